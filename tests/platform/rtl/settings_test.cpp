@@ -1,0 +1,35 @@
+// The settings file.
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using rtl::Settings;
+
+TEST(Settings, NameValueLines) {
+    const Settings s = Settings::FromText("# comment\r\n role password = s3cr=t \n;x=1\nEMPTY=\n");
+    EXPECT_EQ(s.Value("ROLE PASSWORD"), "s3cr=t");
+    EXPECT_TRUE(s.Has("empty"));
+    EXPECT_EQ(s.Value("empty", "d"), "");
+    EXPECT_FALSE(s.Has("x"));
+    EXPECT_EQ(s.Value("missing", "default"), "default");
+}
+
+TEST(Settings, FileNamedByTheEnvironment) {
+    const auto path = std::filesystem::temp_directory_path() / "valmo_settings_test.ini";
+    std::ofstream(path) << "PRINTER=lp0\n";
+    setenv("VALMO_SETTINGS", path.c_str(), 1);
+    EXPECT_EQ(Settings::FromEnvironment().Value("printer"), "lp0");
+    std::filesystem::remove(path);
+    EXPECT_THROW(Settings::FromEnvironment(), rtl::EInOutError);
+    unsetenv("VALMO_SETTINGS");
+    EXPECT_EQ(Settings::FromEnvironment().Value("printer", "none"), "none");
+}
+
+} // namespace
