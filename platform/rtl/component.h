@@ -166,6 +166,14 @@ private:
     bool destroying_ = false;
 };
 
+// A factory for classes constructible from an owner alone; none for the others.
+template <typename C> ClassInfo::Factory FactoryFor() {
+    if constexpr (std::is_constructible_v<C, TComponent*>)
+        return [](TComponent* owner) -> TComponent* { return new C(owner); };
+    else
+        return {};
+}
+
 // Declares a component class's class information; VALMO_DEFINE_CLASS in the source registers its properties.
 #define VALMO_COMPONENT_CLASS(Class)                                                                       \
 public:                                                                                                    \
@@ -181,8 +189,7 @@ private:
         static const ::rtl::ClassInfo& info = []() -> const ::rtl::ClassInfo& {                           \
             static ::rtl::ClassInfo ci(#Class, &Parent::StaticClassInfo());                                \
             publish(ci);                                                                                   \
-            if constexpr (std::is_constructible_v<Class, ::rtl::TComponent*>)                             \
-                ci.SetFactory([](::rtl::TComponent* owner) -> ::rtl::TComponent* { return new Class(owner); }); \
+            ci.SetFactory(::rtl::FactoryFor<Class>());                                                     \
             return ci;                                                                                     \
         }();                                                                                               \
         return info;                                                                                       \
