@@ -1,0 +1,28 @@
+// Field fill routines of the payment files.
+#include "payment_files/fill_routines.h"
+
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+namespace payment_files {
+
+std::string ZerosEsquerda(std::string_view text, int n) {
+    const int missing = n - rtl::Length(text);
+    return missing > 0 ? std::string(missing, '0') + std::string(text) : std::string(text);
+}
+
+std::string EspacosDireita(std::string_view text, int n) {
+    const int missing = n - rtl::Length(text);
+    return missing > 0 ? std::string(text) + std::string(missing, ' ') : std::string(text);
+}
+
+std::string SomenteAlfanumericos(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+    return out;
+}
+
+std::string Centavos(double value, int digits) { return rtl::FormatFloat(std::string(digits, '0'), value * 100); }
+
+} // namespace payment_files

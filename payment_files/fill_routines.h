@@ -1,0 +1,18 @@
+// Zero and blank fill of the payment files' fields, which never cut, and the letters-and-digits filter.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace payment_files {
+
+// The text preceded by as many "0" as it lacks to reach n characters; a longer text comes back unchanged.
+std::string ZerosEsquerda(std::string_view text, int n);
+// The text followed by as many blanks as it lacks to reach n characters; a longer text comes back unchanged.
+std::string EspacosDireita(std::string_view text, int n);
+// The characters A-Z, a-z and 0-9 of the text, in their order.
+std::string SomenteAlfanumericos(std::string_view text);
+// The amount in whole cents (value x 100, halves away from zero) with a mask of `digits` zeros.
+std::string Centavos(double value, int digits);
+
+} // namespace payment_files
