@@ -38,6 +38,20 @@ const PropertyInfo* ClassInfo::FindProperty(std::string_view name) const {
     return nullptr;
 }
 
+const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
+    for (const ClassInfo* c = this; c; c = c->parent_)
+        for (const MethodInfo& m : c->methods_)
+            if (SameText(m.name, name)) return &m;
+    return nullptr;
+}
+
+std::vector<const FieldInfo*> ClassInfo::Fields() const {
+    std::vector<const FieldInfo*> out;
+    for (const ClassInfo* c = this; c; c = c->parent_)
+        for (const FieldInfo& f : c->fields_) out.push_back(&f);
+    return out;
+}
+
 std::vector<const PropertyInfo*> ClassInfo::Properties() const {
     std::vector<const PropertyInfo*> out;
     for (const ClassInfo* c = this; c; c = c->parent_)
@@ -96,7 +110,28 @@ void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         TComponent* last = components_.back();
         last->destroying_ = true;
+        last->BeforeDestruction();
         delete last;  // removes itself from components_
+    }
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::Loaded() {}
+
+void TComponent::BeforeDestruction() {}
+
+void ComponentDeleter::operator()(TComponent* component) const {
+    if (!component) return;
+    component->BeforeDestruction();
+    delete component;
+}
+
+void TComponent::WireFields() {
+    for (const FieldInfo* f : GetClassInfo().Fields()) {
+        TComponent* found = FindComponent(f->name);
+        if (!found) MissingMember(f->name, false);
+        if (!f->assign(*this, found)) MissingMember(f->name, true);
     }
 }
 
@@ -183,6 +218,23 @@ TComponent* TComponent::GetReference(std::string_view name) const {
 
 void TComponent::SetReference(std::string_view name, TComponent* value) {
     Property(name, PropertyKind::Reference).setReference(*this, value);
+}
+
+std::any TComponent::GetEvent(std::string_view name) const { return Property(name, PropertyKind::Event).getEvent(*this); }
+
+void TComponent::SetEvent(std::string_view name, const std::any& handler) {
+    const PropertyInfo& p = Property(name, PropertyKind::Event);
+    if (handler.has_value() && handler.type() != *p.eventType) {
+        const std::string who = name_.empty() ? ClassName() : name_;
+        throw Exception(who + "." + p.name + " takes a handler of another kind");
+    }
+    p.setEvent(*this, handler);
+}
+
+TComponent& TComponent::ObjectProperty(std::string_view name) { return Property(name, PropertyKind::Object).object(*this); }
+
+TCollection& TComponent::CollectionProperty(std::string_view name) {
+    return Property(name, PropertyKind::Collection).collection(*this);
 }
 
 } // namespace rtl

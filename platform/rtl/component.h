@@ -2,11 +2,8 @@
 // components, a tag, and published properties reached by name through a table registered once per class.
 #pragma once
 
-#include "platform/rtl/exceptions.h"
-#include "platform/rtl/string_list.h"
-#include "platform/rtl/variant.h"
+#include "platform/rtl/class_info.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,93 +11,6 @@
 #include <vector>
 
 namespace rtl {
-
-class TComponent;
-
-enum class PropertyKind {
-    Value,      // a scalar read and written as a variant
-    Strings,    // a string list held by the component (SQL, Lines, Items)
-    Reference,  // another component, named in resources
-};
-
-struct PropertyInfo {
-    std::string name;
-    PropertyKind kind = PropertyKind::Value;
-    std::function<Variant(const TComponent&)> get;
-    std::function<void(TComponent&, const Variant&)> set;
-    std::function<TStrings&(TComponent&)> strings;
-    std::function<TComponent*(const TComponent&)> getReference;
-    std::function<void(TComponent&, TComponent*)> setReference;
-};
-
-// What a class publishes; lookups walk up to the parent class.
-class ClassInfo {
-public:
-    using Factory = std::function<TComponent*(TComponent* owner)>;
-
-    ClassInfo(std::string name, const ClassInfo* parent) : name_(std::move(name)), parent_(parent) {}
-    const std::string& Name() const { return name_; }
-    const ClassInfo* Parent() const { return parent_; }
-    bool InheritsFrom(const ClassInfo& other) const;
-    // Case-insensitive; null when neither the class nor a parent publishes the name.
-    const PropertyInfo* FindProperty(std::string_view name) const;
-    std::vector<const PropertyInfo*> Properties() const;
-
-    void AddProperty(PropertyInfo info) { properties_.push_back(std::move(info)); }
-    // A typed value property from a getter and setter of the component's class.
-    template <typename C, typename G, typename S> void Value(std::string name, G getter, S setter) {
-        PropertyInfo p;
-        p.name = std::move(name);
-        p.get = [getter](const TComponent& c) { return Variant(getter(static_cast<const C&>(c))); };
-        p.set = [setter](TComponent& c, const Variant& v) { setter(static_cast<C&>(c), v); };
-        AddProperty(std::move(p));
-    }
-    template <typename C, typename G> void Strings(std::string name, G getter) {
-        PropertyInfo p;
-        p.name = std::move(name);
-        p.kind = PropertyKind::Strings;
-        p.strings = [getter](TComponent& c) -> TStrings& { return getter(static_cast<C&>(c)); };
-        AddProperty(std::move(p));
-    }
-    template <typename C, typename G, typename S> void Reference(std::string name, G getter, S setter) {
-        PropertyInfo p;
-        p.name = std::move(name);
-        p.kind = PropertyKind::Reference;
-        p.getReference = [getter](const TComponent& c) { return getter(static_cast<const C&>(c)); };
-        p.setReference = [setter](TComponent& c, TComponent* r) { setter(static_cast<C&>(c), r); };
-        AddProperty(std::move(p));
-    }
-
-    // Classes that resources can create register a factory under their name.
-    void SetFactory(Factory factory) { factory_ = std::move(factory); }
-    const Factory& GetFactory() const { return factory_; }
-
-private:
-    std::string name_;
-    const ClassInfo* parent_;
-    std::vector<PropertyInfo> properties_;
-    Factory factory_;
-};
-
-// The registry of classes by name (case-insensitive); a class's entry lives as long as the module that
-// defines it is loaded.
-class ClassRegistry {
-public:
-    static void Register(const ClassInfo& info);
-    static void Unregister(const ClassInfo& info);
-    static const ClassInfo* Find(std::string_view name);
-};
-
-class ClassRegistration {
-public:
-    explicit ClassRegistration(const ClassInfo& info) : info_(info) { ClassRegistry::Register(info_); }
-    ~ClassRegistration() { ClassRegistry::Unregister(info_); }
-    ClassRegistration(const ClassRegistration&) = delete;
-    ClassRegistration& operator=(const ClassRegistration&) = delete;
-
-private:
-    const ClassInfo& info_;
-};
 
 enum class TOperation { opInsert, opRemove };
 
@@ -145,7 +55,26 @@ public:
     TStrings& StringsProperty(std::string_view name);
     TComponent* GetReference(std::string_view name) const;
     void SetReference(std::string_view name, TComponent* value);
+    std::any GetEvent(std::string_view name) const;
+    // Sets the handler (a std::function of the event's type in a std::any; empty clears); another type
+    // raises Exception naming the component and the event.
+    void SetEvent(std::string_view name, const std::any& handler);
+    TComponent& ObjectProperty(std::string_view name);
+    TCollection& CollectionProperty(std::string_view name);
     const PropertyInfo& Property(std::string_view name, PropertyKind kind) const;
+
+    // Fills the published component fields from the owned components of the same names; a missing one
+    // raises Exception as Member does.
+    void WireFields();
+
+    // The component that a resource nests this one in (a control's parent, a menu item's menu); the
+    // default ignores it.
+    virtual void SetParentComponent(TComponent* parent);
+    // Told once a resource has set every property of the root it belongs to.
+    virtual void Loaded();
+    // Runs before the destructors, when the owner frees its components or ComponentDeleter frees this
+    // one: the last moment at which the most derived class still exists. Must not throw.
+    virtual void BeforeDestruction();
 
     // Set while the owner is freeing its components.
     bool Destroying() const { return destroying_; }
@@ -174,6 +103,12 @@ template <typename C> ClassInfo::Factory FactoryFor() {
         return {};
 }
 
+// Frees a component the way its owner would (BeforeDestruction first), for std::unique_ptr.
+struct ComponentDeleter {
+    void operator()(TComponent* component) const;
+};
+template <typename T> using ComponentPtr = std::unique_ptr<T, ComponentDeleter>;
+
 // Declares a component class's class information; VALMO_DEFINE_CLASS in the source registers its properties.
 #define VALMO_COMPONENT_CLASS(Class)                                                                       \
 public:                                                                                                    \
@@ -183,12 +118,12 @@ public:                                                                         
 private:
 
 // Defines the class information once and registers it while the module is loaded; `publish` receives the
-// ClassInfo to add properties to. Classes constructible from an owner get a factory for resources.
-#define VALMO_DEFINE_CLASS(Class, Parent, publish)                                                         \
+// ClassInfo to add properties to (it may hold unparenthesised commas). Classes constructible from an owner get a factory for resources.
+#define VALMO_DEFINE_CLASS(Class, Parent, ...)                                                         \
     const ::rtl::ClassInfo& Class::StaticClassInfo() {                                                    \
         static const ::rtl::ClassInfo& info = []() -> const ::rtl::ClassInfo& {                           \
             static ::rtl::ClassInfo ci(#Class, &Parent::StaticClassInfo());                                \
-            publish(ci);                                                                                   \
+            (__VA_ARGS__)(ci);                                                                                   \
             ci.SetFactory(::rtl::FactoryFor<Class>());                                                     \
             return ci;                                                                                     \
         }();                                                                                               \

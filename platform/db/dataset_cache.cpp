@@ -1,0 +1,89 @@
+// Cached updates of datasets and the update object that writes them.
+#include "platform/db/dataset.h"
+#include "platform/db/errors.h"
+
+#include <algorithm>
+
+namespace db {
+
+void TDataSet::SetCachedUpdates(bool cached) {
+    if (cached == cachedUpdates_) return;
+    if (Active()) {
+        CheckBrowseMode();
+        if (!cached) CancelUpdates();
+    }
+    cachedUpdates_ = cached;
+}
+
+void TDataSet::SetUpdateObject(TDataSetUpdateObject* updateObject) {
+    if (updateObject_ == updateObject) return;
+    if (updateObject_ && updateObject_->DataSet() == this) updateObject_->SetDataSet(nullptr);
+    updateObject_ = updateObject;
+    if (updateObject_) {
+        updateObject_->SetDataSet(this);
+        FreeNotification(updateObject_);
+    }
+}
+
+bool TDataSet::UpdatesPending() const {
+    return std::any_of(rows_.begin(), rows_.end(), [&](const auto& r) {
+        return r.get() != inserted_ && r->status != TUpdateStatus::usUnmodified;
+    });
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const {
+    const TRecord* r = CurrentRecord();
+    return r ? r->status : TUpdateStatus::usUnmodified;
+}
+
+void TDataSet::ApplyUpdates() {
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<TRecord*> pending;
+    for (auto& r : rows_)
+        if (r->status != TUpdateStatus::usUnmodified) pending.push_back(r.get());
+    for (TRecord* r : pending) {
+        const TUpdateKind kind = r->status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
+                                 : r->status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
+                                                                          : TUpdateKind::ukModify;
+        Write(kind, *r);
+    }
+}
+
+void TDataSet::CommitUpdates() {
+    CheckActive();
+    std::erase_if(rows_, [](const auto& r) { return r->status == TUpdateStatus::usDeleted; });
+    for (auto& r : rows_) {
+        r->status = TUpdateStatus::usUnmodified;
+        r->original.clear();
+        r->blobModified.assign(r->values.size(), false);
+    }
+    Rebuild(nullptr);
+    DataEvent(TDataEvent::deDataSetChange);
+}
+
+void TDataSet::CancelUpdates() {
+    CheckActive();
+    Cancel();
+    TRecord* keep = const_cast<TRecord*>(CurrentRecord());
+    std::erase_if(rows_, [&](const auto& r) {
+        const bool gone = r->status == TUpdateStatus::usInserted;
+        if (gone && r.get() == keep) keep = nullptr;
+        return gone;
+    });
+    for (auto& r : rows_) {
+        if (!r->original.empty()) r->values = r->original;
+        r->original.clear();
+        r->status = TUpdateStatus::usUnmodified;
+        r->blobModified.assign(r->values.size(), false);
+    }
+    current_ = keep ? current_ : 0;
+    Rebuild(keep);
+    if (!visible_.empty()) {
+        eof_ = false;
+        bof_ = current_ == 0;
+    }
+    DataEvent(TDataEvent::deDataSetChange);
+}
+
+} // namespace db

@@ -1,0 +1,235 @@
+// Editing datasets: field values of the current record, Insert, Edit, Post, Cancel and Delete, and the
+// writing of a record through the update object or the dataset's own writer.
+#include "platform/db/dataset.h"
+#include "platform/db/errors.h"
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+// The record the update object writes, as the fields read it while it writes.
+class Applying {
+public:
+    Applying(TRecord*& view, TRecord* record) : view_(view), previous_(view) { view_ = record; }
+    ~Applying() { view_ = previous_; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    TRecord*& view_;
+    TRecord* previous_;
+};
+
+} // namespace
+
+bool TDataSet::CanModify() const { return cachedUpdates_ || updateObject_; }
+
+void TDataSet::ApplyRecord(TUpdateKind, TRecord&) { DatabaseError(Name() + ": Cannot modify a read-only dataset"); }
+
+void TDataSet::Write(TUpdateKind kind, TRecord& record) {
+    Applying applying(view_, &record);
+    if (updateObject_) updateObject_->Apply(kind, *this);
+    else ApplyRecord(kind, record);
+}
+
+void TDataSet::CheckEditing() const {
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        DatabaseError(Name() + ": Dataset not in edit or insert mode");
+}
+
+SqlValue TDataSet::FieldData(const TField& field) const {
+    const TRecord* r = CurrentRecord();
+    if (!r || field.column_ < 0) return {};
+    return r->values[field.column_];
+}
+
+SqlValue TDataSet::OldFieldData(const TField& field) const {
+    const TRecord* r = CurrentRecord();
+    if (!r || field.column_ < 0 || r->status == TUpdateStatus::usInserted) return {};
+    if (!r->original.empty()) return r->original[field.column_];
+    if (state_ == TDataSetState::dsEdit && r == visible_[current_] && !editBackup_.empty())
+        return editBackup_[field.column_];
+    return r->values[field.column_];
+}
+
+bool TDataSet::BlobModified(const TField& field) const {
+    const TRecord* r = CurrentRecord();
+    return r && field.column_ >= 0 && r->blobModified[field.column_];
+}
+
+void TDataSet::SetFieldData(TField& field, SqlValue value) {
+    CheckEditing();
+    if (field.ReadOnly) DatabaseError("Field '" + field.FieldName() + "' cannot be modified");
+    if (field.column_ < 0) DatabaseError("Field '" + field.FieldName() + "' is not bound to a column");
+    TRecord& r = *visible_[current_];
+    SqlValue old = std::move(r.values[field.column_]);
+    r.values[field.column_] = std::move(value);
+    if (field.OnValidate) {
+        try {
+            field.OnValidate(&field);
+        } catch (...) {
+            r.values[field.column_] = std::move(old);
+            throw;
+        }
+    }
+    if (field.IsBlob()) r.blobModified[field.column_] = true;
+    modified_ = true;
+    DataEvent(TDataEvent::deFieldChange, &field);
+    if (field.OnChange) field.OnChange(&field);
+}
+
+void TDataSet::UpdateRecord() {
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) DataEvent(TDataEvent::deUpdateRecord);
+}
+
+void TDataSet::CheckBrowseMode() {
+    CheckActive();
+    DataEvent(TDataEvent::deCheckBrowseMode);
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
+    UpdateRecord();
+    if (modified_) Post();
+    else Cancel();
+}
+
+void TDataSet::Insert() { InsertAt(false); }
+void TDataSet::Append() { InsertAt(true); }
+
+void TDataSet::InsertAt(bool append) {
+    CheckActive();
+    CheckBrowseMode();
+    if (!CanModify()) DatabaseError(Name() + ": Cannot modify a read-only dataset");
+    Run(BeforeInsert);
+    Run(BeforeScroll);
+    auto record = std::make_unique<TRecord>();
+    record->values.resize(fieldDefs_.size());
+    record->blobModified.assign(fieldDefs_.size(), false);
+    record->status = TUpdateStatus::usInserted;
+    TRecord* added = record.get();
+    const bool atEnd = append || visible_.empty();
+    auto rowAt = atEnd ? rows_.end()
+                       : std::find_if(rows_.begin(), rows_.end(), [&](const auto& r) { return r.get() == visible_[current_]; });
+    rows_.insert(rowAt, std::move(record));
+    const int before = current_;
+    current_ = atEnd ? static_cast<int>(visible_.size()) : current_;
+    visible_.insert(visible_.begin() + current_, added);
+    inserted_ = added;
+    eof_ = bof_ = false;
+    SetState(TDataSetState::dsInsert);
+    try {
+        Run(OnNewRecord);
+    } catch (...) {
+        Cancel();
+        throw;
+    }
+    modified_ = false;
+    DataEvent(TDataEvent::deDataSetChange);
+    Run(AfterInsert);
+    Scrolled(before);
+}
+
+void TDataSet::Edit() {
+    CheckActive();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return;
+    if (visible_.empty()) return Insert();
+    if (!CanModify()) DatabaseError(Name() + ": Cannot modify a read-only dataset");
+    Run(BeforeEdit);
+    const TRecord& r = *visible_[current_];
+    editBackup_ = r.values;
+    blobBackup_ = r.blobModified;
+    modified_ = false;
+    SetState(TDataSetState::dsEdit);
+    DataEvent(TDataEvent::deRecordChange);
+    Run(AfterEdit);
+}
+
+void TDataSet::Post() {
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
+    UpdateRecord();
+    Run(BeforePost);
+    TRecord& r = *visible_[current_];
+    for (TField* f : fields_.fields_)
+        if (f->Required && f->column_ >= 0 && r.values[f->column_].IsNull())
+            DatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
+    const bool inserting = state_ == TDataSetState::dsInsert;
+    if (cachedUpdates_) {
+        if (!inserting && r.status == TUpdateStatus::usUnmodified) {
+            r.original = editBackup_;
+            r.status = TUpdateStatus::usModified;
+        }
+    } else {
+        Write(inserting ? TUpdateKind::ukInsert : TUpdateKind::ukModify, r);
+        r.status = TUpdateStatus::usUnmodified;
+        r.original.clear();
+        r.blobModified.assign(r.values.size(), false);
+    }
+    inserted_ = nullptr;
+    editBackup_.clear();
+    modified_ = false;
+    SetState(TDataSetState::dsBrowse);
+    Rebuild(&r);
+    DataEvent(TDataEvent::deDataSetChange);
+    Run(AfterPost);
+}
+
+void TDataSet::Cancel() {
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
+    Run(BeforeCancel);
+    if (state_ == TDataSetState::dsInsert) {
+        TRecord* gone = inserted_;
+        inserted_ = nullptr;
+        visible_.erase(std::find(visible_.begin(), visible_.end(), gone));
+        std::erase_if(rows_, [&](const auto& r) { return r.get() == gone; });
+        current_ = std::min(current_, static_cast<int>(visible_.size()) - 1);
+        if (visible_.empty()) eof_ = bof_ = true;
+    } else {
+        TRecord& r = *visible_[current_];
+        r.values = editBackup_;
+        r.blobModified = blobBackup_;
+    }
+    editBackup_.clear();
+    modified_ = false;
+    SetState(TDataSetState::dsBrowse);
+    DataEvent(TDataEvent::deDataSetChange);
+    Run(AfterCancel);
+}
+
+void TDataSet::Delete() {
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert) return Cancel();
+    if (visible_.empty()) DatabaseError(Name() + ": Cannot perform this operation on an empty dataset");
+    if (!CanModify()) DatabaseError(Name() + ": Cannot modify a read-only dataset");
+    DataEvent(TDataEvent::deCheckBrowseMode);
+    Run(BeforeDelete);
+    Run(BeforeScroll);
+    TRecord& r = *visible_[current_];
+    if (state_ == TDataSetState::dsEdit) {
+        r.values = editBackup_;
+        r.blobModified = blobBackup_;
+        editBackup_.clear();
+    }
+    const int before = current_;
+    if (cachedUpdates_) {
+        if (r.status == TUpdateStatus::usInserted) {
+            std::erase_if(rows_, [&](const auto& row) { return row.get() == &r; });
+        } else {
+            if (r.original.empty()) r.original = r.values;
+            r.status = TUpdateStatus::usDeleted;
+        }
+    } else {
+        Write(TUpdateKind::ukDelete, r);
+        std::erase_if(rows_, [&](const auto& row) { return row.get() == &r; });
+    }
+    modified_ = false;
+    SetState(TDataSetState::dsBrowse);
+    Rebuild(nullptr);
+    current_ = std::min(before, static_cast<int>(visible_.size()) - 1);
+    eof_ = visible_.empty() || before >= static_cast<int>(visible_.size());
+    bof_ = visible_.empty();
+    DataEvent(TDataEvent::deDataSetChange);
+    Run(AfterDelete);
+    Scrolled(before);
+}
+
+} // namespace db

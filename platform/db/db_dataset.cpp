@@ -1,0 +1,137 @@
+// Datasets bound to a database: finding it, opening it, and turning results into field descriptions
+// and records.
+#include "platform/db/db_dataset.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/session.h"
+
+namespace db {
+
+VALMO_DEFINE_CLASS(TDBDataSet, TDataSet, [](rtl::ClassInfo& c) {
+    c.Value<TDBDataSet>("DatabaseName", [](const TDBDataSet& d) { return d.DatabaseName(); },
+                        [](TDBDataSet& d, const rtl::Variant& v) { d.SetDatabaseName(v.AsString()); });
+    c.Value<TDBDataSet>("SessionName", [](const TDBDataSet& d) { return d.SessionName(); },
+                        [](TDBDataSet& d, const rtl::Variant& v) { d.SetSessionName(v.AsString()); });
+})
+
+namespace {
+
+using K = sql::OracleType::Kind;
+
+TFieldDef Describe(const ResultColumn& column, const std::vector<std::unique_ptr<TRecord>>& rows, size_t index) {
+    TFieldDef d;
+    d.name = column.name;
+    const sql::OracleType& t = column.type;
+    switch (t.kind) {
+    case K::Number:
+        d.type = TFieldType::ftFloat;
+        d.precision = t.precision;
+        d.scale = t.scale;
+        return d;
+    case K::Float: d.type = TFieldType::ftFloat; return d;
+    case K::Varchar:
+    case K::Char:
+        d.type = TFieldType::ftString;
+        d.size = t.length > 0 ? t.length : 255;
+        return d;
+    case K::Date: d.type = TFieldType::ftDateTime; return d;
+    case K::Blob: d.type = TFieldType::ftBlob; return d;
+    case K::Clob: d.type = TFieldType::ftMemo; return d;
+    case K::Unknown: break;
+    }
+    // Neither a declaration nor the expression tells: the values do.
+    d.type = TFieldType::ftString;
+    d.size = 255;
+    for (const auto& r : rows) {
+        const SqlValue& v = r->values[index];
+        if (v.IsNull()) continue;
+        if (v.IsNumber()) d.type = TFieldType::ftFloat, d.size = 0;
+        else if (v.kind == SqlValue::Kind::Blob) d.type = TFieldType::ftBlob, d.size = 0;
+        break;
+    }
+    return d;
+}
+
+} // namespace
+
+TDBDataSet::~TDBDataSet() {
+    if (openOn_) openOn_->RemoveDataSet(this);
+}
+
+void TDBDataSet::SetDatabaseName(std::string name) {
+    Close();
+    databaseName_ = std::move(name);
+}
+
+void TDBDataSet::SetSessionName(std::string name) {
+    Close();
+    sessionName_ = std::move(name);
+}
+
+TDatabase& TDBDataSet::Database() const {
+    if (database_) return *database_;
+    TDatabase* found = SessionByName(sessionName_).FindDatabase(databaseName_);
+    if (!found) DatabaseError("Unknown database: " + databaseName_);
+    return *found;
+}
+
+void TDBDataSet::SetDatabase(TDatabase* database) {
+    if (database == database_) return;
+    Close();
+    if (database_) RemoveFreeNotification(database_);
+    database_ = database;
+    if (database_) FreeNotification(database_);
+}
+
+HDBIDb TDBDataSet::DBHandle() const { return Database().Handle(); }
+
+Connection& TDBDataSet::OpenConnection(bool cursor) {
+    TDatabase& database = Database();
+    database.Open();
+    if (cursor) {
+        database.AddDataSet(this);
+        openOn_ = &database;
+        FreeNotification(&database);
+    }
+    return database.Engine();
+}
+
+void TDBDataSet::CloseCursor() {
+    if (openOn_) openOn_->RemoveDataSet(this);
+    openOn_ = nullptr;
+}
+
+void TDBDataSet::Notification(rtl::TComponent* component, rtl::TOperation operation) {
+    TDataSet::Notification(component, operation);
+    if (operation != rtl::TOperation::opRemove) return;
+    if (component == database_) database_ = nullptr;
+    if (component == openOn_) openOn_ = nullptr;
+}
+
+void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs,
+                            std::vector<std::unique_ptr<TRecord>>& rows,
+                            const std::function<TFieldType(const std::string&)>& bindType) {
+    rows.reserve(result.rows.size());
+    for (auto& values : result.rows) {
+        auto r = std::make_unique<TRecord>();
+        if (hidden) {
+            r->rowid = values[0].integer;
+            values.erase(values.begin(), values.begin() + static_cast<long>(hidden));
+        }
+        r->values = std::move(values);
+        rows.push_back(std::move(r));
+    }
+    for (size_t i = hidden; i < result.columns.size(); ++i) {
+        TFieldDef def = Describe(result.columns[i], rows, i - hidden);
+        const TFieldType type = !result.columns[i].type.Known() && !result.columns[i].bind.empty() && bindType
+                                    ? bindType(result.columns[i].bind)
+                                    : TFieldType::ftUnknown;
+        if (type != TFieldType::ftUnknown) {
+            def.type = type;
+            def.size = type == TFieldType::ftString ? 255 : 0;
+        }
+        defs.push_back(def);
+    }
+}
+
+} // namespace db

@@ -1,0 +1,49 @@
+// Datasets that read a database: found by DatabaseName in their session (the host may bind one to its
+// database object directly), opening the database when needed, and listed as open on it.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/db/dataset.h"
+
+#include <functional>
+#include <string>
+
+namespace db {
+
+class TDBDataSet : public TDataSet {
+    VALMO_COMPONENT_CLASS(TDBDataSet)
+public:
+    using TDataSet::TDataSet;
+    ~TDBDataSet() override;
+
+    const std::string& DatabaseName() const { return databaseName_; }
+    // Changing the database closes the dataset.
+    void SetDatabaseName(std::string name);
+    const std::string& SessionName() const { return sessionName_; }
+    void SetSessionName(std::string name);
+    // The database bound directly, or else the session's database of DatabaseName; raises EDatabaseError
+    // "Unknown database: X" when none has that name.
+    TDatabase& Database() const;
+    void SetDatabase(TDatabase* database);
+    HDBIDb DBHandle() const;
+
+protected:
+    // The database's connection, opening the database first when closed; a cursor also lists the dataset
+    // as open on the database until CloseCursor.
+    Connection& OpenConnection(bool cursor);
+    // Field descriptions and records of a result; the first `hidden` columns go to TRecord::rowid.
+    // A column that is just a bind takes the type bindType gives for its name.
+    static void TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs,
+                           std::vector<std::unique_ptr<TRecord>>& rows,
+                           const std::function<TFieldType(const std::string&)>& bindType = {});
+    void CloseCursor() override;
+    void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
+
+private:
+    std::string databaseName_;
+    std::string sessionName_ = "Default";
+    TDatabase* database_ = nullptr;
+    TDatabase* openOn_ = nullptr;
+};
+
+} // namespace db

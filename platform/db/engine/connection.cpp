@@ -1,0 +1,195 @@
+// Opening and closing connections, the live-connection registry behind handle checks, transactions and
+// the installation of the dialect's and the packages' SQL functions.
+#include "platform/db/engine/connection.h"
+
+#include "platform/db/engine/catalog.h"
+#include "platform/db/engine/packages.h"
+#include "platform/db/engine/sql_functions.h"
+#include "platform/db/engine/statement_cache.h"
+#include "platform/db/errors.h"
+#include "platform/rtl/text.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+
+namespace db {
+
+namespace {
+
+std::mutex liveMutex;
+std::set<Connection*>& Live() {
+    static auto* live = new std::set<Connection*>;
+    return *live;
+}
+
+// Bumped by every schema change through any connection of the process, so that the others drop what
+// they translated against the old schema.
+std::atomic<uint64_t> schemaGeneration{1};
+
+struct PackageCallData {
+    Connection* connection;
+    const PackageFunction* function;
+};
+
+rtl::Variant ToVariant(const SqlValue& v) {
+    switch (v.kind) {
+    case SqlValue::Kind::Null: return rtl::Variant::Null();
+    case SqlValue::Kind::Integer: return rtl::Variant(v.integer);
+    case SqlValue::Kind::Float: return rtl::Variant(v.real);
+    default: return rtl::Variant(v.text);
+    }
+}
+
+SqlValue FromVariant(const rtl::Variant& v) {
+    switch (v.Type()) {
+    case rtl::VarType::Empty:
+    case rtl::VarType::Null: return {};
+    case rtl::VarType::Boolean: return SqlValue::Int(v.AsBoolean() ? 1 : 0);
+    case rtl::VarType::Smallint:
+    case rtl::VarType::Integer:
+    case rtl::VarType::Int64:
+    case rtl::VarType::Word:
+    case rtl::VarType::Byte: return SqlValue::Int(v.AsInt64());
+    case rtl::VarType::String:
+    case rtl::VarType::OleStr: return SqlValue::Text(v.AsString());
+    default: return SqlValue::Real(v.AsDouble());
+    }
+}
+
+void CallPackage(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    auto* data = static_cast<PackageCallData*>(sqlite3_user_data(c));
+    const PackageFunction& f = *data->function;
+    try {
+        if (argc < f.minArgs || argc > f.maxArgs)
+            RaiseOracle(6553, "PLS-306: wrong number or types of arguments in call to '" + f.name + "'");
+        std::vector<rtl::Variant> args;
+        for (int i = 0; i < argc; ++i) args.push_back(ToVariant(functions::Arg(argv[i])));
+        functions::Result(c, FromVariant(f.body(*data->connection, args)));
+    } catch (const rtl::Exception& e) {
+        data->connection->KeepException(std::current_exception());
+        sqlite3_result_error(c, e.Message().c_str(), -1);
+    } catch (const std::exception& e) {
+        data->connection->KeepException(std::current_exception());
+        sqlite3_result_error(c, e.what(), -1);
+    }
+}
+
+} // namespace
+
+Connection::Connection(std::string userName, std::string sessionName)
+    : userName_(rtl::UpperCase(userName)), sessionName_(std::move(sessionName)) {}
+
+std::unique_ptr<Connection> Connection::Open(const std::string& file, std::string userName, std::string sessionName) {
+    std::unique_ptr<Connection> c(new Connection(std::move(userName), std::move(sessionName)));
+    const int rc = sqlite3_open_v2(file.c_str(), &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = c->db_ ? sqlite3_errmsg(c->db_) : sqlite3_errstr(rc);
+        throw EDBEngineError(OracleText(12154, "TNS:could not resolve the connect identifier specified (" + file + ": " +
+                                                   message + ")"),
+                             12154, message);
+    }
+    sqlite3_extended_result_codes(c->db_, 1);
+    sqlite3_busy_timeout(c->db_, 5000);
+    // A double-quoted name that names nothing is an error, never a string.
+    sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    c->catalog_ = std::make_unique<ConnectionCatalog>(c->db_, c->userName_);
+    c->cache_ = std::make_unique<StatementCache>();
+    c->schemaGeneration_ = schemaGeneration.load();
+    functions::InstallCore(c->db_, c.get());
+    functions::InstallText(c->db_, c.get());
+    functions::InstallConversions(c->db_, c.get());
+    for (const PackageFunction* f : PackageFunctions()) c->InstallFunction(*f);
+    c->Exec("PRAGMA foreign_keys = ON");
+    c->EnsureSystemTables();
+    std::lock_guard lock(liveMutex);
+    Live().insert(c.get());
+    return c;
+}
+
+Connection::~Connection() {
+    {
+        std::lock_guard lock(liveMutex);
+        Live().erase(this);
+    }
+    cache_.reset();
+    if (db_) sqlite3_close_v2(db_);
+}
+
+bool Connection::IsLive(const Connection* connection) {
+    std::lock_guard lock(liveMutex);
+    return Live().count(const_cast<Connection*>(connection)) > 0;
+}
+
+void Connection::InstallInLiveConnections(const PackageFunction& function) {
+    std::lock_guard lock(liveMutex);
+    for (Connection* c : Live()) c->InstallFunction(function);
+}
+
+void Connection::InstallFunction(const PackageFunction& function) {
+    sqlite3_create_function_v2(db_, function.name.c_str(), -1, SQLITE_UTF8, new PackageCallData{this, &function},
+                               CallPackage, nullptr, nullptr, [](void* p) { delete static_cast<PackageCallData*>(p); });
+    cache_->Clear();
+}
+
+void Connection::SetUserName(std::string userName) {
+    userName_ = rtl::UpperCase(userName);
+    cache_->Clear();
+}
+
+void Connection::Exec(const char* sql) {
+    pendingException_ = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) RaiseEngineError(rc);
+}
+
+void Connection::EnsureSystemTables() {
+    // DUAL has exactly one row; sequences live in a table of their own.
+    Exec("CREATE TABLE IF NOT EXISTS \"DUAL\" (\"DUMMY\" VARCHAR2(1))");
+    Exec("INSERT INTO \"DUAL\" SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM \"DUAL\")");
+    Exec("CREATE TABLE IF NOT EXISTS \"$SEQUENCES\" (NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, "
+         "INCREMENT INTEGER NOT NULL)");
+}
+
+uint64_t Connection::GlobalSchemaGeneration() { return schemaGeneration.load(); }
+
+void Connection::SchemaChanged() {
+    schemaGeneration_ = ++schemaGeneration;
+    cache_->Clear();
+    catalog_->Clear();
+}
+
+void Connection::StartTransaction() {
+    if (inTransaction_) DatabaseError("A transaction is already active");
+    Exec("BEGIN");
+    inTransaction_ = true;
+}
+
+void Connection::Commit() {
+    if (!inTransaction_) DatabaseError("No transaction is active");
+    inTransaction_ = false;
+    if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+}
+
+void Connection::Rollback() {
+    if (!inTransaction_) DatabaseError("No transaction is active");
+    inTransaction_ = false;
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+}
+
+void Connection::CommitWork() {
+    if (!inTransaction_) return;
+    if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+    Exec("BEGIN");
+}
+
+void Connection::RollbackWork() {
+    if (!inTransaction_) return;
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    Exec("BEGIN");
+}
+
+} // namespace db

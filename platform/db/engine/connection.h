@@ -1,0 +1,134 @@
+// A connection to the embedded database: one SQLite database that holds every schema, running Oracle SQL
+// through the dialect's translation, with a cache of translated and prepared statements keyed by their
+// text, the session's national settings, transactions, sequences and the session state of packages.
+// A connection belongs to the session (by name) that opened it; its address is the database handle.
+#pragma once
+
+#include "platform/db/engine/nls.h"
+#include "platform/db/engine/value.h"
+#include "platform/db/sql/oracle_type.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+struct PackageFunction;
+struct PlanNode;
+class ConnectionCatalog;
+class StatementCache;
+
+struct ResultColumn {
+    std::string name;
+    sql::OracleType type;  // Unknown when neither the declaration nor the expression tells
+    std::string bind;      // a column that is just a bind: its name, whose value's type is the column's
+};
+
+struct ResultSet {
+    std::vector<ResultColumn> columns;
+    std::vector<std::vector<SqlValue>> rows;
+};
+
+// Gives the value bound to a name (upper-case); false when the statement's bind has no value.
+using BindLookup = std::function<bool(std::string_view name, SqlValue& value)>;
+
+class Connection {
+public:
+    // Opens (creating when missing) the database file; ":memory:" is a private database of its own.
+    // Raises EDBEngineError when the file cannot be opened.
+    static std::unique_ptr<Connection> Open(const std::string& file, std::string userName, std::string sessionName);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // True while the pointer names a connection that is open (a handle that can be attached).
+    static bool IsLive(const Connection* connection);
+
+    const std::string& SessionName() const { return sessionName_; }
+    // The database user (upper-case), which USER returns.
+    const std::string& UserName() const { return userName_; }
+    void SetUserName(std::string userName);
+    NlsSettings& Nls() { return nls_; }
+
+    // Runs one Oracle statement; a query's columns and rows go to result when given. Returns the rows a DML
+    // statement changed (0 for anything else). Errors raise EDBEngineError with Oracle's text; an
+    // exception raised by a package function passes unchanged.
+    int64_t Execute(std::string_view sql, const BindLookup& binds, ResultSet* result = nullptr);
+    // Translates and prepares the statement without running it, raising what running it would raise first.
+    void Prepare(std::string_view sql);
+    // True for a query (a statement that gives rows).
+    bool ReturnsRows(std::string_view sql);
+
+    // An explicit transaction: work stays pending until Commit or Rollback. Outside one every statement
+    // commits by itself.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return inTransaction_; }
+    // What a COMMIT or ROLLBACK statement (or DDL, which commits) does: ends the pending work and, inside
+    // an explicit transaction, goes on in a new one.
+    void CommitWork();
+    void RollbackWork();
+
+    // The state a package keeps for this session, made on first use.
+    template <typename T> T& SessionState() {
+        auto& slot = state_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+
+    // Sequences (the SQL functions behind NEXTVAL, CURRVAL and CREATE/DROP SEQUENCE).
+    int64_t NextValue(const std::string& sequence);
+    int64_t CurrentValue(const std::string& sequence) const;
+    void CreateSequence(const std::string& sequence, int64_t start, int64_t increment);
+    void DropSequence(const std::string& sequence);
+
+    // Engine internals for the dialect's SQL functions and the statement runner.
+    sqlite3* Native() const { return db_; }
+    void KeepException(std::exception_ptr e) { pendingException_ = std::move(e); }
+    [[noreturn]] void RaiseEngineError(int code);
+    void InstallFunction(const PackageFunction& function);
+    static void InstallInLiveConnections(const PackageFunction& function);
+    // Forgets translations and table descriptions after the schema changed.
+    void SchemaChanged();
+
+private:
+    Connection(std::string userName, std::string sessionName);
+    static uint64_t GlobalSchemaGeneration();
+    void Exec(const char* sql);
+    void EnsureSystemTables();
+    std::shared_ptr<PlanNode> Plan(std::string_view sql, bool& cacheable);
+    int64_t Run(PlanNode& node, const BindLookup& binds, ResultSet* result);
+    int64_t RunStatement(PlanNode& node, const BindLookup& binds, ResultSet* result);
+    void RunDdl(PlanNode& node);
+    void RunBlock(PlanNode& node, const BindLookup& binds);
+    void RunSetRole(PlanNode& node);
+
+    std::string userName_;
+    std::string sessionName_;
+    sqlite3* db_ = nullptr;
+    NlsSettings nls_;
+    bool inTransaction_ = false;
+    std::unique_ptr<ConnectionCatalog> catalog_;
+    std::unique_ptr<StatementCache> cache_;
+    uint64_t schemaGeneration_ = 0;
+    std::map<std::string, int64_t> currentValues_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
+    std::exception_ptr pendingException_;
+    int blockDepth_ = 0;
+};
+
+// The database handle that a session's database components pass around (the connection's address).
+using HDBIDb = Connection*;
+
+} // namespace db

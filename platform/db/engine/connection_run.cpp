@@ -1,0 +1,219 @@
+// Running Oracle statements on a connection: finding or making their plan, binding, stepping, DDL that
+// commits, PL/SQL blocks that keep their work together and commit when told, and SET ROLE.
+#include "platform/db/engine/catalog.h"
+#include "platform/db/engine/connection.h"
+#include "platform/db/engine/packages.h"
+#include "platform/db/engine/statement_cache.h"
+#include "platform/db/errors.h"
+#include "platform/db/sql/ast.h"
+#include "platform/rtl/settings.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+using Kind = sql::Translation::Kind;
+
+void Bind(sqlite3_stmt* s, int i, const SqlValue& v) {
+    switch (v.kind) {
+    case SqlValue::Kind::Null: sqlite3_bind_null(s, i); break;
+    case SqlValue::Kind::Integer: sqlite3_bind_int64(s, i, v.integer); break;
+    case SqlValue::Kind::Float: sqlite3_bind_double(s, i, v.real); break;
+    case SqlValue::Kind::Text:
+        if (v.text.empty()) sqlite3_bind_null(s, i);
+        else sqlite3_bind_text(s, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
+        break;
+    case SqlValue::Kind::Blob: sqlite3_bind_blob(s, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC); break;
+    }
+}
+
+SqlValue Read(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER: return SqlValue::Int(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT: return SqlValue::Real(sqlite3_column_double(s, i));
+    case SQLITE_TEXT:
+        return SqlValue::Text(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i)));
+    case SQLITE_BLOB: {
+        const void* blob = sqlite3_column_blob(s, i);
+        return SqlValue::Bytes(std::string(static_cast<const char*>(blob), sqlite3_column_bytes(s, i)));
+    }
+    default: return {};
+    }
+}
+
+// Comparing passwords takes the same time wherever they differ.
+bool SameSecret(const std::string& a, const std::string& b) {
+    unsigned char diff = a.size() == b.size() ? 0 : 1;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
+    return diff == 0;
+}
+
+class Released {
+public:
+    Released(PlanNode& node, sqlite3_stmt* s) : node_(node), s_(s) {}
+    ~Released() { node_.Release(s_); }
+    Released(const Released&) = delete;
+    Released& operator=(const Released&) = delete;
+
+private:
+    PlanNode& node_;
+    sqlite3_stmt* s_;
+};
+
+} // namespace
+
+std::shared_ptr<PlanNode> Connection::Plan(std::string_view text, bool& cacheable) {
+    cacheable = true;
+    if (schemaGeneration_ != GlobalSchemaGeneration()) {
+        // Another connection changed the schema: what was translated against the old one goes.
+        schemaGeneration_ = GlobalSchemaGeneration();
+        cache_->Clear();
+        catalog_->Clear();
+    }
+    if (auto plan = cache_->Find(text)) return plan;
+    const sql::StatementPtr statement = sql::Parse(text);
+    sql::Translation translation = sql::Translate(*statement, text, *catalog_);
+    // SET ROLE holds passwords: it is never kept.
+    cacheable = translation.kind != Kind::SetRole;
+    std::shared_ptr<PlanNode> plan = MakePlan(db_, std::move(translation));
+    if (cacheable) cache_->Insert(std::string(text), plan);
+    return plan;
+}
+
+int64_t Connection::Execute(std::string_view sql, const BindLookup& binds, ResultSet* result) {
+    bool cacheable;
+    const std::shared_ptr<PlanNode> plan = Plan(sql, cacheable);
+    return Run(*plan, binds, result);
+}
+
+void Connection::Prepare(std::string_view sql) {
+    bool cacheable;
+    const std::shared_ptr<PlanNode> plan = Plan(sql, cacheable);
+    if (plan->translation.kind == Kind::Query || plan->translation.kind == Kind::Dml)
+        plan->Release(plan->Acquire(*this));
+}
+
+bool Connection::ReturnsRows(std::string_view sql) {
+    bool cacheable;
+    return Plan(sql, cacheable)->translation.kind == Kind::Query;
+}
+
+int64_t Connection::Run(PlanNode& node, const BindLookup& binds, ResultSet* result) {
+    switch (node.translation.kind) {
+    case Kind::Query:
+    case Kind::Dml:
+    case Kind::Call: return RunStatement(node, binds, result);
+    case Kind::Ddl: RunDdl(node); return 0;
+    case Kind::Block: RunBlock(node, binds); return 0;
+    case Kind::Commit: CommitWork(); return 0;
+    case Kind::Rollback: RollbackWork(); return 0;
+    case Kind::SetRole: RunSetRole(node); return 0;
+    case Kind::Nothing: return 0;
+    }
+    return 0;
+}
+
+int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, ResultSet* result) {
+    const std::vector<std::string>& names = node.translation.binds;
+    std::vector<SqlValue> values(names.size());
+    sqlite3_stmt* s = node.Acquire(*this);
+    Released released(node, s);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!binds || !binds(names[i], values[i])) RaiseOracle(1008, "not all variables bound");
+        Bind(s, static_cast<int>(i) + 1, values[i]);
+    }
+    const bool query = node.translation.kind == Kind::Query;
+    if (query && result) {
+        if (!node.described) {
+            const int count = sqlite3_column_count(s);
+            for (int i = 0; i < count; ++i) {
+                ResultColumn c;
+                c.name = sqlite3_column_name(s, i);
+                if (const char* declared = sqlite3_column_decltype(s, i)) c.type = sql::ParseOracleType(declared);
+                if (!c.type.Known() && static_cast<size_t>(i) < node.translation.columns.size()) {
+                    c.type = node.translation.columns[i].type;
+                    c.bind = node.translation.columns[i].bind;
+                }
+                node.columns.push_back(std::move(c));
+            }
+            node.described = true;
+        }
+        result->columns = node.columns;
+        result->rows.clear();
+    }
+    pendingException_ = nullptr;
+    const int width = sqlite3_column_count(s);
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) RaiseEngineError(rc);
+        if (query && result) {
+            std::vector<SqlValue>& row = result->rows.emplace_back();
+            row.reserve(width);
+            for (int i = 0; i < width; ++i) row.push_back(Read(s, i));
+        }
+    }
+    return node.translation.kind == Kind::Dml ? sqlite3_changes64(db_) : 0;
+}
+
+void Connection::RunDdl(PlanNode& node) {
+    // Oracle commits the pending work before DDL, and DDL commits itself; an explicit transaction goes on.
+    const bool inTransaction = inTransaction_;
+    if (inTransaction && !sqlite3_get_autocommit(db_)) Exec("COMMIT");
+    pendingException_ = nullptr;
+    const int rc = sqlite3_exec(db_, node.translation.sql.c_str(), nullptr, nullptr, nullptr);
+    SchemaChanged();
+    if (inTransaction) Exec("BEGIN");
+    if (rc != SQLITE_OK) RaiseEngineError(rc);
+}
+
+void Connection::RunBlock(PlanNode& node, const BindLookup& binds) {
+    // The block's work stands or falls together, as Oracle undoes a failed block's statements; a COMMIT
+    // inside commits everything pending on the connection, the caller's work too.
+    const int depth = ++blockDepth_;
+    const auto savepoint = [](int d) { return "plsql_" + std::to_string(d); };
+    const auto reopen = [&] {
+        for (int d = 1; d <= depth; ++d) Exec(("SAVEPOINT " + savepoint(d)).c_str());
+    };
+    try {
+        Exec(("SAVEPOINT " + savepoint(depth)).c_str());
+        for (const auto& step : node.steps) {
+            const Kind kind = step->translation.kind;
+            if (kind == Kind::Commit || kind == Kind::Rollback) {
+                if (kind == Kind::Commit) Exec(("RELEASE " + savepoint(1)).c_str());
+                else if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+                if (inTransaction_) {
+                    if (!sqlite3_get_autocommit(db_)) Exec(kind == Kind::Commit ? "COMMIT" : "ROLLBACK");
+                    Exec("BEGIN");
+                }
+                reopen();
+            } else {
+                Run(*step, binds, nullptr);
+            }
+        }
+        Exec(("RELEASE " + savepoint(depth)).c_str());
+    } catch (...) {
+        sqlite3_exec(db_, ("ROLLBACK TO " + savepoint(depth)).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, ("RELEASE " + savepoint(depth)).c_str(), nullptr, nullptr, nullptr);
+        --blockDepth_;
+        throw;
+    }
+    --blockDepth_;
+}
+
+void Connection::RunSetRole(PlanNode& node) {
+    const sql::Translation& t = node.translation;
+    if (t.allRoles || t.noRoles) return;
+    for (const sql::RoleRequest& r : t.roles) {
+        const std::optional<std::string> setting = RolePasswordSetting(r.role.text);
+        if (!setting) RaiseOracle(1919, "role '" + r.role.text + "' does not exist");
+        const rtl::Settings settings = rtl::Settings::FromEnvironment();
+        const std::string expected = settings.Value(*setting);
+        if (!r.password || expected.empty() || !SameSecret(*r.password, expected))
+            RaiseOracle(1979, "missing or invalid password for role '" + r.role.text + "'");
+    }
+}
+
+} // namespace db

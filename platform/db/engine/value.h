@@ -1,0 +1,52 @@
+// A value as the engine stores it: Null, an exact integer, a floating number, text or bytes. Dates are
+// floating numbers of days since 1899-12-30 (the platform's TDateTime), so that they sort and subtract.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace db {
+
+struct SqlValue {
+    enum class Kind : uint8_t { Null, Integer, Float, Text, Blob };
+    Kind kind = Kind::Null;
+    int64_t integer = 0;
+    double real = 0;
+    std::string text;  // Text and Blob
+
+    static SqlValue Int(int64_t v) {
+        SqlValue s;
+        s.kind = Kind::Integer;
+        s.integer = v;
+        return s;
+    }
+    static SqlValue Real(double v) {
+        SqlValue s;
+        s.kind = Kind::Float;
+        s.real = v;
+        return s;
+    }
+    // Oracle keeps no empty text: "" is Null.
+    static SqlValue Text(std::string v) {
+        SqlValue s;
+        if (v.empty()) return s;
+        s.kind = Kind::Text;
+        s.text = std::move(v);
+        return s;
+    }
+    static SqlValue Bytes(std::string v) {
+        SqlValue s;
+        s.kind = Kind::Blob;
+        s.text = std::move(v);
+        return s;
+    }
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Float; }
+    double AsDouble() const { return kind == Kind::Integer ? static_cast<double>(integer) : real; }
+    bool operator==(const SqlValue& o) const {
+        return kind == o.kind && integer == o.integer && (kind != Kind::Float || real == o.real) && text == o.text;
+    }
+};
+
+} // namespace db

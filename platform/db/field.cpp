@@ -1,0 +1,271 @@
+// Fields: binding to a dataset and the conversions between the engine's values and the field's type.
+#include "platform/db/field.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/errors.h"
+#include "platform/db/names.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace db {
+
+namespace {
+
+using FT = TFieldType;
+
+bool IsText(FT t) { return t == FT::ftString || t == FT::ftFixedChar || t == FT::ftMemo; }
+bool IsInteger(FT t) { return t == FT::ftSmallint || t == FT::ftInteger || t == FT::ftWord || t == FT::ftLargeint; }
+bool IsFloat(FT t) { return t == FT::ftFloat || t == FT::ftCurrency || t == FT::ftBCD; }
+bool IsDate(FT t) { return t == FT::ftDate || t == FT::ftTime || t == FT::ftDateTime; }
+
+double Number(const SqlValue& v) {
+    if (v.kind == SqlValue::Kind::Text || v.kind == SqlValue::Kind::Blob) return std::strtod(v.text.c_str(), nullptr);
+    return v.AsDouble();
+}
+
+} // namespace
+
+const char* FieldTypeName(TFieldType type) {
+    static const char* const names[] = {"Unknown", "String",   "FixedChar", "Smallint", "Integer", "Word",
+                                        "Largeint", "Boolean", "Float",     "Currency", "BCD",     "Date",
+                                        "Time",    "DateTime", "Blob",      "Memo",     "Graphic"};
+    return names[static_cast<int>(type)];
+}
+
+TField::TField(rtl::TComponent* owner, TFieldType type) : TComponent(owner), dataType_(type) {}
+
+TField::~TField() {
+    if (dataSet_ && persistent_) dataSet_->RemovePersistentField(this);
+}
+
+void TField::SetFieldName(std::string name) {
+    if (dataSet_ && dataSet_->Active()) DatabaseError("Cannot perform this operation on an open dataset");
+    fieldName_ = std::move(name);
+}
+
+void TField::SetDataSet(TDataSet* dataSet) {
+    if (dataSet == dataSet_) return;
+    if ((dataSet_ && dataSet_->Active()) || (dataSet && dataSet->Active()))
+        DatabaseError("Cannot perform this operation on an open dataset");
+    if (dataSet_) {
+        dataSet_->RemovePersistentField(this);
+        RemoveFreeNotification(dataSet_);
+    }
+    dataSet_ = dataSet;
+    persistent_ = dataSet != nullptr;
+    if (dataSet_) {
+        dataSet_->AddPersistentField(this);
+        FreeNotification(dataSet_);
+    }
+}
+
+void TField::SetParentComponent(rtl::TComponent* parent) {
+    if (auto* dataSet = dynamic_cast<TDataSet*>(parent)) SetDataSet(dataSet);
+}
+
+void TField::Notification(rtl::TComponent* component, rtl::TOperation operation) {
+    if (operation == rtl::TOperation::opRemove && component == dataSet_) {
+        dataSet_ = nullptr;
+        column_ = -1;
+    }
+}
+
+int TField::Index() const { return dataSet_ ? dataSet_->Fields().IndexOf(this) : -1; }
+
+bool TField::IsBlob() const { return dataType_ == FT::ftBlob || dataType_ == FT::ftMemo || dataType_ == FT::ftGraphic; }
+
+bool TField::IsNumeric() const { return IsInteger(dataType_) || IsFloat(dataType_); }
+
+int TField::DisplayWidth() const {
+    if (displayWidth_ > 0) return displayWidth_;
+    if (IsText(dataType_)) return std::max(Size, 1);
+    if (IsDate(dataType_)) return dataType_ == FT::ftDateTime ? 18 : 10;
+    return 10;
+}
+
+SqlValue TField::Data() const {
+    if (!dataSet_ || column_ < 0) return {};
+    return dataSet_->FieldData(*this);
+}
+
+void TField::SetData(SqlValue value) {
+    if (!dataSet_) DatabaseError("Field '" + fieldName_ + "' has no dataset");
+    dataSet_->SetFieldData(*this, std::move(value));
+}
+
+bool TField::IsNull() const { return Data().IsNull(); }
+
+rtl::Variant TField::ToVariant(const SqlValue& v) const {
+    if (v.IsNull()) return rtl::Variant::Null();
+    const FT t = dataType_;
+    if (IsText(t) || t == FT::ftUnknown) {
+        if (v.IsNumber()) return rtl::Variant(v.kind == SqlValue::Kind::Integer ? rtl::IntToStr(v.integer) : rtl::FloatToStr(v.real));
+        return rtl::Variant(v.text);
+    }
+    if (t == FT::ftBlob || t == FT::ftGraphic) return rtl::Variant(v.text);
+    if (t == FT::ftBoolean) return rtl::Variant(Number(v) != 0);
+    if (IsDate(t)) return rtl::Variant::Date(Number(v));
+    if (t == FT::ftSmallint) return rtl::Variant::Smallint(static_cast<int16_t>(std::llround(Number(v))));
+    if (t == FT::ftInteger || t == FT::ftWord)
+        return rtl::Variant(static_cast<int>(v.kind == SqlValue::Kind::Integer ? v.integer : std::llround(Number(v))));
+    if (t == FT::ftLargeint)
+        return rtl::Variant(v.kind == SqlValue::Kind::Integer ? v.integer : static_cast<int64_t>(std::llround(Number(v))));
+    if (t == FT::ftCurrency) return rtl::Variant::Currency(Number(v));
+    return rtl::Variant(Number(v));
+}
+
+SqlValue TField::FromVariant(const rtl::Variant& v, const rtl::TFormatSettings& fs) const {
+    if (v.IsNull() || v.IsEmpty()) return {};
+    const FT t = dataType_;
+    if (t == FT::ftString || t == FT::ftFixedChar) {
+        std::string text = v.AsString(fs);
+        if (Size > 0 && rtl::Length(text) > Size) text = rtl::Copy(text, 1, Size);
+        return SqlValue::Text(std::move(text));
+    }
+    if (t == FT::ftMemo || t == FT::ftUnknown) return SqlValue::Text(v.AsString(fs));
+    if (t == FT::ftBlob || t == FT::ftGraphic) return SqlValue::Bytes(v.AsString(fs));
+    if (t == FT::ftBoolean) return SqlValue::Int(v.AsBoolean(fs) ? 1 : 0);
+    if (IsDate(t)) return SqlValue::Real(v.AsDateTime(fs));
+    if (IsInteger(t)) return SqlValue::Int(v.AsInt64(fs));
+    if (v.Type() == rtl::VarType::Int64 || v.Type() == rtl::VarType::Integer || v.Type() == rtl::VarType::Smallint)
+        return SqlValue::Int(v.AsInt64(fs));
+    return SqlValue::Real(v.AsDouble(fs));
+}
+
+rtl::Variant TField::Value() const { return ToVariant(Data()); }
+
+void TField::SetValue(const rtl::Variant& value, const rtl::TFormatSettings& fs) { SetData(FromVariant(value, fs)); }
+
+std::string TField::AsString(const rtl::TFormatSettings& fs) const {
+    const SqlValue d = Data();
+    if (d.IsNull()) return {};
+    if (IsFloat(dataType_) || IsInteger(dataType_)) {
+        if (d.kind == SqlValue::Kind::Integer) return rtl::IntToStr(d.integer);
+        return rtl::FloatToStr(Number(d), fs);
+    }
+    if (dataType_ == FT::ftDate) return rtl::DateToStr(Number(d), fs);
+    if (dataType_ == FT::ftTime) return rtl::TimeToStr(Number(d), fs);
+    return ToVariant(d).AsString(fs);
+}
+
+void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
+    if (IsText(dataType_) || dataType_ == FT::ftUnknown || dataType_ == FT::ftBlob || dataType_ == FT::ftGraphic)
+        return SetValue(rtl::Variant(std::string(text)), fs);
+    const std::string trimmed = rtl::Trim(text);
+    if (trimmed.empty()) return Clear();
+    if (IsFloat(dataType_)) return SetData(SqlValue::Real(rtl::StrToFloat(trimmed, fs)));
+    if (IsInteger(dataType_)) return SetData(SqlValue::Int(rtl::StrToInt64(trimmed)));
+    if (dataType_ == FT::ftDate) return SetData(SqlValue::Real(rtl::StrToDate(trimmed, fs)));
+    if (dataType_ == FT::ftTime) return SetData(SqlValue::Real(rtl::StrToTime(trimmed, fs)));
+    if (IsDate(dataType_)) return SetData(SqlValue::Real(rtl::StrToDateTime(trimmed, fs)));
+    SetValue(rtl::Variant(trimmed), fs);
+}
+
+int TField::AsInteger(const rtl::TFormatSettings& fs) const {
+    const rtl::Variant v = Value();
+    return v.IsNull() ? 0 : v.AsInteger(fs);
+}
+
+int64_t TField::AsLargeInt(const rtl::TFormatSettings& fs) const {
+    const SqlValue d = Data();
+    if (d.kind == SqlValue::Kind::Integer) return d.integer;
+    const rtl::Variant v = ToVariant(d);
+    return v.IsNull() ? 0 : v.AsInt64(fs);
+}
+
+double TField::AsFloat(const rtl::TFormatSettings& fs) const {
+    const rtl::Variant v = Value();
+    return v.IsNull() ? 0 : v.AsDouble(fs);
+}
+
+rtl::TDateTime TField::AsDateTime(const rtl::TFormatSettings& fs) const {
+    const rtl::Variant v = Value();
+    return v.IsNull() ? 0 : v.AsDateTime(fs);
+}
+
+bool TField::AsBoolean(const rtl::TFormatSettings& fs) const {
+    const rtl::Variant v = Value();
+    return v.IsNull() ? false : v.AsBoolean(fs);
+}
+
+std::string TField::AsBlob() const { return Data().text; }
+
+void TField::SetAsBlob(std::string bytes) {
+    SetData(dataType_ == FT::ftMemo ? SqlValue::Text(std::move(bytes)) : SqlValue::Bytes(std::move(bytes)));
+}
+
+void TField::Clear() { SetData({}); }
+
+rtl::Variant TField::OldValue() const {
+    if (!dataSet_ || column_ < 0) return rtl::Variant::Null();
+    return ToVariant(dataSet_->OldFieldData(*this));
+}
+
+bool TField::Modified() const { return dataSet_ && column_ >= 0 && dataSet_->BlobModified(*this); }
+
+std::string TField::DisplayText(const rtl::TFormatSettings& fs) const {
+    const SqlValue d = Data();
+    if (d.IsNull()) return {};
+    if (IsFloat(dataType_) || IsInteger(dataType_)) {
+        if (!DisplayFormat.empty()) return rtl::FormatFloat(DisplayFormat, Number(d), fs);
+        if (Currency) return rtl::CurrToStrF(Number(d), fs);
+    }
+    if (IsDate(dataType_) && !DisplayFormat.empty()) return rtl::FormatDateTime(DisplayFormat, Number(d), fs);
+    return AsString(fs);
+}
+
+std::string TField::Text(const rtl::TFormatSettings& fs) const {
+    const SqlValue d = Data();
+    if (d.IsNull()) return {};
+    if ((IsFloat(dataType_) || IsInteger(dataType_)) && !EditFormat.empty())
+        return rtl::FormatFloat(EditFormat, Number(d), fs);
+    return AsString(fs);
+}
+
+void TField::FocusControl() {
+    if (dataSet_) dataSet_->DataEvent(TDataEvent::deFocusControl, this);
+}
+
+rtl::ComponentPtr<TField> CreateField(TFieldType type) {
+    TField* f;
+    switch (type) {
+    case FT::ftSmallint: f = new TSmallintField(nullptr); break;
+    case FT::ftInteger:
+    case FT::ftWord: f = new TIntegerField(nullptr); break;
+    case FT::ftLargeint: f = new TLargeintField(nullptr); break;
+    case FT::ftFloat: f = new TFloatField(nullptr); break;
+    case FT::ftCurrency: f = new TCurrencyField(nullptr); break;
+    case FT::ftBCD: f = new TBCDField(nullptr); break;
+    case FT::ftBoolean: f = new TBooleanField(nullptr); break;
+    case FT::ftDate: f = new TDateField(nullptr); break;
+    case FT::ftDateTime:
+    case FT::ftTime: f = new TDateTimeField(nullptr); break;
+    case FT::ftBlob: f = new TBlobField(nullptr); break;
+    case FT::ftMemo: f = new TMemoField(nullptr); break;
+    case FT::ftGraphic: f = new TGraphicField(nullptr); break;
+    default: f = new TStringField(nullptr); break;
+    }
+    return rtl::ComponentPtr<TField>(f);
+}
+
+TField& TFields::operator[](int index) const {
+    if (index < 0 || index >= Count()) throw rtl::Exception("List index out of bounds (" + std::to_string(index) + ")");
+    return *fields_[index];
+}
+
+TField* TFields::FindField(std::string_view name) const {
+    for (TField* f : fields_)
+        if (SameName(f->FieldName(), name)) return f;
+    return nullptr;
+}
+
+int TFields::IndexOf(const TField* field) const {
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i] == field) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace db

@@ -1,0 +1,141 @@
+// PDF rendering of pages: one cairo PDF surface, drawn in screen units scaled to points.
+#include "platform/print/page_pdf.h"
+
+#include "platform/rtl/exceptions.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstring>
+#include <memory>
+
+namespace print {
+
+namespace {
+
+constexpr double kPointsPerUnit = 72.0 / kUnitsPerInch;
+
+struct SurfaceFree {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextFree {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+using Context = std::unique_ptr<cairo_t, ContextFree>;
+
+void SetColour(cairo_t* cr, Colour c) {
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+}
+
+void Draw(cairo_t* cr, const TextItem& t) {
+    cairo_save(cr);
+    if (t.clip) {
+        cairo_rectangle(cr, t.box.left, t.box.top, t.box.width, t.box.height);
+        cairo_clip(cr);
+    }
+    cairo_select_font_face(cr, t.font.name.c_str(), t.font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           t.font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, t.font.size / 72.0 * kUnitsPerInch);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, t.text.c_str(), &extents);
+    double x = t.box.left;
+    if (t.alignment == Alignment::Right) x = t.box.Right() - extents.x_advance;
+    if (t.alignment == Alignment::Center) x = t.box.left + (t.box.width - extents.x_advance) / 2;
+    const double baseline = t.box.top + font.ascent;
+    SetColour(cr, t.font.colour);
+    cairo_move_to(cr, x, baseline);
+    cairo_show_text(cr, t.text.c_str());
+    if (t.font.underline) {
+        cairo_set_line_width(cr, std::max(1.0, t.font.size / 12));
+        cairo_move_to(cr, x, baseline + font.descent / 2);
+        cairo_line_to(cr, x + extents.x_advance, baseline + font.descent / 2);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void Draw(cairo_t* cr, const LineItem& l) {
+    SetColour(cr, l.colour);
+    cairo_set_line_width(cr, l.width);
+    cairo_move_to(cr, l.x1, l.y1);
+    cairo_line_to(cr, l.x2, l.y2);
+    cairo_stroke(cr);
+}
+
+void Draw(cairo_t* cr, const RectItem& r) {
+    cairo_rectangle(cr, r.box.left, r.box.top, r.box.width, r.box.height);
+    if (r.filled) {
+        SetColour(cr, r.fill);
+        cairo_fill_preserve(cr);
+    }
+    if (r.penWidth > 0) {
+        SetColour(cr, r.pen);
+        cairo_set_line_width(cr, r.penWidth);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+}
+
+struct PngReader {
+    const std::string& bytes;
+    size_t at = 0;
+    static cairo_status_t Read(void* closure, unsigned char* data, unsigned int length) {
+        auto* r = static_cast<PngReader*>(closure);
+        if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, r->bytes.data() + r->at, length);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    }
+};
+
+void Draw(cairo_t* cr, const ImageItem& image) {
+    PngReader reader{image.png};
+    Surface picture(cairo_image_surface_create_from_png_stream(&PngReader::Read, &reader));
+    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS)
+        throw rtl::Exception("The picture cannot be read as a PNG image");
+    const int w = cairo_image_surface_get_width(picture.get());
+    const int h = cairo_image_surface_get_height(picture.get());
+    if (w == 0 || h == 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, image.box.left, image.box.top, image.box.width, image.box.height);
+    cairo_clip(cr);
+    cairo_translate(cr, image.box.left, image.box.top);
+    if (image.stretch) cairo_scale(cr, image.box.width / w, image.box.height / h);
+    cairo_set_source_surface(cr, picture.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void WritePdf(const PageSet& pages, const std::string& path) {
+    if (pages.pages.empty()) throw rtl::Exception("There is no page to write to " + path);
+    const Page& first = pages.pages.front();
+    Surface surface(
+        cairo_pdf_surface_create(path.c_str(), first.width * kPointsPerUnit, first.height * kPointsPerUnit));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw rtl::EInOutError("Cannot write the PDF file " + path + ": " +
+                               cairo_status_to_string(cairo_surface_status(surface.get())));
+    if (!pages.title.empty())
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, pages.title.c_str());
+    Context cr(cairo_create(surface.get()));
+    for (const Page& page : pages.pages) {
+        cairo_pdf_surface_set_size(surface.get(), page.width * kPointsPerUnit, page.height * kPointsPerUnit);
+        cairo_save(cr.get());
+        cairo_scale(cr.get(), kPointsPerUnit, kPointsPerUnit);
+        for (const Item& item : page.items)
+            std::visit([&](const auto& i) { Draw(cr.get(), i); }, item);
+        cairo_restore(cr.get());
+        cairo_show_page(cr.get());
+    }
+    cr.reset();
+    cairo_surface_finish(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw rtl::EInOutError("Cannot write the PDF file " + path + ": " +
+                               cairo_status_to_string(cairo_surface_status(surface.get())));
+}
+
+} // namespace print

@@ -1,0 +1,23 @@
+// What the user-interface driver answers and shows for printing: the printer set-up and the preview of pages.
+// The UI layer's driver implements it and installs itself; tests install their own scripted one.
+#pragma once
+
+#include "platform/print/page.h"
+
+namespace print {
+
+class PrintDriver {
+public:
+    virtual ~PrintDriver() = default;
+    // The printer set-up dialog: true when the person confirms it.
+    virtual bool PrinterSetup() = 0;
+    // Shows a report's pages to the person (the host program writes them as a PDF file and says where).
+    virtual void Preview(const PageSet& pages) = 0;
+};
+
+// Installs the driver the printouts ask; not owned, null removes it.
+void SetPrintDriver(PrintDriver* driver);
+// The installed driver; raises rtl::Exception when none is installed.
+PrintDriver& CurrentPrintDriver();
+
+} // namespace print

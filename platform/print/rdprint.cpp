@@ -1,0 +1,88 @@
+// The text-print component's jobs: cells placed on pages, the set-up answer and the hand-off at close.
+#include "platform/print/rdprint.h"
+
+#include "platform/print/handoff.h"
+#include "platform/print/print_driver.h"
+#include "platform/rtl/enum_names.h"
+#include "platform/rtl/text.h"
+
+namespace print {
+
+std::string TRDprint::Who() const { return Name().empty() ? ClassName() : Name(); }
+
+void TRDprint::RequireOpen(const char* operation) const {
+    if (!open_) throw rtl::Exception(Who() + ": " + operation + " needs an open print job (Abrir)");
+}
+
+void TRDprint::Abrir() {
+    pages_.assign(1, TextPage{});
+    open_ = true;
+    cancelled_ = false;
+}
+
+void TRDprint::Imp(int linha, int coluna, std::string_view texto) { ImpF(linha, coluna, texto, {}); }
+
+void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFontes fontes) {
+    RequireOpen("Imp");
+    if (linha < 1 || linha > TamanhoQteLinhas)
+        throw rtl::Exception(Who() + ": line " + std::to_string(linha) + " is outside the page of " +
+                             std::to_string(TamanhoQteLinhas) + " lines");
+    const std::u32string chars = rtl::ToChars(texto);
+    for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
+        const int column = coluna + i;
+        if (column < 1 || column > TamanhoQteColunas) continue;
+        TextLine& line = pages_.back().lines[linha];
+        if (static_cast<int>(line.size()) < column) line.resize(column);
+        line[column - 1] = TextCell{chars[i], fontes};
+    }
+}
+
+void TRDprint::Novapagina() {
+    RequireOpen("Novapagina");
+    pages_.emplace_back();
+}
+
+bool TRDprint::Setup() {
+    const bool confirmed = CurrentPrintDriver().PrinterSetup();
+    if (!confirmed) cancelled_ = true;
+    return confirmed;
+}
+
+void TRDprint::Fechar() {
+    RequireOpen("Fechar");
+    open_ = false;
+    std::vector<TextPage> pages = std::move(pages_);
+    pages_.clear();
+    if (cancelled_) return;
+    HandOffBytes(EpsonBytes(pages, {TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao}), ".txt");
+}
+
+namespace {
+
+constexpr const char* kSizes[] = {"S05cpp", "S10cpp", "S12cpp", "S15cpp", "S17cpp", "S20cpp"};
+constexpr const char* kLinhas[] = {"Seis", "Oito"};
+
+void Publish(rtl::ClassInfo& c) {
+    c.Value<TRDprint>(
+        "FonteTamanhoPadrao", [](const TRDprint& r) { return rtl::EnumName(r.FonteTamanhoPadrao, kSizes); },
+        [](TRDprint& r, const rtl::Variant& v) {
+            r.FonteTamanhoPadrao = rtl::EnumFromName<TSize>(v.AsString(), kSizes, "TSize");
+        });
+    c.Value<TRDprint>(
+        "TamanhoQteColunas", [](const TRDprint& r) { return r.TamanhoQteColunas; },
+        [](TRDprint& r, const rtl::Variant& v) { r.TamanhoQteColunas = v.AsInteger(); });
+    c.Value<TRDprint>(
+        "TamanhoQteLinhas", [](const TRDprint& r) { return r.TamanhoQteLinhas; },
+        [](TRDprint& r, const rtl::Variant& v) { r.TamanhoQteLinhas = v.AsInteger(); });
+    c.Value<TRDprint>(
+        "TamanhoQteLPP", [](const TRDprint& r) { return rtl::EnumName(r.TamanhoQteLPP, kLinhas); },
+        [](TRDprint& r, const rtl::Variant& v) {
+            r.TamanhoQteLPP = rtl::EnumFromName<TLinha>(v.AsString(), kLinhas, "TLinha");
+        });
+}
+
+} // namespace
+
+VALMO_DEFINE_CLASS(TRDprint, rtl::TComponent, Publish)
+
+} // namespace print

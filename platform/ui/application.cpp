@@ -1,0 +1,105 @@
+// The application object, where events' exceptions go and deferred work waits.
+#include "platform/ui/application.h"
+
+#include "platform/rtl/exceptions.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TApplication::TApplication() : rtl::TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    // Owned forms go first, while this object is still whole.
+    while (ComponentCount() > 0)
+        rtl::ComponentDeleter()(Components(ComponentCount() - 1));
+}
+
+uintptr_t TApplication::Handle() {
+    static uintptr_t next = 0x10000;
+    if (!handle_) handle_ = next++;
+    return handle_;
+}
+
+void TApplication::HandleException(rtl::TComponent* sender, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const rtl::EAbort&) {
+        return;
+    } catch (const rtl::Exception& e) {
+        if (OnException)
+            OnException(sender, e);
+        else
+            ShowException(e);
+    } catch (const std::exception& e) {
+        const rtl::Exception wrapped(e.what());
+        if (OnException)
+            OnException(sender, wrapped);
+        else
+            ShowException(wrapped);
+    }
+}
+
+void TApplication::ShowException(const rtl::Exception& e) {
+    MessageRequest box;
+    box.type = TMsgDlgType::mtError;
+    box.caption = Title;
+    box.text = e.Message();
+    box.buttons = mbOK;
+    box.defaultResult = mrOk;
+    ShowMessageBox(box);
+}
+
+void TApplication::Post(rtl::TComponent* target, std::function<void()> work) {
+    if (target) FreeNotification(target);
+    queue_.push_back({target, std::move(work)});
+}
+
+void TApplication::ProcessMessages() {
+    size_t budget = queue_.size();
+    while (budget-- > 0 && !queue_.empty()) {
+        Deferred next = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        try {
+            next.work();
+        } catch (...) {
+            HandleException(next.target, std::current_exception());
+        }
+    }
+}
+
+void TApplication::Notification(rtl::TComponent* component, rtl::TOperation operation) {
+    if (operation == rtl::TOperation::opRemove)
+        std::erase_if(queue_, [component](const Deferred& d) { return d.target == component; });
+}
+
+TApplication* FindApplication(const rtl::TComponent* component) {
+    for (const rtl::TComponent* c = component; c; c = c->Owner()) {
+        if (auto* form = dynamic_cast<const TForm*>(c); form && form->HasApplication()) return &form->Application();
+        if (auto* module = dynamic_cast<const TDataModule*>(c); module && module->HasApplication())
+            return &module->Application();
+        if (auto* application = dynamic_cast<const TApplication*>(c)) return const_cast<TApplication*>(application);
+    }
+    return nullptr;
+}
+
+TApplication& ApplicationOf(const rtl::TComponent* component) {
+    TApplication* found = FindApplication(component);
+    return found ? *found : Application();
+}
+
+void RunUserAction(rtl::TComponent* sender, const std::function<void()>& action) {
+    TApplication& application = ApplicationOf(sender);
+    try {
+        action();
+    } catch (...) {
+        application.HandleException(sender, std::current_exception());
+    }
+    application.ProcessMessages();
+}
+
+VALMO_DEFINE_CLASS(TApplication, rtl::TComponent, [](rtl::ClassInfo&) {})
+
+} // namespace ui

@@ -1,0 +1,141 @@
+// The console driver of the host program.
+#include "platform/ui/console_driver.h"
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/form.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace ui {
+
+namespace {
+
+// A lone CR is a line break on the console.
+std::string ConsoleText(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+            out += '\n';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+constexpr TMsgDlgButtons kButtons[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll};
+
+int ButtonCount(TMsgDlgButtons buttons) {
+    int n = 0;
+    for (TMsgDlgButtons b : kButtons)
+        if (buttons & b) ++n;
+    return n;
+}
+
+bool Offers(TMsgDlgButtons buttons, TModalResult result) {
+    for (TMsgDlgButtons b : kButtons)
+        if ((buttons & b) && ButtonResult(b) == result) return true;
+    return false;
+}
+
+} // namespace
+
+ConsoleDriver::ConsoleDriver(std::ostream& out, std::vector<AnswerLine> answers, std::string previewFolder)
+    : out_(out), answers_(std::move(answers)), previewFolder_(std::move(previewFolder)) {}
+
+std::vector<AnswerLine> ConsoleDriver::ParseAnswers(std::string_view text) {
+    std::vector<AnswerLine> out;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = rtl::Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        const size_t equals = line.rfind('=');
+        if (equals == std::string::npos)
+            throw rtl::Exception("Answers line " + std::to_string(number) + " has no \"=\": " + trimmed);
+        out.push_back({rtl::Trim(line.substr(0, equals)), rtl::Trim(line.substr(equals + 1))});
+    }
+    return out;
+}
+
+std::vector<AnswerLine> ConsoleDriver::ReadAnswersFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw rtl::EInOutError("Cannot read the answers file " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseAnswers(text.str());
+}
+
+const AnswerLine* ConsoleDriver::Find(std::string_view text) const {
+    for (const AnswerLine& line : answers_)
+        if (text.find(line.substring) != std::string_view::npos) return &line;
+    return nullptr;
+}
+
+void ConsoleDriver::Print(const std::string& tag, const std::string& text, const std::string& answer) {
+    out_ << "[" << tag << "] " << ConsoleText(text);
+    if (!answer.empty()) out_ << " -> " << answer;
+    out_ << "\n";
+    out_.flush();
+}
+
+TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
+    TModalResult result = box.defaultResult;
+    if (const AnswerLine* line = Find(box.text)) {
+        const TModalResult chosen = ModalResultFromName(line->answer);
+        if (Offers(box.buttons, chosen)) result = chosen;
+    }
+    const bool asks = box.type == TMsgDlgType::mtConfirmation || ButtonCount(box.buttons) > 1;
+    Print(MsgDlgTypeName(box.type), box.text, asks ? ModalResultName(result) : std::string());
+    return result;
+}
+
+std::optional<std::string> ConsoleDriver::InputBox(const InputRequest& request) {
+    const std::string text = request.prompt.empty() ? request.caption : request.caption + ": " + request.prompt;
+    const AnswerLine* line = Find(text);
+    const std::string value = line ? line->answer : request.value;
+    Print("input", text, "\"" + value + "\"");
+    return value;
+}
+
+std::optional<std::string> ConsoleDriver::FileDialog(const FileRequest& request) {
+    const std::string text = !request.title.empty() ? request.title : request.save ? "Save" : "Open";
+    const AnswerLine* line = Find(text);
+    Print("file", text, line ? line->answer : "Cancel");
+    if (!line) return std::nullopt;
+    return line->answer;
+}
+
+bool ConsoleDriver::PrintDialog(PrintRequest& request) {
+    const std::string text = !request.title.empty()                      ? request.title
+                             : request.kind == PrintRequest::Kind::Print ? "Print"
+                                                                         : "Printer set-up";
+    bool accepted = true;
+    if (const AnswerLine* line = Find(text)) {
+        const TModalResult chosen = ModalResultFromName(line->answer);
+        accepted = chosen != mrNo && chosen != mrCancel;
+    }
+    Print("printer", text, accepted ? "OK" : "Cancel");
+    return accepted;
+}
+
+void ConsoleDriver::Preview(const PreviewRequest& request) {
+    const bool separated = !previewFolder_.empty() && previewFolder_.back() == '/';
+    const std::string path =
+        previewFolder_ + (separated ? "" : "/") + "preview-" + std::to_string(++previews_) + ".pdf";
+    if (request.savePdf) request.savePdf(path);
+    Print("preview", request.title, path);
+}
+
+void ConsoleDriver::ModalStep(TForm& form) {
+    Print("form", form.Caption().empty() ? form.Name() : form.Caption(), "Cancel");
+    form.SetModalResult(mrCancel);
+}
+
+} // namespace ui

@@ -1,0 +1,62 @@
+// A database of the session "Default" named "Data_Base" on a new in-memory database, for the tests of the
+// database components.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace dbtest {
+
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest() {
+        database.SetDatabaseName("Data_Base");
+        database.Params().SetValue("SERVER NAME", ":memory:");
+        database.Params().SetValue("USER NAME", "valmo");
+        database.Open();
+    }
+
+    // Runs a statement on "Data_Base" through a query made for it, as the system's code does.
+    int64_t Exec(const std::string& sql) {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("data_base");
+        q.SQL().Add(sql);
+        q.ExecSQL();
+        return q.RowsAffected();
+    }
+
+    // The first column of the first row of a query, as text ("" when there is none).
+    std::string Scalar(const std::string& sql) {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add(sql);
+        q.Open();
+        return q.IsEmpty() ? std::string() : q.Fields()[0].AsString();
+    }
+
+    std::unique_ptr<db::TQuery> Query(const std::string& sql) {
+        auto q = std::make_unique<db::TQuery>(nullptr);
+        q->SetDatabaseName("Data_Base");
+        q->SQL().SetText(sql);
+        return q;
+    }
+
+    db::TDatabase database{nullptr};
+};
+
+// The message of what running f raises; "no error" when it raises nothing.
+template <typename F> std::string ErrorOf(F&& f) {
+    try {
+        f();
+    } catch (const rtl::Exception& e) {
+        return e.Message();
+    }
+    return "no error";
+}
+
+} // namespace dbtest

@@ -1,0 +1,186 @@
+// Queries: parameters found in the SQL text, navigation, typed fields with old and new values, state
+// and events.
+#include "db_fixture.h"
+
+#include "platform/rtl/format.h"
+
+namespace {
+
+using dbtest::DatabaseTest;
+using dbtest::ErrorOf;
+
+std::vector<std::string> Names(db::TQuery& q) {
+    std::vector<std::string> out;
+    for (int i = 0; i < q.ParamCount(); ++i) out.push_back(q.Params()[i].Name());
+    return out;
+}
+
+TEST_F(DatabaseTest, ParametersComeFromTheText) {
+    auto q = Query("SELECT :Chave, :1, :chave, '::not' X, 10::20 FROM DUAL /* :commented */ WHERE 'a:b' = :B");
+    EXPECT_EQ(Names(*q), (std::vector<std::string>{"Chave", "1", "B"}));
+    // Changing the SQL rebuilds the parameters, keeping the values of names that stay.
+    q->ParamByName("CHAVE").SetAsInteger(7);
+    q->SQL().Clear();
+    q->SQL().Add("SELECT :chave K, :novo N FROM DUAL");
+    EXPECT_EQ(Names(*q), (std::vector<std::string>{"chave", "novo"}));
+    EXPECT_EQ(q->ParamByName("chave").AsInteger(), 7);
+    EXPECT_EQ(ErrorOf([&] { q->Open(); }), "No value for parameter 'novo'");
+    q->ParamByName("novo").Clear();
+    q->Open();
+    EXPECT_EQ(q->FieldByName("K").AsInteger(), 7);
+    EXPECT_TRUE(q->FieldByName("N").IsNull());
+    EXPECT_EQ(ErrorOf([&] { q->ParamByName("none"); }), "Parameter 'none' not found");
+}
+
+TEST_F(DatabaseTest, ANameUsedTwiceBindsOnce) {
+    Exec("CREATE TABLE valmo_fin.m (conta NUMBER(10))");
+    Exec("INSERT INTO valmo_fin.m VALUES (1)");
+    Exec("INSERT INTO valmo_fin.m VALUES (2)");
+    auto q = Query("SELECT COUNT(*) N FROM valmo_fin.m m WHERE m.conta = DECODE(:conta, 0, m.conta, :conta)");
+    q->ParamByName("conta").SetAsFloat(0);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 2);
+    q->Close();
+    q->ParamByName("conta").SetAsFloat(2);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("N").AsInteger(), 1);
+}
+
+TEST_F(DatabaseTest, ParametersCopyByPosition) {
+    auto source = Query("SELECT :a A, :b B FROM DUAL");
+    source->ParamByName("a").SetAsString("x");
+    source->ParamByName("b").SetAsDateTime(rtl::EncodeDate(2024, 1, 2));
+    auto copy = Query("SELECT * FROM (SELECT :a A, :b B FROM DUAL) WHERE A = :pChaveUnica");
+    for (int i = 0; i < copy->ParamCount() - 1; ++i) copy->Params()[i].Assign(source->Params()[i]);
+    copy->ParamByName("pChaveUnica").SetAsString("x");
+    copy->Open();
+    EXPECT_EQ(copy->FieldByName("B").DataType(), db::TFieldType::ftDateTime);
+    EXPECT_EQ(copy->FieldByName("B").AsDateTime(), rtl::EncodeDate(2024, 1, 2));
+}
+
+TEST_F(DatabaseTest, NavigationKeepsTheLastRowAtEof) {
+    Exec("CREATE TABLE t (n NUMBER)");
+    for (int i = 1; i <= 3; ++i) Exec("INSERT INTO t VALUES (" + std::to_string(i) + ")");
+    auto q = Query("SELECT n FROM t ORDER BY n");
+    q->Open();
+    EXPECT_TRUE(q->Bof());
+    EXPECT_FALSE(q->Eof());
+    EXPECT_EQ(q->RecordCount(), 3);
+    std::vector<int> seen;
+    for (; !q->Eof(); q->Next()) seen.push_back(q->FieldByName("N").AsInteger());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(q->FieldByName("n").AsInteger(), 3);
+    EXPECT_EQ(q->RecNo(), 3);
+    q->Prior();
+    EXPECT_FALSE(q->Eof());
+    EXPECT_EQ(q->FieldByName("n").AsInteger(), 2);
+    q->First();
+    q->Prior();
+    EXPECT_TRUE(q->Bof());
+    EXPECT_EQ(q->FieldByName("n").AsInteger(), 1);
+    q->Last();
+    EXPECT_TRUE(q->Eof());
+    EXPECT_TRUE(q->Locate("N", rtl::Variant(2)));
+    EXPECT_EQ(q->RecNo(), 2);
+    EXPECT_FALSE(q->Locate("N", rtl::Variant(9)));
+    EXPECT_EQ(q->RecNo(), 2);
+
+    auto empty = Query("SELECT n FROM t WHERE n > 9");
+    empty->Open();
+    EXPECT_TRUE(empty->Eof() && empty->Bof() && empty->IsEmpty());
+    EXPECT_TRUE(empty->FieldByName("N").IsNull());
+    EXPECT_EQ(empty->FieldByName("N").AsString(), "");
+}
+
+TEST_F(DatabaseTest, FieldsTakeTypesSizesAndScalesFromTheDeclaration) {
+    Exec("CREATE TABLE valmo_fin.p (id NUMBER(18), valor NUMBER(15,2), nome VARCHAR2(40), data DATE, logo BLOB)");
+    Exec("INSERT INTO valmo_fin.p VALUES (123456789012345678, 1234.5, 'Ação', TO_DATE('25/12/2024 10:30', 'DD/MM/YYYY HH24:MI'), NULL)");
+    auto q = Query("SELECT p.*, TO_DATE(NULL) NADA, SUBSTR(nome, 1, 2) CURTO FROM valmo_fin.p p");
+    q->Open();
+    struct Expect {
+        const char* field;
+        db::TFieldType type;
+        int size, precision, scale;
+    };
+    const Expect table[] = {
+        {"ID", db::TFieldType::ftFloat, 0, 18, 0},     {"VALOR", db::TFieldType::ftFloat, 0, 15, 2},
+        {"NOME", db::TFieldType::ftString, 40, 0, 0},  {"DATA", db::TFieldType::ftDateTime, 0, 0, 0},
+        {"LOGO", db::TFieldType::ftBlob, 0, 0, 0},     {"NADA", db::TFieldType::ftDateTime, 0, 0, 0},
+        {"CURTO", db::TFieldType::ftString, 2, 0, 0},
+    };
+    for (const Expect& e : table) {
+        const db::TField& f = q->FieldByName(e.field);
+        EXPECT_EQ(f.DataType(), e.type) << e.field;
+        EXPECT_EQ(f.Size, e.size) << e.field;
+        EXPECT_EQ(f.Precision, e.precision) << e.field;
+        EXPECT_EQ(f.Scale, e.scale) << e.field;
+    }
+    rtl::TFormatSettings br;
+    EXPECT_EQ(q->FieldByName("ID").AsString(br), "123456789012345678");
+    EXPECT_EQ(q->FieldByName("ID").AsLargeInt(), 123456789012345678);
+    EXPECT_EQ(q->FieldByName("VALOR").AsString(br), "1234,5");
+    EXPECT_EQ(q->FieldByName("VALOR").Value().Type(), rtl::VarType::Double);
+    EXPECT_EQ(q->FieldByName("DATA").AsString(br), "25/12/2024 10:30:00");
+    EXPECT_EQ(q->FieldByName("DATA").Value().Type(), rtl::VarType::Date);
+    EXPECT_TRUE(q->FieldByName("NADA").IsNull());
+    q->FieldByName("VALOR").DisplayFormat = ",0.00";
+    EXPECT_EQ(q->FieldByName("VALOR").DisplayText(br), "1.234,50");
+}
+
+TEST_F(DatabaseTest, OpenNeedsAQueryAndExecSqlCountsRows) {
+    Exec("CREATE TABLE t (n NUMBER)");
+    auto insert = Query("INSERT INTO t VALUES (1)");
+    EXPECT_EQ(ErrorOf([&] { insert->Open(); }), ": Error creating cursor handle");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM t"), "0");
+    insert->ExecSQL();
+    insert->ExecSQL();
+    EXPECT_EQ(Exec("UPDATE t SET n = n + 1"), 2);
+    auto bad = Query("SELECT * FROM nowhere");
+    EXPECT_EQ(ErrorOf([&] { bad->Prepare(); }), "ORA-00942: table or view does not exist");
+}
+
+TEST_F(DatabaseTest, EditingNeedsAnEditableDataset) {
+    auto q = Query("SELECT 1 N FROM DUAL");
+    q->Open();
+    EXPECT_EQ(ErrorOf([&] { q->Edit(); }), ": Cannot modify a read-only dataset");
+    EXPECT_EQ(ErrorOf([&] { q->FieldByName("N").SetAsInteger(2); }), ": Dataset not in edit or insert mode");
+}
+
+TEST_F(DatabaseTest, StateEventsAndOldValues) {
+    auto q = Query("SELECT 1 N, 'a' S FROM DUAL");
+    q->SetName("Q");
+    q->SetCachedUpdates(true);
+    std::vector<std::string> events;
+    const auto log = [&](const char* name) { return [&events, name](db::TDataSet*) { events.push_back(name); }; };
+    q->BeforeOpen = log("BeforeOpen");
+    q->AfterOpen = log("AfterOpen");
+    q->BeforeEdit = log("BeforeEdit");
+    q->BeforePost = log("BeforePost");
+    q->AfterPost = log("AfterPost");
+    q->BeforeInsert = log("BeforeInsert");
+    q->AfterInsert = log("AfterInsert");
+    q->BeforeDelete = log("BeforeDelete");
+    q->AfterDelete = log("AfterDelete");
+    q->AfterScroll = log("AfterScroll");
+    q->Open();
+    q->Edit();
+    EXPECT_EQ(q->State(), db::TDataSetState::dsEdit);
+    q->FieldByName("N").SetAsInteger(5);
+    EXPECT_EQ(q->FieldByName("N").OldValue().AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("N").NewValue().AsInteger(), 5);
+    q->Post();
+    EXPECT_EQ(q->State(), db::TDataSetState::dsBrowse);
+    EXPECT_EQ(q->UpdateStatus(), db::TUpdateStatus::usModified);
+    q->Insert();
+    EXPECT_EQ(q->State(), db::TDataSetState::dsInsert);
+    EXPECT_TRUE(q->FieldByName("N").OldValue().IsNull());
+    q->Cancel();
+    q->Delete();
+    EXPECT_TRUE(q->IsEmpty());
+    EXPECT_EQ(events, (std::vector<std::string>{"BeforeOpen", "AfterOpen", "AfterScroll", "BeforeEdit", "BeforePost",
+                                                "AfterPost", "BeforeInsert", "AfterInsert", "AfterScroll",
+                                                "BeforeDelete", "AfterDelete", "AfterScroll"}));
+    EXPECT_EQ(q->RecordCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The printer hand-off: a command run with an argument vector, a device, a folder, and what cannot start.
+#include "platform/print/handoff.h"
+
+#include "print_fixture.h"
+
+#include <fstream>
+#include <sys/wait.h>
+
+namespace {
+
+using print::PrinterSetting;
+namespace fs = std::filesystem;
+
+class HandOffTest : public printtest::PrinterTest {
+protected:
+    // The hand-off does not wait; the test does, for the one program it started.
+    static void WaitForTheProgram() {
+        int status = 0;
+        ASSERT_GT(waitpid(-1, &status, 0), 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    fs::path Job(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+};
+
+TEST_F(HandOffTest, CommandGetsThePathAsItsLastArgumentWithoutAShell) {
+    // A blank and a shell character in one argument reach the program unchanged.
+    const fs::path target = dir / "spool dir;x";
+    fs::create_directory(target);
+    Settings("VALMO_PRINTER_COMMAND=cp -t \"" + target.string() + "\"\n");
+    print::HandOffFile(Job("Dup.txt", "\x1b\x0f"
+                                      "dup\r\n")
+                           .string());
+    WaitForTheProgram();
+    EXPECT_EQ(Read(target / "Dup.txt"), "\x1b\x0f"
+                                        "dup\r\n");
+}
+
+TEST_F(HandOffTest, DeviceReceivesTheBytes) {
+    const fs::path device = dir / "lp0";
+    std::ofstream(device).close();
+    Settings("VALMO_PRINTER_DEVICE=" + device.string() + "\n");
+    print::HandOffBytes("cheque\r\n", ".txt");
+    WaitForTheProgram();
+    EXPECT_EQ(Read(device), "cheque\r\n");
+}
+
+TEST_F(HandOffTest, FolderKeepsEveryFile) {
+    const fs::path job = Job("Cheque.txt", "one");
+    print::HandOffFile(job.string());
+    std::ofstream(job, std::ios::trunc) << "two";
+    print::HandOffFile(job.string());
+    ASSERT_EQ(Printed().size(), 2u);
+    EXPECT_EQ(Read(printer / "Cheque.txt"), "one");
+    EXPECT_EQ(Read(printer / "Cheque-1.txt"), "two");
+    EXPECT_TRUE(fs::exists(job)); // the caller's file stays
+}
+
+TEST_F(HandOffTest, PagesGoAsAPdfDocument) {
+    print::PageSet pages;
+    pages.pages.emplace_back();
+    print::TextItem text;
+    text.box = {10, 10, 100, 20};
+    text.text = "Página 1";
+    pages.pages[0].items.push_back(text);
+    print::HandOffPages(pages);
+    ASSERT_EQ(Printed().size(), 1u);
+    EXPECT_EQ(Printed()[0].extension(), ".pdf");
+    EXPECT_EQ(Read(Printed()[0]).substr(0, 5), "%PDF-");
+    print::HandOffPages(print::PageSet{}); // no page, nothing handed
+    EXPECT_EQ(Printed().size(), 1u);
+}
+
+TEST_F(HandOffTest, WhatCannotStartIsReported) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"VALMO_PRINTER_COMMAND=/nonexistent/lpr -P epson",
+         "The printer hand-off could not start /nonexistent/lpr: No such file or directory"},
+        {"VALMO_PRINTER_DEVICE=/nonexistent/lp0",
+         "The printer device /nonexistent/lp0 cannot be opened: No such file or directory"},
+        {"VALMO_PRINTER_FOLDER=/nonexistent/spool",
+         "The printer folder /nonexistent/spool cannot be written: No such file or directory"},
+        {"VALMO_PRINTER_COMMAND=\nVALMO_PRINTER_FOLDER=/tmp",
+         "Only one of the settings VALMO_PRINTER_COMMAND, VALMO_PRINTER_DEVICE and VALMO_PRINTER_FOLDER may be given"},
+        {"VALMO_PRINTER_COMMAND=  ", "The setting VALMO_PRINTER_COMMAND names no program"},
+        {"VALMO_PRINTER_FOLDER=", "The setting VALMO_PRINTER_FOLDER is empty"},
+    };
+    const fs::path job = Job("Dup.txt", "x");
+    for (const auto& [settings, message] : cases) {
+        Settings(settings + "\n");
+        try {
+            print::HandOffFile(job.string());
+            FAIL() << settings;
+        } catch (const print::EPrinterError& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    }
+}
+
+TEST(PrinterSetting, DefaultIsTheSpoolerCommand) {
+    const PrinterSetting s = PrinterSetting::FromSettings(rtl::Settings::FromText(""));
+    EXPECT_EQ(s.kind, PrinterSetting::Kind::Command);
+    EXPECT_EQ(s.command, (std::vector<std::string>{"lp"}));
+    const PrinterSetting quoted =
+        PrinterSetting::FromSettings(rtl::Settings::FromText("VALMO_PRINTER_COMMAND=lp  -d \"Epson \"\"LX\"\"\""));
+    EXPECT_EQ(quoted.command, (std::vector<std::string>{"lp", "-d", "Epson \"LX\""}));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// Reading a PDF back with pdftotext and pdftoppm.
+#include "pdf_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace pdfcheck {
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string Unescape(std::string text) {
+    const std::pair<const char*, const char*> entities[] = {
+        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}};
+    for (const auto& [from, to] : entities)
+        for (size_t at; (at = text.find(from)) != std::string::npos;)
+            text.replace(at, std::strlen(from), to);
+    return text;
+}
+
+} // namespace
+
+bool Run(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<Word> Words(const std::string& pdf, int page) {
+    const std::string out = pdf + ".words.html";
+    const std::string p = std::to_string(page);
+    EXPECT_TRUE(Run({"pdftotext", "-bbox", "-f", p, "-l", p, pdf, out}));
+    const std::string html = Slurp(out);
+    std::vector<Word> words;
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    constexpr double k = 96.0 / 72;
+    for (std::sregex_iterator i(html.begin(), html.end(), word), end; i != end; ++i)
+        words.push_back({Unescape((*i)[5]), std::stod((*i)[1]) * k, std::stod((*i)[2]) * k, std::stod((*i)[3]) * k,
+                         std::stod((*i)[4]) * k});
+    return words;
+}
+
+Word Find(const std::vector<Word>& words, const std::string& text, double top) {
+    const Word* best = nullptr;
+    for (const Word& w : words)
+        if (w.text == text && (!best || std::abs(w.top - top) < std::abs(best->top - top))) best = &w;
+    if (best) return *best;
+    ADD_FAILURE() << "no word " << text << " on the page";
+    return {text, 0, 0, 0, 0};
+}
+
+int GreyImage::DarkPixels(double left, double top, double right, double bottom) const {
+    int dark = 0;
+    for (int y = std::max(0, int(top)); y < std::min(height, int(bottom)); ++y)
+        for (int x = std::max(0, int(left)); x < std::min(width, int(right)); ++x)
+            if (pixels[size_t(y) * width + x] < 128) ++dark;
+    return dark;
+}
+
+GreyImage Render(const std::string& pdf, int page) {
+    const std::string base = pdf + ".grey";
+    const std::string p = std::to_string(page);
+    EXPECT_TRUE(Run({"pdftoppm", "-gray", "-r", "96", "-f", p, "-l", p, "-singlefile", pdf, base}));
+    const std::string bytes = Slurp(base + ".pgm");
+    GreyImage image;
+    std::istringstream header(bytes);
+    std::string magic;
+    int max = 0;
+    header >> magic >> image.width >> image.height >> max;
+    EXPECT_EQ(magic, "P5");
+    const size_t start = static_cast<size_t>(header.tellg()) + 1;
+    image.pixels.assign(bytes.begin() + start, bytes.end());
+    EXPECT_EQ(image.pixels.size(), size_t(image.width) * image.height);
+    return image;
+}
+
+std::string WritePng(const std::string& pdf, int page) {
+    const std::string base = std::filesystem::path(pdf).replace_extension().string() + "-" + std::to_string(page);
+    const std::string p = std::to_string(page);
+    EXPECT_TRUE(Run({"pdftoppm", "-png", "-r", "96", "-f", p, "-l", p, "-singlefile", pdf, base}));
+    return base + ".png";
+}
+
+} // namespace pdfcheck

@@ -1,0 +1,54 @@
+// A report's preview goes to the user-interface driver and its print to the printer hand-off.
+#include "platform/print/handoff.h"
+#include "platform/print/page_text.h"
+#include "platform/report/labels.h"
+#include "platform/report/quickrep.h"
+
+#include "../print/print_fixture.h"
+
+namespace {
+
+using namespace report;
+
+class ReportOutputTest : public printtest::PrinterTest {
+protected:
+    void SetUp() override {
+        PrinterTest::SetUp();
+        auto* band = new TQRBand(&rep);
+        band->SetParent(&rep);
+        auto* label = new TQRLabel(&rep);
+        label->SetParent(band);
+        label->Caption = "Inconsistências";
+        rep.ReportTitle = "Log";
+    }
+    TQuickRep rep{nullptr};
+};
+
+TEST_F(ReportOutputTest, PreviewHandsThePagesToTheDriver) {
+    rep.Preview();
+    ASSERT_EQ(driver.previews.size(), 1u);
+    EXPECT_EQ(driver.previews[0].title, "Log");
+    EXPECT_EQ(print::PageSetText(driver.previews[0]), "    Inconsistências\n");
+    EXPECT_TRUE(Printed().empty());
+}
+
+TEST_F(ReportOutputTest, PrintHandsThePagesToThePrinter) {
+    rep.Print();
+    ASSERT_EQ(Printed().size(), 1u);
+    EXPECT_EQ(Read(Printed()[0]).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(driver.previews.empty());
+    Settings("VALMO_PRINTER_COMMAND=/nonexistent/lp\n");
+    EXPECT_THROW(rep.Print(), print::EPrinterError);
+}
+
+TEST(ReportPreview, WithoutADriverTheCallerIsTold) {
+    TQuickRep rep(nullptr);
+    try {
+        rep.Preview();
+        FAIL();
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "No user-interface driver is installed to answer the printer set-up or show a preview");
+    }
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// Data-aware controls on a real query: lookups, radio groups, labels and an edit whose text the field
+// refuses.
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/grid/views/grid_control.h"
+#include "platform/ui/application.h"
+#include "platform/ui/data/dbctrls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/scripted_driver.h"
+#include "platform/ui/user_actions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DataControls : ::testing::Test {
+    ui::ScriptedDriver user;
+    db::TDatabase database{nullptr};
+    ui::TForm form{nullptr};
+    db::TQuery& credit = Make<db::TQuery>("Q_Credito");
+    db::TQuery& company = Make<db::TQuery>("Q_Empresa");
+    db::TDataSource& creditSource = Make<db::TDataSource>("DS_Credito");
+    db::TDataSource& companySource = Make<db::TDataSource>("DS_Empresa");
+
+    DataControls() {
+        database.SetDatabaseName("Data_Controls");
+        database.LoginPrompt = false;
+        database.Params().Add("SERVER NAME=:memory:");
+        database.Params().Add("USER NAME=SCOTT");
+        database.Open();
+        for (const char* sql : {"CREATE TABLE empresa (codigo NUMBER(4), nome VARCHAR2(40))",
+                                "INSERT INTO empresa VALUES (1, 'Matriz')", "INSERT INTO empresa VALUES (2, 'Filial')",
+                                "CREATE TABLE credito (id NUMBER(6), empresa NUMBER(4), tipo VARCHAR2(1), data DATE)",
+                                "INSERT INTO credito VALUES (10, 2, 'A', TO_DATE('15/12/2026', 'DD/MM/YYYY'))"}) {
+            db::TQuery q(nullptr);
+            q.SetDatabaseName("Data_Controls");
+            q.SQL().Add(sql);
+            q.ExecSQL();
+        }
+        for (auto [query, sql] : {std::pair{&credit, "SELECT id, empresa, tipo, data FROM credito"},
+                                  std::pair{&company, "SELECT codigo, nome FROM empresa ORDER BY codigo"}}) {
+            query->SetDatabaseName("Data_Controls");
+            query->SetCachedUpdates(true);
+            query->SQL().Add(sql);
+        }
+        creditSource.SetDataSet(&credit);
+        companySource.SetDataSet(&company);
+    }
+    ~DataControls() override { form.Hide(); }
+    template <typename T> T& Make(const char* name) {
+        auto* made = new T(&form);
+        made->SetName(name);
+        if constexpr (std::is_base_of_v<ui::TControl, T>) made->SetParent(&form);
+        return *made;
+    }
+    void OpenAndShow() {
+        company.Open();
+        credit.Open();
+        form.Show();
+    }
+};
+
+TEST_F(DataControls, LookupShowsTheListTextAndWritesTheChosenKey) {
+    auto& lookup = Make<ui::TDBLookupComboBox>("DBLookupComboBox1");
+    lookup.SetDataSource(&creditSource);
+    lookup.SetDataField("EMPRESA");
+    lookup.SetListSource(&companySource);
+    lookup.KeyField = "CODIGO";
+    lookup.ListField = "NOME";
+    OpenAndShow();
+    EXPECT_EQ(lookup.Text(), "Filial");
+    EXPECT_EQ(lookup.ItemCount(), 2);
+    ui::user::Select(lookup, 0);
+    EXPECT_EQ(credit.State(), db::TDataSetState::dsEdit);
+    EXPECT_EQ(credit.FieldByName("EMPRESA").AsInteger(), 1);
+    EXPECT_EQ(lookup.Text(), "Matriz");
+    lookup.SetKeyValue(rtl::Variant(7));
+    EXPECT_EQ(lookup.Text(), "");
+}
+
+TEST_F(DataControls, RadioGroupAndLabelFollowTheField) {
+    auto& radio = Make<ui::TDBRadioGroup>("DBRadioGroup1");
+    radio.Items().SetCommaText("Indefinido,Adiantamento");
+    radio.Values().SetCommaText("I,A");
+    radio.SetDataSource(&creditSource);
+    radio.SetDataField("TIPO");
+    auto& label = Make<ui::TDBText>("DBText1");
+    label.SetDataSource(&creditSource);
+    label.SetDataField("TIPO");
+    OpenAndShow();
+    EXPECT_EQ(radio.ItemIndex(), 1);
+    EXPECT_EQ(label.Caption(), "A");
+    ui::user::Select(radio, 0);
+    EXPECT_EQ(credit.FieldByName("TIPO").AsString(), "I");
+    EXPECT_EQ(label.Caption(), "I");
+}
+
+TEST_F(DataControls, RefusedTextKeepsTheFocusInTheEdit) {
+    auto& date = Make<ui::TDBEdit>("DBEdit1");
+    date.SetDataSource(&creditSource);
+    date.SetDataField("DATA");
+    auto& other = Make<ui::TEdit>("Edit1");
+    std::vector<std::string> handled;
+    ui::TApplication application;
+    application.OnException = [&handled](rtl::TComponent*, const rtl::Exception& e) { handled.push_back(e.Message()); };
+    form.SetApplication(&application);
+    OpenAndShow();
+    EXPECT_EQ(date.Text(), "15/12/2026");
+    ui::user::Type(date, "31/02/2026");
+    ui::user::Focus(other);
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(form.ActiveControl(), &date);
+    ui::user::Type(date, "01/03/2026");
+    ui::user::Focus(other);
+    EXPECT_EQ(form.ActiveControl(), &other);
+    EXPECT_EQ(credit.FieldByName("DATA").AsString(), "01/03/2026");
+    credit.Cancel();
+    EXPECT_EQ(date.Text(), "15/12/2026");
+}
+
+TEST_F(DataControls, EmptyingTheActiveControlPostsThePendingText) {
+    auto& edit = Make<ui::TDBEdit>("DBEdit1");
+    edit.SetDataSource(&creditSource);
+    edit.SetDataField("TIPO");
+    OpenAndShow();
+    ui::user::Type(edit, "V");
+    form.SetActiveControl(nullptr);
+    EXPECT_EQ(credit.FieldByName("TIPO").AsString(), "V");
+}
+
+} // namespace
