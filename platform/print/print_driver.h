@@ -17,7 +17,9 @@ public:
 
 // Installs the driver the printouts ask; not owned, null removes it.
 void SetPrintDriver(PrintDriver* driver);
-// The installed driver; raises rtl::Exception when none is installed.
+// The driver asked when none is installed (the user-interface layer's bridge); not owned.
+void SetDefaultPrintDriver(PrintDriver* driver);
+// The installed driver, else the default one; raises rtl::Exception when there is neither.
 PrintDriver& CurrentPrintDriver();
 
 } // namespace print

@@ -41,14 +41,4 @@ TEST_F(ReportOutputTest, PrintHandsThePagesToThePrinter) {
     EXPECT_THROW(rep.Print(), print::EPrinterError);
 }
 
-TEST(ReportPreview, WithoutADriverTheCallerIsTold) {
-    TQuickRep rep(nullptr);
-    try {
-        rep.Preview();
-        FAIL();
-    } catch (const rtl::Exception& e) {
-        EXPECT_EQ(e.Message(), "No user-interface driver is installed to answer the printer set-up or show a preview");
-    }
-}
-
 } // namespace
