@@ -1,6 +1,8 @@
-// The host program: loads the plug-in and runs the job named on its command line.
-#include "platform/rtl/dynamic_library.h"
+// The host program: parses its command line, installs the console driver and runs the job.
+#include "host/command_line.h"
+#include "host/jobs.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/ui/console_driver.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -9,36 +11,30 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: valmo-host [--db FILE] [--answers FILE] [--settings FILE] JOB [ARGS...]\n"
-    "jobs:\n"
-    "  demo    loads the plug-in and checks the installation\n";
-
 std::string PluginPath() {
     if (const char* dir = std::getenv("VALMO_PLUGIN_DIR")) return std::string(dir) + "/libvalmo_banco.so";
     return std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so";
 }
 
-int RunDemo() {
-    rtl::DynamicLibrary plugin(PluginPath());
-    std::cout << "plug-in loaded: " << plugin.Path() << "\n";
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help") {
-        std::cout << kUsage;
-        return args.empty() ? 2 : 0;
-    }
     try {
-        if (args[0] == "demo") return RunDemo();
-        std::cerr << "[error] unknown job: " << args[0] << "\n" << kUsage;
-        return 2;
-    } catch (const rtl::Exception& e) {
-        std::cerr << "[error] " << e.Message() << "\n";
+        const host::CommandLine line = host::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.help) {
+            std::cout << host::Usage();
+            return 0;
+        }
+        if (!line.settings.empty()) setenv("VALMO_SETTINGS", line.settings.c_str(), 1);
+        std::vector<ui::AnswerLine> answers;
+        if (!line.answers.empty()) answers = ui::ConsoleDriver::ReadAnswersFile(line.answers);
+        ui::ConsoleDriver driver(std::cerr, std::move(answers));
+        const ui::DriverScope scope(driver);
+        return host::RunJob({line, PluginPath(), std::cout});
+    } catch (const rtl::EAbort&) {
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "[error] " << e.what() << "\n";
         return 2;
     }
 }

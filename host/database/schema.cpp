@@ -7,7 +7,7 @@ namespace host::database {
 
 std::vector<const SchemaObject*> SchemaObjects() {
     std::vector<const SchemaObject*> all;
-    for (const auto* list : {&ValmoObjects(), &ValmoFisObjects(), &ValmoFinObjects()})
+    for (const auto* list : {&ValmoObjects(), &ValmoFisObjects(), &ValmoFinObjects(), &ValmoMatObjects()})
         for (const SchemaObject& o : *list) all.push_back(&o);
     return all;
 }

@@ -21,6 +21,7 @@ struct SchemaObject {
 const std::vector<SchemaObject>& ValmoObjects();
 const std::vector<SchemaObject>& ValmoFisObjects();
 const std::vector<SchemaObject>& ValmoFinObjects();
+const std::vector<SchemaObject>& ValmoMatObjects();
 
 // Every object, schema by schema.
 std::vector<const SchemaObject*> SchemaObjects();

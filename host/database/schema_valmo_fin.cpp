@@ -1,4 +1,4 @@
-// Objects of the schema VALMO_FIN: the payment writers' inconsistency log.
+// Objects of the schema VALMO_FIN: the payment writers' inconsistency log and the electronic payment items.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -10,6 +10,13 @@ const std::vector<SchemaObject>& ValmoFinObjects() {
                SEQUENCIAL_TITULO_PAGAR  NUMBER(15),
                CODIGO_FORNECEDOR        NUMBER(10),
                OBSERVACAO               VARCHAR2(500)
+             ))"}},
+        {"VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+         {R"(CREATE TABLE VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO (
+               SEQUENCIAL_ITEM_PAGAMENTO   NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_TITULO_PAGAR     NUMBER(15),
+               ID_TITULO_PAGAR_MODALIDADE  NUMBER(15),
+               RETORNO                     VARCHAR2(1)
              ))"}},
     };
     return objects;

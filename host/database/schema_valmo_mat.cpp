@@ -1,0 +1,17 @@
+// Objects of the schema VALMO_MAT: the suppliers.
+#include "host/database/schema.h"
+
+namespace host::database {
+
+const std::vector<SchemaObject>& ValmoMatObjects() {
+    static const std::vector<SchemaObject> objects = {
+        {"VALMO_MAT.FORNECEDOR", {R"(CREATE TABLE VALMO_MAT.FORNECEDOR (
+               CODIGO_FORNECEDOR  NUMBER(10) NOT NULL PRIMARY KEY,
+               RAZAO_SOCIAL       VARCHAR2(60),
+               CGC_CPF            VARCHAR2(14)
+             ))"}},
+    };
+    return objects;
+}
+
+} // namespace host::database

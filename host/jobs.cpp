@@ -1,0 +1,98 @@
+// The jobs init and demo.
+#include "host/jobs.h"
+
+#include "host/demo_data.h"
+#include "host/plugin.h"
+#include "platform/rtl/exceptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace host {
+
+namespace {
+
+// Runs the work inside a transaction of the host's connection: committed when it returns, rolled back
+// when it raises.
+int InTransaction(db::TDatabase& database, const std::function<int()>& work) {
+    database.StartTransaction();
+    try {
+        const int status = work();
+        database.Commit();
+        return status;
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
+}
+
+int Init(const JobContext& context) {
+    bool force = false;
+    for (const std::string& arg : context.line.args) {
+        if (arg != "--force") throw rtl::Exception("init: unknown argument " + arg);
+        force = true;
+    }
+    if (!force && std::filesystem::exists(context.line.database)) {
+        context.out << "The database file " << context.line.database << " exists; use init --force to replace it\n";
+        return 1;
+    }
+    CreateDemoDatabase(context.line.database, force);
+    context.out << "database created: " << context.line.database << "\n";
+    return 0;
+}
+
+// A temporary folder, removed with everything in it when it goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "valmo-demo-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw rtl::EInOutError("Cannot create a temporary folder in " + pattern, errno);
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+int Demo(const JobContext& context) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.Path() / "valmo.db").string();
+    CreateDemoDatabase(file, false);
+    context.out << "database created: " << file << "\n";
+    db::TDatabase database(nullptr);
+    OpenHostDatabase(database, file);
+    return InTransaction(database, [&] {
+        const std::vector<std::pair<std::string, std::string>> params = {
+            {"SERVER NAME", file}, {"USER NAME", "VALMO"}, {"LANGUAGE", "1"}, {"DEFAULT COMPANY", "1"}};
+        WriteSessionRows(database, params);
+        context.out << "session rows written: " << params.size() << "\n";
+        {
+            const Plugin plugin(context.pluginPath);
+            context.out << "plug-in loaded: " << plugin.Library().Path() << "\n";
+            plugin.DBSync(database);
+            context.out << "DBSync: the library took the connection; session rows left: " << SessionRowCount(database)
+                        << "\n";
+            plugin.LibExit();
+            context.out << "LibExit: the library objects were released\n";
+        }
+        context.out << "plug-in unloaded\n";
+        return 0;
+    });
+}
+
+} // namespace
+
+int RunJob(const JobContext& context) {
+    if (context.line.job == "init") return Init(context);
+    if (context.line.job == "demo") return Demo(context);
+    throw rtl::Exception("Unknown job " + context.line.job + " (valmo-host --help lists the jobs)");
+}
+
+} // namespace host

@@ -1,0 +1,18 @@
+// Bradesco's CNAB 240 return reader: what departs from the CNAB 240 reader.
+#include "payment_returns/bradesco_cnab240_return.h"
+
+#include "payment_returns/return_conversions.h"
+#include "payment_returns/return_file.h"
+
+namespace payment_returns {
+
+std::string NumeroDosDigitos(std::string_view text) { return DigitsAsNumberText(text); }
+
+bool BradescoCnab240Return::IsJ52(const std::u32string& line) const { return FieldAt(line, 18, 2) == "52"; }
+
+std::optional<int64_t> BradescoCnab240Return::Key(const std::string& field, std::string& numeroPagamento) const {
+    numeroPagamento = NumeroDosDigitos(field);
+    return KeyFromDigits(numeroPagamento);
+}
+
+} // namespace payment_returns

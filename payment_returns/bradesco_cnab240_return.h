@@ -1,0 +1,19 @@
+// Bradesco's CNAB 240 return: the CNAB 240 reader with its own J-52 test and key rule.
+#pragma once
+
+#include "payment_returns/cnab240_return.h"
+
+namespace payment_returns {
+
+// The digits of the text read as a number, without leading zeros; "0" when it has no digit.
+std::string NumeroDosDigitos(std::string_view text);
+
+class BradescoCnab240Return : public Cnab240Return {
+protected:
+    // Every segment J line whose positions 18-19 are "52".
+    bool IsJ52(const std::u32string& line) const override;
+    // The key field's digits as a number (0 without digits); NUMERO_PAGAMENTO is that number's text.
+    std::optional<int64_t> Key(const std::string& field, std::string& numeroPagamento) const override;
+};
+
+} // namespace payment_returns

@@ -1,0 +1,153 @@
+// The CNAB 240 return reader: positions of segments A, J, O and N, their classification and status rule.
+#include "payment_returns/cnab240_return.h"
+
+#include "base/text_routines.h"
+#include "payment_returns/return_conversions.h"
+#include "payment_returns/return_file.h"
+#include "payment_returns/return_row.h"
+
+namespace payment_returns {
+
+namespace {
+
+constexpr const char* kLookupTag = "/*PRG #8027*/";
+
+struct Span {
+    int start = 0, width = 0; // width 0: the segment does not carry the field
+};
+
+enum class CampoForm { account, name, accountWhenBank356 };
+
+struct SegmentLayout {
+    char32_t segment;
+    Span fornecedor, banco, agencia, digitoAgencia, contaCorrente, digitoContaCorrente;
+    Span key, amount, dueDate, paymentDate;
+    CampoForm form;
+};
+
+// Segment O carries agency and account (cut out of the bar code's free field) only for bank 356.
+constexpr SegmentLayout kSegments[] = {
+    {U'A',
+     {44, 30},
+     {21, 3},
+     {24, 5},
+     {29, 1},
+     {30, 12},
+     {42, 1},
+     {74, 20},
+     {163, 15},
+     {94, 8},
+     {155, 8},
+     CampoForm::account},
+    {U'J', {62, 30}, {18, 3}, {}, {}, {}, {}, {183, 20}, {153, 15}, {92, 8}, {145, 8}, CampoForm::name},
+    {U'O',
+     {62, 30},
+     {18, 3},
+     {38, 4},
+     {},
+     {42, 7},
+     {},
+     {123, 20},
+     {108, 15},
+     {92, 8},
+     {100, 8},
+     CampoForm::accountWhenBank356},
+    {U'N', {58, 30}, {1, 3}, {}, {}, {}, {}, {18, 20}, {96, 15}, {88, 8}, {88, 8}, CampoForm::account},
+};
+
+const SegmentLayout* LayoutOf(char32_t segment) {
+    for (const SegmentLayout& layout : kSegments)
+        if (layout.segment == segment) return &layout;
+    return nullptr;
+}
+
+std::string Cut(const std::u32string& line, Span span) {
+    return span.width == 0 ? std::string() : FieldAt(line, span.start, span.width);
+}
+
+} // namespace
+
+void Cnab240Return::SetModeAndCaption(Reading& reading) {
+    reading.form.SetMode(0);
+    reading.form.SetCaption(kConfirmacaoPagamentos);
+}
+
+bool Cnab240Return::IsJ52(const std::u32string& line) const {
+    return FieldAt(line, 15, 1).empty() && FieldAt(line, 18, 2) == "52";
+}
+
+std::optional<int64_t> Cnab240Return::Key(const std::string& field, std::string& numeroPagamento) const {
+    numeroPagamento = base::SomenteNumeros(field);
+    return KeyFromDigits(numeroPagamento);
+}
+
+bool Cnab240Return::ReadLine(Reading& reading, const std::u32string& line) {
+    const std::string recordType = FieldAt(line, 8, 1);
+    if (recordType == "1") {
+        batchPaymentForm_ = FieldAt(line, 12, 2);
+        return false;
+    }
+    const std::string segmentText = FieldAt(line, 14, 1);
+    const char32_t segment = segmentText.size() == 1 ? static_cast<char32_t>(segmentText[0]) : 0;
+    const SegmentLayout* layout = LayoutOf(segment);
+    if (recordType != "3" || !layout || (segment == U'J' && IsJ52(line))) return false;
+
+    std::string numeroPagamento;
+    const std::optional<int64_t> key = Key(FieldAt(line, layout->key.start, layout->key.width), numeroPagamento);
+    if (const std::optional<PaymentItem> item = LookUp(kLookupTag, key))
+        FillRow(reading, line, segment, numeroPagamento, *item);
+    return true;
+}
+
+void Cnab240Return::FillRow(Reading& reading, const std::u32string& line, char32_t segment,
+                            const std::string& numeroPagamento, const PaymentItem& item) {
+    const SegmentLayout& layout = *LayoutOf(segment);
+    db::TDataSet& rows = reading.form.Rows();
+    InsertRow(reading);
+    const std::string banco = Cut(line, layout.banco);
+    const bool bank356 = banco == "356";
+    const bool carriesAccount = layout.form != CampoForm::accountWhenBank356 || bank356;
+    Favoured favoured;
+    favoured.fornecedor = Cut(line, layout.fornecedor);
+    favoured.banco = banco;
+    if (carriesAccount) {
+        favoured.agencia = Cut(line, layout.agencia);
+        favoured.digitoAgencia = Cut(line, layout.digitoAgencia);
+        favoured.contaCorrente = Cut(line, layout.contaCorrente);
+        favoured.digitoContaCorrente = Cut(line, layout.digitoContaCorrente);
+    }
+    FillFavoured(rows, favoured,
+                 layout.form == CampoForm::account || (layout.form == CampoForm::accountWhenBank356 && bank356));
+    SetText(rows, "NUMERO_PAGAMENTO", numeroPagamento);
+    SetText(rows, "TIPO", "D");
+    const double amount = AmountFromCents(Cut(line, layout.amount));
+    rows.FieldByName("VALOR_DOCUMENTO").SetAsFloat(amount);
+    rows.FieldByName("VALOR_PAGAMENTO").SetAsFloat(amount);
+    SetText(rows, "TIPO_DOCUMENTO", "00");
+    SetText(rows, "FORMA_PAGAMENTO", batchPaymentForm_);
+    const char* codes[] = {"IR1", "IR2", "IR3", "IR4", "IR5"};
+    for (int i = 0; i < 5; ++i)
+        SetText(rows, codes[i], FieldAt(line, 231 + 2 * i, 2));
+    FillItem(rows, item);
+    FillDueDate(rows, Cut(line, layout.dueDate));
+
+    const std::string paymentDate = Cut(line, layout.paymentDate);
+    if (!paymentDate.empty() && paymentDate != "00000000") {
+        const std::string ir1 = rows.FieldByName("IR1").AsString();
+        const bool accepted = ir1 == "00" || ir1 == "BD";
+        SetText(rows, "SITUACAO", accepted ? "OK" : "REJEITADO");
+        rows.FieldByName("AGENDAMENTO").SetAsInteger(ir1 == "BD" ? 1 : 0);
+        if (accepted)
+            rows.FieldByName("DATA_PAGAMENTO").SetAsDateTime(DateFromDdMmYyyy(paymentDate));
+        else
+            rows.FieldByName("DATA_PAGAMENTO").Clear();
+    } else {
+        rows.FieldByName("SITUACAO").Clear();
+        rows.FieldByName("AGENDAMENTO").Clear();
+        rows.FieldByName("DATA_PAGAMENTO").Clear();
+    }
+    SetText(rows, "CODIGO_BANCO", FieldAt(line, 1, 3));
+    rows.Post();
+}
+
+} // namespace payment_returns

@@ -1,0 +1,55 @@
+// Conversions of return-file texts to amounts, dates and keys.
+#include "payment_returns/return_conversions.h"
+
+#include "base/text_routines.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+#include <charconv>
+
+namespace payment_returns {
+
+namespace {
+
+std::string AsDayMonthYear(std::string_view text) {
+    return rtl::Copy(text, 1, 2) + "/" + rtl::Copy(text, 3, 2) + "/" + rtl::Copy(text, 5, 4);
+}
+
+} // namespace
+
+double AmountFromCents(std::string_view digits) {
+    double value = 0;
+    if (!rtl::TryStrToFloat(digits, value))
+        throw rtl::EConvertError("'" + std::string(digits) + "' não é um valor válido");
+    return value / 100;
+}
+
+rtl::TDateTime DateFromDdMmYyyy(std::string_view text) {
+    rtl::TDateTime value = 0;
+    if (!rtl::TryStrToDate(AsDayMonthYear(text), value))
+        throw rtl::EConvertError("'" + std::string(text) + "' não é uma data válida");
+    return value;
+}
+
+std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text) {
+    rtl::TDateTime value = 0;
+    if (text == "00000000" || !rtl::TryStrToDate(AsDayMonthYear(text), value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int64_t> KeyFromDigits(std::string_view digits) {
+    int64_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, error] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || error != std::errc() || ptr != end || value < 0) return std::nullopt;
+    return value;
+}
+
+std::string DigitsAsNumberText(std::string_view text) {
+    const std::string digits = base::SomenteNumeros(text);
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : digits.substr(first);
+}
+
+} // namespace payment_returns

@@ -1,0 +1,29 @@
+// Conversions of return-file texts: amounts in cents, DDMMYYYY dates and company reference numbers.
+#pragma once
+
+#include "platform/rtl/datetime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace payment_returns {
+
+// A run of digits in cents as money (000000000012345 gives 123.45). Raises rtl::EConvertError naming the
+// text when it is no number.
+double AmountFromCents(std::string_view digits);
+
+// DDMMYYYY as a date. Raises rtl::EConvertError naming the text when it forms no valid date.
+rtl::TDateTime DateFromDdMmYyyy(std::string_view text);
+
+// The due date: none for "00000000" or a text that forms no valid date.
+std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text);
+
+// A text of digits as an exact integer key; none when it is empty or too long for one (no item has it).
+std::optional<int64_t> KeyFromDigits(std::string_view digits);
+
+// The digits of the text in their order without leading zeros; "0" when it has none.
+std::string DigitsAsNumberText(std::string_view text);
+
+} // namespace payment_returns

@@ -1,0 +1,29 @@
+// The exported return readers: each takes the host's variable holding its return form and runs one reader;
+// every exception, the silent abort included, leaves unchanged.
+#include "payment_returns/bradesco_cnab240_return.h"
+#include "payment_returns/cnab240_return.h"
+#include "platform/rtl/exceptions.h"
+
+#define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+template <typename Reader> void RunReader(const char* exportName, ui::TForm** form) {
+    if (!form || !*form) throw rtl::Exception(std::string(exportName) + ": a tela de retorno não foi informada");
+    Reader reader;
+    reader.Run(**form);
+}
+
+} // namespace
+
+VALMO_EXPORT void ex_processar_retorno_brasil(ui::TForm** form) {
+    RunReader<payment_returns::Cnab240Return>("ex_processar_retorno_brasil", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_cnab240(ui::TForm** form) {
+    RunReader<payment_returns::Cnab240Return>("ex_processar_retorno_cnab240", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_bradescocnab240(ui::TForm** form) {
+    RunReader<payment_returns::BradescoCnab240Return>("ex_processar_retorno_bradescocnab240", form);
+}

@@ -1,0 +1,53 @@
+// The reading skeleton of the return readers and their end rules.
+#include "payment_returns/return_reader.h"
+
+#include "payment_returns/return_file.h"
+#include "platform/rtl/exceptions.h"
+
+#include <vector>
+
+namespace payment_returns {
+
+void ReturnReader::Run(ui::TForm& form) {
+    ReturnForm target(form);
+    Reading reading{target};
+    try {
+        ReadLines(reading);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (...) {
+        db::TDataSet& rows = target.Rows();
+        if (rows.State() == db::TDataSetState::dsInsert || rows.State() == db::TDataSetState::dsEdit) rows.Cancel();
+        target.SetProcessEnabled(false);
+        throw;
+    }
+}
+
+void ReturnReader::ReadLines(Reading& reading) {
+    Start(reading);
+    db::TDataSet& rows = reading.form.Rows();
+    rows.Close();
+    rows.Open();
+    if (!rows.IsEmpty()) rows.Delete();
+
+    const std::vector<std::u32string> lines = ReadReturnLines(reading.form.Path());
+    reading.lineCount = static_cast<int>(lines.size());
+    size_t next = 0;
+    if (!FirstLineInLoop() && next < lines.size()) FirstLine(reading, lines[next++]);
+    SetModeAndCaption(reading);
+    while (next < lines.size() && reading.processed < reading.lineCount - 2) {
+        const size_t index = next++;
+        try {
+            if (ReadLine(reading, lines[index])) ++reading.processed;
+        } catch (rtl::EConvertError& e) {
+            e.SetMessage("Arquivo de retorno, linha " + std::to_string(index + 1) + ": " + e.Message());
+            throw;
+        }
+    }
+    rows.First();
+    End(reading);
+}
+
+void EndRuleE1(Reading& reading) { reading.form.SetProcessEnabled(true); }
+
+} // namespace payment_returns

@@ -1,0 +1,50 @@
+// The reading frame every return reader shares: it empties the host's result rows, reads the file named in
+// the form, hands each line of the detail loop to the reader and ends with the reader's end rule. A reader
+// is one class giving its first-line handling, its classification and row fill, its mode and caption and
+// its end rule; the row helpers of return_row.h give the common fill.
+#pragma once
+
+#include "payment_returns/return_form.h"
+
+#include <string>
+
+namespace payment_returns {
+
+// The working state of one call.
+struct Reading {
+    ReturnForm& form;
+    int lineCount = 0;
+    int processed = 0; // rises as the reader says; the ID of a new row is processed + 1
+};
+
+class ReturnReader {
+public:
+    virtual ~ReturnReader() = default;
+
+    // Reads the file named by the form's Edit2 into Q_Retorno. The rows are emptied first; the file cannot
+    // be opened: rtl::EInOutError. The silent abort of a refusal leaves unchanged. Any other error cancels
+    // the row being filled, disables b_processa and leaves the call (the rows already posted stay); a
+    // conversion error names the line.
+    void Run(ui::TForm& form);
+
+protected:
+    // Start values, before the rows are emptied.
+    virtual void Start(Reading&) {}
+    // True when the first line goes through the loop; otherwise FirstLine gets it before the loop.
+    virtual bool FirstLineInLoop() const { return true; }
+    virtual void FirstLine(Reading&, const std::u32string&) {}
+    // Mode and caption, set after the lines are counted and before the loop.
+    virtual void SetModeAndCaption(Reading&) = 0;
+    // One line of the loop: classification, lookup and row; returns whether the processed count rises.
+    virtual bool ReadLine(Reading& reading, const std::u32string& line) = 0;
+    // The end rule, once the rows are on their first row.
+    virtual void End(Reading&) = 0;
+
+private:
+    void ReadLines(Reading& reading);
+};
+
+// End rule E1: b_processa enabled, whatever was read.
+void EndRuleE1(Reading& reading);
+
+} // namespace payment_returns

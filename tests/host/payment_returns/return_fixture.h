@@ -1,0 +1,82 @@
+// The host's return screen on a new ERP database with payment items to match, and the plug-in loaded with
+// dlopen and given the host's connection by DBSync, as the host does; a reading goes through an export and is
+// seen as rows.
+#pragma once
+
+#include "frame/exports.h"
+#include "host/database/packages.h"
+#include "host/database/schema.h"
+#include "host/return_form/processar_retorno.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/rtl/dynamic_library.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form_loader.h"
+#include "platform/ui/scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+class ReturnScreen : public testing::Test {
+protected:
+    using Export = void (*)(ui::TForm**);
+
+    ReturnScreen() {
+        host::database::InstallPackages();
+        database.SetDatabaseName("Host_Base");
+        database.Params().SetValue("SERVER NAME", ":memory:");
+        database.Params().SetValue("USER NAME", "valmo");
+        database.Open();
+        host::database::CreateSchema(database.Engine());
+        // SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO
+        for (const char* values :
+             {"12345, 900, 70, NULL", "12346, 901, 71, 'O'", "12347, 902, 72, 'P'", "12348, 903, 73, NULL",
+              "12349, 904, 74, NULL", "12350, 905, 75, NULL", "12351, 906, 76, NULL"})
+            Exec(std::string("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (") + values + ")");
+        form = &ui::CreateForm<host::TF_Processar_Retorno>(application);
+        form->BindDatabase(database);
+        plugin.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database.Handle(), nullptr);
+    }
+
+    ~ReturnScreen() override { plugin.Procedure<frame::LibExitProc>("LibExit")(); }
+
+    void Exec(const std::string& sql) {
+        db::TQuery q(nullptr);
+        q.SetDatabase(&database);
+        q.SQL().SetText(sql);
+        q.ExecSQL();
+    }
+
+    // Reads the fixture through the export, as the host calls it with its form variable.
+    void Read(const std::string& exportName, const std::string& fixture) {
+        form->Edit2->SetText(std::string(VALMO_TEST_DATA) + "/host/payment_returns/returns/" + fixture);
+        ui::TForm* variable = form;
+        plugin.Procedure<Export>(exportName)(&variable);
+    }
+
+    // Q_Retorno from its current row on, one line a row, the fields as text joined by "|".
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        db::TQuery& q = *form->Q_Retorno;
+        for (q.First(); !q.Eof(); q.Next()) {
+            std::string row;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                row += (i ? "|" : "") + q.Fields()[i].AsString();
+            rows.push_back(row);
+        }
+        q.First();
+        return rows;
+    }
+
+    ui::ScriptedDriver user;
+    ui::TApplication application;
+    db::TDatabase database{nullptr};
+    rtl::DynamicLibrary plugin{std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so"};
+    host::TF_Processar_Retorno* form = nullptr;
+};
+
+} // namespace hosttest

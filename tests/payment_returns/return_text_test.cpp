@@ -1,0 +1,108 @@
+// Return-file text: lines by CR LF or LF in Windows-1252, fields cut by position from short lines, and the
+// conversions of amounts, dates and keys.
+#include "payment_returns/bradesco_cnab240_return.h"
+#include "payment_returns/return_conversions.h"
+#include "payment_returns/return_file.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using namespace payment_returns;
+
+std::string WriteTemporary(const std::string& bytes) {
+    const std::string path = testing::TempDir() + "return_text_test.ret";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+TEST(ReturnFile, LinesEndByCrLfOrLfAndAreDecodedFromWindows1252) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\nB", {"A", "B"}},
+        {"A\r\n\r\nB\n", {"A", "", "B"}},
+        {"Jo\xe3o \x80\r\n", {"João €"}},
+        {"", {}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        std::vector<std::string> lines;
+        for (const std::u32string& line : ReadReturnLines(WriteTemporary(bytes)))
+            lines.push_back(rtl::FromChars(line));
+        EXPECT_EQ(lines, expected) << bytes;
+    }
+    std::remove(WriteTemporary("").c_str());
+}
+
+TEST(ReturnFile, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/retorno.ret", "No such file or directory"},
+        {testing::TempDir(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            ReadReturnLines(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.Message(), "Não foi possível abrir o arquivo de retorno \"" + path + "\": " + reason);
+        }
+    }
+}
+
+TEST(ReturnFile, FieldsAreWhatTheLineHoldsOfThemTrimmed) {
+    const std::u32string line = rtl::ToChars("001  ÁGUA  X");
+    const std::tuple<int, int, std::string> cases[] = {
+        {1, 3, "001"}, {4, 7, "ÁGUA"}, {11, 5, "X"}, {12, 1, "X"}, {13, 1, ""}, {1, 0, ""},
+    };
+    for (const auto& [start, width, expected] : cases)
+        EXPECT_EQ(FieldAt(line, start, width), expected) << start;
+}
+
+TEST(ReturnConversions, AmountsInCents) {
+    EXPECT_DOUBLE_EQ(AmountFromCents("000000000012345"), 123.45);
+    EXPECT_DOUBLE_EQ(AmountFromCents("0"), 0);
+    for (const char* bad : {"", "12A45", "12 45"}) {
+        try {
+            AmountFromCents(bad);
+            ADD_FAILURE() << bad;
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_EQ(e.Message(), "'" + std::string(bad) + "' não é um valor válido");
+        }
+    }
+}
+
+TEST(ReturnConversions, DatesAsDayMonthYear) {
+    EXPECT_EQ(rtl::DateToStr(DateFromDdMmYyyy("29022024")), "29/02/2024");
+    try {
+        DateFromDdMmYyyy("29022025");
+        ADD_FAILURE();
+    } catch (const rtl::EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'29022025' não é uma data válida");
+    }
+    const std::pair<const char*, const char*> dueDates[] = {
+        {"15012026", "15/01/2026"}, {"00000000", ""}, {"31042026", ""}, {"", ""}, {"1501", ""},
+    };
+    for (const auto& [text, expected] : dueDates) {
+        const auto due = DueDateFromDdMmYyyy(text);
+        EXPECT_EQ(due ? rtl::DateToStr(*due) : "", expected) << text;
+    }
+}
+
+TEST(ReturnConversions, KeysAreExactIntegers) {
+    EXPECT_EQ(KeyFromDigits("00000000000000012345"), 12345);
+    EXPECT_EQ(KeyFromDigits("123456789012345678"), 123456789012345678);
+    EXPECT_EQ(KeyFromDigits(""), std::nullopt);
+    EXPECT_EQ(KeyFromDigits("99999999999999999999"), std::nullopt);
+    const std::pair<const char*, const char*> numbers[] = {
+        {"00000000000000012345", "12345"}, {"A-12 34", "1234"}, {"ABC", "0"}, {"", "0"}, {"000", "0"},
+    };
+    for (const auto& [text, expected] : numbers)
+        EXPECT_EQ(NumeroDosDigitos(text), expected) << text;
+}
+
+} // namespace
