@@ -1,14 +1,15 @@
 // A CNAB 240 return of 10,000 segment A details matched through the export, beside a plain loop running
 // the same item lookups directly on sqlite3 (prepared once); prints both rates and their ratio.
+#include "frame/exports.h"
+#include "host/database/packages.h"
+#include "host/database/schema.h"
+#include "host/return_form/processar_retorno.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/rtl/dynamic_library.h"
 #include "platform/ui/application.h"
-#include "platform/ui/form.h"
 #include "platform/ui/form_loader.h"
-#include "platform/ui/publish.h"
 #include "platform/ui/scripted_driver.h"
-#include "platform/ui/stdctrls.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -16,25 +17,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 constexpr int kDetails = 10000;
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path().parent_path();
-
-// The host's return form as the plug-in reaches it: its resource, and the published mode.
-class TF_Processar_Retorno : public ui::TForm {
-    VALMO_COMPONENT_CLASS(TF_Processar_Retorno)
-public:
-    explicit TF_Processar_Retorno(rtl::TComponent* owner) : ui::TForm(owner) {}
-    int ModoRetorno = 0;
-};
-
-VALMO_DEFINE_CLASS(TF_Processar_Retorno, ui::TForm, [](rtl::ClassInfo& c) {
-    ui::PublishInt<TF_Processar_Retorno>(c, "ModoRetorno", &TF_Processar_Retorno::ModoRetorno);
-})
 
 std::string Detail(int key) {
     std::string line(240, ' ');
@@ -65,21 +52,17 @@ std::string ReturnFile() {
     return path;
 }
 
-const char* kTable =
-    "CREATE TABLE VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO NUMBER(15) PRIMARY KEY, "
-    "SEQUENCIAL_TITULO_PAGAR NUMBER(15), ID_TITULO_PAGAR_MODALIDADE NUMBER(15), RETORNO VARCHAR2(1))";
-
 void BM_ReturnThroughExport(benchmark::State& state) {
     ui::ScriptedDriver user;
     ui::TApplication application;
+    host::database::InstallPackages();
     db::TDatabase database(nullptr);
-    database.SetDatabaseName("Data_Base");
+    database.SetDatabaseName("Host_Base");
     database.Params().SetValue("SERVER NAME", ":memory:");
     database.Open();
+    host::database::CreateSchema(database.Engine());
     db::TQuery q(nullptr);
     q.SetDatabase(&database);
-    q.SQL().SetText(kTable);
-    q.ExecSQL();
     q.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (:k, :k, :k, NULL)");
     database.StartTransaction();
     for (int key = 1; key <= kDetails; ++key) {
@@ -88,22 +71,20 @@ void BM_ReturnThroughExport(benchmark::State& state) {
     }
     database.Commit();
 
-    std::ifstream resource(kSource / "host/return_form/F_Processar_Retorno.form");
-    std::stringstream text;
-    text << resource.rdbuf();
-    auto& form = *new TF_Processar_Retorno(&application);
-    ui::ApplyFormResource(form, text.str(), "F_Processar_Retorno");
-    form.Member<db::TQuery>("Q_Retorno").SetDatabase(&database);
-    form.Member<ui::TEdit>("Edit2").SetText(ReturnFile());
+    auto& form = ui::CreateForm<host::TF_Processar_Retorno>(application);
+    form.BindDatabase(database);
+    form.Edit2->SetText(ReturnFile());
 
     rtl::DynamicLibrary plugin(
         (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lib/libvalmo_banco.so").string());
+    plugin.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database.Handle(), nullptr);
     const auto read = plugin.Procedure<void (*)(ui::TForm**)>("ex_processar_retorno_cnab240");
     ui::TForm* variable = &form;
     for (auto _ : state)
         read(&variable);
-    if (form.Member<db::TQuery>("Q_Retorno").RecordCount() != kDetails) state.SkipWithError("details were lost");
+    if (form.Q_Retorno->RecordCount() != kDetails) state.SkipWithError("details were lost");
     state.SetItemsProcessed(state.iterations() * kDetails);
+    plugin.Procedure<frame::LibExitProc>("LibExit")();
 }
 BENCHMARK(BM_ReturnThroughExport)->Unit(benchmark::kMillisecond);
 
