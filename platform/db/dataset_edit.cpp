@@ -168,7 +168,9 @@ void TDataSet::Post() {
     editBackup_.clear();
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
-    Rebuild(&r);
+    // Without a filter the posted record stays where it is: rebuilding the view on every post would make
+    // filling a cached dataset quadratic.
+    if (filtered_ && compiledFilter_) Rebuild(&r);
     DataEvent(TDataEvent::deDataSetChange);
     Run(AfterPost);
 }
