@@ -1,5 +1,6 @@
 // A CNAB 240 return of 10,000 segment A details matched through the export, beside a plain loop running
-// the same item lookups directly on sqlite3 (prepared once); prints both rates and their ratio.
+// the same item lookups directly on sqlite3 (prepared once, on a table declared as the ERP's); prints both
+// rates.
 #include "frame/exports.h"
 #include "host/database/packages.h"
 #include "host/database/schema.h"
@@ -92,8 +93,9 @@ void BM_LookupsOnSqlite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     sqlite3_exec(db,
-                 "CREATE TABLE item (sequencial_item_pagamento INTEGER PRIMARY KEY, sequencial_titulo_pagar INTEGER, "
-                 "id_titulo_pagar_modalidade INTEGER, retorno TEXT)",
+                 // The table as the ERP schema declares it, so that both sides look up the same index.
+                 "CREATE TABLE item (sequencial_item_pagamento NUMBER(15) NOT NULL PRIMARY KEY, "
+                 "sequencial_titulo_pagar NUMBER(15), id_titulo_pagar_modalidade NUMBER(15), retorno VARCHAR2(1))",
                  nullptr, nullptr, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (int key = 1; key <= kDetails; ++key)

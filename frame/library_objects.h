@@ -2,7 +2,10 @@
 // their release by LibExit.
 #pragma once
 
-#include "base/lookup_dialogs.h"
+#include "base/lookups/pesquisa_global.h"
+#include "base/lookups/pesquisa_global2.h"
+#include "base/lookups/pesquisa_global5.h"
+#include "base/lookups/pesquisa_global5_report.h"
 #include "frame/data_module_library.h"
 #include "frame/error_dialog.h"
 #include "platform/rtl/format_settings.h"

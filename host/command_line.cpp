@@ -9,8 +9,15 @@ std::string Usage() {
     return "usage: valmo-host [--db FILE] [--answers FILE] [--settings FILE] JOB [ARGS...]\n"
            "jobs:\n"
            "  init [--force]  creates the database with the ERP schema and the demo data\n"
-           "  demo            on a new database in a temporary folder, loads the plug-in, hands it the\n"
-           "                  connection (DBSync), releases it (LibExit) and prints what it did\n";
+           "  demo            on a new database in a temporary folder, writes a payment file, reads a\n"
+           "                  bank's return file for it and prints what it wrote and read\n"
+           "  pay BANK PAYMENT [--dir DIR]\n"
+           "                  writes the remessa file of PAYMENT through ex_gera_pagamento_eletronico_BANK\n"
+           "  return BANK FILE\n"
+           "                  reads FILE through ex_processar_retorno_BANK and prints the rows read\n"
+           "  boletos LAYOUT [--pdf FILE]\n"
+           "                  prints the boletos of the demo titles in LAYOUT as text pages and a PDF\n"
+           "  screen NAME     opens a screen of the library\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words) {

@@ -23,6 +23,26 @@ struct DemoSupplier {
 };
 const std::vector<DemoSupplier>& DemoSuppliers();
 
+// The demo paying accounts (key, company, bank code), each with its remessa parameters.
+struct DemoAccount {
+    int key;
+    int company;
+    int bank;
+    const char* description;
+};
+const std::vector<DemoAccount>& DemoAccounts();
+
+// The demo electronic payments: one holding an item of every form of payment that the generic CNAB 240
+// file carries, one with a single transfer on another bank and one without items.
+inline constexpr int kDemoPagamentoTodasModalidades = 1;
+inline constexpr int kDemoPagamentoTransferencia = 2;
+inline constexpr int kDemoPagamentoVazio = 3;
+
+// The bank's return of a generic CNAB 240 remessa file, as the demo's bank answers it: every line kept, the
+// segments A, J, N and O confirmed as paid (occurrence 00), segment A with the payment date and amount it
+// asked for. Raises rtl::EInOutError naming a file that cannot be read or written.
+void WriteDemoReturn(const std::string& remessa, const std::string& retorno);
+
 // Creates the schema on the open database and inserts the demo data.
 void FillDemoDatabase(db::TDatabase& database);
 

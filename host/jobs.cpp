@@ -1,8 +1,12 @@
-// The jobs init and demo.
+// The jobs init and demo, and the dispatch of every job.
 #include "host/jobs.h"
 
+#include "host/boletos_job.h"
 #include "host/demo_data.h"
 #include "host/plugin.h"
+#include "host/pay_job.h"
+#include "host/return_job.h"
+#include "host/screen_job.h"
 #include "platform/rtl/exceptions.h"
 
 #include <cerrno>
@@ -12,10 +16,6 @@
 
 namespace host {
 
-namespace {
-
-// Runs the work inside a transaction of the host's connection: committed when it returns, rolled back
-// when it raises.
 int InTransaction(db::TDatabase& database, const std::function<int()>& work) {
     database.StartTransaction();
     try {
@@ -27,6 +27,28 @@ int InTransaction(db::TDatabase& database, const std::function<int()>& work) {
         throw;
     }
 }
+
+int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work) {
+    if (!std::filesystem::exists(context.line.database))
+        throw rtl::Exception("The database file " + context.line.database + " does not exist; create it with init");
+    db::TDatabase database(nullptr);
+    OpenHostDatabase(database, context.line.database);
+    return InTransaction(database, [&] {
+        const Plugin plugin(context.pluginPath);
+        plugin.DBSync(database);
+        int status = 0;
+        try {
+            status = work(plugin, database);
+        } catch (...) {
+            plugin.LibExit();
+            throw;
+        }
+        plugin.LibExit();
+        return status;
+    });
+}
+
+namespace {
 
 int Init(const JobContext& context) {
     bool force = false;
@@ -79,6 +101,7 @@ int Demo(const JobContext& context) {
             plugin.DBSync(database);
             context.out << "DBSync: the library took the connection; session rows left: " << SessionRowCount(database)
                         << "\n";
+            SendDemoPayment(plugin, database, folder.Path() / "remessa", context.out);
             plugin.LibExit();
             context.out << "LibExit: the library objects were released\n";
         }
@@ -92,6 +115,10 @@ int Demo(const JobContext& context) {
 int RunJob(const JobContext& context) {
     if (context.line.job == "init") return Init(context);
     if (context.line.job == "demo") return Demo(context);
+    if (context.line.job == "return") return ReturnJob(context);
+    if (context.line.job == "boletos") return BoletosJob(context);
+    if (context.line.job == "screen") return ScreenJob(context);
+    if (context.line.job == "pay") return PayJob(context);
     throw rtl::Exception("Unknown job " + context.line.job + " (valmo-host --help lists the jobs)");
 }
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "host/command_line.h"
+#include "host/plugin.h"
+#include "platform/db/database.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -17,5 +20,13 @@ struct JobContext {
 
 // Runs the job of the command line; an unknown job raises Exception naming it.
 int RunJob(const JobContext& context);
+
+// Runs the work inside a transaction of the host's connection: committed when it returns, rolled back
+// when it raises.
+int InTransaction(db::TDatabase& database, const std::function<int()>& work);
+
+// Opens the command line's database (a missing file raises Exception naming it), loads the plug-in and
+// hands it the connection (DBSync), then runs the work inside a transaction; LibExit follows in every case.
+int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work);
 
 } // namespace host

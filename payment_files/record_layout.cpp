@@ -5,7 +5,27 @@
 #include "payment_files/fill_routines.h"
 #include "platform/rtl/text.h"
 
+#include <algorithm>
+
 namespace payment_files {
+
+namespace {
+
+// Most values are plain ASCII, where characters are bytes: cut and upper-case them without decoding.
+std::string Leading(std::string text, int length) {
+    if (!IsAscii(text)) return rtl::Copy(text, 1, length);
+    if (text.size() > static_cast<size_t>(std::max(length, 0))) text.resize(static_cast<size_t>(std::max(length, 0)));
+    return text;
+}
+
+std::string UpperCase(std::string text) {
+    if (!IsAscii(text)) return rtl::AnsiUpperCase(text);
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+    return text;
+}
+
+} // namespace
 
 RecordField Digits(int start, int length, ValueSource value, Cut cut) {
     return {start, length, FieldKind::Digits, cut, Treatment::AsStored, std::move(value)};
@@ -28,14 +48,14 @@ std::string FormatField(const RecordField& field) {
     case FieldKind::Literal: return field.value();
     case FieldKind::Digits: {
         std::string text = field.value();
-        if (field.cut == Cut::Yes) text = rtl::Copy(text, 1, field.length);
+        if (field.cut == Cut::Yes) text = Leading(std::move(text), field.length);
         return ZerosEsquerda(text, field.length);
     }
     case FieldKind::Text: {
         std::string text = field.value();
-        if (field.cut == Cut::Yes) text = rtl::Copy(text, 1, field.length);
-        if (field.treatment == Treatment::Cleaned) text = rtl::AnsiUpperCase(base::TiraAcentos(text));
-        else if (field.treatment == Treatment::UpperCase) text = rtl::AnsiUpperCase(text);
+        if (field.cut == Cut::Yes) text = Leading(std::move(text), field.length);
+        if (field.treatment == Treatment::Cleaned) text = UpperCase(base::TiraAcentos(text));
+        else if (field.treatment == Treatment::UpperCase) text = UpperCase(std::move(text));
         return EspacosDireita(text, field.length);
     }
     }

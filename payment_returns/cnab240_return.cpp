@@ -10,8 +10,6 @@ namespace payment_returns {
 
 namespace {
 
-constexpr const char* kLookupTag = "/*PRG #8027*/";
-
 struct Span {
     int start = 0, width = 0; // width 0: the segment does not carry the field
 };
@@ -94,7 +92,7 @@ bool Cnab240Return::ReadLine(Reading& reading, const std::u32string& line) {
 
     std::string numeroPagamento;
     const std::optional<int64_t> key = Key(FieldAt(line, layout->key.start, layout->key.width), numeroPagamento);
-    if (const std::optional<PaymentItem> item = LookUp(kLookupTag, key))
+    if (const std::optional<PaymentItem> item = LookUp(lookup_, key))
         FillRow(reading, line, segment, numeroPagamento, *item);
     return true;
 }
@@ -102,8 +100,7 @@ bool Cnab240Return::ReadLine(Reading& reading, const std::u32string& line) {
 void Cnab240Return::FillRow(Reading& reading, const std::u32string& line, char32_t segment,
                             const std::string& numeroPagamento, const PaymentItem& item) {
     const SegmentLayout& layout = *LayoutOf(segment);
-    db::TDataSet& rows = reading.form.Rows();
-    InsertRow(reading);
+    ReturnFields& row = InsertRow(reading);
     const std::string banco = Cut(line, layout.banco);
     const bool bank356 = banco == "356";
     const bool carriesAccount = layout.form != CampoForm::accountWhenBank356 || bank356;
@@ -116,38 +113,37 @@ void Cnab240Return::FillRow(Reading& reading, const std::u32string& line, char32
         favoured.contaCorrente = Cut(line, layout.contaCorrente);
         favoured.digitoContaCorrente = Cut(line, layout.digitoContaCorrente);
     }
-    FillFavoured(rows, favoured,
+    FillFavoured(row, favoured,
                  layout.form == CampoForm::account || (layout.form == CampoForm::accountWhenBank356 && bank356));
-    SetText(rows, "NUMERO_PAGAMENTO", numeroPagamento);
-    SetText(rows, "TIPO", "D");
+    SetText(row.numeroPagamento, numeroPagamento);
+    SetText(row.tipo, "D");
     const double amount = AmountFromCents(Cut(line, layout.amount));
-    rows.FieldByName("VALOR_DOCUMENTO").SetAsFloat(amount);
-    rows.FieldByName("VALOR_PAGAMENTO").SetAsFloat(amount);
-    SetText(rows, "TIPO_DOCUMENTO", "00");
-    SetText(rows, "FORMA_PAGAMENTO", batchPaymentForm_);
-    const char* codes[] = {"IR1", "IR2", "IR3", "IR4", "IR5"};
-    for (int i = 0; i < 5; ++i)
-        SetText(rows, codes[i], FieldAt(line, 231 + 2 * i, 2));
-    FillItem(rows, item);
-    FillDueDate(rows, Cut(line, layout.dueDate));
+    row.valorDocumento.SetAsFloat(amount);
+    row.valorPagamento.SetAsFloat(amount);
+    SetText(row.tipoDocumento, "00");
+    SetText(row.formaPagamento, batchPaymentForm_);
+    for (size_t i = 0; i < row.ir.size(); ++i)
+        SetText(*row.ir[i], FieldAt(line, 231 + 2 * static_cast<int>(i), 2));
+    FillItem(row, item);
+    FillDueDate(row, Cut(line, layout.dueDate));
 
     const std::string paymentDate = Cut(line, layout.paymentDate);
     if (!paymentDate.empty() && paymentDate != "00000000") {
-        const std::string ir1 = rows.FieldByName("IR1").AsString();
+        const std::string ir1 = row.ir[0]->AsString();
         const bool accepted = ir1 == "00" || ir1 == "BD";
-        SetText(rows, "SITUACAO", accepted ? "OK" : "REJEITADO");
-        rows.FieldByName("AGENDAMENTO").SetAsInteger(ir1 == "BD" ? 1 : 0);
+        SetText(row.situacao, accepted ? "OK" : "REJEITADO");
+        row.agendamento.SetAsInteger(ir1 == "BD" ? 1 : 0);
         if (accepted)
-            rows.FieldByName("DATA_PAGAMENTO").SetAsDateTime(DateFromDdMmYyyy(paymentDate));
+            row.dataPagamento.SetAsDateTime(DateFromDdMmYyyy(paymentDate));
         else
-            rows.FieldByName("DATA_PAGAMENTO").Clear();
+            row.dataPagamento.Clear();
     } else {
-        rows.FieldByName("SITUACAO").Clear();
-        rows.FieldByName("AGENDAMENTO").Clear();
-        rows.FieldByName("DATA_PAGAMENTO").Clear();
+        row.situacao.Clear();
+        row.agendamento.Clear();
+        row.dataPagamento.Clear();
     }
-    SetText(rows, "CODIGO_BANCO", FieldAt(line, 1, 3));
-    rows.Post();
+    SetText(row.codigoBanco, FieldAt(line, 1, 3));
+    reading.form.Rows().Post();
 }
 
 } // namespace payment_returns

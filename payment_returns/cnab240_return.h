@@ -29,6 +29,7 @@ private:
                  const PaymentItem& item);
 
     std::string batchPaymentForm_;
+    ItemLookup lookup_{"/*PRG #8027*/"};
 };
 
 } // namespace payment_returns

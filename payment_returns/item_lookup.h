@@ -1,6 +1,7 @@
 // The lookup of a return detail's payment item in VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO on "Data_Base".
 #pragma once
 
+#include "platform/db/query.h"
 #include "platform/rtl/variant.h"
 
 #include <cstdint>
@@ -14,9 +15,18 @@ struct PaymentItem {
     rtl::Variant idTituloPagarModalidade;
 };
 
-// The item whose SEQUENCIAL_ITEM_PAGAMENTO is the key and whose RETORNO is not 'O', by a query made for
-// this statement and freed after it; `tag` marks the statement (e.g. "/*PRG #8027*/"). None when no item
-// matches; a database error leaves the call.
-std::optional<PaymentItem> LocalizaItemPagamento(const std::string& tag, int64_t sequencial);
+// The item whose SEQUENCIAL_ITEM_PAGAMENTO is the key and whose RETORNO is not 'O'. One query holds the
+// statement for a whole reading and is reopened with each key, bound as an exact integer; `tag` marks the
+// statement (e.g. "/*PRG #8027*/").
+class ItemLookup {
+public:
+    explicit ItemLookup(const std::string& tag);
+
+    // None when no item matches; a database error leaves the call.
+    std::optional<PaymentItem> Find(int64_t sequencial);
+
+private:
+    db::TQuery query_{nullptr};
+};
 
 } // namespace payment_returns

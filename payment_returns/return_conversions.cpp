@@ -6,6 +6,7 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace payment_returns {
@@ -13,7 +14,14 @@ namespace payment_returns {
 namespace {
 
 std::string AsDayMonthYear(std::string_view text) {
-    return rtl::Copy(text, 1, 2) + "/" + rtl::Copy(text, 3, 2) + "/" + rtl::Copy(text, 5, 4);
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return rtl::Copy(text, 1, 2) + "/" + rtl::Copy(text, 3, 2) + "/" + rtl::Copy(text, 5, 4);
+    // Plain ASCII: characters are bytes.
+    const auto part = [text](size_t from, size_t count) { return text.substr(std::min(from, text.size()), count); };
+    std::string date;
+    date.reserve(10);
+    date.append(part(0, 2)).append("/").append(part(2, 2)).append("/").append(part(4, 4));
+    return date;
 }
 
 } // namespace

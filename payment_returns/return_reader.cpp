@@ -10,7 +10,7 @@ namespace payment_returns {
 
 void ReturnReader::Run(ui::TForm& form) {
     ReturnForm target(form);
-    Reading reading{target};
+    Reading reading{target, 0, 0, std::nullopt};
     try {
         ReadLines(reading);
     } catch (const rtl::EAbort&) {
@@ -29,6 +29,7 @@ void ReturnReader::ReadLines(Reading& reading) {
     rows.Close();
     rows.Open();
     if (!rows.IsEmpty()) rows.Delete();
+    reading.fields.emplace(rows);
 
     const std::vector<std::u32string> lines = ReadReturnLines(reading.form.Path());
     reading.lineCount = static_cast<int>(lines.size());

@@ -4,8 +4,10 @@
 // its end rule; the row helpers of return_row.h give the common fill.
 #pragma once
 
+#include "payment_returns/return_fields.h"
 #include "payment_returns/return_form.h"
 
+#include <optional>
 #include <string>
 
 namespace payment_returns {
@@ -15,6 +17,7 @@ struct Reading {
     ReturnForm& form;
     int lineCount = 0;
     int processed = 0; // rises as the reader says; the ID of a new row is processed + 1
+    std::optional<ReturnFields> fields; // once the rows are open
 };
 
 class ReturnReader {

@@ -17,22 +17,22 @@ struct Favoured {
 };
 
 // The item of a key; none for a key that could not be converted or that matches no item.
-std::optional<PaymentItem> LookUp(const std::string& tag, std::optional<int64_t> key);
+std::optional<PaymentItem> LookUp(ItemLookup& lookup, std::optional<int64_t> key);
 
-// Inserts a row at the current position with ID = processed count + 1.
-void InsertRow(Reading& reading);
+// Inserts a row at the current position with ID = processed count + 1; gives the row's fields.
+ReturnFields& InsertRow(Reading& reading);
 
 // Stores the favoured and CAMPO_TOTAL built from the stored values read back as text: with an account
 // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE, otherwise BANCO/FORNECEDOR.
-void FillFavoured(db::TDataSet& rows, const Favoured& favoured, bool withAccount);
+void FillFavoured(ReturnFields& row, const Favoured& favoured, bool withAccount);
 
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
-void FillItem(db::TDataSet& rows, const PaymentItem& item);
+void FillItem(ReturnFields& row, const PaymentItem& item);
 
 // DATA_VENCIMENTO by the due-date conversion (empty for "00000000" or no valid date).
-void FillDueDate(db::TDataSet& rows, const std::string& ddmmyyyy);
+void FillDueDate(ReturnFields& row, const std::string& ddmmyyyy);
 
 // A field set from text through its type's conversion (a number field raises on a text that is no number).
-void SetText(db::TDataSet& rows, const char* field, const std::string& text);
+void SetText(db::TField& field, const std::string& text);
 
 } // namespace payment_returns

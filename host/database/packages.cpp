@@ -14,6 +14,7 @@ void InstallPackages() {
         RegisterPkgErro();
         RegisterNlsParameters();
         RegisterPkgInconsistenciaContabil();
+        RegisterPkgCreditoIndefinido();
         db::RegisterRole("VALMO_USER", kRolePasswordSetting);
     });
 }

@@ -44,5 +44,6 @@ void RegisterPkgValmo();
 void RegisterPkgErro();
 void RegisterNlsParameters();
 void RegisterPkgInconsistenciaContabil();
+void RegisterPkgCreditoIndefinido();
 
 } // namespace host::database

@@ -22,6 +22,30 @@ const std::vector<SchemaObject>& ValmoObjects();
 const std::vector<SchemaObject>& ValmoFisObjects();
 const std::vector<SchemaObject>& ValmoFinObjects();
 const std::vector<SchemaObject>& ValmoMatObjects();
+// The printed documents' objects (titles, customers, banks, accounts, bank movements).
+const std::vector<SchemaObject>& DocumentObjects();
+// Adds the columns the cheque screen reads to the banks and accounts (VALMO_FIN.BANCO's default account,
+// VALMO_FIN.CONTA_CORRENTE's agency key and name) when they lack them; run after rows that list every
+// column of those tables by position were inserted.
+void AddDocumentColumns(db::Connection& connection);
+// The electronic payments' objects, of several schemas, created after the schemas' own.
+const std::vector<SchemaObject>& PaymentObjects();
+
+// The credit identification's objects, of several schemas, created after the payments' ones.
+const std::vector<SchemaObject>& CreditObjects();
+// Adds the columns the credit identification reads to the bank movements and accounts (the documents'
+// ones included) and the triggers that keep a manual credit's bank movement; run, as AddDocumentColumns,
+// after rows that list every column of those tables by position were inserted.
+void CompleteCreditSchema(db::Connection& connection);
+
+// A column added to an existing table.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* type;
+};
+// Adds each column its table lacks; raises Exception naming the column when the engine refuses one.
+void AddMissingColumns(db::Connection& connection, const std::vector<AddedColumn>& columns);
 
 // Every object, schema by schema.
 std::vector<const SchemaObject*> SchemaObjects();

@@ -17,7 +17,10 @@ const std::vector<SchemaObject>& ValmoFinObjects() {
                SEQUENCIAL_TITULO_PAGAR     NUMBER(15),
                ID_TITULO_PAGAR_MODALIDADE  NUMBER(15),
                RETORNO                     VARCHAR2(1)
-             ))"}},
+             ))",
+          // Payment items are found by their title's form of payment.
+          "CREATE INDEX VALMO_FIN.IX_ITEM_PAGAMENTO_MODALIDADE ON VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+          "(ID_TITULO_PAGAR_MODALIDADE)"}},
     };
     return objects;
 }

@@ -10,7 +10,7 @@ void TF_Processar_Retorno::BindDatabase(db::TDatabase& database) {
     Q_LocalizaPagamento->SetDatabase(&database);
 }
 
-VALMO_DEFINE_CLASS(TF_Processar_Retorno, ui::TForm, [](rtl::ClassInfo& c) {
+VALMO_DEFINE_CLASS(TF_Processar_Retorno, base::TF_Single_Form, [](rtl::ClassInfo& c) {
     c.Field<TF_Processar_Retorno>("Edit2", &TF_Processar_Retorno::Edit2);
     c.Field<TF_Processar_Retorno>("Q_Retorno", &TF_Processar_Retorno::Q_Retorno);
     c.Field<TF_Processar_Retorno>("Q_LocalizaPagamento", &TF_Processar_Retorno::Q_LocalizaPagamento);

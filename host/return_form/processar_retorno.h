@@ -2,17 +2,17 @@
 // the caption of the kind of run, the process button and the mode the host reads when it applies rows.
 #pragma once
 
+#include "base/forms/single_form.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/ui/form.h"
 #include "platform/ui/stdctrls.h"
 
 namespace host {
 
-class TF_Processar_Retorno : public ui::TForm {
+class TF_Processar_Retorno : public base::TF_Single_Form {
     VALMO_COMPONENT_CLASS(TF_Processar_Retorno)
 public:
-    explicit TF_Processar_Retorno(rtl::TComponent* owner) : ui::TForm(owner) {}
+    explicit TF_Processar_Retorno(rtl::TComponent* owner) : base::TF_Single_Form(owner) {}
 
     ui::TEdit* Edit2 = nullptr;
     db::TQuery* Q_Retorno = nullptr;

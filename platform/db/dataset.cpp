@@ -7,6 +7,7 @@
 #include "platform/rtl/text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace db {
 
@@ -105,8 +106,7 @@ void TDataSet::Open() {
     std::vector<std::unique_ptr<TRecord>> rows;
     OpenCursor(defs, rows);
     fieldDefs_ = std::move(defs);
-    rows_ = std::move(rows);
-    for (auto& r : rows_) r->blobModified.assign(fieldDefs_.size(), false);
+    rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     try {
         BindFields();
     } catch (...) {
@@ -146,8 +146,7 @@ void TDataSet::Reread() {
     std::vector<TFieldDef> defs;
     std::vector<std::unique_ptr<TRecord>> rows;
     OpenCursor(defs, rows);
-    rows_ = std::move(rows);
-    for (auto& r : rows_) r->blobModified.assign(defs.size(), false);
+    rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     TRecord* keep = nullptr;
     for (auto& r : rows_)
         if (rowid && r->rowid == rowid) keep = r.get();
@@ -157,7 +156,7 @@ void TDataSet::Reread() {
 }
 
 void TDataSet::BindFields() {
-    fields_.fields_.clear();
+    fields_.Clear();
     if (!persistentFields_.empty()) {
         for (TField* f : persistentFields_) {
             int column = -1;
@@ -172,7 +171,7 @@ void TDataSet::BindFields() {
             if (f->Size == 0) f->Size = def.size;
             if (f->Precision == 0) f->Precision = def.precision;
             if (f->Scale == 0) f->Scale = def.scale;
-            fields_.fields_.push_back(f);
+            fields_.Add(f);
         }
         return;
     }
@@ -185,13 +184,13 @@ void TDataSet::BindFields() {
         f->Scale = def.scale;
         f->dataSet_ = this;
         f->column_ = static_cast<int>(i);
-        fields_.fields_.push_back(f.get());
+        fields_.Add(f.get());
         dynamicFields_.push_back(std::move(f));
     }
 }
 
 void TDataSet::FreeFields() {
-    fields_.fields_.clear();
+    fields_.Clear();
     dynamicFields_.clear();
     for (TField* f : persistentFields_) f->column_ = -1;
 }
@@ -203,7 +202,7 @@ void TDataSet::AddPersistentField(TField* field) {
 
 void TDataSet::RemovePersistentField(TField* field) {
     std::erase(persistentFields_, field);
-    std::erase(fields_.fields_, field);
+    fields_.Remove(field);
 }
 
 TField& TDataSet::FieldByName(std::string_view name) const {
@@ -361,7 +360,9 @@ void TDataSet::AddDataSource(TDataSource* source) {
 void TDataSet::RemoveDataSource(TDataSource* source) { std::erase(dataSources_, source); }
 
 void TDataSet::DataEvent(TDataEvent event, void* info) {
-    if (controlsDisabled_ > 0) return;
+    if (controlsDisabled_ > 0 || dataSources_.empty()) return;
+    // A lone source is told directly; several are told from a copy, as a listener may unlink one.
+    if (dataSources_.size() == 1) return dataSources_.front()->DataEvent(event, info);
     for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->DataEvent(event, info);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/field.h"
 #include "platform/rtl/component.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,7 +60,7 @@ private:
 struct TRecord {
     std::vector<SqlValue> values;
     std::vector<SqlValue> original;  // as read, kept once the record changes; empty otherwise
-    std::vector<bool> blobModified;
+    std::vector<bool> blobModified;  // by column, once a blob field was set; empty until then
     TUpdateStatus status = TUpdateStatus::usUnmodified;
     int64_t rowid = 0;  // the table row a TTable record came from
 };
@@ -178,7 +179,8 @@ public:
     TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnNewRecord;
 
     // For fields and data sources.
-    SqlValue FieldData(const TField& field) const;
+    // The current record's value of the field (a Null when there is none).
+    const SqlValue& FieldData(const TField& field) const;
     SqlValue OldFieldData(const TField& field) const;
     bool BlobModified(const TField& field) const;
     void SetFieldData(TField& field, SqlValue value);
@@ -221,8 +223,9 @@ private:
     TFields fields_;
     std::vector<rtl::ComponentPtr<TField>> dynamicFields_;
     std::vector<TField*> persistentFields_;
-    std::vector<std::unique_ptr<TRecord>> rows_;
-    std::vector<TRecord*> visible_;
+    // Rows are inserted at the current position: a deque keeps filling from the front linear.
+    std::deque<std::unique_ptr<TRecord>> rows_;
+    std::deque<TRecord*> visible_;
     int current_ = -1;
     TRecord* view_ = nullptr;  // a row shown through ViewRow, or the record being applied
     bool eof_ = true, bof_ = true;

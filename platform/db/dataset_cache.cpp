@@ -56,7 +56,7 @@ void TDataSet::CommitUpdates() {
     for (auto& r : rows_) {
         r->status = TUpdateStatus::usUnmodified;
         r->original.clear();
-        r->blobModified.assign(r->values.size(), false);
+        r->blobModified.clear();
     }
     Rebuild(nullptr);
     DataEvent(TDataEvent::deDataSetChange);
@@ -75,7 +75,7 @@ void TDataSet::CancelUpdates() {
         if (!r->original.empty()) r->values = r->original;
         r->original.clear();
         r->status = TUpdateStatus::usUnmodified;
-        r->blobModified.assign(r->values.size(), false);
+        r->blobModified.clear();
     }
     current_ = keep ? current_ : 0;
     Rebuild(keep);

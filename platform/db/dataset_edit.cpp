@@ -39,9 +39,10 @@ void TDataSet::CheckEditing() const {
         DatabaseError(Name() + ": Dataset not in edit or insert mode");
 }
 
-SqlValue TDataSet::FieldData(const TField& field) const {
+const SqlValue& TDataSet::FieldData(const TField& field) const {
+    static const SqlValue none;
     const TRecord* r = CurrentRecord();
-    if (!r || field.column_ < 0) return {};
+    if (!r || field.column_ < 0) return none;
     return r->values[field.column_];
 }
 
@@ -56,7 +57,8 @@ SqlValue TDataSet::OldFieldData(const TField& field) const {
 
 bool TDataSet::BlobModified(const TField& field) const {
     const TRecord* r = CurrentRecord();
-    return r && field.column_ >= 0 && r->blobModified[field.column_];
+    const auto column = static_cast<size_t>(field.column_);
+    return r && field.column_ >= 0 && column < r->blobModified.size() && r->blobModified[column];
 }
 
 void TDataSet::SetFieldData(TField& field, SqlValue value) {
@@ -74,7 +76,10 @@ void TDataSet::SetFieldData(TField& field, SqlValue value) {
             throw;
         }
     }
-    if (field.IsBlob()) r.blobModified[field.column_] = true;
+    if (field.IsBlob()) {
+        r.blobModified.resize(r.values.size());
+        r.blobModified[field.column_] = true;
+    }
     modified_ = true;
     DataEvent(TDataEvent::deFieldChange, &field);
     if (field.OnChange) field.OnChange(&field);
@@ -104,7 +109,6 @@ void TDataSet::InsertAt(bool append) {
     Run(BeforeScroll);
     auto record = std::make_unique<TRecord>();
     record->values.resize(fieldDefs_.size());
-    record->blobModified.assign(fieldDefs_.size(), false);
     record->status = TUpdateStatus::usInserted;
     TRecord* added = record.get();
     const bool atEnd = append || visible_.empty();
@@ -162,7 +166,7 @@ void TDataSet::Post() {
         Write(inserting ? TUpdateKind::ukInsert : TUpdateKind::ukModify, r);
         r.status = TUpdateStatus::usUnmodified;
         r.original.clear();
-        r.blobModified.assign(r.values.size(), false);
+        r.blobModified.clear();
     }
     inserted_ = nullptr;
     editBackup_.clear();

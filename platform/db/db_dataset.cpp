@@ -5,6 +5,8 @@
 #include "platform/db/errors.h"
 #include "platform/db/session.h"
 
+#include <algorithm>
+
 namespace db {
 
 VALMO_DEFINE_CLASS(TDBDataSet, TDataSet, [](rtl::ClassInfo& c) {
@@ -121,6 +123,7 @@ void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TField
         r->values = std::move(values);
         rows.push_back(std::move(r));
     }
+    defs.reserve(result.columns.size() - std::min(hidden, result.columns.size()));
     for (size_t i = hidden; i < result.columns.size(); ++i) {
         TFieldDef def = Describe(result.columns[i], rows, i - hidden);
         const TFieldType type = !result.columns[i].type.Known() && !result.columns[i].bind.empty() && bindType

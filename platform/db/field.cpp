@@ -7,6 +7,7 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -86,8 +87,11 @@ int TField::DisplayWidth() const {
     return 10;
 }
 
-SqlValue TField::Data() const {
-    if (!dataSet_ || column_ < 0) return {};
+SqlValue TField::Data() const { return Stored(); }
+
+const SqlValue& TField::Stored() const {
+    static const SqlValue none;
+    if (!dataSet_ || column_ < 0) return none;
     return dataSet_->FieldData(*this);
 }
 
@@ -96,7 +100,7 @@ void TField::SetData(SqlValue value) {
     dataSet_->SetFieldData(*this, std::move(value));
 }
 
-bool TField::IsNull() const { return Data().IsNull(); }
+bool TField::IsNull() const { return Stored().IsNull(); }
 
 rtl::Variant TField::ToVariant(const SqlValue& v) const {
     if (v.IsNull()) return rtl::Variant::Null();
@@ -135,23 +139,33 @@ SqlValue TField::FromVariant(const rtl::Variant& v, const rtl::TFormatSettings& 
     return SqlValue::Real(v.AsDouble(fs));
 }
 
-rtl::Variant TField::Value() const { return ToVariant(Data()); }
+rtl::Variant TField::Value() const { return ToVariant(Stored()); }
 
 void TField::SetValue(const rtl::Variant& value, const rtl::TFormatSettings& fs) { SetData(FromVariant(value, fs)); }
 
 std::string TField::AsString(const rtl::TFormatSettings& fs) const {
-    const SqlValue d = Data();
+    const SqlValue& d = Stored();
     if (d.IsNull()) return {};
     if (IsFloat(dataType_) || IsInteger(dataType_)) {
         if (d.kind == SqlValue::Kind::Integer) return rtl::IntToStr(d.integer);
-        return rtl::FloatToStr(Number(d), fs);
+        const double value = Number(d);
+        // A whole number of up to 15 digits reads as FloatToStr writes it, without its general formatting.
+        if (std::abs(value) < 1e15 && value == std::trunc(value)) return rtl::IntToStr(static_cast<int64_t>(value));
+        return rtl::FloatToStr(value, fs);
     }
     if (dataType_ == FT::ftDate) return rtl::DateToStr(Number(d), fs);
     if (dataType_ == FT::ftTime) return rtl::TimeToStr(Number(d), fs);
+    if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) return d.text;
     return ToVariant(d).AsString(fs);
 }
 
 void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
+    if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) {
+        // As SetValue stores a text, without the variant.
+        std::string value(text);
+        if (Size > 0 && rtl::Length(value) > Size) value = rtl::Copy(value, 1, Size);
+        return SetData(SqlValue::Text(std::move(value)));
+    }
     if (IsText(dataType_) || dataType_ == FT::ftUnknown || dataType_ == FT::ftBlob || dataType_ == FT::ftGraphic)
         return SetValue(rtl::Variant(std::string(text)), fs);
     const std::string trimmed = rtl::Trim(text);
@@ -170,7 +184,7 @@ int TField::AsInteger(const rtl::TFormatSettings& fs) const {
 }
 
 int64_t TField::AsLargeInt(const rtl::TFormatSettings& fs) const {
-    const SqlValue d = Data();
+    const SqlValue& d = Stored();
     if (d.kind == SqlValue::Kind::Integer) return d.integer;
     const rtl::Variant v = ToVariant(d);
     return v.IsNull() ? 0 : v.AsInt64(fs);
@@ -191,7 +205,7 @@ bool TField::AsBoolean(const rtl::TFormatSettings& fs) const {
     return v.IsNull() ? false : v.AsBoolean(fs);
 }
 
-std::string TField::AsBlob() const { return Data().text; }
+std::string TField::AsBlob() const { return Stored().text; }
 
 void TField::SetAsBlob(std::string bytes) {
     SetData(dataType_ == FT::ftMemo ? SqlValue::Text(std::move(bytes)) : SqlValue::Bytes(std::move(bytes)));
@@ -207,7 +221,7 @@ rtl::Variant TField::OldValue() const {
 bool TField::Modified() const { return dataSet_ && column_ >= 0 && dataSet_->BlobModified(*this); }
 
 std::string TField::DisplayText(const rtl::TFormatSettings& fs) const {
-    const SqlValue d = Data();
+    const SqlValue& d = Stored();
     if (d.IsNull()) return {};
     if (IsFloat(dataType_) || IsInteger(dataType_)) {
         if (!DisplayFormat.empty()) return rtl::FormatFloat(DisplayFormat, Number(d), fs);
@@ -218,7 +232,7 @@ std::string TField::DisplayText(const rtl::TFormatSettings& fs) const {
 }
 
 std::string TField::Text(const rtl::TFormatSettings& fs) const {
-    const SqlValue d = Data();
+    const SqlValue& d = Stored();
     if (d.IsNull()) return {};
     if ((IsFloat(dataType_) || IsInteger(dataType_)) && !EditFormat.empty())
         return rtl::FormatFloat(EditFormat, Number(d), fs);
@@ -256,7 +270,56 @@ TField& TFields::operator[](int index) const {
     return *fields_[index];
 }
 
+namespace {
+
+// Shorter lists are searched in order.
+constexpr size_t kIndexedFrom = 9;
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+size_t TFields::NameHash::operator()(std::string_view name) const {
+    // FNV-1a over the bytes with ASCII letters folded, so names equal but for case hash alike.
+    size_t hash = 14695981039346656037ull;
+    for (const char c : name) hash = (hash ^ (static_cast<unsigned char>(c) | 0x20)) * 1099511628211ull;
+    return hash;
+}
+
+bool TFields::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+
+void TFields::Clear() {
+    fields_.clear();
+    indexStale_ = true;
+}
+
+void TFields::Add(TField* field) {
+    fields_.push_back(field);
+    indexStale_ = true;
+}
+
+void TFields::Remove(TField* field) {
+    std::erase(fields_, field);
+    indexStale_ = true;
+}
+
+void TFields::BuildIndex() const {
+    index_.clear();
+    indexUsed_ = fields_.size() >= kIndexedFrom &&
+                 std::all_of(fields_.begin(), fields_.end(), [](const TField* f) { return IsAscii(f->FieldName()); });
+    if (indexUsed_)
+        for (TField* f : fields_) index_.emplace(f->FieldName(), f);
+    indexStale_ = false;
+}
+
 TField* TFields::FindField(std::string_view name) const {
+    if (indexStale_) BuildIndex();
+    if (indexUsed_ && IsAscii(name)) {
+        const auto found = index_.find(name);
+        return found == index_.end() ? nullptr : found->second;
+    }
     for (TField* f : fields_)
         if (SameName(f->FieldName(), name)) return f;
     return nullptr;

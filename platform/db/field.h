@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
@@ -119,6 +120,8 @@ protected:
 
 private:
     friend class TDataSet;
+    // The stored value itself, without a copy.
+    const SqlValue& Stored() const;
     std::string fieldName_;
     std::string displayLabel_;
     int displayWidth_ = 0;
@@ -166,7 +169,23 @@ public:
 
 private:
     friend class TDataSet;
+    void Clear();
+    void Add(TField* field);
+    void Remove(TField* field);
+    void BuildIndex() const;
+
+    struct NameHash {
+        size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     std::vector<TField*> fields_;
+    // The first field of each name, for lists long enough to pay for it, made on the first search after a
+    // change; unused while a name outside ASCII is among them (those are searched in order).
+    mutable std::unordered_map<std::string_view, TField*, NameHash, NameEqual> index_;
+    mutable bool indexStale_ = true;
+    mutable bool indexUsed_ = false;
 };
 
 } // namespace db

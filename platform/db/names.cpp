@@ -3,23 +3,23 @@
 
 #include "platform/rtl/text.h"
 
+#include <algorithm>
+
 namespace db {
 
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        // Different byte lengths can still be equal text only when letters outside ASCII differ in case.
-        bool ascii = true;
-        for (char c : a) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        for (char c : b) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        return !ascii && rtl::SameText(a, b);
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
+    // ASCII compares byte by byte and stops at the first difference; a letter outside ASCII takes the
+    // full comparison.
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
         const unsigned char x = a[i], y = b[i];
         if (x >= 0x80 || y >= 0x80) return rtl::SameText(a, b);
-        if (x != y && (x | 0x20) != (y | 0x20)) return false;
-        if (x != y && !((x | 0x20) >= 'a' && (x | 0x20) <= 'z')) return false;
+        if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;
     }
-    return true;
+    if (a.size() == b.size()) return true;
+    for (const unsigned char c : a.size() > b.size() ? a.substr(common) : b.substr(common))
+        if (c >= 0x80) return rtl::SameText(a, b);
+    return false;
 }
 
 } // namespace db

@@ -24,12 +24,21 @@ void TQuery::SqlChanged() {
     Close();
     prepared_ = false;
     paramsStale_ = true;
+    sqlTextStale_ = true;
+}
+
+const std::string& TQuery::SqlText() {
+    if (sqlTextStale_) {
+        sqlText_ = sql_.Text();
+        sqlTextStale_ = false;
+    }
+    return sqlText_;
 }
 
 TParams& TQuery::Params() {
     if (paramsStale_) {
         TParams fresh;
-        for (std::string& name : sql::BindNames(sql_.Text())) fresh.CreateParam(TFieldType::ftUnknown, std::move(name));
+        for (std::string& name : sql::BindNames(SqlText())) fresh.CreateParam(TFieldType::ftUnknown, std::move(name));
         fresh.AssignValues(params_);
         params_ = std::move(fresh);
         paramsStale_ = false;
@@ -52,7 +61,7 @@ bool TQuery::CanModify() const { return TDBDataSet::CanModify(); }
 void TQuery::OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_ptr<TRecord>>& rows) {
     Connection& connection = OpenConnection(true);
     try {
-        const std::string text = sql_.Text();
+        const std::string& text = SqlText();
         if (!connection.ReturnsRows(text)) DatabaseError(Name() + ": Error creating cursor handle");
         ResultSet result;
         connection.Execute(text, Binds(), &result);
@@ -69,11 +78,11 @@ void TQuery::OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_pt
 void TQuery::ExecSQL() {
     Connection& connection = OpenConnection(false);
     rowsAffected_ = 0;
-    rowsAffected_ = connection.Execute(sql_.Text(), Binds());
+    rowsAffected_ = connection.Execute(SqlText(), Binds());
 }
 
 void TQuery::Prepare() {
-    OpenConnection(false).Prepare(sql_.Text());
+    OpenConnection(false).Prepare(SqlText());
     prepared_ = true;
 }
 

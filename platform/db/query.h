@@ -43,8 +43,12 @@ private:
     class SqlLines : public rtl::TStringList {};
     BindLookup Binds();
     void SqlChanged();
+    // The SQL as one text, joined again only after the lines changed.
+    const std::string& SqlText();
 
     SqlLines sql_;
+    std::string sqlText_;
+    bool sqlTextStale_ = true;
     TParams params_;
     bool paramsStale_ = false;
     bool prepared_ = false;

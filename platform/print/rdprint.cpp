@@ -51,10 +51,8 @@ bool TRDprint::Setup() {
 void TRDprint::Fechar() {
     RequireOpen("Fechar");
     open_ = false;
-    std::vector<TextPage> pages = std::move(pages_);
-    pages_.clear();
     if (cancelled_) return;
-    HandOffBytes(EpsonBytes(pages, {TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao}), ".txt");
+    HandOffBytes(EpsonBytes(pages_, Layout()), ".txt");
 }
 
 namespace {

@@ -38,6 +38,10 @@ public:
     void Fechar();
 
     bool Aberto() const { return open_; }
+    // The pages of the open job, else of the last one closed (a cancelled one too).
+    const std::vector<TextPage>& Paginas() const { return pages_; }
+    // The page the properties describe now.
+    TextLayout Layout() const { return {TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao}; }
 
 private:
     std::string Who() const;

@@ -7,6 +7,19 @@
 
 namespace print {
 
+int Cpi(TSize size) {
+    constexpr int cpi[] = {5, 10, 12, 15, 17, 20};
+    return cpi[static_cast<int>(size)];
+}
+
+int CellCpi(const TFontes& fonts, int defaultCpi) {
+    if (fonts.Has(TTipoFonte::comp20)) return 20;
+    if (fonts.Has(TTipoFonte::comp17)) return 17;
+    if (fonts.Has(TTipoFonte::comp12)) return 12;
+    if (fonts.Has(TTipoFonte::normal)) return 10;
+    return defaultCpi;
+}
+
 namespace {
 
 const std::string kEsc = "\x1b";
@@ -27,12 +40,7 @@ const Attribute kAttributes[] = {
     {TTipoFonte::expandido, kEsc + "\x0e", "\x14"},
 };
 
-// Pitches in characters per inch and their codes; 5 is 10 in double width.
-int Cpi(TSize size) {
-    constexpr int cpi[] = {5, 10, 12, 15, 17, 20};
-    return cpi[static_cast<int>(size)];
-}
-
+// Pitch codes; 5 is 10 in double width.
 std::string PitchCode(int cpi) {
     switch (cpi) {
     case 5:
@@ -48,14 +56,6 @@ std::string PitchCode(int cpi) {
     default:
         return "\x12" + kEsc + "P";
     }
-}
-
-int CellCpi(const TFontes& fonts, int defaultCpi) {
-    if (fonts.Has(TTipoFonte::comp20)) return 20;
-    if (fonts.Has(TTipoFonte::comp17)) return 17;
-    if (fonts.Has(TTipoFonte::comp12)) return 12;
-    if (fonts.Has(TTipoFonte::normal)) return 10;
-    return defaultCpi;
 }
 
 // Writes one line's cells, switching the printer from one cell's fonts to the next one's.

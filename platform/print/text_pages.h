@@ -50,6 +50,10 @@ struct TextLayout {
     TSize pitch = TSize::S10cpp;
 };
 
+// Characters per inch of a pitch, and of a cell's fonts on a page of the default pitch given.
+int Cpi(TSize size);
+int CellCpi(const TFontes& fonts, int defaultCpi);
+
 // The pages as Epson ESC/P printer bytes in Windows-1252: initialise, line pitch, page length and default
 // pitch; each line's cells up to its last non-blank one with the codes of their fonts (a cell after a text of
 // another pitch is reached by absolute positioning, so each text starts at its own column); CR LF after each

@@ -24,13 +24,17 @@ template <typename C, typename T> void PublishMember(rtl::ClassInfo& c, std::str
         });
 }
 
+// Resources write enumerations as identifiers; the setter reads them by name.
+inline rtl::Variant EnumText(std::string_view text) { return rtl::Variant(std::string(text)); }
+
 template <typename C, typename E, size_t N>
 void PublishEnum(rtl::ClassInfo& c, std::string name, E C::*member, const char* const (&names)[N], const char* type) {
     c.Value<C>(
         std::move(name), [member, &names](const C& x) { return rtl::EnumName(x.*member, names); },
         [member, &names, type](C& x, const rtl::Variant& v) {
             x.*member = rtl::EnumFromName<E>(v.AsString(), names, type);
-        });
+        },
+        EnumText);
 }
 
 template <typename C> void PublishColor(rtl::ClassInfo& c, std::string name, TColor C::*member) {

@@ -22,13 +22,15 @@ void Publish(rtl::ClassInfo& c) {
         "Page.PaperSize", [](const TQuickRep& r) { return rtl::EnumName(r.Page.PaperSize, kPaperSizeNames); },
         [](TQuickRep& r, const rtl::Variant& v) {
             r.Page.PaperSize = rtl::EnumFromName<TQRPaperSize>(v.AsString(), kPaperSizeNames, "TQRPaperSize");
-        });
+        },
+        EnumText);
     c.Value<TQuickRep>(
         "Page.Orientation", [](const TQuickRep& r) { return rtl::EnumName(r.Page.Orientation, kOrientationNames); },
         [](TQuickRep& r, const rtl::Variant& v) {
             r.Page.Orientation =
                 rtl::EnumFromName<TPrinterOrientation>(v.AsString(), kOrientationNames, "TPrinterOrientation");
-        });
+        },
+        EnumText);
     using Margin = int TQRPage::*;
     const std::pair<const char*, Margin> margins[] = {{"Page.TopMargin", &TQRPage::TopMargin},
                                                       {"Page.BottomMargin", &TQRPage::BottomMargin},

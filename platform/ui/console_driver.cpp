@@ -4,6 +4,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/form.h"
+#include "platform/ui/stdctrls.h"
 
 #include <fstream>
 #include <sstream>
@@ -133,8 +134,18 @@ void ConsoleDriver::Preview(const PreviewRequest& request) {
     Print("preview", request.title, path);
 }
 
+// The form's title, then the text of each memo it holds: a dialog that shows a message (the error
+// dialog) reads as that message on the console.
+static std::string FormText(const TForm& form) {
+    std::string text = form.Caption().empty() ? form.Name() : form.Caption();
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (const auto* memo = dynamic_cast<const TMemo*>(form.Components(i)); memo && !memo->Text().empty())
+            text += "\r" + memo->Text();
+    return text;
+}
+
 void ConsoleDriver::ModalStep(TForm& form) {
-    Print("form", form.Caption().empty() ? form.Name() : form.Caption(), "Cancel");
+    Print("form", FormText(form), "Cancel");
     form.SetModalResult(mrCancel);
 }
 

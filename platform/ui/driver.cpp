@@ -62,6 +62,8 @@ void Driver::Report(const std::string& text) {
     MessageBox(box);
 }
 
+void MessageBeep() { CurrentDriver().Beep(); }
+
 Driver& CurrentDriver() {
     if (Driver* driver = Installed()) return *driver;
     static ConsoleDriver* fallback = new ConsoleDriver(std::cerr, {}); // lives as long as the process

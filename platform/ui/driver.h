@@ -86,6 +86,8 @@ public:
     virtual void CursorChanged(TCursor) {}
     // What cannot be raised (in a destructor, while a module unloads) is reported here as an error.
     virtual void Report(const std::string& text);
+    // The system's default beep (a refused key).
+    virtual void Beep() {}
 
     // The clipboard's text.
     std::string Clipboard;
@@ -93,6 +95,9 @@ public:
 
 // The installed driver, or the default console driver.
 Driver& CurrentDriver();
+
+// Sounds the system's default beep through the installed driver.
+void MessageBeep();
 
 // Installs a driver for its lifetime, putting back the one before it afterwards.
 class DriverScope {

@@ -108,6 +108,7 @@ void TForm::Show() {
 void TForm::Hide() {
     if (!shown_) return;
     shown_ = false;
+    entered_ = nullptr; // shown again, the active control is entered again
     TControl::SetVisible(false);
     Screen().Hidden(this);
     Fire(OnHide);

@@ -108,6 +108,11 @@ private:
     }
 
     void SetProperty(rtl::TComponent& target, const ResourceProperty& p, const std::string& where) {
+        // Some classes publish dotted names themselves (a report's Page.Orientation, an element's Frame.DrawTop).
+        if (const rtl::PropertyInfo* whole = target.GetClassInfo().FindProperty(p.name)) {
+            Guard(where, [&] { Set(target, *whole, p, where); });
+            return;
+        }
         rtl::TComponent* object = &target;
         std::string rest = p.name;
         for (size_t dot; (dot = rest.find('.')) != std::string::npos;) {

@@ -27,7 +27,9 @@ function(valmo_embed_forms target)
 
 namespace {
 const unsigned char kText[] = {@bytes@0x00};
-const ui::FormResourceRegistration kRegistration(\"@name@\", kText, sizeof kText - 1);
+// Registered before the module's other static objects, so that what a module creates at its load finds it.
+__attribute__((init_priority(1000))) const ui::FormResourceRegistration kRegistration(\"@name@\", kText,
+                                                                                    sizeof kText - 1);
 } // namespace
 " @ONLY)
     set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${form})

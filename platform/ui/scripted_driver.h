@@ -61,6 +61,8 @@ public:
     const std::vector<std::string>& FormsShown() const { return forms_; }
     const std::vector<PreviewRequest>& Previews() const { return previews_; }
     const std::vector<TCursor>& Cursors() const { return cursors_; }
+    // How often the beep sounded.
+    int Beeps() const { return beeps_; }
     // What went otherwise than scripted, one line each; empty when the script ran as written.
     std::string Problems() const;
     bool Finished() const { return steps_.empty(); }
@@ -74,6 +76,7 @@ public:
     void FormShown(TForm& form, bool modal) override;
     void CursorChanged(TCursor cursor) override;
     void Report(const std::string& text) override;
+    void Beep() override { ++beeps_; }
 
 private:
     enum class Kind { Message, Input, File, Print, Action };
@@ -99,6 +102,7 @@ private:
     std::vector<PreviewRequest> previews_;
     std::vector<TCursor> cursors_;
     std::vector<std::string> problems_;
+    int beeps_ = 0;
     DriverScope scope_{*this};
 };
 

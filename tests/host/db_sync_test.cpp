@@ -6,8 +6,10 @@
 #include "frame/exports.h"
 #include "platform/i18n/translation.h"
 #include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/scripted_driver.h"
+#include "platform/ui/stdctrls.h"
 
 namespace hosttest {
 
@@ -102,11 +104,17 @@ TEST_F(DBSyncTest, AfterwardsErrorsOfLibraryScreensGoToTheErrorDialogAndTheSilen
     rtl::TComponent* screen = ui::Screen().FindGlobalComponent("F_PesquisaGlobal");
     ASSERT_NE(screen, nullptr);
     ui::ScriptedDriver user;
+    std::string shown;
+    user.Do([&shown](ui::TForm& form) {
+        ASSERT_EQ(form.Name(), "F_Erro");
+        shown = dynamic_cast<ui::TMemo&>(*form.FindComponent("Memo1")).Text();
+    });
+    user.CloseForm(ui::mrOk);
     ui::RunUserAction(screen, [] { throw rtl::Exception("Falha na tela"); });
     ui::RunUserAction(screen, [] { rtl::Abort(); });
-    ASSERT_EQ(user.Messages().size(), 1u);
-    EXPECT_EQ(user.Messages()[0].text, "Falha na tela");
-    EXPECT_EQ(user.Messages()[0].type, ui::TMsgDlgType::mtError);
+    EXPECT_EQ(shown, "Falha na tela");
+    EXPECT_TRUE(user.Messages().empty());
+    EXPECT_EQ(user.Problems(), "");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The demo database: what init writes, and suppliers whose CNPJ or CPF passes the check digits.
+// The demo database: what init writes, suppliers whose CNPJ or CPF passes the check digits, and payment
+// items numbered from one sequence.
 #include "base/check_digits.h"
 #include "host/demo_data.h"
 #include "platform/db/query.h"
@@ -29,6 +30,13 @@ TEST(DemoData, FillsCompaniesSuppliersAndConfiguration) {
     EXPECT_EQ(count("VALMO_FIS.EMPRESA"), static_cast<int>(host::DemoCompanies().size()));
     EXPECT_EQ(count("VALMO_MAT.FORNECEDOR"), static_cast<int>(host::DemoSuppliers().size()));
     EXPECT_EQ(count("VALMO.CONFIG_VALMO"), 1);
+    // The paying accounts, each with its remessa parameters.
+    EXPECT_EQ(count("VALMO_FIN.CONTA_CORRENTE C, VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO R "
+                    "WHERE R.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+              static_cast<int>(host::DemoAccounts().size()));
+    // Title items and transfers number from one sequence: TIPO and number name one item only.
+    EXPECT_EQ(count("(SELECT DISTINCT SEQUENCIAL_ITEM_PAGAMENTO FROM VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO)"),
+              count("VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO"));
 }
 
 } // namespace

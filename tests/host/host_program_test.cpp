@@ -1,6 +1,9 @@
-// The host program as a person runs it: its command line, init on a file, and the demo job end to end.
+// The host program as a person runs it: its command line, init on a file, the demo job end to end and the
+// return job on a database with payment items.
 #include "host/command_line.h"
+#include "host/demo_data.h"
 
+#include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 
 namespace {
 
@@ -93,6 +98,45 @@ TEST_F(HostProgram, DemoLoadsThePluginHandsItTheConnectionAndReleasesIt) {
     EXPECT_EQ(demo.output.find("[error]"), std::string::npos) << demo.output;
 }
 
+TEST_F(HostProgram, DemoWritesTheGenericCnab240FileOfEveryModality) {
+    const ProgramRun demo = RunHost("demo");
+    EXPECT_EQ(demo.status, 0) << demo.output;
+    EXPECT_NE(demo.output.find("remessa file written: "), std::string::npos) << demo.output;
+    EXPECT_NE(demo.output.find("  10499999         000008000036000000"), std::string::npos) << demo.output;
+    // The bank's return of that file, read back: the title items matched by their seu número.
+    EXPECT_NE(demo.output.find("return file read: "), std::string::npos) << demo.output;
+    EXPECT_NE(demo.output.find("\tOK\t\tMETALURGICA PARANA LTDA\t1\t03456\t7\t98765\t1\t"), std::string::npos)
+        << demo.output;
+    EXPECT_EQ(demo.output.find("REJEITADO"), std::string::npos) << demo.output;
+    EXPECT_NE(demo.output.find("caption: Confirmação de Pagamentos"), std::string::npos) << demo.output;
+}
+
+// pay exits 0 only when the payment is marked as sent afterwards.
+TEST_F(HostProgram, PayPrintsThePathOfTheFileOrExitsOneWhenThePaymentIsNotSent) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::string remessa = (folder / "remessa").string();
+    std::filesystem::create_directory(remessa);
+    const ProgramRun sent = RunHost("--db " + file + " pay cnab240 2 --dir " + remessa);
+    EXPECT_EQ(sent.status, 0) << sent.output;
+    const std::string path = sent.output.substr(sent.output.rfind('\n', sent.output.size() - 2) + 1);
+    EXPECT_EQ(path.substr(0, remessa.size() + 3), remessa + "/PG") << sent.output;
+    EXPECT_TRUE(std::filesystem::exists(path.substr(0, path.size() - 1))) << sent.output;
+    {
+        db::TDatabase database(nullptr);
+        host::OpenHostDatabase(database, file);
+        db::TQuery log(nullptr);
+        log.SetDatabase(&database);
+        log.SQL().SetText("INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR VALUES (1, 2, 'pendente')");
+        log.ExecSQL();
+    }
+    const ProgramRun refused = RunHost("--db " + file + " pay cnab240 1 --dir " + remessa);
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("[information] Envio do arquivo cancelado !"), std::string::npos) << refused.output;
+    const ProgramRun bad = RunHost("--db " + file + " pay cnab240 um");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output, "[error] pay: the payment um is not a number (its SEQUENCIAL_PAGAMENTO)\n");
+}
+
 TEST_F(HostProgram, HelpListsTheJobsAndAnUnknownJobIsAnError) {
     const ProgramRun help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
@@ -125,6 +169,66 @@ TEST_F(HostProgram, ATranslationFileBesideTheProgramIsLoadedOrItsErrorRaisedByDB
         EXPECT_EQ(demo.output.find("[error]") != std::string::npos, c.status != 0) << demo.output;
         EXPECT_EQ(demo.output.find("traducaodevexpress.ini") != std::string::npos, c.status != 0) << demo.output;
     }
+}
+
+// The payment items that the return fixtures name (item, title, modality, RETORNO).
+void InsertPaymentItems(const std::string& file) {
+    db::TDatabase database(nullptr);
+    host::OpenHostDatabase(database, file);
+    db::TQuery insert(nullptr);
+    insert.SetDatabase(&database);
+    insert.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (:item, :titulo, :modalidade, :retorno)");
+    const std::tuple<int, int, int, const char*> items[] = {
+        {12345, 900, 70, ""}, {12346, 901, 71, "O"}, {12347, 902, 72, "P"}, {12348, 903, 73, ""},
+        {12349, 904, 74, ""}, {12350, 905, 75, ""},  {12351, 906, 76, ""},
+    };
+    for (const auto& [item, titulo, modalidade, retorno] : items) {
+        insert.ParamByName("item").SetAsInteger(item);
+        insert.ParamByName("titulo").SetAsInteger(titulo);
+        insert.ParamByName("modalidade").SetAsInteger(modalidade);
+        insert.ParamByName("retorno").SetAsString(retorno);
+        insert.ExecSQL();
+    }
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    InsertPaymentItems(file);
+    const std::string returns = std::string(VALMO_TEST_DATA) + "/host/payment_returns/returns/";
+    struct Case {
+        std::string args;
+        int status;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"cnab240 " + returns + "cnab240_mixed.ret", 0, FileText(returns + "cnab240_mixed.out")},
+        {"bradescocnab240 " + returns + "empty.ret", 0, FileText(returns + "empty.out")},
+        {"cnab240 " + returns + "cnab240_bad_amount.ret", 2,
+         "[error] Arquivo de retorno, linha 3: '00000000001234X' não é um valor válido\n"},
+        {"cnab240 " + returns + "missing.ret", 2,
+         "[error] Não foi possível abrir o arquivo de retorno \"" + returns + "missing.ret\": No such file or directory\n"},
+        {"banco " + returns + "empty.ret", 2,
+         "[error] The library " + std::string(VALMO_PLUGIN_DIR) +
+             "/libvalmo_banco.so has no export ex_processar_retorno_banco\n"},
+        {"cnab240", 2, "[error] return: give the bank and the return file (return BANK FILE)\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunHost("--db " + file + " return " + c.args);
+        EXPECT_EQ(run.status, c.status) << c.args;
+        EXPECT_EQ(run.output, c.output) << c.args;
+    }
+    const ProgramRun noDatabase = RunHost("--db " + (folder / "none.db").string() + " return cnab240 x.ret");
+    EXPECT_EQ(noDatabase.status, 2);
+    EXPECT_EQ(noDatabase.output, "[error] The database file " + (folder / "none.db").string() +
+                                     " does not exist; create it with init\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.db"));
 }
 
 } // namespace

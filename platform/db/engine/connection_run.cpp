@@ -153,6 +153,8 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
             std::vector<SqlValue>& row = result->rows.emplace_back();
             row.reserve(width);
             for (int i = 0; i < width; ++i) row.push_back(Read(s, i));
+            for (const size_t column : node.translation.rownumColumns)
+                row[column] = SqlValue::Int(static_cast<int64_t>(result->rows.size()));
         }
     }
     return node.translation.kind == Kind::Dml ? sqlite3_changes64(db_) : 0;

@@ -49,12 +49,15 @@ std::unique_ptr<PlanNode> MakePlan(sqlite3* db, sql::Translation translation) {
 }
 
 std::shared_ptr<PlanNode> StatementCache::Find(std::string_view sql) const {
+    if (last_ && last_->first == sql) return last_->second;
     const auto found = plans_.find(sql);
-    return found == plans_.end() ? nullptr : found->second;
+    if (found == plans_.end()) return nullptr;
+    last_ = &*found;
+    return found->second;
 }
 
 void StatementCache::Insert(std::string sql, std::shared_ptr<PlanNode> plan) {
-    if (plans_.size() >= kMaxPlans) plans_.clear();
+    if (plans_.size() >= kMaxPlans) Clear();
     plans_.emplace(std::move(sql), std::move(plan));
 }
 

@@ -41,14 +41,20 @@ class StatementCache {
 public:
     std::shared_ptr<PlanNode> Find(std::string_view sql) const;
     void Insert(std::string sql, std::shared_ptr<PlanNode> plan);
-    void Clear() { plans_.clear(); }
+    void Clear() {
+        plans_.clear();
+        last_ = nullptr;
+    }
 
 private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
-    std::unordered_map<std::string, std::shared_ptr<PlanNode>, Hash, std::equal_to<>> plans_;
+    using Plans = std::unordered_map<std::string, std::shared_ptr<PlanNode>, Hash, std::equal_to<>>;
+    Plans plans_;
+    // The entry found last: a text is mostly asked for again at once, and comparing costs less than hashing.
+    mutable const Plans::value_type* last_ = nullptr;
 };
 
 } // namespace db

@@ -199,6 +199,14 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
         limit = "ORA_ROWNUM_LIMIT(" + Literal(op) + ", " + bound.sql + ")";
     }
 
+    bool grouped = b.distinct || !b.groupBy.empty() || b.having;
+    for (const SelectItem& item : b.items) grouped = grouped || UsesAggregate(*item.expr);
+    const bool ordered = orderBy && !orderBy->empty();
+    // Rows that come out in the order the condition passes them: the runner numbers their ROWNUM items.
+    const bool numberedByRunner =
+        &b == outerBlock_ && !grouped && !ordered && !wrap &&
+        std::none_of(b.items.begin(), b.items.end(), [](const SelectItem& i) { return i.expr->kind == ExprKind::Star; });
+
     std::string items;
     std::vector<ColumnInfo> columns;
     bool columnsKnown = true;
@@ -223,7 +231,13 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
             else if (!matched) RaiseOracle(904, "\"" + q.back().text + "\": invalid identifier");
             continue;
         }
-        const Typed t = Expr(*item.expr, scope);
+        Typed t;
+        if (numberedByRunner && IsRownum(*item.expr)) {
+            t = {"NULL", OracleType::Number()};
+            rownumColumns_.push_back(i);
+        } else {
+            t = Expr(*item.expr, scope);
+        }
         std::string name;
         if (item.alias) name = item.alias->text;
         else if (item.expr->kind == ExprKind::Column) name = item.expr->names.back().text;
@@ -237,8 +251,6 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
     std::string whereSql;
     for (const sql::Expr* c : where) whereSql += (whereSql.empty() ? "" : " AND ") + Expr(*c, scope).sql;
     if (!whereSql.empty()) sql += " WHERE " + whereSql;
-    bool grouped = b.distinct || !b.groupBy.empty() || b.having;
-    for (const SelectItem& item : b.items) grouped = grouped || UsesAggregate(*item.expr);
     if (!b.groupBy.empty()) {
         sql += " GROUP BY ";
         for (size_t i = 0; i < b.groupBy.size(); ++i) sql += (i ? ", " : "") + Expr(*b.groupBy[i], scope).sql;
@@ -247,7 +259,6 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
 
     if (!limit.empty() && grouped)
         RaiseOracle(904, "\"ROWNUM\": a bound before grouping or DISTINCT is not supported by the embedded database");
-    const bool ordered = orderBy && !orderBy->empty();
     if (!limit.empty() && ordered) {
         // Number the rows first, then sort what the bound kept.
         std::string order;

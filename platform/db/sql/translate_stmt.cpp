@@ -200,7 +200,9 @@ Translation Translator::Statement(const sql::Statement& s) {
     switch (s.kind) {
     case SK::Select:
         t.kind = Translation::Kind::Query;
+        if (s.query->terms.size() == 1) outerBlock_ = s.query->terms[0].block.get();
         t.sql = Query(*s.query, nullptr, &t.columns);
+        t.rownumColumns = std::move(rownumColumns_);
         break;
     case SK::Insert: t = Insert(s); break;
     case SK::Update: t = Update(s); break;

@@ -42,6 +42,7 @@ struct Translation {
     std::string sql;                  // SQLite text; DDL may hold several statements
     std::vector<std::string> binds;   // the bind names (upper-case) of ?1, ?2 ...
     std::vector<ColumnInfo> columns;  // a query's columns; a type may be Unknown
+    std::vector<size_t> rownumColumns;  // a query's ROWNUM columns that the runner numbers as it reads rows
     std::vector<Translation> steps;   // a block's statements
     std::vector<RoleRequest> roles;   // SET ROLE (holds passwords: never cached nor shown)
     bool allRoles = false, noRoles = false;

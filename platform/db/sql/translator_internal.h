@@ -78,6 +78,10 @@ private:
     Catalog& catalog_;
     std::string_view source_;
     std::vector<std::string> binds_;
+    // The block whose rows the statement returns as they come; its plain ROWNUM items are numbered by the
+    // runner rather than by a window, which costs a temporary table per run.
+    const QueryBlock* outerBlock_ = nullptr;
+    std::vector<size_t> rownumColumns_;
 };
 
 // Flattens the ANDs of a condition into its conjuncts.

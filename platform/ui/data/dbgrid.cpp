@@ -110,9 +110,12 @@ void RequireShown(const TDBGrid& grid) {
 
 void ClickTitle(TDBGrid& grid, int column) {
     RequireShown(grid);
-    grid.ColumnField(column);
+    // A grid without declared columns shows columns made from the fields; the handler gets one of those.
+    TColumn fieldColumn;
+    fieldColumn.FieldName = grid.ColumnField(column);
+    TColumn* clicked = grid.DeclaredColumn(column);
     RunUserAction(&grid, [&] {
-        if (grid.OnTitleClick) grid.OnTitleClick(&grid, grid.DeclaredColumn(column));
+        if (grid.OnTitleClick) grid.OnTitleClick(&grid, clicked ? clicked : &fieldColumn);
     });
 }
 

@@ -128,8 +128,9 @@ private:
 
 namespace user {
 
-// A person clicks a column title (OnTitleClick with that column) or a cell (the dataset moves there; with
-// dgMultiSelect, Ctrl adds the row to the selection or takes it out, a plain click selects it alone).
+// A person clicks a column title (OnTitleClick with that column, or with one made from the field when the
+// grid declares none) or a cell (the dataset moves there; with dgMultiSelect, Ctrl adds the row to the
+// selection or takes it out, a plain click selects it alone).
 void ClickTitle(TDBGrid& grid, int column);
 void ClickCell(TDBGrid& grid, int row, int column, TShiftState shift = 0);
 

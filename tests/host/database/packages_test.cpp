@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 using hosttest::ErpDatabase;
@@ -81,7 +83,7 @@ TEST_F(ErpDatabase, AccountingInconsistenciesAreRecordedAndCleared) {
 }
 
 TEST_F(ErpDatabase, RoleNeedsThePasswordOfTheSetting) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "valmo_host_role_settings.txt";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("valmo_host_role_settings_" + std::to_string(getpid()) + ".txt");
     std::ofstream(file) << host::database::kRolePasswordSetting << "=A1B2C3D4E5F6G7H8I9J0K1L2M3N4O\n";
     ::setenv("VALMO_SETTINGS", file.c_str(), 1);
     EXPECT_NO_THROW(Exec("SET ROLE VALMO_USER IDENTIFIED BY A1B2C3D4E5F6G7H8I9J0K1L2M3N4O"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +24,7 @@ TEST(Settings, NameValueLines) {
 }
 
 TEST(Settings, FileNamedByTheEnvironment) {
-    const auto path = std::filesystem::temp_directory_path() / "valmo_settings_test.ini";
+    const auto path = std::filesystem::temp_directory_path() / ("valmo_settings_test_" + std::to_string(getpid()) + ".ini");
     std::ofstream(path) << "PRINTER=lp0\n";
     setenv("VALMO_SETTINGS", path.c_str(), 1);
     EXPECT_EQ(Settings::FromEnvironment().Value("printer"), "lp0");

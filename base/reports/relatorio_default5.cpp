@@ -1,0 +1,29 @@
+// The second report base's published members and its logo step.
+#include "base/reports/relatorio_default5.h"
+
+#include "base/reports/logo_step.h"
+
+namespace base {
+
+void TF_Relatorio_Default5::QuickRepBeforePrint(rtl::TComponent*, bool&) { CarregaLogotipo(*QRImage1); }
+
+void TF_Relatorio_Default5::QRBand2BeforePrint(rtl::TComponent*, bool&) { CarregaLogotipo(*QRImage1); }
+
+VALMO_DEFINE_CLASS(TF_Relatorio_Default5, report::TQuickRep, [](rtl::ClassInfo& c) {
+    using R = TF_Relatorio_Default5;
+    c.Method<R>("QuickRepBeforePrint", &R::QuickRepBeforePrint);
+    c.Method<R>("QRBand2BeforePrint", &R::QRBand2BeforePrint);
+    c.Field<R>("QRBand2", &R::QRBand2);
+    c.Field<R>("QRBand4", &R::QRBand4);
+    c.Field<R>("QRLabel4", &R::QRLabel4);
+    c.Field<R>("QRLabel5", &R::QRLabel5);
+    c.Field<R>("QRSysData1", &R::QRSysData1);
+    c.Field<R>("QRLabel6", &R::QRLabel6);
+    c.Field<R>("QRSysData2", &R::QRSysData2);
+    c.Field<R>("QRLabel1", &R::QRLabel1);
+    c.Field<R>("QRImage1", &R::QRImage1);
+    c.Field<R>("QRShape2", &R::QRShape2);
+    c.Field<R>("ShapeRodape", &R::ShapeRodape);
+})
+
+} // namespace base

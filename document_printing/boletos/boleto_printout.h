@@ -1,0 +1,19 @@
+// The boleto run shared by the five printouts: one page per title of the host's dataset, then, once the
+// pages reached the printer, each title's bank number and printed state written and committed.
+#pragma once
+
+#include "document_printing/boletos/boleto_layout.h"
+
+namespace document_printing {
+
+inline constexpr const char* kBoletosNotRecorded = "Nenhum título foi numerado nem marcado como impresso.";
+inline constexpr const char* kBoletoSetupDeclined = "Impressão dos boletos cancelada. ";
+
+// Prints a page per title from the first row, the bank numbers running from numero_primeiro_boleto of the
+// current row, and leaves the dataset at its end. A declined printer set-up prints nothing, writes nothing
+// and says so (warning); a hand-off that fails raises its error, saying that nothing was written. Once the
+// job was handed over, each title gets its bank number and SITUACAO 'I', committed title by title. A missing
+// column or a database error raises; the titles written before it stay written.
+void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd);
+
+} // namespace document_printing

@@ -1,0 +1,49 @@
+// The scratch table and the next-number statements of the cheque screen.
+#include "document_printing/cheques/cheque_statements.h"
+
+#include "platform/db/errors.h"
+
+namespace document_printing {
+
+std::unique_ptr<db::TQuery> ChequeQuery(std::initializer_list<std::string> lines) {
+    auto query = std::make_unique<db::TQuery>(nullptr);
+    query->SetDatabaseName("Data_Base");
+    for (const std::string& line : lines)
+        query->SQL().Add(line);
+    return query;
+}
+
+void ExecChequeSql(std::initializer_list<std::string> lines) { ChequeQuery(lines)->ExecSQL(); }
+
+void DropWorkCheque() { ExecChequeSql({"DROP table work_cheque"}); }
+
+void BuildWorkCheque() {
+    try {
+        DropWorkCheque();
+    } catch (const rtl::Exception&) {
+        // Any error of the drop is ignored: a missing table is the usual case.
+    }
+    ExecChequeSql({"CREATE table work_cheque", "(documento VARCHAR2(10) NOT NULL,", " nominal VARCHAR2(40),",
+                   " valor NUMBER(12,2) NOT NULL,", " imprime NUMBER(1),", " recibo NUMBER(1),",
+                   " sequencial_movimento_bancario NUMBER NOT NULL,", " sequencial_conta_corrente NUMBER NOT NULL,",
+                   " DATA date)"});
+    ExecChequeSql({"CREATE INDEX AK_WORK_CHEQUE_DOCUMENTO ON WORK_CHEQUE(DOCUMENTO) "});
+    ExecChequeSql({"INSERT INTO work_cheque (SEQUENCIAL_MOVIMENTO_BANCARIO,SEQUENCIAL_CONTA_CORRENTE,DOCUMENTO,NOMINAL,"
+                   "VALOR,IMPRIME,RECIBO,DATA)",
+                   "SELECT sequencial_movimento_bancario,sequencial_conta_corrente,documento,nominal,valor,1,"
+                   "imprime_recibo,data",
+                   "FROM valmo_fin.movimento_bancario", "WHERE (codigo_especie_movimento = 'CHE' and documento = '-' )",
+                   "order by documento, nominal, sequencial_movimento_bancario"});
+}
+
+int NextChequeNumber(int sequencialContaCorrente) {
+    auto query = ChequeQuery({"select max(to_number(documento)) documento from valmo_fin.movimento_bancario ",
+                              "where sequencial_conta_corrente = :sequencial ",
+                              "  and codigo_especie_movimento = 'CHE' ", "  and documento <> '-' "});
+    query->ParamByName("sequencial").SetAsInteger(sequencialContaCorrente);
+    query->Open();
+    const db::TField& maior = query->FieldByName("DOCUMENTO");
+    return maior.IsNull() ? 1 : maior.AsInteger() + 1;
+}
+
+} // namespace document_printing

@@ -1,0 +1,27 @@
+// The statements of the cheque printing screen that run on a query of their own on "Data_Base": the
+// scratch table WORK_CHEQUE with its fill, and the next cheque number of an account.
+#pragma once
+
+#include "platform/db/query.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace document_printing {
+
+// A query on "Data_Base" holding the lines, for one statement.
+std::unique_ptr<db::TQuery> ChequeQuery(std::initializer_list<std::string> lines);
+void ExecChequeSql(std::initializer_list<std::string> lines);
+
+// Drops WORK_CHEQUE; a failing drop raises.
+void DropWorkCheque();
+// Drops WORK_CHEQUE when it exists (an error of the drop is ignored), creates it with its index and copies
+// every unnumbered cheque movement into it with IMPRIME 1.
+void BuildWorkCheque();
+
+// The number after the account's largest cheque number, compared as a number (1 when it has none); a cheque
+// number that is no number raises the database's error.
+int NextChequeNumber(int sequencialContaCorrente);
+
+} // namespace document_printing

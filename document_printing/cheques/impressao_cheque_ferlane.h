@@ -1,0 +1,99 @@
+// The cheque printing screen: the unnumbered cheque movements copied into the scratch table WORK_CHEQUE,
+// the choice of bank, agency and account, the account's list with its add, modify, delete and select-all,
+// and the numbering pass over a range of cheque numbers.
+#pragma once
+
+#include "base/forms/single_form.h"
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/data/dbctrls.h"
+#include "platform/ui/data/dbgrid.h"
+#include "platform/ui/edits.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace document_printing {
+
+class TF_Impressao_Cheque_Modifica_Ferlane;
+
+class TF_Impressao_Cheque_Ferlane : public base::TF_Single_Form {
+    VALMO_COMPONENT_CLASS(TF_Impressao_Cheque_Ferlane)
+public:
+    explicit TF_Impressao_Cheque_Ferlane(rtl::TComponent* owner) : base::TF_Single_Form(owner) {}
+
+    ui::TSpinEdit* AdrockSpinEdit1 = nullptr; // bank code
+    ui::TEdit* Edit2 = nullptr;               // bank name
+    ui::TEdit* Edit1 = nullptr;               // agency code
+    ui::TEdit* Edit3 = nullptr;               // agency name
+    ui::TSpinEdit* AdrockSpinEdit2 = nullptr; // account number
+    ui::TEdit* Edit4 = nullptr;               // account name
+    ui::TSpinEdit* AdrockSpinEdit3 = nullptr; // first number of the range
+    ui::TSpinEdit* AdrockSpinEdit4 = nullptr; // last number of the range
+    ui::TSpeedButton* b_conta = nullptr;
+    ui::TSpeedButton* SpeedButton3 = nullptr;
+    ui::TSpeedButton* SpeedButton4 = nullptr;
+    ui::TSpeedButton* b_executa = nullptr;
+    ui::TSpeedButton* b_adiciona = nullptr;
+    ui::TSpeedButton* b_modifica = nullptr;
+    ui::TSpeedButton* b_exclui = nullptr;
+    ui::TSpeedButton* B_Print = nullptr;
+    ui::TSpeedButton* b_verso = nullptr;
+    ui::TSpeedButton* SpeedButton1 = nullptr;
+    ui::TSpeedButton* b_relacao = nullptr;
+    ui::TSpeedButton* SpeedButton2 = nullptr;
+    ui::TSpeedButton* B_selecionar = nullptr;
+    ui::TDBGrid* DBGrid1 = nullptr;
+    ui::TDBEdit* DBEdit1 = nullptr;
+    db::TDataSource* DS_Work_Cheque = nullptr;
+    db::TTable* TB_Work_Cheque = nullptr;
+    db::TQuery* Q_Total = nullptr;
+    db::TQuery* Q_Cheque = nullptr;
+    db::TTable* TB_Banco = nullptr;
+    db::TQuery* Q_Pesquisa_Agencia = nullptr;
+    db::TQuery* Q_Pesquisa_Conta = nullptr;
+
+    // SEQUENCIAL_CONTA_CORRENTE of the chosen account; 0 while none is valid.
+    int seq_conta = 0;
+    // The movements of the last numbering pass, joined by ",".
+    std::string clausula_in_movimento;
+    // The number the next cheque of a pass receives.
+    double NumeroCheque = 0;
+
+    void FormCreate(rtl::TComponent* sender);
+    void FormDestroy(rtl::TComponent* sender);
+    void AdrockSpinEdit1Exit(rtl::TComponent* sender);
+    void Edit1Exit(rtl::TComponent* sender);
+    void AdrockSpinEdit2Exit(rtl::TComponent* sender);
+    void b_contaClick(rtl::TComponent* sender);
+    void SpeedButton3Click(rtl::TComponent* sender);
+    void SpeedButton4Click(rtl::TComponent* sender);
+    void b_executaClick(rtl::TComponent* sender);
+    void b_adicionaClick(rtl::TComponent* sender);
+    void b_modificaClick(rtl::TComponent* sender);
+    void DBGrid1DblClick(rtl::TComponent* sender);
+    void b_excluiClick(rtl::TComponent* sender);
+    void B_selecionarClick(rtl::TComponent* sender);
+    void B_PrintClick(rtl::TComponent* sender);
+    void DBGrid1TitleClick(rtl::TComponent* sender, ui::TColumn* column);
+
+private:
+    void AplicaFiltro();
+    void AtualizaBotoes();
+    void ReabreTotal();
+    void NumeraCheques();
+    void Pesquisa(ui::TCustomEdit& campo, std::initializer_list<std::string> sql,
+                  const std::function<void(db::TQuery&)>& parametros,
+                  void (TF_Impressao_Cheque_Ferlane::*saida)(rtl::TComponent*));
+
+    int sequencial_agencia = 0;
+    TF_Impressao_Cheque_Modifica_Ferlane* modifica = nullptr;
+};
+
+// The screen the export created last (it stays pointing at it after a modal screen was freed).
+extern TF_Impressao_Cheque_Ferlane* F_Impressao_Cheque_Ferlane;
+
+} // namespace document_printing

@@ -1,0 +1,85 @@
+// The boletos job: the host's title dataset and print component handed to a boleto export.
+#include "host/boletos_job.h"
+
+#include "host/demo_documents.h"
+#include "host/jobs.h"
+#include "host/named_entries.h"
+#include "host/plugin.h"
+#include "platform/db/query.h"
+#include "platform/print/page_pdf.h"
+#include "platform/print/rdprint.h"
+#include "platform/print/text_page_render.h"
+
+namespace host {
+
+namespace {
+
+struct Layout {
+    const char* name;
+    const char* exportName;
+};
+constexpr Layout kLayouts[] = {
+    {"banco_do_brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil"},
+    {"bradesco", "ex_imprime_boletos_nota_saida_bradesco"},
+    {"credinosp", "ex_imprime_boletos_nota_saida_credinosp"},
+    {"real", "ex_imprime_boletos_nota_saida_real"},
+    {"pirokan", "ex_impressao_boleto_pirokan"},
+};
+
+int Count(db::TDatabase& database, const std::string& sql) {
+    db::TQuery q(nullptr);
+    q.SetDatabase(&database);
+    q.SQL().SetText(sql);
+    q.Open();
+    return q.Fields()[0].AsInteger();
+}
+
+constexpr int kDemoCompany = 1;
+
+int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& layout, const std::string& pdf,
+                 std::ostream& out) {
+    db::TQuery dataset(nullptr);
+    dataset.SetDatabase(&database);
+    dataset.SQL().SetText(BoletoTitlesSql());
+    dataset.ParamByName("primeiro")
+        .SetAsFloat(Count(database, "SELECT NVL(MAX(NUMERO_TITULO_BANCO), 0) + 1 FROM VALMO_FIN.TITULO_RECEBER"));
+    dataset.ParamByName("cnpj").SetAsString(kDemoIssuerCnpj);
+    dataset.ParamByName("empresa").SetAsInteger(kDemoCompany);
+    dataset.Open();
+    std::string keys;
+    for (dataset.First(); !dataset.Eof(); dataset.Next())
+        keys += (keys.empty() ? "" : ", ") + dataset.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString();
+    if (keys.empty()) {
+        out << "no unprinted titles of company " << kDemoCompany << "\n";
+        return 1;
+    }
+    dataset.First();
+    print::TRDprint rd(nullptr);
+    rd.SetName("RDprint1");
+    db::TDataSet* datasetVariable = &dataset;
+    print::TRDprint* rdVariable = &rd;
+    plugin.Library().Procedure<void (*)(db::TDataSet**, print::TRDprint**)>(layout.exportName)(&datasetVariable,
+                                                                                               &rdVariable);
+    out << print::TextPagesText(rd.Paginas());
+    print::WritePdf(print::TextPagesToPageSet(rd.Paginas(), rd.Layout(), std::string("Boletos ") + layout.name), pdf);
+    out << "pdf: " << pdf << "\n";
+    const std::string ofTheRun = " FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (" + keys + ")";
+    const int numbered = Count(database, "SELECT COUNT(*)" + ofTheRun + " AND SITUACAO = 'I'");
+    out << "titles numbered: " << numbered << "\n";
+    return numbered == Count(database, "SELECT COUNT(*)" + ofTheRun) ? 0 : 1;
+}
+
+} // namespace
+
+int BoletosJob(const JobContext& context) {
+    const std::vector<std::string>& args = context.line.args;
+    if (args.size() != 1 && !(args.size() == 3 && args[1] == "--pdf"))
+        throw rtl::Exception("boletos: give the layout and optionally the PDF file (boletos LAYOUT [--pdf FILE])");
+    const Layout& layout = FindByName(kLayouts, args[0], "boletos", "layout");
+    const std::string pdf = args.size() == 3 ? args[2] : std::string("boletos-") + layout.name + ".pdf";
+    return WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
+        return PrintBoletos(plugin, database, layout, pdf, context.out);
+    });
+}
+
+} // namespace host

@@ -1,0 +1,218 @@
+// Objects of the credit identification: bank histories and movement kinds, title kinds, commitments,
+// settlement types, currency indexes, the receivable side's customers, receipts and pre-dated cheques, the
+// unidentified credits with their sequence and their links to receipts, cheques and devolutions, the view
+// of the permitted companies, and the movement data a manual credit's bank movement is made from.
+#include "host/database/schema.h"
+
+#include "platform/db/errors.h"
+
+#include <sqlite3.h>
+
+namespace host::database {
+
+const std::vector<SchemaObject>& CreditObjects() {
+    static const std::vector<SchemaObject> objects = {
+        {"VALMO_FIN.ESPECIE_MOVIMENTO",
+         {R"(CREATE TABLE VALMO_FIN.ESPECIE_MOVIMENTO (
+               CODIGO_ESPECIE_MOVIMENTO  VARCHAR2(3) NOT NULL PRIMARY KEY,
+               DESCRICAO                 VARCHAR2(40),
+               TIPO                      VARCHAR2(1) NOT NULL
+             ))"}},
+        {"VALMO_FIN.HISTORICO_BANCARIO",
+         {R"(CREATE TABLE VALMO_FIN.HISTORICO_BANCARIO (
+               CODIGO_HISTORICO_BANCARIO  NUMBER(5) NOT NULL PRIMARY KEY,
+               DESCRICAO                  VARCHAR2(40),
+               CODIGO_ESPECIE_MOVIMENTO   VARCHAR2(3) NOT NULL,
+               GERA_CREDITO_INDEFINIDO    NUMBER(1),
+               TRANSFERENCIA_AUTOMATICA   NUMBER(1),
+               TRANSFERENCIA              NUMBER(1),
+               CODIGO_EMPENHO             NUMBER(10),
+               CODIGO_OBJETO_CUSTO        NUMBER(10)
+             ))"}},
+        {"VALMO_FIN.ESPECIE_TITULO",
+         {R"(CREATE TABLE VALMO_FIN.ESPECIE_TITULO (
+               CODIGO_ESPECIE  VARCHAR2(3) NOT NULL PRIMARY KEY,
+               DESCRICAO       VARCHAR2(40)
+             ))"}},
+        {"VALMO_FIN.EMPENHO",
+         {R"(CREATE TABLE VALMO_FIN.EMPENHO (
+               CODIGO_EMPENHO  NUMBER(10) NOT NULL PRIMARY KEY,
+               DESCRICAO       VARCHAR2(60)
+             ))"}},
+        {"VALMO_FIN.TIPO_BAIXA",
+         {R"(CREATE TABLE VALMO_FIN.TIPO_BAIXA (
+               CODIGO_TIPO_BAIXA  NUMBER(5) NOT NULL PRIMARY KEY,
+               DESCRICAO          VARCHAR2(40)
+             ))"}},
+        {"VALMO_FIN.INDICE",
+         {R"(CREATE TABLE VALMO_FIN.INDICE (
+               CODIGO_INDICE  NUMBER(5) NOT NULL PRIMARY KEY,
+               DESCRICAO      VARCHAR2(40)
+             ))"}},
+        {"VALMO_FIN.CLIENTE",
+         {R"(CREATE TABLE VALMO_FIN.CLIENTE (
+               CODIGO_CLIENTE  NUMBER(10) NOT NULL PRIMARY KEY,
+               RAZAO_SOCIAL    VARCHAR2(60),
+               CGC             VARCHAR2(18),
+               CGC_MATRIZ      VARCHAR2(18)
+             ))"}},
+        {"VALMO_FIN.CREDITO_INDEFINIDO",
+         {R"(CREATE TABLE VALMO_FIN.CREDITO_INDEFINIDO (
+               ID_CREDITO_INDEFINIDO           NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_MOVIMENTO_BANCARIO   NUMBER(15),
+               CODIGO_TIPO_BAIXA               NUMBER(5),
+               VALOR                           NUMBER(15,2),
+               ORIGEM                          VARCHAR2(1),
+               TIPO                            VARCHAR2(1),
+               TIPO_CRIACAO                    VARCHAR2(1),
+               DATA_ALTERACAO_TIPO             DATE,
+               CODIGO_CLIENTE                  NUMBER(10),
+               DATA_IDENTIFICACAO              DATE,
+               USUARIO_ESTORNO                 VARCHAR2(30),
+               DATA_ESTORNO                    DATE,
+               HISTORICO_BANCARIO_DEVOLUCAO    NUMBER(5),
+               ESPECIE_MOVIMENTO_DEVOLUCAO     VARCHAR2(3),
+               DOCUMENTO_DEVOLUCAO             VARCHAR2(10),
+               DATA_DEVOLUCAO                  DATE,
+               SEQUENCIAL_MOVIMENTO_DEVOLUCAO  NUMBER(15),
+               CLIENTE_PRIMEIRA_IDENTIFICACAO  NUMBER(10)
+             ))",
+          "CREATE INDEX VALMO_FIN.IX_CREDITO_INDEFINIDO_MOV ON VALMO_FIN.CREDITO_INDEFINIDO "
+          "(SEQUENCIAL_MOVIMENTO_BANCARIO)",
+          "CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_INDEFINIDO START WITH 1000"}},
+        {"VALMO_FIN.RECEBIMENTO_TITULO",
+         {R"(CREATE TABLE VALMO_FIN.RECEBIMENTO_TITULO (
+               ID_RECEBIMENTO_TITULO          NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_TITULO_RECEBER      NUMBER(15) NOT NULL,
+               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15),
+               DATA_RECEBIMENTO               DATE,
+               VALOR_BRUTO                    NUMBER(15,2),
+               ACRESCIMO1                     NUMBER(15,2),
+               ACRESCIMO2                     NUMBER(15,2),
+               DESCONTO1                      NUMBER(15,2),
+               DESCONTO2                      NUMBER(15,2),
+               VALOR_LIQUIDO                  NUMBER(15,2),
+               USUARIO                        VARCHAR2(30),
+               DATA_CRIACAO                   DATE
+             ))"}},
+        {"VALMO_FIN.CREDITO_IDENTIFICADO",
+         {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO (
+               ID_CREDITO_IDENTIFICADO  NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_CREDITO_INDEFINIDO    NUMBER(15) NOT NULL,
+               ID_RECEBIMENTO_TITULO    NUMBER(15) NOT NULL
+             ))"}},
+        {"VALMO_FIN.CHEQUE_PRE",
+         {R"(CREATE TABLE VALMO_FIN.CHEQUE_PRE (
+               SEQUENCIAL_CHEQUE_PRE  NUMBER(15) NOT NULL PRIMARY KEY,
+               CODIGO_EMPRESA         NUMBER(5) NOT NULL,
+               CODIGO_CLIENTE         NUMBER(10),
+               CODIGO_ESPECIE         VARCHAR2(3),
+               NUMERO_CHEQUE          VARCHAR2(10),
+               DATA_VENCIMENTO        DATE,
+               VALOR                  NUMBER(15,2)
+             ))"}},
+        {"VALMO_FIN.MOVIMENTO_CHEQUE_PRE",
+         {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CHEQUE_PRE (
+               SEQUENCIAL_MOVIMENTO_CHEQUE    NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_CHEQUE_PRE          NUMBER(15) NOT NULL,
+               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15),
+               DATA                           DATE,
+               VALOR_BRUTO                    NUMBER(15,2),
+               ACRESCIMO1                     NUMBER(15,2),
+               ACRESCIMO2                     NUMBER(15,2),
+               DESCONTO1                      NUMBER(15,2),
+               DESCONTO2                      NUMBER(15,2),
+               VALOR_LIQUIDO                  NUMBER(15,2),
+               USUARIO                        VARCHAR2(30),
+               DATA_CRIACAO                   DATE
+             ))"}},
+        {"VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE",
+         {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (
+               ID_CREDITO_IDENTIFICADO_CHEQUE  NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_CREDITO_INDEFINIDO           NUMBER(15) NOT NULL,
+               SEQUENCIAL_MOVIMENTO_CHEQUE     NUMBER(15) NOT NULL
+             ))"}},
+        {"VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO",
+         {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (
+               ID_CREDITO_IDENTIFICADO_DEVOLUCAO  NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_CREDITO_INDEFINIDO              NUMBER(15) NOT NULL,
+               SEQUENCIAL_MOVIMENTO_BANCARIO      NUMBER(15) NOT NULL
+             ))"}},
+        // What SET_MOVIMENTO_BANCARIO received for the credit being saved; at most one row a session.
+        {"VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE",
+         {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE (
+               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15) NOT NULL,
+               SEQUENCIAL_CONTA_CORRENTE      NUMBER(10),
+               DATA                           DATE,
+               CODIGO_HISTORICO               NUMBER(5),
+               CODIGO_ESPECIE_MOVIMENTO       VARCHAR2(3),
+               DOCUMENTO                      VARCHAR2(10),
+               CODIGO_EMPRESA                 NUMBER(5)
+             ))",
+          // The bank movements' keys.
+          "CREATE SEQUENCE VALMO_FIN.SQ_MOVIMENTO_BANCARIO START WITH 90000"}},
+        {"VALMO.EMPRESAS_PERMITIDAS",
+         {"CREATE VIEW VALMO.EMPRESAS_PERMITIDAS AS SELECT CODIGO_EMPRESA FROM VALMO_FIS.EMPRESA "
+          "WHERE VALMO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"}},
+    };
+    return objects;
+}
+
+namespace {
+
+void Native(db::Connection& connection, const std::string& sql) {
+    if (sqlite3_exec(connection.Native(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw rtl::Exception("Cannot run " + sql + ": " + sqlite3_errmsg(connection.Native()));
+}
+
+// A manual credit's bank movement follows the credit: it is made from the pending movement data when the
+// credit is inserted without one, and removed with the credit. (A saved credit's movement data cannot be
+// changed on the screens, so later hand-overs change nothing.)
+const char* const kCreditMovementTriggers[] = {
+    R"(CREATE TRIGGER IF NOT EXISTS "VALMO_FIN.TRG_CREDITO_MOVIMENTO_INS"
+       AFTER INSERT ON "VALMO_FIN.CREDITO_INDEFINIDO"
+       WHEN NEW.SEQUENCIAL_MOVIMENTO_BANCARIO IS NULL
+        AND EXISTS (SELECT 1 FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE")
+       BEGIN
+         INSERT INTO "VALMO_FIN.MOVIMENTO_BANCARIO" (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE,
+                CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO, ORIGEM, CODIGO_EMPRESA)
+         SELECT p.SEQUENCIAL_MOVIMENTO_BANCARIO, p.SEQUENCIAL_CONTA_CORRENTE, p.CODIGO_ESPECIE_MOVIMENTO,
+                COALESCE(p.DOCUMENTO, CAST(NEW.ID_CREDITO_INDEFINIDO AS TEXT)), COALESCE(NEW.VALOR, 0), p.DATA,
+                p.CODIGO_HISTORICO, 'M', p.CODIGO_EMPRESA
+           FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE" p;
+         UPDATE "VALMO_FIN.CREDITO_INDEFINIDO"
+            SET SEQUENCIAL_MOVIMENTO_BANCARIO = (SELECT SEQUENCIAL_MOVIMENTO_BANCARIO
+                                                   FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE")
+          WHERE ID_CREDITO_INDEFINIDO = NEW.ID_CREDITO_INDEFINIDO;
+         DELETE FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE";
+       END)",
+    R"(CREATE TRIGGER IF NOT EXISTS "VALMO_FIN.TRG_CREDITO_MOVIMENTO_DEL"
+       AFTER DELETE ON "VALMO_FIN.CREDITO_INDEFINIDO"
+       WHEN OLD.ORIGEM = 'M'
+       BEGIN
+         DELETE FROM "VALMO_FIN.MOVIMENTO_BANCARIO"
+          WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = OLD.SEQUENCIAL_MOVIMENTO_BANCARIO;
+       END)",
+};
+
+} // namespace
+
+void CompleteCreditSchema(db::Connection& connection) {
+    AddDocumentColumns(connection);
+    AddMissingColumns(connection, {
+                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_HISTORICO", "NUMBER(5)"},
+                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "ORIGEM", "VARCHAR2(1)"},
+                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_EMPRESA", "NUMBER(5)"},
+                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_EMPENHO", "NUMBER(10)"},
+                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_OBJETO_CUSTO", "NUMBER(10)"},
+                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "COMPLEMENTO", "VARCHAR2(60)"},
+                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "ID_ORDEM_PAGAMENTO_ITEM", "NUMBER(15)"},
+                                      {"VALMO_FIN.TITULO_RECEBER", "CODIGO_ESPECIE", "VARCHAR2(3)"},
+                                      {"VALMO_FIN.CONTA_CORRENTE", "ATIVA", "VARCHAR2(1)"},
+                                      {"VALMO_FIN.CONTA_CORRENTE", "CODIGO_INDICE", "NUMBER(5)"},
+                                  });
+    for (const char* trigger : kCreditMovementTriggers) Native(connection, trigger);
+    connection.SchemaChanged();
+}
+
+} // namespace host::database

@@ -1,0 +1,33 @@
+// The screen job: a screen export called with Modal, as the host's menu calls it.
+#include "host/screen_job.h"
+
+#include "host/jobs.h"
+#include "host/named_entries.h"
+#include "host/plugin.h"
+
+namespace host {
+
+namespace {
+
+struct Screen {
+    const char* name;
+    const char* exportName;
+};
+constexpr Screen kScreens[] = {
+    {"cheques", "ex_impressao_cheque_ferlane"},
+    {"creditos", "Ex_F_Identificacao_Credito"},
+};
+
+} // namespace
+
+int ScreenJob(const JobContext& context) {
+    if (context.line.args.size() != 1) throw rtl::Exception("screen: give the screen's name (screen NAME)");
+    const Screen& screen = FindByName(kScreens, context.line.args[0], "screen", "screen");
+    return WithPlugin(context, [&](const Plugin& plugin, db::TDatabase&) {
+        plugin.Library().Procedure<void (*)(void*, bool)>(screen.exportName)(nullptr, true);
+        context.out << "screen closed: " << screen.name << "\n";
+        return 0;
+    });
+}
+
+} // namespace host

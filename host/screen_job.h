@@ -1,0 +1,12 @@
+// The host program's job `screen NAME`: one of the plug-in's screens opened modally on the database.
+#pragma once
+
+#include "host/jobs.h"
+
+namespace host {
+
+// NAME: cheques (the cheque printing screen), creditos (the credit identification list). 0 when the screen was shown and closed; an unknown name
+// raises naming the known ones.
+int ScreenJob(const JobContext& context);
+
+} // namespace host

@@ -1,0 +1,254 @@
+// The generic CNAB 240 writer: its item checks, batches, segments by modality and item amounts.
+#include "payment_files/cnab240_generic.h"
+
+#include "base/check_digits.h"
+#include "base/text_routines.h"
+#include "payment_files/cnab240_generic_records.h"
+#include "payment_files/file_check.h"
+#include "payment_files/fill_routines.h"
+#include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_unit.h"
+#include "platform/db/field.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+namespace payment_files {
+
+namespace {
+
+const char* const kTag = "7863";
+
+bool Uma(const std::string& value, std::initializer_list<const char*> list) {
+    for (const char* item : list)
+        if (value == item) return true;
+    return false;
+}
+
+std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
+bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
+
+// The modalities whose items this writer has segments for.
+bool ModalidadeGravavel(const std::string& m) {
+    return Uma(m, {"01", "03", "05", "41", "43", "30", "31", "11", "16", "17", "18"});
+}
+
+void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
+    const db::TQuery& a = forms.arquivo;
+    const std::string tipo = Texto(a, "TIPO");
+    const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
+    auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
+    if (tipo == "D") liquidado.Verifica(forms);
+    if (rtl::Trim(m).empty())
+        log("Modalidade de pagamento inválida ou não preenchida!");
+    else if (!ModalidadeGravavel(m))
+        log("Modalidade de pagamento " + m + " não pode ser enviada no arquivo CNAB 240!");
+    if (Uma(m, {"01", "03", "05", "41", "43", "30", "31"}) && Vazio(a, "CODIGO_BANCO_FORNECEDOR"))
+        log("Código banco fornecedor incorreto!");
+    if (m == "02" && (Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "DIGITO_AGENCIA_FORNECEDOR")))
+        log("Verifique a Agencia e dígito da Agência!");
+    if (Uma(m, {"01", "03", "05", "41", "43"}) &&
+        (Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "DIGITO_AGENCIA_FORNECEDOR") || Vazio(a, "CONTA_CORRENTE") ||
+         Vazio(a, "DIGITO_CONTA_CORRENTE")))
+        log("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+    if (m == "31" && a.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat() == 237 && Vazio(a, "CARTEIRA"))
+        log("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    if (m == "31") {
+        const std::string referencia =
+            rtl::Trim(Texto(a, Texto(a, "CODIGO_BANCO_FORNECEDOR") == "237" ? "NOSSO_NUMERO" : "CAMPO_LIVRE"));
+        if (rtl::Length(referencia) <= 4 || Vazio(a, "DIGITO_CODIGO_BARRA") || Vazio(a, "CODIGO_INDICE"))
+            log("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+        if (Vazio(a, "FATOR_VENCIMENTO"))
+            log("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    }
+    if (tipo == "D" && m == "01" && Uma(Texto(a, "TIPO_DOCUMENTO"), {"01", "03"})) {
+        std::string numero = rtl::Copy(Texto(a, "NUMERO_TITULO"), 1, 10);
+        for (const char* sign : {"-", "/"})
+            if (const int at = rtl::Pos(sign, numero)) numero = rtl::Delete(numero, at, 1);
+        double ignored = 0;
+        if (!rtl::TryStrToFloat(numero, ignored))
+            log("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
+    }
+    if (Vazio(forms.parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR") || Vazio(forms.parametro, "DENSIDADE_GRAVACAO_PAGFOR"))
+        log("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos corretamente "
+            "no Cadastro do Banco " +
+            Texto(forms.parametro, "CODIGO_BANCO"));
+}
+
+double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
+
+// The item's additions and deductions (title items only).
+void CalculaValores(Cnab240Generico& c) {
+    c.acrescimos = c.descontos = 0;
+    const db::TDataSet& a = *c.arquivo;
+    if (Texto(a, "TIPO") != "D") return;
+    c.acrescimos = Valor(a, "DESPESAS") + Valor(a, "TAXA_BOLETO") + Valor(a, "VALOR_MORA") + Valor(a, "MULTA");
+    const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
+    const double hoje = rtl::Date();
+    c.descontos = Valor(a, "ABATIMENTO");
+    if (a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento)
+        c.descontos += Texto(a, "TIPO_DESCONTO") != "P" ? Valor(a, "DESCONTO")
+                                                        : Valor(a, "VALOR_BRUTO") * Valor(a, "DESCONTO") / 100;
+    const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
+    if (vencimento >= pagamento && hoje < vencimento) c.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
+}
+
+// The due-date factor: days since 7 October 1997; after 9999 (21 February 2025) the factor starts again at
+// 1000, as the banks read it, so that the bar code keeps its 44 digits.
+int64_t FatorVencimento(const db::TDataSet& a) {
+    const int64_t dias = static_cast<int64_t>(a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime()) - 35710;
+    return dias > 9999 ? (dias - 10000) % 9000 + 1000 : dias;
+}
+
+std::string CodigoBarras(const db::TDataSet& a) {
+    const std::string campoLivre = EspacosDireita(rtl::AnsiUpperCase(base::TiraAcentos(Texto(a, "CAMPO_LIVRE"))), 25);
+    const std::string banco = ZerosEsquerda(Texto(a, "CODIGO_BANCO_FORNECEDOR"), 3);
+    std::string codigo;
+    if (Valor(a, "VALOR_DOCUMENTO") != 0) {
+        codigo = banco + "9" + ZerosEsquerda(rtl::Copy(Texto(a, "DIGITO_CODIGO_BARRA"), 1, 1), 1) +
+                 ZerosEsquerda(Texto(a, "FATOR_VENCIMENTO"), 4) +
+                 rtl::FormatFloat("0000000000", Valor(a, "VALOR_DOCUMENTO") * 100) + campoLivre;
+    } else {
+        codigo = banco + "9" + "0" + ZerosEsquerda(rtl::IntToStr(FatorVencimento(a)), 4) +
+                 rtl::FormatFloat("0000000000", Valor(a, "VALOR_BRUTO") * 100) + campoLivre;
+        codigo =
+            rtl::Copy(codigo, 1, 4) + std::to_string(base::DigitoCodigoBarras(codigo)) + rtl::Copy(codigo, 6, 1000);
+    }
+    return ZerosEsquerda(rtl::AnsiUpperCase(base::TiraAcentos(codigo)), 44);
+}
+
+class Writer {
+public:
+    explicit Writer(PaymentForms& forms) : f_(forms) {
+        c_.parametro = &forms.parametro;
+        c_.pagamento = &forms.pagamento;
+        c_.lote = &forms.lote;
+        c_.arquivo = &forms.arquivo;
+    }
+
+    void Grava() {
+        RemessaUnit& u = Unidade();
+        u.QtdeRegistrosDetalhe = 0;
+        f_.SetTotal("QtdeGerada", 0);
+        f_.SetTotal("ValorPagar", 0);
+        c_.valorLote = 0;
+        c_.qtdeLote = 1;
+        bool header = false;
+        db::TQuery& lote = f_.lote;
+        lote.Close();
+        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+        lote.Open();
+        for (lote.First(); !lote.Eof(); lote.Next()) {
+            if (!header) {
+                Registro(headerArquivo_);
+                header = true;
+                Conta(true);
+            }
+            Registro(headerLote_);
+            c_.qtdeLote += 1;
+            Conta(true);
+            GravaLote();
+            Registro(trailerLote_);
+            Conta(true);
+            c_.qtdeLote = 1;
+            c_.valorLote = 0;
+        }
+        Conta(true);
+        c_.qtdeGerada = f_.Total("QtdeGerada");
+        Registro(trailerArquivo_);
+    }
+
+private:
+    void Registro(const RecordLayout& layout) { Unidade().ArquivoRemessa.WriteRecord(ComposeRecord(layout)); }
+
+    // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
+    void Conta(bool naoDetalhe) {
+        f_.AddTotal("QtdeGerada", 1);
+        if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
+    }
+
+    void Detalhe(const RecordLayout& layout) {
+        Registro(layout);
+        Unidade().QtdeRegistrosDetalhe += 1;
+        c_.qtdeLote += 1;
+        Conta(false);
+    }
+
+    // The segment after the item's first: its own sequence number.
+    void Complemento(const RecordLayout& layout) {
+        c_.sequencia += 1;
+        Detalhe(layout);
+    }
+
+    void GravaLote() {
+        const std::string modalidade = f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+        const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
+        std::vector<std::string> where = {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "};
+        where.push_back(finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
+                                           : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
+        ReabreItens(f_, where, [&](db::TQuery& q) {
+            q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+            if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+        });
+        db::TQuery& a = f_.arquivo;
+        if (a.IsEmpty()) return;
+        c_.sequencia = 0;
+        const RecordLayout* n = modalidade == "16" ? &darf_ : modalidade == "17" ? &gps_ : &simples_;
+        for (a.First(); !a.Eof(); a.Next()) {
+            c_.sequencia += 1;
+            CalculaValores(c_);
+            if (Uma(modalidade, {"01", "03", "05", "41", "43"})) {
+                Detalhe(segmentoA_);
+                Complemento(segmentoB_);
+            } else if (Uma(modalidade, {"30", "31"})) {
+                c_.codigoBarras = CodigoBarras(a);
+                Detalhe(segmentoJ_);
+                Complemento(segmentoJ52_);
+            } else if (modalidade == "11") {
+                Detalhe(segmentoO_);
+                if (a.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(segmentoW_);
+            } else {
+                Detalhe(*n);
+            }
+            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+        }
+    }
+
+    PaymentForms& f_;
+    Cnab240Generico c_;
+    const RecordLayout headerArquivo_ = HeaderArquivoGenerico(c_);
+    const RecordLayout headerLote_ = HeaderLoteGenerico(c_);
+    const RecordLayout segmentoA_ = SegmentoAGenerico(c_);
+    const RecordLayout segmentoB_ = SegmentoBGenerico(c_);
+    const RecordLayout segmentoJ_ = SegmentoJGenerico(c_);
+    const RecordLayout segmentoJ52_ = SegmentoJ52Generico(c_);
+    const RecordLayout segmentoO_ = SegmentoOGenerico(c_);
+    const RecordLayout segmentoW_ = SegmentoWGenerico(c_);
+    const RecordLayout darf_ = SegmentoNGenerico(c_, "16");
+    const RecordLayout gps_ = SegmentoNGenerico(c_, "17");
+    const RecordLayout simples_ = SegmentoNGenerico(c_, "18");
+    const RecordLayout trailerLote_ = TrailerLoteGenerico(c_);
+    const RecordLayout trailerArquivo_ = TrailerArquivoGenerico(c_);
+};
+
+} // namespace
+
+void GeraPagamentoCnab240(ui::TForm& envio, ui::TForm& senha) {
+    PaymentForms forms(envio, senha);
+    RemessaUnit& u = Unidade();
+    ReabreItens(forms);
+    forms.SetTotal("ValorGerado", 0);
+    u.ErroRemessa = 0;
+    TituloLiquidado liquidado(kTag);
+    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
+        ValidaItem(forms, liquidado);
+    CancelaSeHouverLog(forms, "Select /*PRG #7863*/ * from valmo_fin.log_remessa_pagfor");
+    ExigeDiretorio(forms);
+    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
+    Writer writer(forms);
+    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
+    VerificaArquivoRemessa(forms);
+    if (u.ErroRemessa != 0) return;
+    MarcaEnviado(forms, kTag, nome, false, "Arquivo " + nome.caminho + " gerado !");
+}
+
+} // namespace payment_files

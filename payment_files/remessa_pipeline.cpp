@@ -1,0 +1,178 @@
+// The payment writers' shared steps.
+#include "payment_files/remessa_pipeline.h"
+
+#include "payment_files/fill_routines.h"
+#include "payment_files/log_report.h"
+#include "payment_files/remessa_unit.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/dialogs.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace payment_files {
+
+namespace {
+
+std::unique_ptr<db::TQuery> NovaQuery(const std::vector<std::string>& lines) {
+    auto query = std::make_unique<db::TQuery>(nullptr);
+    query->SetDatabaseName("Data_Base");
+    query->SQL().BeginUpdate();
+    for (const std::string& line : lines)
+        query->SQL().Add(line);
+    query->SQL().EndUpdate();
+    return query;
+}
+
+std::string Prg(const std::string& tag) { return "/*PRG #" + tag + "*/"; }
+
+bool Existe(const std::string& caminho) {
+    std::error_code ignored;
+    return std::filesystem::exists(caminho, ignored);
+}
+
+// The dialog's file name without folder and extension.
+std::string NomeSemPastaNemExtensao(const std::string& caminho) {
+    return std::filesystem::path(caminho).stem().string();
+}
+
+} // namespace
+
+void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor) {
+    auto query = NovaQuery({"Begin ",
+                            "INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
+                            "OBSERVACAO) ",
+                            " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
+    query->ParamByName("SEQUENCIAL").SetAsFloat(tituloPagar);
+    query->ParamByName("CODIGO").SetAsFloat(codigoFornecedor);
+    query->ParamByName("MENSAGEM").SetAsString(mensagem);
+    query->ExecSQL();
+}
+
+void GravaLogItem(PaymentForms& forms, const std::string& mensagem) {
+    GravaLogRemessa(mensagem, forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
+                    forms.arquivo.FieldByName("CODIGO_FORNECEDOR").AsFloat());
+}
+
+void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines,
+                 const std::function<void(db::TQuery&)>& bind) {
+    db::TQuery& q = forms.arquivo;
+    q.Close();
+    q.SQL().BeginUpdate();
+    q.SQL().Clear();
+    q.SQL().SetText(forms.SqlArquivo());
+    for (const std::string& line : extraLines)
+        q.SQL().Add(line);
+    q.SQL().EndUpdate();
+    q.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+    q.ParamByName("DATA_PAGAMENTO").SetAsDate(forms.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
+    if (bind) bind(q);
+    q.Open();
+}
+
+TituloLiquidado::TituloLiquidado(const std::string& tag)
+    : query_(
+          NovaQuery({"SELECT " + Prg(tag) + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
+                     "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
+
+TituloLiquidado::~TituloLiquidado() = default;
+
+void TituloLiquidado::Verifica(PaymentForms& forms) {
+    db::TQuery& query = *query_;
+    query.Close();
+    query.ParamByName("sequencial").SetAsFloat(forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    query.Open();
+    if (!query.IsEmpty())
+        GravaLogRemessa("Título já está liquidado!", query.FieldByName("sequencial_titulo_pagar").AsFloat(),
+                        query.FieldByName("codigo_fornecedor").AsFloat());
+}
+
+void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog) {
+    auto query = NovaQuery({selectLog});
+    query->Open();
+    if (query->IsEmpty()) return;
+    Unidade().ErroRemessa = 1;
+    try {
+        MostraLogRemessa(forms);
+    } catch (const rtl::EAbort&) {
+        // the preview's own abort ends nothing more than the preview
+    } catch (const std::exception&) {
+        // a failed preview still ends with the message and the abort
+    }
+    ui::MessageDlg("Envio do arquivo cancelado !", ui::TMsgDlgType::mtInformation, ui::mbOK);
+    rtl::Abort();
+}
+
+void ExigeDiretorio(PaymentForms& forms) {
+    if (forms.parametro.IsEmpty() ||
+        rtl::Trim(forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString()).empty()) {
+        ui::MessageDlg("É necessário parametrizar o diretório do arquivo de remessa!", ui::TMsgDlgType::mtError,
+                       ui::mbOK);
+        rtl::Abort();
+    }
+}
+
+NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, RegraNome regra) {
+    forms.remessa.Close();
+    forms.remessa.ParamByName("DATA").SetAsDateTime(forms.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
+    forms.remessa.Open();
+    const std::string hoje = rtl::DateToStr(rtl::Date());
+    NomeRemessa nome;
+    nome.nomePuro = "PG" + rtl::Copy(hoje, 1, 2) + rtl::Copy(hoje, 4, 2) +
+                    ZerosEsquerda(forms.remessa.FieldByName("REMESSA").AsString(), 2);
+    nome.caminho = forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString() + nome.nomePuro + extensao;
+    while (Existe(nome.caminho)) {
+        ui::MessageDlg("O arquivo " + nome.caminho + " já existe no diretório! Por favor, digite outro nome!",
+                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        forms.openDialog.FileName = nome.caminho;
+        if (!forms.openDialog.Execute()) rtl::Abort();
+        nome.caminho = forms.openDialog.FileName;
+        nome.nomePuro = NomeSemPastaNemExtensao(nome.caminho);
+        if (regra == RegraNome::PerguntaUmaVez) break;
+    }
+    return nome;
+}
+
+void GravaArquivo(const std::string& caminho, const std::function<void()>& grava) {
+    RemessaFile& arquivo = Unidade().ArquivoRemessa;
+    arquivo.Assign(caminho);
+    arquivo.Rewrite();
+    try {
+        grava();
+        arquivo.Close();
+    } catch (const std::exception& e) {
+        arquivo.Discard();
+        Unidade().ErroRemessa = 1;
+        ui::MessageDlg("Erro ao gravar o arquivo " + caminho + ": " + e.what() + "\rO arquivo não foi gerado.",
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
+}
+
+void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa& nome, bool soContaPagadora,
+                  const std::string& mensagem) {
+    const double pagamento = forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
+    std::vector<std::string> contador = {"UPDATE " + Prg(tag) + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+                                         "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "};
+    if (soContaPagadora) contador.push_back(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
+    auto counter = NovaQuery(contador);
+    if (soContaPagadora)
+        counter->ParamByName("SEQUENCIAL")
+            .SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
+    counter->ExecSQL();
+    auto name =
+        NovaQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+                   "   SET NOME_ARQUIVO = :nome_arquivo_puro ", "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
+    name->ParamByName("nome_arquivo_puro").SetAsString(nome.nomePuro);
+    name->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
+    name->ExecSQL();
+    auto sent = NovaQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
+                           " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
+    sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
+    sent->ExecSQL();
+    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
+}
+
+} // namespace payment_files

@@ -1,0 +1,71 @@
+// The steps that every payment writer shares: the inconsistency log, reopening the items, the settled-title
+// test, the stop on a non-empty log, the folder check, the file name rules, the guarded writing of the file
+// and the marking of the payment as sent. A writer's own source gives its checks and records and calls
+// these in order. `tag` is the writer's program number, written into its statements as "/*PRG #tag*/".
+#pragma once
+
+#include "payment_files/payment_forms.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace payment_files {
+
+// Inserts one log row and commits the whole session; a database error passes to the caller.
+void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor);
+
+// Logs the problem with the current item's SEQUENCIAL_TITULO_PAGAR and CODIGO_FORNECEDOR.
+void GravaLogItem(PaymentForms& forms, const std::string& mensagem);
+
+// Reopens Q_Arquivo from SQL_Arquivo followed by the extra lines, with SEQUENCIAL_PAGAMENTO and
+// DATA_PAGAMENTO bound from Q_Pagamento (and any further parameters set by `bind`).
+void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines = {},
+                 const std::function<void(db::TQuery&)>& bind = {});
+
+// The settled-title test of the items, its query made once for a writer's whole item loop.
+class TituloLiquidado {
+public:
+    explicit TituloLiquidado(const std::string& tag);
+    ~TituloLiquidado();
+    // For the current item, a title: logs "Título já está liquidado!" when the title has a settlement date.
+    void Verifica(PaymentForms& forms);
+
+private:
+    std::unique_ptr<db::TQuery> query_;
+};
+
+// When the log table holds any row (whoever wrote it): shows the log report, then
+// "Envio do arquivo cancelado !", and ends with the silent abort. `selectLog` is the writer's statement.
+void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog);
+
+// Without parameters or with a folder that is empty after trimming blanks: the error message and the
+// silent abort.
+void ExigeDiretorio(PaymentForms& forms);
+
+enum class RegraNome {
+    PerguntaUmaVez,  // ask once; a confirmed choice is used without a second test
+    PerguntaAteLivre // ask until the chosen name is free
+};
+
+struct NomeRemessa {
+    std::string caminho;  // the folder as stored + name + extension
+    std::string nomePuro; // without folder and extension
+};
+
+// "PG" + today's day and month + the day's file number (at least two digits) + extension in the folder as
+// stored; when that file exists, asks for another name by the rule; a cancelled dialog ends with the
+// silent abort.
+NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, RegraNome regra);
+
+// Creates the file and runs `grava` on it. An exception while writing makes a failed file: the error is
+// shown, the file is closed and removed, ErroRemessa becomes 1 and the export ends with the silent abort.
+void GravaArquivo(const std::string& caminho, const std::function<void()>& grava);
+
+// Raises the remessa counter (of every parameter row, or only of the paying account's), stores the bare
+// name and marks the payment as sent (SITUACAO 'E'), then shows `mensagem`.
+void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa& nome, bool soContaPagadora,
+                  const std::string& mensagem);
+
+} // namespace payment_files

@@ -1,0 +1,115 @@
+// The host's payment-sending screen on a new demo ERP database, whose paying accounts write into a folder of
+// the test, and the plug-in loaded with dlopen and given the host's connection by DBSync, as the host does.
+// Each sending gets a new confirmation form, as the host creates one per run; the clock is fixed.
+#pragma once
+
+#include "frame/exports.h"
+#include "host/demo_data.h"
+#include "host/payment_forms/enviar_pagamento_banco.h"
+#include "host/payment_forms/enviar_pagamento_banco_senha.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/dynamic_library.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form_loader.h"
+#include "platform/ui/scripted_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+class PaymentScreen : public testing::Test {
+protected:
+    using Export = void (*)(ui::TForm**, ui::TForm*);
+
+    PaymentScreen() {
+        rtl::SetFixedNow(rtl::EncodeDate(2026, 12, 14) + rtl::EncodeTime(9, 30, 15));
+        host::OpenHostDatabase(database, ":memory:");
+        host::FillDemoDatabase(database);
+        Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + Folder() + "'");
+        envio = &ui::CreateForm<host::TF_Enviar_Pagamento_Banco>(application);
+        envio->BindDatabase(database);
+        plugin.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database.Handle(), nullptr);
+    }
+
+    ~PaymentScreen() override {
+        plugin.Procedure<frame::LibExitProc>("LibExit")();
+        rtl::SetFixedNow(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The test's remessa folder, with its final separator.
+    std::string Folder() const { return folder.string() + "/"; }
+
+    void Exec(const std::string& sql) {
+        db::TQuery q(nullptr);
+        q.SetDatabase(&database);
+        q.SQL().SetText(sql);
+        q.ExecSQL();
+    }
+
+    // The first column of the first row, as text.
+    std::string Value(const std::string& sql) {
+        db::TQuery q(nullptr);
+        q.SetDatabase(&database);
+        q.SQL().SetText(sql);
+        q.Open();
+        return q.Fields()[0].AsString();
+    }
+
+    // Sends the payment through the export, as the host calls it with its form variable and a new
+    // confirmation form; true when it ended normally, false on the silent abort.
+    bool Send(int payment, const std::string& exportName = "ex_gera_pagamento_eletronico_cnab240") {
+        envio->AbrePagamento(payment);
+        senha = &ui::CreateForm<host::TF_Enviar_Pagamento_Banco_Senha>(application);
+        ui::TForm* variable = envio;
+        try {
+            plugin.Procedure<Export>(exportName)(&variable, senha);
+            return true;
+        } catch (const rtl::EAbort&) {
+            return false;
+        }
+    }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    static std::string Fixture(const std::string& name) {
+        return ReadFile(std::string(VALMO_TEST_DATA) + "/host/payment_files/fixtures/" + name);
+    }
+
+    // The files the folder holds, by name.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "valmo-remessa-XXXXXX").string();
+        return std::filesystem::path(mkdtemp(pattern.data()));
+    }();
+    ui::ScriptedDriver user;
+    ui::TApplication application;
+    db::TDatabase database{nullptr};
+    rtl::DynamicLibrary plugin{std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so"};
+    host::TF_Enviar_Pagamento_Banco* envio = nullptr;
+    host::TF_Enviar_Pagamento_Banco_Senha* senha = nullptr;
+};
+
+} // namespace hosttest

@@ -1,0 +1,184 @@
+// The payment pipeline through the generic CNAB 240 export: the log stops the writer, the folder and
+// file-name rules, a failed write and a failed file check, each with the database as it is left.
+#include "tests/host/payment_files/payment_fixture.h"
+
+namespace {
+
+using hosttest::PaymentScreen;
+
+class Pipeline : public PaymentScreen {
+protected:
+    std::string Situacao(int payment) {
+        return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
+                     "WHERE SEQUENCIAL_PAGAMENTO = " +
+                     std::to_string(payment));
+    }
+    std::string Contadores() {
+        return Value("SELECT SUM(SEQUENCIAL_PAGA_ELETRONICO) FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
+    }
+    // The log rows as "title|supplier|message", in the order written.
+    std::vector<std::string> Log() {
+        db::TQuery q(nullptr);
+        q.SetDatabase(&database);
+        q.SQL().SetText("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || OBSERVACAO "
+                        "FROM VALMO_FIN.LOG_REMESSA_PAGFOR");
+        q.Open();
+        std::vector<std::string> rows;
+        for (q.First(); !q.Eof(); q.Next())
+            rows.push_back(q.Fields()[0].AsString());
+        return rows;
+    }
+};
+
+struct ItemCase {
+    const char* change; // statements separated by "; "
+    int payment;
+    std::vector<std::string> log;
+};
+
+const ItemCase kItemCases[] = {
+    {"UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1001",
+     1,
+     {"1001|101|Título já está liquidado!"}},
+    {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET MODALIDADE_PAGAMENTO = ' ' WHERE SEQUENCIAL_PAGAMENTO = 2",
+     2,
+     {"0|102|Modalidade de pagamento inválida ou não preenchida!"}},
+    // An item the file has no segment for is logged, not counted and left out.
+    {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET MODALIDADE_PAGAMENTO = '44' WHERE SEQUENCIAL_PAGAMENTO = 2",
+     2,
+     {"0|102|Modalidade de pagamento 44 não pode ser enviada no arquivo CNAB 240!"}},
+    {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET CODIGO_BANCO_FORNECEDOR = ' ', DIGITO_CONTA_CORRENTE = NULL "
+     "WHERE SEQUENCIAL_PAGAMENTO = 2",
+     2,
+     {"0|102|Código banco fornecedor incorreto!",
+      "0|102|Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"}},
+    {"UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = '237', NOSSO_NUMERO = '1234', "
+     "FATOR_VENCIMENTO = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = 504",
+     1,
+     {"1004|101|O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!",
+      "1004|101|A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!",
+      "1004|101|O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!"}},
+    {"UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '01' WHERE ID_TITULO_PAGAR_MODALIDADE = 501; "
+     "UPDATE VALMO_FIN.TITULO_PAGAR SET NUMERO_TITULO = '45A/1' WHERE SEQUENCIAL_TITULO_PAGAR = 1001",
+     1,
+     {"1001|101|Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
+      "válido!"}},
+    {"UPDATE VALMO_FIN.BANCO SET DENSIDADE_GRAVACAO_PAGFOR = NULL WHERE CODIGO_BANCO = 341",
+     2,
+     {"0|102|Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
+      "corretamente no Cadastro do Banco 341"}},
+};
+
+void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.change; }
+
+class ItemProblems : public Pipeline, public testing::WithParamInterface<ItemCase> {};
+
+TEST_P(ItemProblems, AreLoggedAndStopTheWriterBeforeAnyFile) {
+    std::string sql = GetParam().change;
+    for (size_t at; (at = sql.find("; ")) != std::string::npos; sql.erase(0, at + 2))
+        Exec(sql.substr(0, at));
+    Exec(sql);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_FALSE(Send(GetParam().payment));
+    EXPECT_EQ(Log(), GetParam().log);
+    EXPECT_EQ(user.Previews().size(), 1u);
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+    EXPECT_EQ(Situacao(GetParam().payment), "A/");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipeline, ItemProblems, testing::ValuesIn(kItemCases));
+
+TEST_F(Pipeline, AStaleLogRowStopsEvenAPaymentWithoutProblems) {
+    Exec("INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR VALUES (77, 9, 'de outra remessa')");
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_FALSE(Send(host::kDemoPagamentoTransferencia));
+    EXPECT_EQ(Log(), std::vector<std::string>{"77|9|de outra remessa"});
+    // The log report was previewed with the payment in its header and the row in its detail.
+    ASSERT_EQ(user.Previews().size(), 1u);
+    const std::string page = user.Previews()[0].pageText(1);
+    for (const char* text : {"Inconsistências Arquivo", "Remessa Pag-For",
+                             "Empresa: VALMO COMERCIO E DISTRIBUICAO LTDA", "Data Pagamento: 16/12/2026",
+                             "Número Pagamento: 2", "Chave", "Título", "Fornecedor", "Observação", "de outra remessa"})
+        EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
+    EXPECT_EQ(Contadores(), "0");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(Pipeline, AFolderMissingOrBlankStopsWithItsMessage) {
+    for (const char* folder : {"NULL", "'   '"}) {
+        SCOPED_TRACE(folder);
+        Exec(std::string("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ") + folder);
+        user.Expect("É necessário parametrizar o diretório do arquivo de remessa!");
+        EXPECT_FALSE(Send(host::kDemoPagamentoTransferencia));
+        EXPECT_EQ(user.Messages().back().type, ui::TMsgDlgType::mtError);
+        EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
+    }
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// The folder is used as stored: its case is kept and no separator is added.
+TEST_F(Pipeline, TheFolderIsUsedAsStored) {
+    std::filesystem::create_directory(folder / "Remessa");
+    Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + Folder() + "Remessa'");
+    user.Expect("gerado !");
+    EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Remessa", "RemessaPG141200.REM"}));
+}
+
+TEST_F(Pipeline, AnExistingFileAsksForAnotherNameUntilItIsFree) {
+    std::ofstream(Folder() + "PG141200.REM") << "anterior";
+    std::ofstream(Folder() + "OUTRO.REM") << "outro";
+    user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!")
+        .PickFile(Folder() + "OUTRO.REM")
+        .Expect("O arquivo " + Folder() + "OUTRO.REM já existe no diretório! Por favor, digite outro nome!")
+        .PickFile(Folder() + "Escolhido.REM")
+        .Expect("Arquivo " + Folder() + "Escolhido.REM gerado !");
+    EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), "anterior");
+    EXPECT_EQ(ReadFile(Folder() + "OUTRO.REM"), "outro");
+    EXPECT_EQ(ReadFile(Folder() + "Escolhido.REM"), Fixture("transferencia_itau.REM"));
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/Escolhido");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(Pipeline, ACancelledDialogWritesNothing) {
+    std::ofstream(Folder() + "PG141200.REM") << "anterior";
+    user.Expect("já existe no diretório!").CancelFile();
+    EXPECT_FALSE(Send(host::kDemoPagamentoTransferencia));
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), "anterior");
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// An error while writing makes a failed file: shown, the file removed, the payment not sent.
+TEST_F(Pipeline, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_RECEITA_BRUTA_ACUMULADA = 0 "
+         "WHERE ID_TITULO_PAGAR_MODALIDADE = 509");
+    user.Expect("Erro ao gravar o arquivo " + Folder() +
+                "PG141200.REM: O item D11 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode "
+                "ser calculado\rO arquivo não foi gerado.");
+    EXPECT_FALSE(Send(host::kDemoPagamentoTodasModalidades));
+    EXPECT_EQ(user.Messages().back().type, ui::TMsgDlgType::mtError);
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTodasModalidades), "A/");
+    EXPECT_EQ(Contadores(), "0");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// A field that the record table leaves uncut lengthens its record; the check rejects the file, which stays
+// on disk, and the payment is not marked as sent.
+TEST_F(Pipeline, AFailedFileCheckLeavesThePaymentUnsent) {
+    Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '00010' WHERE SEQUENCIAL_PAGAMENTO = 2");
+    user.Expect("Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!");
+    EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
+    EXPECT_EQ(Contadores(), "0");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+} // namespace
