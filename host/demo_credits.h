@@ -10,13 +10,13 @@ namespace host {
 void FillDemoCredits(db::TDatabase& database);
 
 // Keys of demo credits that tests and the demo refer to.
-inline constexpr int kDemoCreditoPendente = 1;       // manual, no links
-inline constexpr int kDemoCreditoIdentificado = 2;   // receipt-made, fully identified by a title
-inline constexpr int kDemoCreditoEstornado = 3;      // manual, reversed
-inline constexpr int kDemoCreditoParcial = 4;        // receipt-made, part identified by a cheque
-inline constexpr int kDemoCreditoDevolucao = 5;      // manual, part identified by a devolution
-inline constexpr int kDemoContaCobranca = 31;        // company 1, account "12345-6" at Banco do Brasil
-inline constexpr int kDemoContaCobrancaItau = 32;    // company 1, the same number at Itaú
-inline constexpr int kDemoHistoricoCredito = 10;     // "DEPOSITO NAO IDENTIFICADO", a credit
+inline constexpr int kDemoCreditoPendente = 1;     // manual, no links
+inline constexpr int kDemoCreditoIdentificado = 2; // receipt-made, fully identified by a title
+inline constexpr int kDemoCreditoEstornado = 3;    // manual, reversed
+inline constexpr int kDemoCreditoParcial = 4;      // receipt-made, part identified by a cheque
+inline constexpr int kDemoCreditoDevolucao = 5;    // manual, part identified by a devolution
+inline constexpr int kDemoContaCobranca = 31;      // company 1, account "12345-6" at Banco do Brasil
+inline constexpr int kDemoContaCobrancaItau = 32;  // company 1, the same number at Itaú
+inline constexpr int kDemoHistoricoCredito = 10;   // "DEPOSITO NAO IDENTIFICADO", a credit
 
 } // namespace host

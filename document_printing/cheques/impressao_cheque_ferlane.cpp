@@ -137,14 +137,14 @@ void TF_Impressao_Cheque_Ferlane::Pesquisa(ui::TCustomEdit& campo, std::initiali
 
 void TF_Impressao_Cheque_Ferlane::b_contaClick(rtl::TComponent*) {
     Pesquisa(
-        *AdrockSpinEdit1, {"SELECT CODIGO_BANCO, NOME FROM VALMO_FIN.BANCO", " WHERE NOME like :wordsearch "},
+        *AdrockSpinEdit1, {"SELECT CODIGO_BANCO \"Código\", NOME \"Nome do Banco\" FROM VALMO_FIN.BANCO", " WHERE NOME like :wordsearch "},
         [](db::TQuery&) {}, &TF_Impressao_Cheque_Ferlane::AdrockSpinEdit1Exit);
 }
 
 void TF_Impressao_Cheque_Ferlane::SpeedButton3Click(rtl::TComponent*) {
     Pesquisa(
         *Edit1,
-        {"SELECT Codigo_Agencia, Nome FROM Valmo_Fin.Agencia", "WHERE (Codigo_Banco = :banco)",
+        {"SELECT Codigo_Agencia \"Código\", Nome \"Nome\" FROM Valmo_Fin.Agencia", "WHERE (Codigo_Banco = :banco)",
          "AND Nome LIKE :WordSearch", "ORDER BY Codigo_Agencia"},
         [this](db::TQuery& q) { q.ParamByName("banco").SetAsInteger(AdrockSpinEdit1->Value()); },
         &TF_Impressao_Cheque_Ferlane::Edit1Exit);
@@ -153,7 +153,7 @@ void TF_Impressao_Cheque_Ferlane::SpeedButton3Click(rtl::TComponent*) {
 void TF_Impressao_Cheque_Ferlane::SpeedButton4Click(rtl::TComponent*) {
     Pesquisa(
         *AdrockSpinEdit2,
-        {"SELECT Numero_Conta, Nome FROM Valmo_Fin.Conta_Corrente", "WHERE (Sequencial_Agencia = :agencia)",
+        {"SELECT Numero_Conta \"Nro. da Conta\", Nome \"Nome\" FROM Valmo_Fin.Conta_Corrente", "WHERE (Sequencial_Agencia = :agencia)",
          "AND (Codigo_Empresa = :empresa)", "AND Nome LIKE :WordSearch", "ORDER BY Numero_Conta"},
         [this](db::TQuery& q) {
             q.ParamByName("agencia").SetAsInteger(sequencial_agencia);

@@ -23,11 +23,11 @@ void ClearMovement(db::Connection& c) { c.Execute("DELETE FROM VALMO_FIN.MOVIMEN
 } // namespace
 
 void RegisterPkgCreditoIndefinido() {
-    db::RegisterPackageFunction({"VALMO_FIN.PKG_CREDITO_INDEFINIDO.CLEAR_MOVIMENTO_BANCARIO", 0, 0, {},
-                                 [](db::Connection& c, const Args&) {
-                                     ClearMovement(c);
-                                     return rtl::Variant::Null();
-                                 }});
+    db::RegisterPackageFunction(
+        {"VALMO_FIN.PKG_CREDITO_INDEFINIDO.CLEAR_MOVIMENTO_BANCARIO", 0, 0, {}, [](db::Connection& c, const Args&) {
+             ClearMovement(c);
+             return rtl::Variant::Null();
+         }});
     // (account key, date, history code, movement kind, document, company)
     db::RegisterPackageFunction(
         {"VALMO_FIN.PKG_CREDITO_INDEFINIDO.SET_MOVIMENTO_BANCARIO", 6, 6, {}, [](db::Connection& c, const Args& a) {
@@ -35,7 +35,8 @@ void RegisterPkgCreditoIndefinido() {
              static const char* const kNames[] = {"CONTA", "DATA", "HISTORICO", "ESPECIE", "DOCUMENTO", "EMPRESA"};
              c.Execute("INSERT INTO VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE (SEQUENCIAL_MOVIMENTO_BANCARIO, "
                        "SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, "
-                       "CODIGO_EMPRESA) VALUES (VALMO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL, :CONTA, TRUNC(:DATA), :HISTORICO, :ESPECIE, "
+                       "CODIGO_EMPRESA) VALUES (VALMO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL, :CONTA, TRUNC(:DATA), "
+                       ":HISTORICO, :ESPECIE, "
                        ":DOCUMENTO, :EMPRESA)",
                        [&](std::string_view name, db::SqlValue& value) {
                            for (size_t i = 0; i < 6; ++i)
@@ -47,18 +48,19 @@ void RegisterPkgCreditoIndefinido() {
                        });
              return rtl::Variant::Null();
          }});
-    db::RegisterPackageFunction({"VALMO.PERMISSAO_EMPRESA", 1, 1, db::sql::OracleType::Number(1),
-                                 [](db::Connection& c, const Args& a) {
-                                     if (a[0].IsNull()) return rtl::Variant(0);
-                                     db::ResultSet rows;
-                                     c.Execute("SELECT 1 FROM VALMO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO",
-                                               [&](std::string_view, db::SqlValue& value) {
-                                                   value = Value(a[0]);
-                                                   return true;
-                                               },
-                                               &rows);
-                                     return rtl::Variant(rows.rows.empty() ? 0 : 1);
-                                 }});
+    db::RegisterPackageFunction(
+        {"VALMO.PERMISSAO_EMPRESA", 1, 1, db::sql::OracleType::Number(1), [](db::Connection& c, const Args& a) {
+             if (a[0].IsNull()) return rtl::Variant(0);
+             db::ResultSet rows;
+             c.Execute(
+                 "SELECT 1 FROM VALMO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO",
+                 [&](std::string_view, db::SqlValue& value) {
+                     value = Value(a[0]);
+                     return true;
+                 },
+                 &rows);
+             return rtl::Variant(rows.rows.empty() ? 0 : 1);
+         }});
 }
 
 } // namespace host::database

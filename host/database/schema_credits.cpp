@@ -12,14 +12,12 @@ namespace host::database {
 
 const std::vector<SchemaObject>& CreditObjects() {
     static const std::vector<SchemaObject> objects = {
-        {"VALMO_FIN.ESPECIE_MOVIMENTO",
-         {R"(CREATE TABLE VALMO_FIN.ESPECIE_MOVIMENTO (
+        {"VALMO_FIN.ESPECIE_MOVIMENTO", {R"(CREATE TABLE VALMO_FIN.ESPECIE_MOVIMENTO (
                CODIGO_ESPECIE_MOVIMENTO  VARCHAR2(3) NOT NULL PRIMARY KEY,
                DESCRICAO                 VARCHAR2(40),
                TIPO                      VARCHAR2(1) NOT NULL
              ))"}},
-        {"VALMO_FIN.HISTORICO_BANCARIO",
-         {R"(CREATE TABLE VALMO_FIN.HISTORICO_BANCARIO (
+        {"VALMO_FIN.HISTORICO_BANCARIO", {R"(CREATE TABLE VALMO_FIN.HISTORICO_BANCARIO (
                CODIGO_HISTORICO_BANCARIO  NUMBER(5) NOT NULL PRIMARY KEY,
                DESCRICAO                  VARCHAR2(40),
                CODIGO_ESPECIE_MOVIMENTO   VARCHAR2(3) NOT NULL,
@@ -29,28 +27,23 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_EMPENHO             NUMBER(10),
                CODIGO_OBJETO_CUSTO        NUMBER(10)
              ))"}},
-        {"VALMO_FIN.ESPECIE_TITULO",
-         {R"(CREATE TABLE VALMO_FIN.ESPECIE_TITULO (
+        {"VALMO_FIN.ESPECIE_TITULO", {R"(CREATE TABLE VALMO_FIN.ESPECIE_TITULO (
                CODIGO_ESPECIE  VARCHAR2(3) NOT NULL PRIMARY KEY,
                DESCRICAO       VARCHAR2(40)
              ))"}},
-        {"VALMO_FIN.EMPENHO",
-         {R"(CREATE TABLE VALMO_FIN.EMPENHO (
+        {"VALMO_FIN.EMPENHO", {R"(CREATE TABLE VALMO_FIN.EMPENHO (
                CODIGO_EMPENHO  NUMBER(10) NOT NULL PRIMARY KEY,
                DESCRICAO       VARCHAR2(60)
              ))"}},
-        {"VALMO_FIN.TIPO_BAIXA",
-         {R"(CREATE TABLE VALMO_FIN.TIPO_BAIXA (
+        {"VALMO_FIN.TIPO_BAIXA", {R"(CREATE TABLE VALMO_FIN.TIPO_BAIXA (
                CODIGO_TIPO_BAIXA  NUMBER(5) NOT NULL PRIMARY KEY,
                DESCRICAO          VARCHAR2(40)
              ))"}},
-        {"VALMO_FIN.INDICE",
-         {R"(CREATE TABLE VALMO_FIN.INDICE (
+        {"VALMO_FIN.INDICE", {R"(CREATE TABLE VALMO_FIN.INDICE (
                CODIGO_INDICE  NUMBER(5) NOT NULL PRIMARY KEY,
                DESCRICAO      VARCHAR2(40)
              ))"}},
-        {"VALMO_FIN.CLIENTE",
-         {R"(CREATE TABLE VALMO_FIN.CLIENTE (
+        {"VALMO_FIN.CLIENTE", {R"(CREATE TABLE VALMO_FIN.CLIENTE (
                CODIGO_CLIENTE  NUMBER(10) NOT NULL PRIMARY KEY,
                RAZAO_SOCIAL    VARCHAR2(60),
                CGC             VARCHAR2(18),
@@ -80,8 +73,7 @@ const std::vector<SchemaObject>& CreditObjects() {
           "CREATE INDEX VALMO_FIN.IX_CREDITO_INDEFINIDO_MOV ON VALMO_FIN.CREDITO_INDEFINIDO "
           "(SEQUENCIAL_MOVIMENTO_BANCARIO)",
           "CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_INDEFINIDO START WITH 1000"}},
-        {"VALMO_FIN.RECEBIMENTO_TITULO",
-         {R"(CREATE TABLE VALMO_FIN.RECEBIMENTO_TITULO (
+        {"VALMO_FIN.RECEBIMENTO_TITULO", {R"(CREATE TABLE VALMO_FIN.RECEBIMENTO_TITULO (
                ID_RECEBIMENTO_TITULO          NUMBER(15) NOT NULL PRIMARY KEY,
                SEQUENCIAL_TITULO_RECEBER      NUMBER(15) NOT NULL,
                SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15),
@@ -95,14 +87,12 @@ const std::vector<SchemaObject>& CreditObjects() {
                USUARIO                        VARCHAR2(30),
                DATA_CRIACAO                   DATE
              ))"}},
-        {"VALMO_FIN.CREDITO_IDENTIFICADO",
-         {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO (
+        {"VALMO_FIN.CREDITO_IDENTIFICADO", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO (
                ID_CREDITO_IDENTIFICADO  NUMBER(15) NOT NULL PRIMARY KEY,
                ID_CREDITO_INDEFINIDO    NUMBER(15) NOT NULL,
                ID_RECEBIMENTO_TITULO    NUMBER(15) NOT NULL
              ))"}},
-        {"VALMO_FIN.CHEQUE_PRE",
-         {R"(CREATE TABLE VALMO_FIN.CHEQUE_PRE (
+        {"VALMO_FIN.CHEQUE_PRE", {R"(CREATE TABLE VALMO_FIN.CHEQUE_PRE (
                SEQUENCIAL_CHEQUE_PRE  NUMBER(15) NOT NULL PRIMARY KEY,
                CODIGO_EMPRESA         NUMBER(5) NOT NULL,
                CODIGO_CLIENTE         NUMBER(10),
@@ -111,8 +101,7 @@ const std::vector<SchemaObject>& CreditObjects() {
                DATA_VENCIMENTO        DATE,
                VALOR                  NUMBER(15,2)
              ))"}},
-        {"VALMO_FIN.MOVIMENTO_CHEQUE_PRE",
-         {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CHEQUE_PRE (
+        {"VALMO_FIN.MOVIMENTO_CHEQUE_PRE", {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CHEQUE_PRE (
                SEQUENCIAL_MOVIMENTO_CHEQUE    NUMBER(15) NOT NULL PRIMARY KEY,
                SEQUENCIAL_CHEQUE_PRE          NUMBER(15) NOT NULL,
                SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15),
@@ -126,14 +115,12 @@ const std::vector<SchemaObject>& CreditObjects() {
                USUARIO                        VARCHAR2(30),
                DATA_CRIACAO                   DATE
              ))"}},
-        {"VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE",
-         {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (
+        {"VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (
                ID_CREDITO_IDENTIFICADO_CHEQUE  NUMBER(15) NOT NULL PRIMARY KEY,
                ID_CREDITO_INDEFINIDO           NUMBER(15) NOT NULL,
                SEQUENCIAL_MOVIMENTO_CHEQUE     NUMBER(15) NOT NULL
              ))"}},
-        {"VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO",
-         {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (
+        {"VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (
                ID_CREDITO_IDENTIFICADO_DEVOLUCAO  NUMBER(15) NOT NULL PRIMARY KEY,
                ID_CREDITO_INDEFINIDO              NUMBER(15) NOT NULL,
                SEQUENCIAL_MOVIMENTO_BANCARIO      NUMBER(15) NOT NULL
@@ -208,10 +195,13 @@ void CompleteCreditSchema(db::Connection& connection) {
                                       {"VALMO_FIN.MOVIMENTO_BANCARIO", "COMPLEMENTO", "VARCHAR2(60)"},
                                       {"VALMO_FIN.MOVIMENTO_BANCARIO", "ID_ORDEM_PAGAMENTO_ITEM", "NUMBER(15)"},
                                       {"VALMO_FIN.TITULO_RECEBER", "CODIGO_ESPECIE", "VARCHAR2(3)"},
+                                      {"VALMO_FIN.TITULO_RECEBER", "CODIGO_CEDENTE", "NUMBER(10)"},
+                                      {"VALMO_FIN.TITULO_RECEBER", "DATA_BAIXA", "DATE"},
                                       {"VALMO_FIN.CONTA_CORRENTE", "ATIVA", "VARCHAR2(1)"},
                                       {"VALMO_FIN.CONTA_CORRENTE", "CODIGO_INDICE", "NUMBER(5)"},
                                   });
-    for (const char* trigger : kCreditMovementTriggers) Native(connection, trigger);
+    for (const char* trigger : kCreditMovementTriggers)
+        Native(connection, trigger);
     connection.SchemaChanged();
 }
 

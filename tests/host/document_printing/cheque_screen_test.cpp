@@ -5,6 +5,7 @@
 
 #include "frame/exports.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/data/dbgrid.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/stdctrls.h"
@@ -245,6 +246,34 @@ TEST_F(ChequeScreenTest, ModifyChangesThePayeeOfTheListedRowOnly) {
         .CloseForm();
     Open();
     EXPECT_EQ(payees, (std::vector<std::string>{"COOPERATIVA SAO JOAO|COOPERATIVA MISTA SÃO JOÃO"}));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(ChequeScreenTest, TheListShowsAmountsInItsFormatAndTheBankLookupItsColumnTitles) {
+    std::vector<std::string> lookupTitles, listed;
+    user.Click("b_conta")
+        .Do([&](ui::TForm& lookup) {
+            auto& grid = Control<ui::TDBGrid>(lookup, "DBGrid1");
+            for (int i = 0; i < grid.ColumnCount(); ++i)
+                lookupTitles.push_back(grid.ColumnTitle(i));
+        })
+        .CloseForm()
+        .Type("AdrockSpinEdit1", "748")
+        .Focus("Edit1")
+        .Type("Edit1", "0456")
+        .Focus("AdrockSpinEdit2")
+        .Type("AdrockSpinEdit2", "98765")
+        .Focus("AdrockSpinEdit3")
+        .Click("b_executa")
+        .Do([&](ui::TForm& form) {
+            auto& grid = Control<ui::TDBGrid>(form, "DBGrid1");
+            for (int row = 0; row < grid.RowCount(); ++row)
+                listed.push_back(grid.CellText(row, 2));
+        })
+        .CloseForm();
+    Open();
+    EXPECT_EQ(lookupTitles, (std::vector<std::string>{"Código", "Nome do Banco"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"410,00"}));
     EXPECT_EQ(user.Problems(), "");
 }
 

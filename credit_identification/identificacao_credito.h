@@ -1,0 +1,110 @@
+// The credit list: the bank credits of a company that arrived without a known payer, filtered by account,
+// movement date and state; manual credits with their checks and the hand-over of their bank movement to
+// the database, the reversal and its undo, opening a credit in the detail screen, and the credit reports.
+#pragma once
+
+#include "base/browse_base/entry_grid2.h"
+#include "platform/db/data_source.h"
+#include "platform/db/update_sql.h"
+#include "platform/ui/data/dbctrls.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/stdctrls.h"
+
+#include <string>
+
+namespace credit_identification {
+
+class TF_Identificacao_Credito_Detalhe;
+class TF_Relatorio_Identificacao_Credito;
+
+class TF_Identificacao_Credito : public base::TF_EntryGrid2 {
+    VALMO_COMPONENT_CLASS(TF_Identificacao_Credito)
+public:
+    explicit TF_Identificacao_Credito(rtl::TComponent* owner) : base::TF_EntryGrid2(owner) {}
+
+    db::TQuery* Q_Identificao_Credito = nullptr;
+    db::TUpdateSQL* UpdateSQL1 = nullptr;
+    db::TDataSource* DataSource1 = nullptr;
+    db::TQuery* Q_Empresa = nullptr;
+    db::TQuery* Q_Conta = nullptr;
+    db::TQuery* Q_NumeroConta = nullptr;
+    db::TQuery* q_VerificaCredito = nullptr;
+    db::TQuery* Q_VerificaExclusao = nullptr;
+    db::TQuery* Q_GeraMovimento = nullptr;
+    db::TQuery* Q_Historico = nullptr;
+    db::TQuery* Q_Especie = nullptr;
+    db::TQuery* Q_Estorno = nullptr;
+    db::TQuery* Q_MovimentoCredito = nullptr;
+    ui::TDBLookupComboBox* DBLookupComboBox1 = nullptr;
+    ui::TEdit* Edit2 = nullptr;
+    ui::TSpeedButton* b_Conta = nullptr;
+    ui::TLabel* Label14 = nullptr; // account name
+    ui::TLabel* Label3 = nullptr;  // bank code
+    ui::TLabel* Label11 = nullptr; // bank name
+    ui::TLabel* Label4 = nullptr;  // agency code
+    ui::TLabel* Label12 = nullptr; // agency name
+    ui::TDateTimeEdit* AdrockDateTimeEdit1 = nullptr;
+    ui::TDateTimeEdit* AdrockDateTimeEdit2 = nullptr;
+    ui::TCheckBox* CheckBox1 = nullptr; // Pendentes
+    ui::TCheckBox* CheckBox2 = nullptr; // Identificados
+    ui::TCheckBox* CheckBox3 = nullptr; // Estornados
+    ui::TSpeedButton* b_executa = nullptr;
+    ui::TDBGrid* DBGrid1 = nullptr;
+    ui::TToolButton* bEstornar = nullptr;
+
+    // Key of the account of the filter: 0 all accounts, -1 set on show and when the typed one is invalid.
+    double sequencial_conta_corrente = -1;
+    double sequencial_agencia = 0;
+    int indice_conta = 0;
+    std::string indice_descr;
+    // The account picked in the lookup; Null when the number was typed.
+    rtl::Variant v_sequencialConta = rtl::Variant::Null();
+    // The account text at the last lookup or exit.
+    std::string new_value;
+    int plano_contas_unificado = 0;
+    // True: bEstornar reverses the credit; False: it undoes the reversal.
+    bool pEstornar = true;
+    // The detail screen, owned by this form.
+    TF_Identificacao_Credito_Detalhe* Detalhe = nullptr;
+    // The analytic and the synthetic report of the list, owned by this form.
+    TF_Relatorio_Identificacao_Credito* ppReport1 = nullptr;
+    TF_Relatorio_Identificacao_Credito* ppReport2 = nullptr;
+
+    // The chosen company (key of DBLookupComboBox1).
+    rtl::Variant Empresa() const;
+
+    void FormCreate(rtl::TComponent* sender);
+    void FormShow(rtl::TComponent* sender);
+    void FormDestroy(rtl::TComponent* sender);
+    // The account filter: reads the typed account of the chosen company; an invalid one is refused.
+    void Edit2Exit(rtl::TComponent* sender);
+    void Edit2KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
+    void b_ContaClick(rtl::TComponent* sender);
+    void CheckBoxClick(rtl::TComponent* sender);
+    void b_executaClick(rtl::TComponent* sender);
+    void B_NovoClick(rtl::TComponent* sender);
+    void B_AlteraClick(rtl::TComponent* sender);
+    void B_ExcluiClick(rtl::TComponent* sender);
+    void B_PrintClick(rtl::TComponent* sender);
+    void bEstornarClick(rtl::TComponent* sender);
+    void DBGrid1DblClick(rtl::TComponent* sender);
+
+private:
+    void AntesDeAbrir(db::TDataSet* dataSet);
+    void DepoisDeAbrir(db::TDataSet* dataSet);
+    void LinhaAtual(db::TDataSet* dataSet);
+    void DepoisDeInserir(db::TDataSet* dataSet);
+    void AntesDeGravar(db::TDataSet* dataSet);
+    void DepoisDeGravar(db::TDataSet* dataSet);
+    void LimpaConta();
+    // The credit's devolution movement of a 'V' credit that has none.
+    void GeraMovimentoDevolucao();
+    // The checks of a new credit's history and movement kind.
+    void VerificaHistorico();
+    void AtualizaLinha();
+};
+
+// The list screen of the export, reached by the other screens of the credit identification.
+extern TF_Identificacao_Credito* F_Identificacao_Credito;
+
+} // namespace credit_identification

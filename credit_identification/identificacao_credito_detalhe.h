@@ -1,0 +1,88 @@
+// The credit detail screen's frame: the header that edits the list's current credit, the identified totals
+// of titles, cheques and devolutions with the pending value, the rule that stamps or clears the
+// identification date, the credit's type with its customer and type-change date, the header lock, and the
+// refusal to leave a credit whose identified total exceeds it.
+#pragma once
+
+#include "base/edit_base/detail_grid2.h"
+#include "platform/db/data_source.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/data/dbctrls.h"
+
+namespace credit_identification {
+
+class TF_Identificacao_Credito_Detalhe : public base::TF_DetailGrid2 {
+    VALMO_COMPONENT_CLASS(TF_Identificacao_Credito_Detalhe)
+public:
+    explicit TF_Identificacao_Credito_Detalhe(rtl::TComponent* owner) : base::TF_DetailGrid2(owner) {}
+
+    ui::TDBEdit* DBEdit1 = nullptr;                   // CODIGO_ESPECIE_MOVIMENTO
+    ui::TDBEdit* DBEdit4 = nullptr;                   // CODIGO_HISTORICO
+    ui::TDBEdit* DBEdit8 = nullptr;                   // VALOR
+    ui::TDBEdit* DBEdit3 = nullptr;                   // CODIGO_TIPO_BAIXA
+    ui::TDBEdit* AdrockDBDateTimeEdit3 = nullptr;     // DATA
+    ui::TDBEdit* DBEdit2 = nullptr;                   // DOCUMENTO
+    ui::TDBRadioGroup* AdrockDBRadioGroup1 = nullptr; // TIPO
+    ui::TDBEdit* DbCliente = nullptr;                 // CODIGO_CLIENTE
+    ui::TDBEdit* edtDataAlteracaoTipo = nullptr;      // DATA_ALTERACAO_TIPO
+    ui::TPanel* pnlCliente = nullptr;
+    ui::TPanel* PnlDataAlteracao = nullptr;
+    ui::TLabel* lValorPendente = nullptr;
+    db::TQuery* Q_Total = nullptr;
+    db::TQuery* Q_Total_Cheque = nullptr;
+    db::TQuery* Q_Total_Devolucao = nullptr;
+    db::TQuery* Q_DataIdentificacao = nullptr;
+    db::TQuery* Q_MovimentoBancario = nullptr;
+    db::TQuery* Q_Titulo = nullptr; // the titles the credit's receipts settled
+    db::TQuery* Q_ValidaClienteTitulos = nullptr;
+    db::TQuery* Q_RedeBaixaHoje = nullptr;
+    db::TQuery* Q_RedeCliente = nullptr;
+
+    // The identified total of the last recount.
+    double ValorTotal = 0;
+
+    // Binds the header to the list's data source.
+    void LigaCabecalho(db::TDataSource& fonte);
+    // Recounts the three totals of the credit; returns them plus extra and shows the pending value.
+    double AtualizaTotais(double extra);
+    // True, after its message, when the totals plus amount exceed the credit's value.
+    bool ValorExcedeCredito(double valor);
+    // Stamps today's date as the identification date when the totals (as last recounted) equal the value
+    // to the cent, or a devolution movement exists; clears it otherwise; a date already set stays.
+    void AtualizaDataIdentificacao();
+    // The bank movement of the credit; 0 when it has none.
+    double MovimentoBancarioCredito(double credito);
+    // Fills a missing bank movement of the current credit from the database.
+    void CarregaMovimentoBancario();
+    // The header's edits are enabled exactly while the credit is being inserted.
+    void HabilitaCabecalho();
+    // Reopens the titles the receipts of the movement settled.
+    void AbreTitulos(double movimento);
+
+    // The customer network rules (identificacao_credito_rede.cpp). True when none of the titles listed
+    // under key 2 of VALMO.CLAUSULA_IN (by key for criterion 0, by title number for 1, by bank number for 2)
+    // is a settled title outside the customer and network of the header's customer; False for a blank one.
+    bool ValidaClienteTitulos(int criterio);
+    // True when the customer of a title lies outside the network of the reference customer.
+    bool ClienteForaDaRede(double referencia, double clienteTitulo, double cedente);
+    // Refuses (message, the credit's customer cleared, silent abort) when a linked title lies outside the
+    // network of the first linked title's customer.
+    void ValidaRedeTitulos();
+
+    // The type of the credit: the customer only for a type other than "Indefinido"; the type-change date,
+    // proposed as the server's date and time, only while the type differs from the one it was created with.
+    void AdrockDBRadioGroup1Click(rtl::TComponent* sender);
+    void FormShow(rtl::TComponent* sender);
+    // The customer rules, the over-identification check, then the base's save.
+    void B_GravaClick(rtl::TComponent* sender);
+    // The customer rules, then the base's close.
+    void B_SairClick(rtl::TComponent* sender);
+    void FormClose(rtl::TComponent* sender, ui::TCloseAction& action);
+
+private:
+    double Total(db::TQuery& query) const;
+    // The checks of the linked titles that the save and the exit run first.
+    void ValidaClientes();
+};
+
+} // namespace credit_identification

@@ -1,0 +1,228 @@
+// The credit list through its export and the scripted user on the demo credits: the list for every
+// combination of the state boxes, the boxes' last-box rule, the account filter, reversal and its undo with
+// the rows they write, and the delete of manual credits.
+#include "credit_fixture.h"
+
+namespace hosttest {
+
+namespace {
+
+using ui::mrNo;
+using ui::mrYes;
+
+const std::vector<std::string> kIdSituacao = {"ID_CREDITO_INDEFINIDO", "SITUACAO"};
+
+TEST_F(CreditTest, EveryCombinationOfTheStateBoxesListsItsCredits) {
+    struct Case {
+        bool p, i, e;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {true, false, false, {"1|PENDENTE", "4|PENDENTE", "5|PENDENTE"}},
+        {false, true, false, {"2|IDENTIFICADO"}},
+        {false, false, true, {"3|ESTORNADO"}},
+        {true, true, false, {"1|PENDENTE", "2|IDENTIFICADO", "4|PENDENTE", "5|PENDENTE"}},
+        {true, false, true, {"1|PENDENTE", "3|ESTORNADO", "4|PENDENTE", "5|PENDENTE"}},
+        {false, true, true, {"2|IDENTIFICADO", "3|ESTORNADO"}},
+        {true, true, true, {"1|PENDENTE", "2|IDENTIFICADO", "3|ESTORNADO", "4|PENDENTE", "5|PENDENTE"}},
+    };
+    std::vector<std::vector<std::string>> seen;
+    for (const Case& c : cases)
+        Run(c.p, c.i, c.e).Do([&seen](ui::TForm& form) { seen.push_back(Listed(form, kIdSituacao)); });
+    std::vector<std::string> amounts;
+    user.Do([&amounts](ui::TForm& form) {
+            amounts = Listed(form, {"ID_CREDITO_INDEFINIDO", "DESCRICAO_ORIGEM", "NUMERO_CONTA", "VALOR",
+                                    "VL_TOTAL_REC_TITULO", "VL_TOTAL_CHEQUE", "VL_TOTAL_DEVOLUCAO", "VL_PENDENTE"});
+        })
+        .CloseForm();
+    Open();
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], cases[i].listed) << "case " << i;
+    EXPECT_EQ(amounts,
+              (std::vector<std::string>{"1|Manual|12345-6|1500||||1500", "2|Recebimento|12345-6|845,5|845,5|||0",
+                                        "3|Manual|12345-6|200||||200", "4|Recebimento|12345-6|3000||2000||1000",
+                                        "5|Manual|12345-6|780|||300|480"}));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, UncheckingTheLastStateBoxChecksAnother) {
+    struct Case {
+        const char* box;     // the only box checked, then clicked
+        const char* checked; // the boxes checked afterwards
+    };
+    const Case cases[] = {{"CheckBox1", "CheckBox2"}, {"CheckBox2", "CheckBox1"}, {"CheckBox3", "CheckBox1"}};
+    std::vector<std::string> seen;
+    for (const Case& c : cases) {
+        user.Do([&c](ui::TForm& form) {
+                for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+                    Control<ui::TCheckBox>(form, box).SetChecked(std::string(box) == c.box);
+            })
+            .Click(c.box)
+            .Do([&seen](ui::TForm& form) {
+                std::string checked;
+                for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+                    if (Control<ui::TCheckBox>(form, box).Checked())
+                        checked += (checked.empty() ? "" : " ") + std::string(box);
+                seen.push_back(checked);
+            });
+    }
+    user.CloseForm();
+    Open();
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], cases[i].checked) << cases[i].box;
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, TheAccountFilterNarrowsTheListAndRefusesAnUnknownAccount) {
+    std::vector<std::string> typed, unknown, cleared;
+    std::string labels;
+    Run(true, true, true)
+        .Type("Edit2", "12345-6")
+        .Focus("AdrockDateTimeEdit1")
+        .Click("b_executa")
+        .Do([&](ui::TForm& form) {
+            typed = Listed(form, {"ID_CREDITO_INDEFINIDO", "SEQUENCIAL_CONTA_CORRENTE"});
+            for (const char* label : {"Label14", "Label3", "Label11", "Label4", "Label12"})
+                labels += Control<ui::TLabel>(form, label).Caption() + "|";
+        })
+        .Type("Edit2", "00000")
+        .Focus("AdrockDateTimeEdit1")
+        .Expect("Número de Conta Corrente Inválido !")
+        .Click("b_executa")
+        .Expect("Número de Conta Corrente Inválido !")
+        .Do([&](ui::TForm& form) { unknown = Listed(form, {"ID_CREDITO_INDEFINIDO"}); })
+        .Do([](ui::TForm& form) { Control<ui::TEdit>(form, "Edit2").SetText(""); })
+        .Focus("AdrockDateTimeEdit1")
+        .Click("b_executa")
+        .Do([&](ui::TForm& form) { cleared = Listed(form, {"ID_CREDITO_INDEFINIDO"}); })
+        .CloseForm();
+    Open();
+    // Typed by hand, the first of the two accounts numbered "12345-6" decides.
+    EXPECT_EQ(typed, (std::vector<std::string>{"1|31", "2|31", "5|31"}));
+    EXPECT_EQ(labels, "BB COBRANCA|1|Banco do Brasil S.A.|3064|PASSO FUNDO CENTRO|");
+    EXPECT_EQ(unknown, std::vector<std::string>{});
+    EXPECT_EQ(cleared, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, AnAccountPickedInTheLookupDecidesBetweenAccountsOfOneNumber) {
+    std::vector<std::string> listed;
+    std::string labels;
+    Run(true, true, true)
+        .Click("b_Conta")
+        .Do([](ui::TForm& lookup) {
+            db::TQuery& contas = Control<db::TQuery>(lookup, "Query");
+            for (contas.First(); !contas.Eof() && contas.FieldByName("ID").AsInteger() != 32;)
+                contas.Next();
+        })
+        .DoubleClick("DBGrid1")
+        .Click("b_executa")
+        .Do([&](ui::TForm& form) {
+            listed = Listed(form, {"ID_CREDITO_INDEFINIDO", "SEQUENCIAL_CONTA_CORRENTE"});
+            labels = Control<ui::TEdit>(form, "Edit2").Text();
+            for (const char* label : {"Label14", "Label3", "Label11", "Label4", "Label12"})
+                labels += "|" + Control<ui::TLabel>(form, label).Caption();
+        })
+        .CloseForm();
+    Open();
+    EXPECT_EQ(listed, (std::vector<std::string>{"3|32", "4|32"}));
+    EXPECT_EQ(labels, "12345-6|ITAU COBRANCA|341|Banco Itaú S.A.|0745|PASSO FUNDO");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, ReversalAndItsUndoWriteTheReversalColumns) {
+    struct Case {
+        int credit;
+        const char* caption; // bEstornar on the credit before the click
+        bool enabled;
+    };
+    const Case cases[] = {
+        {1, "Estornar", true},         // pending, no links
+        {2, "Estornar", false},        // identified
+        {3, "Desfazer Estorno", true}, // reversed
+        {4, "Estornar", false},        // a cheque explains part of it
+        {5, "Estornar", true},         // only a devolution: still reversible
+    };
+    std::vector<std::string> states;
+    Run(true, true, true);
+    for (const Case& c : cases)
+        user.Do([&states, &c](ui::TForm& form) {
+            Pick(form, c.credit);
+            auto& b = Control<ui::TControl>(form, "bEstornar");
+            states.push_back(b.Caption() + (b.Enabled() ? "|1" : "|0"));
+        });
+    std::vector<std::string> reversed, undone;
+    user.Do([](ui::TForm& form) { Pick(form, 1); })
+        .Click("bEstornar")
+        .Do([&](ui::TForm& form) {
+            reversed = Rows("SELECT ID_CREDITO_INDEFINIDO, USUARIO_ESTORNO, TO_CHAR(DATA_ESTORNO, 'DD/MM/YYYY') "
+                            "FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO IN (1, 3) ORDER BY 1");
+            Pick(form, 1);
+        })
+        .Click("bEstornar")
+        .Do([&](ui::TForm& form) {
+            undone = Rows("SELECT ID_CREDITO_INDEFINIDO, USUARIO_ESTORNO, TO_CHAR(DATA_ESTORNO, 'DD/MM/YYYY') "
+                          "FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO IN (1, 3) ORDER BY 1");
+            Pick(form, 1);
+            states.push_back(Control<ui::TControl>(form, "bEstornar").Caption() + "|" +
+                             List(form).FieldByName("SITUACAO").AsString());
+        })
+        .CloseForm();
+    Open();
+    ASSERT_EQ(states.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(states[i], std::string(cases[i].caption) + (cases[i].enabled ? "|1" : "|0")) << cases[i].credit;
+    EXPECT_EQ(states.back(), "Estornar|PENDENTE");
+    EXPECT_EQ(reversed, (std::vector<std::string>{"1|VALMO|" + Today(), "3|VALMO|15/12/2026"}));
+    EXPECT_EQ(undone, (std::vector<std::string>{"1||", "3|VALMO|15/12/2026"}));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// Guards the mend that reversal and its undo need the update right as the list's other changes do.
+TEST_F(CreditTest, ReversalWithoutTheUpdateRightIsRefused) {
+    host::database::SetRights(database.Engine(), false, true, false);
+    Run(true, true, true)
+        .Do([](ui::TForm& form) { Pick(form, 1); })
+        .Click("bEstornar")
+        .Expect("Usuário sem permissão para alterar registros.")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(Rows("SELECT USUARIO_ESTORNO FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO = 1"),
+              std::vector<std::string>{""});
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// Guards the mend that a manual credit that explains titles, cheques or devolutions cannot be deleted.
+TEST_F(CreditTest, OnlyManualCreditsWithoutIdentificationsAreDeleted) {
+    std::vector<std::string> enabled;
+    Run(true, true, true);
+    for (int credit : {1, 2, 4, 5})
+        user.Do([&enabled, credit](ui::TForm& form) {
+            Pick(form, credit);
+            enabled.push_back(std::to_string(credit) +
+                              (Control<ui::TControl>(form, "B_Exclui").Enabled() ? "|1" : "|0"));
+        });
+    user.Do([](ui::TForm& form) { Pick(form, 5); })
+        .Click("B_Exclui")
+        .Expect("Crédito com títulos, cheques ou devoluções identificados não pode ser excluído! Desfaça as "
+                "identificações antes de excluí-lo.")
+        .Do([](ui::TForm& form) { Pick(form, 1); })
+        .Click("B_Exclui")
+        .Answer(mrYes, "Deseja excluir registro?")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(enabled, (std::vector<std::string>{"1|1", "2|0", "4|0", "5|1"}));
+    EXPECT_EQ(Rows("SELECT ID_CREDITO_INDEFINIDO FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO < 6 "
+                   "ORDER BY 1"),
+              (std::vector<std::string>{"2", "3", "4", "5"}));
+    // The manual credit's bank movement went with it.
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 80001"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(user.Problems(), "");
+}
+
+} // namespace
+
+} // namespace hosttest

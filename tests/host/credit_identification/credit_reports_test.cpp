@@ -1,0 +1,118 @@
+// The credit reports of the list through its export: the analytic and the synthetic report of the credits
+// of one account rendered to text, and the report dialog opening the preview.
+#include "credit_fixture.h"
+
+#include "platform/print/page_text.h"
+#include "platform/report/labels.h"
+#include "platform/report/quickrep.h"
+
+namespace hosttest {
+
+namespace {
+
+TEST_F(CreditTest, BothReportsPrintTheListedCredits) {
+    std::string analitico, sintetico;
+    Run(true, true, true)
+        .Type("Edit2", "12345-6")
+        .Focus("AdrockDateTimeEdit1")
+        .Click("b_executa")
+        .Do([&](ui::TForm& form) {
+            for (auto [name, text] : {std::pair{"ppReport1", &analitico}, std::pair{"ppReport2", &sintetico}}) {
+                auto& report = Control<report::TQuickRep>(form, name);
+                report.Prepare();
+                *text = print::PageSetText(report.Pages());
+            }
+        })
+        .CloseForm();
+    Open();
+    const auto comData = [this](std::string text) { return text.replace(text.find("{hoje}"), 6, Today()); };
+    EXPECT_EQ(
+        analitico,
+        comData(
+            "                                          Identificação de Créditos - Analítico\n"
+            "    Empresa   (01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA   Banco   1 - Banco do Brasil S.A.\n"
+            "    Conta     12345-6 - BB COBRANCA                             Agência 3064 - PASSO FUNDO CENTRO\n"
+            "    Periodo   01/12/2026 à 31/12/2026\n"
+            "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
+            "Pendente\n"
+            "    Manual    12345-6   15/12/2026DEPOSITO NAO IDENT  100201    1.500,00               PENDENTE      "
+            "1.500,00\n"
+            "       Devoluções Créditos\n"
+            "       Data      Conta     EspécieDocumento    Histórico                                    Valor\n"
+            "                                                                               Total:             0,00\n"
+            "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
+            "Pendente\n"
+            "    Recebiment12345-6   14/12/2026CREDITO DO EXTRATO  558812      845,50 14/12/2026    IDENTIFICADO      "
+            "0,00\n"
+            "       Títulos\n"
+            "       Chave  Título    Esp. Cliente                Usuário CriaçãoValor BrutAcrésc.Desc.   Valor "
+            "Líquido\n"
+            "       6001   004512-1  DM   AGROPECUARIA BOA VIST  VALMO - 14-DE      830,00 23,50    8,00     845,50\n"
+            "                                                    Total:             830,00 23,50    8,00     845,50\n"
+            "       Devoluções Créditos\n"
+            "       Data      Conta     EspécieDocumento    Histórico                                    Valor\n"
+            "                                                                               Total:             0,00\n"
+            "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
+            "Pendente\n"
+            "    Manual    12345-6   10/12/2026DEPOSITO NAO IDENT  100198      780,00               PENDENTE        "
+            "480,00\n"
+            "       Devoluções Créditos\n"
+            "       Data      Conta     EspécieDocumento    Histórico                                    Valor\n"
+            "       11/12/202612345-6   DEV    DV100198     DEVOLUCAO DE CREDITO INDEVIDO                    300,00\n"
+            "                                                                               Total:           300,00\n"
+            "                                                    Total       3.125,50                             "
+            "1.980,00\n"
+            "    VALMO - Sistemas Corporativos         Emissão: {hoje} Pag.:1         Usuário: VALMO\n"));
+    EXPECT_EQ(
+        sintetico,
+        comData("                                          Identificação de Créditos - Sintético\n"
+                "    Empresa   (01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA   Banco   1 - Banco do Brasil S.A.\n"
+                "    Conta     12345-6 - BB COBRANCA                             Agência 3064 - PASSO FUNDO CENTRO\n"
+                "    Periodo   01/12/2026 à 31/12/2026\n"
+                "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
+                "Pendente\n"
+                "    Manual    12345-6   15/12/2026DEPOSITO NAO IDENT  100201    1.500,00               PENDENTE      "
+                "1.500,00\n"
+                "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
+                "Pendente\n"
+                "    Recebiment12345-6   14/12/2026CREDITO DO EXTRATO  558812      845,50 14/12/2026    IDENTIFICADO   "
+                "   0,00\n"
+                "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
+                "Pendente\n"
+                "    Manual    12345-6   10/12/2026DEPOSITO NAO IDENT  100198      780,00               PENDENTE       "
+                " 480,00\n"
+                "                                                    Total       3.125,50                             "
+                "1.980,00\n"
+                "    VALMO - Sistemas Corporativos         Emissão: {hoje} Pag.:1         Usuário: VALMO\n"));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, ThePrintButtonPreviewsTheChosenReport) {
+    std::string title;
+    Run(true, true, true)
+        .Click("B_Print")
+        .Do([](ui::TForm& form) {
+            EXPECT_FALSE(Control<ui::TRadioButton>(form, "RbAnalitico").Checked());
+            EXPECT_TRUE(Control<ui::TRadioButton>(form, "RbSintetico").Checked());
+        })
+        .Click("RbAnalitico")
+        .Click("B_Visualiza")
+        .CloseForm()
+        .Do([&title](ui::TForm& form) {
+            title =
+                dynamic_cast<report::TQRLabel&>(*form.Owner()->FindComponent("ppReport1")->FindComponent("lbTitulo"))
+                    .Caption;
+        })
+        .CloseForm()
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.FormsShown(),
+              (std::vector<std::string>{"F_Identificacao_Credito (modal)", "F_Rel_Identificacao_credito (modal)",
+                                        "F_Preview (modal)"}));
+    EXPECT_EQ(title, "Identificação de Créditos - Analítico");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+} // namespace
+
+} // namespace hosttest
