@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace payment_returns {
 
@@ -53,13 +54,12 @@ std::vector<std::u32string> ReadReturnLines(const std::string& path) {
         throw rtl::EInOutError("Não foi possível abrir o arquivo de retorno \"" + path + "\": " + std::strerror(code),
                                code);
     }
-    std::string text;
-    std::array<char, 65536> buffer;
-    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) text.append(buffer.data(), static_cast<size_t>(in.gcount()));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
     if (in.bad()) throw rtl::EInOutError("Erro ao ler o arquivo de retorno \"" + path + "\"", EIO);
+    const std::string text = bytes.str();
 
     std::vector<std::u32string> lines;
-    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

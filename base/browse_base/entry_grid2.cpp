@@ -168,9 +168,16 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
     }
     consulta.Open();
     if (consulta.IsEmpty()) return;
-    // Only the cached copy changes: the dummy statement writes nothing. With other updates pending the row
-    // is posted into the cache and nothing is applied, so that they are neither written nor forgotten.
-    const bool outrasPendentes = MainTable->UpdatesPending();
+    // Only the cached copy changes: the dummy statement writes nothing. With other updates pending, the
+    // row takes the values read as they are stored and nothing is applied, so that the others are neither
+    // written nor forgotten and the row is not written back later.
+    if (MainTable->UpdatesPending()) {
+        std::vector<db::SqlValue> lidos;
+        for (int i = 0; i < consulta.FieldCount(); ++i)
+            lidos.push_back(consulta.Fields()[i].Data());
+        MainTable->RefreshCurrentRecord(lidos);
+        return;
+    }
     const std::string modificacao = update->ModifySQL().Text();
     update->ModifySQL().SetText("UPDATE DUAL SET DUMMY = DUMMY");
     try {
@@ -179,10 +186,8 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
         for (int i = 0; i < campos; ++i)
             MainTable->Fields()[i].SetData(consulta.Fields()[i].Data());
         MainTable->Post();
-        if (!outrasPendentes) {
-            MainTable->ApplyUpdates();
-            MainTable->CommitUpdates();
-        }
+        MainTable->ApplyUpdates();
+        MainTable->CommitUpdates();
     } catch (...) {
         update->ModifySQL().SetText(modificacao);
         throw;

@@ -157,6 +157,10 @@ public:
     void CommitUpdates();
     void CancelUpdates();
     TUpdateStatus UpdateStatus() const;
+    // The current record takes the values the database holds now (in column order) and is no longer a
+    // pending change; the other records' pending changes stay. Raises outside browse mode or on an empty
+    // dataset.
+    void RefreshCurrentRecord(const std::vector<SqlValue>& values);
     TDataSetUpdateObject* UpdateObject() const { return updateObject_; }
     void SetUpdateObject(TDataSetUpdateObject* updateObject);
 

@@ -62,6 +62,19 @@ void TDataSet::CommitUpdates() {
     DataEvent(TDataEvent::deDataSetChange);
 }
 
+void TDataSet::RefreshCurrentRecord(const std::vector<SqlValue>& values) {
+    CheckActive();
+    if (state_ != TDataSetState::dsBrowse) DatabaseError(Name() + ": a record being edited cannot be refreshed");
+    if (visible_.empty()) DatabaseError(Name() + ": no record to refresh");
+    TRecord& r = *visible_[current_];
+    const size_t count = std::min(values.size(), r.values.size());
+    std::copy_n(values.begin(), count, r.values.begin());
+    r.status = TUpdateStatus::usUnmodified;
+    r.original.clear();
+    r.blobModified.clear();
+    DataEvent(TDataEvent::deRecordChange);
+}
+
 void TDataSet::CancelUpdates() {
     CheckActive();
     Cancel();

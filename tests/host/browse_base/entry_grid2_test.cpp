@@ -213,9 +213,13 @@ TEST_F(BrowseBase, RowRefreshChangesOnlyTheCachedRowAndLeavesOtherPendingUpdates
         EXPECT_EQ(form->U_Lista->ModifySQL().Text(),
                   "UPDATE VALMO.TESTE_LISTA SET NOME = :NOME WHERE ID = :OLD_ID\r\n");
         if (c.otherPending) {
+            // The refreshed row is not a pending change: applying the others does not write it back over
+            // a later change of the database.
+            Exec("UPDATE VALMO.TESTE_LISTA SET NOME = 'Clara' WHERE ID = 1");
             q.ApplyUpdates();
             q.CommitUpdates();
-            EXPECT_EQ(Saved(), "1 Carla;2 Anabela;3 Bruno;4 Davi;12 Zeca");
+            EXPECT_EQ(Saved(), "1 Clara;2 Anabela;3 Bruno;4 Davi;12 Zeca");
+            Exec("UPDATE VALMO.TESTE_LISTA SET NOME = 'Carla' WHERE ID = 1");
             Exec("UPDATE VALMO.TESTE_LISTA SET NOME = 'Ana' WHERE ID = 2");
             Exec("DELETE FROM VALMO.TESTE_LISTA WHERE ID = 4");
         }
