@@ -10,9 +10,7 @@
 
 namespace base {
 
-namespace {
-
-std::unique_ptr<db::TQuery> NewQuery(std::initializer_list<std::string> lines) {
+std::unique_ptr<db::TQuery> DataBaseQuery(const std::vector<std::string>& lines) {
     auto query = std::make_unique<db::TQuery>(nullptr);
     query->SetDatabaseName("Data_Base");
     query->SQL().BeginUpdate();
@@ -21,6 +19,8 @@ std::unique_ptr<db::TQuery> NewQuery(std::initializer_list<std::string> lines) {
     query->SQL().EndUpdate();
     return query;
 }
+
+namespace {
 
 // The text form of a value, "" for Null and Empty.
 std::string VarText(const rtl::Variant& value) { return value.IsNull() ? std::string() : value.AsString(); }
@@ -54,7 +54,7 @@ bool FieldChanged(const db::TField& field, db::TDataSetState state) {
 } // namespace
 
 bool TemPermissao(const std::string& acao, const std::string& nomeForm) {
-    auto query = NewQuery({"select VALMO.PKG_VALMO.TEM_PERMISSAO(:acao, :form) PERMISSAO from dual"});
+    auto query = DataBaseQuery({"select VALMO.PKG_VALMO.TEM_PERMISSAO(:acao, :form) PERMISSAO from dual"});
     query->ParamByName("acao").SetAsString(acao);
     query->ParamByName("form").SetAsString(nomeForm);
     query->Open();
@@ -63,7 +63,7 @@ bool TemPermissao(const std::string& acao, const std::string& nomeForm) {
 
 std::string LeNomeEmpresa(double empresa) {
     if (empresa <= 0) return "<Todas>";
-    auto query = NewQuery({"select RAZAO_SOCIAL NOME from VALMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
+    auto query = DataBaseQuery({"select RAZAO_SOCIAL NOME from VALMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
     query->ParamByName("empresa").SetAsFloat(empresa);
     query->Open();
     return query->IsEmpty() ? std::string() : rtl::UpperCase(query->FieldByName("NOME").AsString());
@@ -72,7 +72,7 @@ std::string LeNomeEmpresa(double empresa) {
 std::optional<std::string> LogotipoEmpresa() {
     try {
         auto query =
-            NewQuery({"SELECT LOGOTIPO FROM VALMO_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = VALMO.PKG_VALMO.GET_EMPRESA"});
+            DataBaseQuery({"SELECT LOGOTIPO FROM VALMO_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = VALMO.PKG_VALMO.GET_EMPRESA"});
         query->Open();
         if (query->IsEmpty() || query->FieldByName("LOGOTIPO").IsNull()) return std::nullopt;
         std::string png = query->FieldByName("LOGOTIPO").AsBlob();
@@ -84,14 +84,14 @@ std::optional<std::string> LogotipoEmpresa() {
 }
 
 std::string UsuarioConectado() {
-    auto query = NewQuery({"select user \"USER\" from dual"});
+    auto query = DataBaseQuery({"select user \"USER\" from dual"});
     query->Open();
     return query->FieldByName("USER").AsString();
 }
 
 rtl::Variant BuscaCampo(const std::string& tabela, const std::string& campo, const std::string& campoChave,
                         const std::string& condicao, const rtl::Variant& chave) {
-    auto query = NewQuery({"SELECT " + campo + " FROM " + tabela + " WHERE " + campoChave + " = :1"});
+    auto query = DataBaseQuery({"SELECT " + campo + " FROM " + tabela + " WHERE " + campoChave + " = :1"});
     if (!condicao.empty()) query->SQL().Add("AND (" + condicao + ")");
     query->ParamByName("1").SetAsString(VarText(chave));
     query->Open();
@@ -99,13 +99,13 @@ rtl::Variant BuscaCampo(const std::string& tabela, const std::string& campo, con
 }
 
 rtl::Variant LeParametro(const std::string& coluna) {
-    auto query = NewQuery({"SELECT " + coluna + " FROM VALMO.CONFIG_VALMO"});
+    auto query = DataBaseQuery({"SELECT " + coluna + " FROM VALMO.CONFIG_VALMO"});
     query->Open();
     return query->IsEmpty() ? rtl::Variant::Null() : query->Fields()[0].Value();
 }
 
 rtl::Variant EmpresaAtual() {
-    auto query = NewQuery({"select VALMO.PKG_VALMO.Get_Empresa EMPRESA from dual"});
+    auto query = DataBaseQuery({"select VALMO.PKG_VALMO.Get_Empresa EMPRESA from dual"});
     query->Open();
     return rtl::Variant(query->FieldByName("EMPRESA").AsInteger());
 }
@@ -113,7 +113,7 @@ rtl::Variant EmpresaAtual() {
 double ProximoSequencial(const std::string& sequencia) {
     const std::string nome = rtl::Trim(sequencia);
     try {
-        auto query = NewQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
+        auto query = DataBaseQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
         query->Open();
         return query->FieldByName("SEQUENCIAL").AsFloat();
     } catch (const std::exception&) {
@@ -122,7 +122,7 @@ double ProximoSequencial(const std::string& sequencia) {
 }
 
 rtl::TDateTime DataHoraServidor() {
-    auto query = NewQuery({"SELECT SYSDATE \"Data\" FROM DUAL"});
+    auto query = DataBaseQuery({"SELECT SYSDATE \"Data\" FROM DUAL"});
     query->Open();
     return query->FieldByName("Data").AsDateTime();
 }
@@ -135,7 +135,7 @@ bool DadosAlterados(const db::TDataSet* query) {
 }
 
 void ApagaClausulaIn(int chave) {
-    auto query = NewQuery({"DELETE VALMO.CLAUSULA_IN WHERE CHAVE = :Chave"});
+    auto query = DataBaseQuery({"DELETE VALMO.CLAUSULA_IN WHERE CHAVE = :Chave"});
     query->ParamByName("Chave").SetAsInteger(chave);
     query->ExecSQL();
 }
@@ -143,7 +143,7 @@ void ApagaClausulaIn(int chave) {
 void GravaClausulaIn(int chave, const rtl::Variant& valor) {
     const char* column = ClauseColumn(valor.Type());
     if (column == nullptr) throw rtl::Exception("Tipo de dado inválido!");
-    auto query = NewQuery({"INSERT INTO VALMO.CLAUSULA_IN ( CHAVE , ", column, "VALUES ( :CHAVE , :DADOS )"});
+    auto query = DataBaseQuery({"INSERT INTO VALMO.CLAUSULA_IN ( CHAVE , ", column, "VALUES ( :CHAVE , :DADOS )"});
     query->ParamByName("CHAVE").SetAsInteger(chave);
     // A date goes as a date: its text with the time would not convert under the session's DD/MM/YYYY.
     if (valor.Type() == rtl::VarType::Date)

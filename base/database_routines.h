@@ -6,13 +6,20 @@
 #pragma once
 
 #include "platform/db/dataset.h"
+#include "platform/db/query.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/variant.h"
 
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace base {
+
+// A query without owner on the alias "Data_Base" holding the lines of one statement.
+std::unique_ptr<db::TQuery> DataBaseQuery(const std::vector<std::string>& lines);
 
 // The database's answer to whether the user may do the action ("print") on the form.
 bool TemPermissao(const std::string& acao, const std::string& nomeForm);

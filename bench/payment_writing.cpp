@@ -1,8 +1,10 @@
 // One payment of 10,000 credit items written as a generic CNAB 240 file and checked through the export,
 // beside a plain loop running the same queries directly on sqlite3 (prepared once) on the same database
-// file; prints both rates.
+// file; prints both rates. The export runs inside a transaction of the host's connection, as every host job
+// does.
 #include "frame/exports.h"
 #include "host/demo_data.h"
+#include "host/jobs.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
 #include "host/payment_forms/enviar_pagamento_banco_senha.h"
 #include "platform/db/database.h"
@@ -98,7 +100,10 @@ void BM_PaymentThroughExport(benchmark::State& state) {
         envio.AbrePagamento(kPayment);
         auto& senha = ui::CreateForm<host::TF_Enviar_Pagamento_Banco_Senha>(application);
         ui::TForm* variable = &envio;
-        write(&variable, &senha);
+        host::InTransaction(database, [&] {
+            write(&variable, &senha);
+            return 0;
+        });
         state.PauseTiming();
         delete &senha;
         RemoveRemessaFiles();

@@ -1,9 +1,10 @@
 // A CNAB 240 return of 10,000 segment A details matched through the export, beside a plain loop running
 // the same item lookups directly on sqlite3 (prepared once, on a table declared as the ERP's); prints both
-// rates.
+// rates. The export runs inside a transaction of the host's connection, as every host job does.
 #include "frame/exports.h"
 #include "host/database/packages.h"
 #include "host/database/schema.h"
+#include "host/jobs.h"
 #include "host/return_form/processar_retorno.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -82,7 +83,10 @@ void BM_ReturnThroughExport(benchmark::State& state) {
     const auto read = plugin.Procedure<void (*)(ui::TForm**)>("ex_processar_retorno_cnab240");
     ui::TForm* variable = &form;
     for (auto _ : state)
-        read(&variable);
+        host::InTransaction(database, [&] {
+            read(&variable);
+            return 0;
+        });
     if (form.Q_Retorno->RecordCount() != kDetails) state.SkipWithError("details were lost");
     state.SetItemsProcessed(state.iterations() * kDetails);
     plugin.Procedure<frame::LibExitProc>("LibExit")();

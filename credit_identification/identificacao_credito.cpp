@@ -360,6 +360,16 @@ void TF_Identificacao_Credito::B_ExcluiClick(rtl::TComponent* sender) {
 
 void TF_Identificacao_Credito::DBGrid1DblClick(rtl::TComponent*) { B_Altera->Click(); }
 
+void TF_Identificacao_Credito::DBGrid1DrawColumnCell(rtl::TComponent*, ui::TCanvas& canvas, const ui::TGridCell& cell) {
+    const db::TQuery& credito = *Q_Identificao_Credito;
+    if (cell.selected && cell.column == DBGrid1->SelectedIndex() && DBGrid1->Focused())
+        canvas.Font.Color = ui::clWhite;
+    else if (!credito.FieldByName("USUARIO_ESTORNO").IsNull())
+        canvas.Font.Color = ui::cl3DDkShadow;
+    else
+        canvas.Font.Color = credito.FieldByName("DATA_IDENTIFICACAO").IsNull() ? ui::clRed : ui::clBlue;
+}
+
 void TF_Identificacao_Credito::B_PrintClick(rtl::TComponent* sender) {
     TF_EntryGrid2::B_PrintClick(sender);
     std::unique_ptr<TF_Rel_Identificacao_credito> dialogo(&ui::CreateForm<TF_Rel_Identificacao_credito>(*this));
@@ -395,6 +405,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito, base::TF_EntryGrid2, [](rtl::ClassI
     c.Method<F>("B_PrintClick", &F::B_PrintClick);
     c.Method<F>("bEstornarClick", &F::bEstornarClick);
     c.Method<F>("DBGrid1DblClick", &F::DBGrid1DblClick);
+    c.Method<F>("DBGrid1DrawColumnCell", &F::DBGrid1DrawColumnCell);
     c.Field<F>("Q_Identificao_Credito", &F::Q_Identificao_Credito);
     c.Field<F>("UpdateSQL1", &F::UpdateSQL1);
     c.Field<F>("DataSource1", &F::DataSource1);

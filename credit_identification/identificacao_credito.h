@@ -88,6 +88,9 @@ public:
     void B_PrintClick(rtl::TComponent* sender);
     void bEstornarClick(rtl::TComponent* sender);
     void DBGrid1DblClick(rtl::TComponent* sender);
+    // Reversed credits in the dark shadow colour, the others red while unidentified and blue once
+    // identified; the selected cell of the focused grid in white.
+    void DBGrid1DrawColumnCell(rtl::TComponent* sender, ui::TCanvas& canvas, const ui::TGridCell& cell);
 
 private:
     void AntesDeAbrir(db::TDataSet* dataSet);

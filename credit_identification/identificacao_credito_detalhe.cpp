@@ -3,6 +3,9 @@
 #include "credit_identification/identificacao_credito_detalhe.h"
 
 #include "base/database_routines.h"
+#include "base/lookups/pesquisa_global.h"
+#include "credit_identification/identificacao_credito.h"
+#include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/ui/dialogs.h"
@@ -11,6 +14,23 @@
 #include <cmath>
 
 namespace credit_identification {
+
+namespace {
+
+// The system menu colour of a locked header edit.
+constexpr ui::TColor kCorMenu = int32_t(0xFF000004);
+
+// The global lookup over the statement; the chosen row's field (1-based), Null when cancelled.
+rtl::Variant Pesquisa(const std::string& sql, int campo, bool porPalavra) {
+    base::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
+    pesquisa.Query->Close();
+    pesquisa.Query->SQL().SetText(sql);
+    pesquisa.ResultField = campo;
+    pesquisa.WordSearch = porPalavra;
+    return pesquisa.Open();
+}
+
+} // namespace
 
 void TF_Identificacao_Credito_Detalhe::LigaCabecalho(db::TDataSource& fonte) {
     for (ui::TDBEdit* edit :
@@ -58,8 +78,7 @@ void TF_Identificacao_Credito_Detalhe::AtualizaDataIdentificacao() {
     const double soma = Total(*Q_Total) + Total(*Q_Total_Cheque) + Total(*Q_Total_Devolucao);
     const bool identificado =
         rtl::FormatFloat(",0.00", soma) == rtl::FormatFloat(",0.00", credito.FieldByName("VALOR").AsFloat());
-    const bool editando =
-        credito.State() == db::TDataSetState::dsInsert || credito.State() == db::TDataSetState::dsEdit;
+    const bool editando = Editando();
     db::TQuery& data = *Q_DataIdentificacao;
     if (!identificado && credito.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").IsNull()) {
         data.SQL().SetText("UPDATE /*PRG # 6359*/ VALMO_FIN.CREDITO_INDEFINIDO SET DATA_IDENTIFICACAO = NULL "
@@ -87,10 +106,20 @@ double TF_Identificacao_Credito_Detalhe::MovimentoBancarioCredito(double credito
     return chave;
 }
 
+void TF_Identificacao_Credito_Detalhe::AtualizaClientePrimeiraIdentificacao(double cliente) {
+    db::TQuery& credito = *MainTable;
+    const rtl::Variant valor = cliente != 0 ? rtl::Variant(cliente) : rtl::Variant::Null();
+    Q_ClientePrimeiraIdentificacao->ParamByName("CLIENTE").SetValue(valor);
+    Q_ClientePrimeiraIdentificacao->ParamByName("ID_CREDITO_INDEFINIDO")
+        .SetValue(credito.FieldByName("ID_CREDITO_INDEFINIDO").Value());
+    Q_ClientePrimeiraIdentificacao->ExecSQL();
+    credito.FieldByName("CLIENTE_PRIMEIRA_IDENTIFICACAO").SetValue(valor);
+}
+
 void TF_Identificacao_Credito_Detalhe::CarregaMovimentoBancario() {
     db::TQuery& credito = *MainTable;
     if (!credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").IsNull()) return;
-    if (credito.State() != db::TDataSetState::dsInsert && credito.State() != db::TDataSetState::dsEdit) credito.Edit();
+    if (!Editando()) credito.Edit();
     credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")
         .SetAsFloat(MovimentoBancarioCredito(credito.FieldByName("ID_CREDITO_INDEFINIDO").AsFloat()));
 }
@@ -103,8 +132,27 @@ void TF_Identificacao_Credito_Detalhe::AbreTitulos(double movimento) {
 
 void TF_Identificacao_Credito_Detalhe::HabilitaCabecalho() {
     const bool inserindo = MainTable->State() == db::TDataSetState::dsInsert;
-    for (ui::TDBEdit* edit : {DBEdit1, DBEdit4, DBEdit8, DBEdit3, AdrockDBDateTimeEdit3, DBEdit2})
+    for (ui::TDBEdit* edit : {DBEdit1, DBEdit4, DBEdit8, DBEdit3, DBEdit2, AdrockDBDateTimeEdit3}) {
         edit->SetEnabled(inserindo);
+        edit->Color = inserindo ? ui::clWindow : kCorMenu;
+    }
+    for (ui::TSpeedButton* botao : {b_Historico, b_Especie, b_tipo_baixa})
+        botao->SetEnabled(inserindo);
+}
+
+void TF_Identificacao_Credito_Detalhe::PropoeDatasIdentificacao() {
+    db::TQuery& parametro = *Q_ParametroIdentificacao;
+    parametro.Close();
+    parametro.ParamByName("codigo_empresa").SetValue(dynamic_cast<TF_Identificacao_Credito&>(*Owner()).Empresa());
+    parametro.Open();
+    const bool doCredito = !parametro.Eof() && parametro.FieldByName("DATA_IDENTIFICACAO_CI").AsString() == "E";
+    parametro.Close();
+    const rtl::TDateTime data =
+        doCredito ? MainTable->FieldByName("DATA").AsDateTime() : std::floor(base::DataHoraServidor());
+    for (ui::TDateTimeEdit* edit : {cxDateEdit1, cxDateEdit2}) {
+        edit->SetEnabled(!doCredito);
+        edit->SetDate(data);
+    }
 }
 
 void TF_Identificacao_Credito_Detalhe::AdrockDBRadioGroup1Click(rtl::TComponent*) {
@@ -130,8 +178,97 @@ void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
     AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
     AtualizaTotais(0);
     AdrockDBRadioGroup1Click(AdrockDBRadioGroup1);
-    if (MainTable->State() == db::TDataSetState::dsInsert || MainTable->State() == db::TDataSetState::dsEdit)
-        HabilitaCabecalho();
+    if (Editando()) HabilitaCabecalho();
+    const rtl::Variant moeda = base::LeParametro("moeda_estrangeira1");
+    v_moeda_estrangeira1 = moeda.IsNull() ? 0 : moeda.AsDouble();
+    PropoeDatasIdentificacao();
+    PageControl1->SetActivePage(TabSheet1);
+}
+
+void TF_Identificacao_Credito_Detalhe::PageControl1Change(rtl::TComponent*) {
+    if (PageControl1->ActivePage() != TabSheet1) AtualizaTotais(0);
+}
+
+bool TF_Identificacao_Credito_Detalhe::Editando() const {
+    return MainTable->State() == db::TDataSetState::dsInsert || MainTable->State() == db::TDataSetState::dsEdit;
+}
+
+void TF_Identificacao_Credito_Detalhe::DBEdit4Exit(rtl::TComponent*) {
+    db::TQuery& credito = *MainTable;
+    const rtl::Variant historico = credito.FieldByName("CODIGO_HISTORICO").Value();
+    if (!Editando() || historico.IsNull()) return;
+    for (auto [campo, coluna] : {std::pair{"DESCRICAO_HISTORICO", "Descricao"},
+                                 std::pair{"CODIGO_ESPECIE_MOVIMENTO", "codigo_especie_movimento"}}) {
+        const rtl::Variant valor = base::BuscaCampo("VALMO_FIN.Historico_Bancario", coluna, "Codigo_Historico_Bancario",
+                                                    "(transferencia = 0)", historico);
+        credito.FieldByName(campo).SetAsString(valor.IsNull() ? "" : valor.AsString());
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::DBEdit3Exit(rtl::TComponent*) {
+    if (!Editando()) return;
+    db::TQuery& credito = *MainTable;
+    const rtl::Variant descricao =
+        base::BuscaCampo("valmo_fin.tipo_baixa", "descricao", "codigo_tipo_baixa", "(tipo = 'B' and receber = 1)",
+                         credito.FieldByName("CODIGO_TIPO_BAIXA").Value());
+    credito.FieldByName("DESCRICAO_TIPO_BAIXA").SetAsString(descricao.IsNull() ? "" : descricao.AsString());
+}
+
+void TF_Identificacao_Credito_Detalhe::DbClienteExit(rtl::TComponent*) {
+    if (!Editando()) return;
+    db::TQuery& credito = *MainTable;
+    credito.FieldByName("RAZAO_SOCIAL_CLIENTE")
+        .SetValue(base::BuscaCampo("valmo_fin.cliente", "razao_social", "codigo_cliente", "",
+                                   credito.FieldByName("CODIGO_CLIENTE").Value()));
+}
+
+void TF_Identificacao_Credito_Detalhe::b_HistoricoClick(rtl::TComponent*) {
+    const rtl::Variant escolhido =
+        Pesquisa("select H.descricao \"Descrição\", H.codigo_historico_bancario \"Código\",\n"
+                 "       H.codigo_especie_movimento \"Espécie Movimento\"\n"
+                 "  from valmo_fin.historico_bancario H, valmo_fin.especie_movimento M\n"
+                 " where M.codigo_especie_movimento = H.codigo_especie_movimento\n"
+                 "   and H.transferencia = 0 AND H.gera_credito_indefinido = 0\n"
+                 "   and H.transferencia_automatica = 0\n"
+                 "   and M.TIPO = 'C'\n"
+                 "   and H.descricao like :WordSearch\n"
+                 " order by H.descricao",
+                 2, true);
+    if (escolhido.IsNull()) return;
+    MainTable->FieldByName("CODIGO_HISTORICO").SetValue(escolhido);
+    DBEdit4Exit(DBEdit4);
+}
+
+void TF_Identificacao_Credito_Detalhe::b_EspecieClick(rtl::TComponent*) {
+    const rtl::Variant escolhida = Pesquisa("select codigo_especie_movimento \"Espécie\", tipo \"Tipo\"\n"
+                                            "  from valmo_fin.especie_movimento where tipo = 'C' \n"
+                                            " order by codigo_especie_movimento",
+                                            1, false);
+    if (!escolhida.IsNull()) MainTable->FieldByName("CODIGO_ESPECIE_MOVIMENTO").SetValue(escolhida);
+}
+
+void TF_Identificacao_Credito_Detalhe::b_tipo_baixaClick(rtl::TComponent*) {
+    const rtl::Variant escolhido = Pesquisa("select descricao \"Descrição\", codigo_tipo_baixa \"Código\"\n"
+                                            "  from valmo_fin.tipo_baixa WHERE tipo = 'B'\n"
+                                            "   AND receber = 1\n"
+                                            "   and descricao like :WordSearch\n"
+                                            " order by descricao",
+                                            2, true);
+    if (escolhido.IsNull()) return;
+    MainTable->FieldByName("CODIGO_TIPO_BAIXA").SetValue(escolhido);
+    DBEdit3Exit(DBEdit3);
+}
+
+void TF_Identificacao_Credito_Detalhe::DBEdit4KeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {
+    if (key == ui::VK_F(3) && b_Historico->Enabled()) b_Historico->Click();
+}
+
+void TF_Identificacao_Credito_Detalhe::DBEdit1KeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {
+    if (key == ui::VK_F(3) && b_Especie->Enabled()) b_Especie->Click();
+}
+
+void TF_Identificacao_Credito_Detalhe::DBEdit3KeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {
+    if (key == ui::VK_F(3) && b_tipo_baixa->Enabled()) b_tipo_baixa->Click();
 }
 
 void TF_Identificacao_Credito_Detalhe::FormClose(rtl::TComponent* sender, ui::TCloseAction& action) {
@@ -153,6 +290,27 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_RedeBaixaHoje", &F::Q_RedeBaixaHoje);
     c.Field<F>("Q_RedeCliente", &F::Q_RedeCliente);
     c.Method<F>("AdrockDBRadioGroup1Click", &F::AdrockDBRadioGroup1Click);
+    c.Method<F>("PageControl1Change", &F::PageControl1Change);
+    c.Method<F>("DBEdit4Exit", &F::DBEdit4Exit);
+    c.Method<F>("DbClienteExit", &F::DbClienteExit);
+    c.Method<F>("b_HistoricoClick", &F::b_HistoricoClick);
+    c.Method<F>("b_EspecieClick", &F::b_EspecieClick);
+    c.Method<F>("DBEdit4KeyDown", &F::DBEdit4KeyDown);
+    c.Method<F>("DBEdit1KeyDown", &F::DBEdit1KeyDown);
+    c.Method<F>("DBEdit3Exit", &F::DBEdit3Exit);
+    c.Method<F>("b_tipo_baixaClick", &F::b_tipo_baixaClick);
+    c.Method<F>("DBEdit3KeyDown", &F::DBEdit3KeyDown);
+    c.Field<F>("b_Historico", &F::b_Historico);
+    c.Field<F>("b_Especie", &F::b_Especie);
+    c.Field<F>("b_tipo_baixa", &F::b_tipo_baixa);
+    c.Field<F>("PageControl1", &F::PageControl1);
+    c.Field<F>("TabSheet1", &F::TabSheet1);
+    c.Field<F>("TabSheet2", &F::TabSheet2);
+    c.Field<F>("TabSheet4", &F::TabSheet4);
+    c.Field<F>("cxDateEdit1", &F::cxDateEdit1);
+    c.Field<F>("cxDateEdit2", &F::cxDateEdit2);
+    c.Field<F>("Q_ClientePrimeiraIdentificacao", &F::Q_ClientePrimeiraIdentificacao);
+    c.Field<F>("Q_ParametroIdentificacao", &F::Q_ParametroIdentificacao);
     c.Field<F>("pnlCliente", &F::pnlCliente);
     c.Field<F>("PnlDataAlteracao", &F::PnlDataAlteracao);
     c.Field<F>("DBEdit1", &F::DBEdit1);

@@ -1,13 +1,16 @@
 // The credit detail screen's frame: the header that edits the list's current credit, the identified totals
 // of titles, cheques and devolutions with the pending value, the rule that stamps or clears the
-// identification date, the credit's type with its customer and type-change date, the header lock, and the
-// refusal to leave a credit whose identified total exceeds it.
+// identification date, the first identification's customer, the credit's type with its customer and
+// type-change date, the header lock, the tabs with their identification dates, and the refusal to leave a
+// credit whose identified total exceeds it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"
 #include "platform/db/data_source.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/data/dbctrls.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/stdctrls.h"
 
 namespace credit_identification {
 
@@ -25,6 +28,15 @@ public:
     ui::TDBRadioGroup* AdrockDBRadioGroup1 = nullptr; // TIPO
     ui::TDBEdit* DbCliente = nullptr;                 // CODIGO_CLIENTE
     ui::TDBEdit* edtDataAlteracaoTipo = nullptr;      // DATA_ALTERACAO_TIPO
+    ui::TSpeedButton* b_Historico = nullptr;
+    ui::TSpeedButton* b_Especie = nullptr;
+    ui::TSpeedButton* b_tipo_baixa = nullptr;
+    ui::TPageControl* PageControl1 = nullptr;
+    ui::TTabSheet* TabSheet1 = nullptr;       // Títulos
+    ui::TTabSheet* TabSheet2 = nullptr;       // Cheques
+    ui::TTabSheet* TabSheet4 = nullptr;       // Devoluções Créditos
+    ui::TDateTimeEdit* cxDateEdit1 = nullptr; // the titles' identification date
+    ui::TDateTimeEdit* cxDateEdit2 = nullptr; // the cheques' identification date
     ui::TPanel* pnlCliente = nullptr;
     ui::TPanel* PnlDataAlteracao = nullptr;
     ui::TLabel* lValorPendente = nullptr;
@@ -33,6 +45,8 @@ public:
     db::TQuery* Q_Total_Devolucao = nullptr;
     db::TQuery* Q_DataIdentificacao = nullptr;
     db::TQuery* Q_MovimentoBancario = nullptr;
+    db::TQuery* Q_ClientePrimeiraIdentificacao = nullptr;
+    db::TQuery* Q_ParametroIdentificacao = nullptr;
     db::TQuery* Q_Titulo = nullptr; // the titles the credit's receipts settled
     db::TQuery* Q_ValidaClienteTitulos = nullptr;
     db::TQuery* Q_RedeBaixaHoje = nullptr;
@@ -40,6 +54,8 @@ public:
 
     // The identified total of the last recount.
     double ValorTotal = 0;
+    // The configured first foreign currency (moeda_estrangeira1); 0 when none is configured.
+    double v_moeda_estrangeira1 = 0;
 
     // Binds the header to the list's data source.
     void LigaCabecalho(db::TDataSource& fonte);
@@ -52,9 +68,12 @@ public:
     void AtualizaDataIdentificacao();
     // The bank movement of the credit; 0 when it has none.
     double MovimentoBancarioCredito(double credito);
+    // Records the customer of the credit's first identification (0 clears it) in the database and the row.
+    void AtualizaClientePrimeiraIdentificacao(double cliente);
     // Fills a missing bank movement of the current credit from the database.
     void CarregaMovimentoBancario();
-    // The header's edits are enabled exactly while the credit is being inserted.
+    // The header's edits, date edit and lookup buttons are enabled exactly while the credit is being
+    // inserted; the edits get the window colour then and the menu colour otherwise.
     void HabilitaCabecalho();
     // Reopens the titles the receipts of the movement settled.
     void AbreTitulos(double movimento);
@@ -72,15 +91,37 @@ public:
     // The type of the credit: the customer only for a type other than "Indefinido"; the type-change date,
     // proposed as the server's date and time, only while the type differs from the one it was created with.
     void AdrockDBRadioGroup1Click(rtl::TComponent* sender);
+    // Recounts the totals, proposes the tabs' identification dates and opens the titles tab.
     void FormShow(rtl::TComponent* sender);
+    // Changing to the cheques or the devolutions tab recounts the totals.
+    void PageControl1Change(rtl::TComponent* sender);
     // The customer rules, the over-identification check, then the base's save.
     void B_GravaClick(rtl::TComponent* sender);
     // The customer rules, then the base's close.
     void B_SairClick(rtl::TComponent* sender);
     void FormClose(rtl::TComponent* sender, ui::TCloseAction& action);
+    // The history's exit fills its description and movement kind, the settlement type's and the customer's
+    // exits their description and name (empty when no row has the code); only while the credit is inserted
+    // or edited.
+    void DBEdit4Exit(rtl::TComponent* sender);
+    void DBEdit3Exit(rtl::TComponent* sender);
+    void DbClienteExit(rtl::TComponent* sender);
+    // The lookups of the history (then its exit), of the movement kind and of the settlement type (then its
+    // exit), among the credit ones.
+    void b_HistoricoClick(rtl::TComponent* sender);
+    void b_EspecieClick(rtl::TComponent* sender);
+    void b_tipo_baixaClick(rtl::TComponent* sender);
+    // F3 in the history, kind or settlement type edit clicks its lookup button when that is enabled.
+    void DBEdit4KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
+    void DBEdit1KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
+    void DBEdit3KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
 
 private:
+    bool Editando() const;
     double Total(db::TQuery& query) const;
+    // The tabs' identification dates: fixed to the credit's date when the company's data_identificacao_ci
+    // is 'E', otherwise today's and editable.
+    void PropoeDatasIdentificacao();
     // The checks of the linked titles that the save and the exit run first.
     void ValidaClientes();
 };

@@ -1,6 +1,8 @@
 // The library's data module: deployment parameters, translation file, after-connect step, session rows.
 #include "frame/data_module_library.h"
 
+#include "base/database_routines.h"
+
 #include "frame/load_error.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
@@ -17,13 +19,6 @@
 namespace frame {
 
 namespace {
-
-std::unique_ptr<db::TQuery> DataBaseQuery(const std::string& sql) {
-    auto query = std::make_unique<db::TQuery>(nullptr);
-    query->SetDatabaseName("Data_Base");
-    query->SQL().SetText(sql);
-    return query;
-}
 
 // The role's password goes into the statement's text (SET ROLE takes no bind): only letters and digits
 // may, so that the setting cannot change what the statement does.
@@ -94,21 +89,21 @@ void TDataModule_Library::DataModuleCreate(rtl::TComponent*) {
 
 void TDataModule_Library::Database1AfterConnect(rtl::TComponent* sender) {
     auto& database = dynamic_cast<db::TDatabase&>(*sender);
-    DataBaseQuery("SET ROLE VALMO_USER IDENTIFIED BY " + RolePassword())->ExecSQL();
-    DataBaseQuery("BEGIN VALMO.SET_NLS_PARAMETERS; END;")->ExecSQL();
-    auto company = DataBaseQuery("BEGIN VALMO.PKG_VALMO.SET_EMPRESA(:empresa); END;");
+    base::DataBaseQuery({"SET ROLE VALMO_USER IDENTIFIED BY " + RolePassword()})->ExecSQL();
+    base::DataBaseQuery({"BEGIN VALMO.SET_NLS_PARAMETERS; END;"})->ExecSQL();
+    auto company = base::DataBaseQuery({"BEGIN VALMO.PKG_VALMO.SET_EMPRESA(:empresa); END;"});
     company->ParamByName("empresa").SetAsFloat(rtl::StrToFloatDef(database.Params().Values("DEFAULT COMPANY"), 1));
     company->ExecSQL();
 }
 
 void TDataModule_Library::SetEmpresa(double empresa) {
-    auto query = DataBaseQuery("BEGIN VALMO.PKG_VALMO.SET_EMPRESA(:empresa); END;");
+    auto query = base::DataBaseQuery({"BEGIN VALMO.PKG_VALMO.SET_EMPRESA(:empresa); END;"});
     query->ParamByName("empresa").SetAsFloat(empresa);
     query->ExecSQL();
 }
 
 std::string TDataModule_Library::LeParametrosSessao() {
-    auto query = DataBaseQuery("select * from valmo.valmo_session where name like '*BDE*%' order by n_value");
+    auto query = base::DataBaseQuery({"select * from valmo.valmo_session where name like '*BDE*%' order by n_value"});
     rtl::TStringList lines;
     query->Open();
     for (; !query->Eof(); query->Next())

@@ -6,7 +6,7 @@
 
 namespace host {
 
-// Completes the schema for the credits and inserts their demo rows; run after the other demo data.
+// Inserts the credit identification's demo rows.
 void FillDemoCredits(db::TDatabase& database);
 
 // Keys of demo credits that tests and the demo refer to.

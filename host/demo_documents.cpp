@@ -1,78 +1,60 @@
 // The demo titles, customers, bank accounts and cheque movements, and the boleto title query.
 #include "host/demo_documents.h"
 
-#include "host/database/schema.h"
-#include "platform/db/query.h"
+#include "host/demo_rows.h"
 
 namespace host {
 
-namespace {
-
-void Run(db::TDatabase& database, const std::string& sql) {
-    db::TQuery query(nullptr);
-    query.SetDatabase(&database);
-    query.SQL().SetText(sql);
-    query.ExecSQL();
-}
-
-void Insert(db::TDatabase& database, const std::string& table, std::initializer_list<const char*> rows) {
-    for (const char* values : rows)
-        Run(database, "INSERT INTO " + table + " VALUES (" + values + ")");
-}
-
-} // namespace
-
 void FillDemoDocuments(db::TDatabase& database) {
-    database::AddDocumentColumns(database.Engine());
-    // CODIGO_CLIENTE, RAZAO_SOCIAL, CNPJ, ENDERECO, BAIRRO, CEP, CIDADE, UF, CODIGO_REPRESENTANTE
-    Insert(database, "VALMO_VEN.CLIENTE",
-           {"201, 'AGROPECUARIA BOA VISTA LTDA', '11444777000161', 'RUA DAS PALMEIRAS, 150', 'CENTRO', "
-            "'85851-000', 'FOZ DO IGUAÇU', 'PR', 7",
-            "202, 'COOPERATIVA MISTA SÃO JOÃO', '45723174000110', 'AV. BRASIL, 2000', 'JARDIM AMÉRICA', "
-            "'87015-000', 'MARINGÁ', 'PR', 9"});
-    // SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO,
-    // VALOR, VALOR_DESCONTO, DATA_DESCONTO, NUMERO_TITULO_BANCO, SITUACAO
-    Insert(database, "VALMO_FIN.TITULO_RECEBER",
-           {"5001, 1, 201, '000123-1', TO_DATE('10/11/2026', 'DD/MM/YYYY'), TO_DATE('10/12/2026', 'DD/MM/YYYY'), "
-            "1234.5, 12.35, TO_DATE('01/12/2026', 'DD/MM/YYYY'), "
-            "NULL, NULL",
-            "5002, 1, 202, '000124-1', TO_DATE('12/11/2026', 'DD/MM/YYYY'), TO_DATE('28/12/2026', 'DD/MM/YYYY'), 45, "
-            "0, NULL, NULL, NULL"});
-    Insert(database, "VALMO_FIN.TITULO_RECEBER_OBSERVACAO", {"5001, '000123'", "5001, '000125'"});
-    Run(database, "UPDATE VALMO.CONFIG_VALMO SET CODIGO_COOPERATIVA = 1");
+    InsertDemoRows(database,
+                   "VALMO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ENDERECO, BAIRRO, CEP, CIDADE, UF, "
+                   "CODIGO_REPRESENTANTE)",
+                   {"201, 'AGROPECUARIA BOA VISTA LTDA', '11444777000161', 'RUA DAS PALMEIRAS, 150', 'CENTRO', "
+                    "'85851-000', 'FOZ DO IGUAÇU', 'PR', 7",
+                    "202, 'COOPERATIVA MISTA SÃO JOÃO', '45723174000110', 'AV. BRASIL, 2000', 'JARDIM AMÉRICA', "
+                    "'87015-000', 'MARINGÁ', 'PR', 9"});
+    InsertDemoRows(database,
+                   "VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                   "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_DESCONTO, DATA_DESCONTO)",
+                   {"5001, 1, 201, '000123-1', TO_DATE('10/11/2026', 'DD/MM/YYYY'), TO_DATE('10/12/2026', "
+                    "'DD/MM/YYYY'), 1234.5, 12.35, TO_DATE('01/12/2026', 'DD/MM/YYYY')",
+                    "5002, 1, 202, '000124-1', TO_DATE('12/11/2026', 'DD/MM/YYYY'), TO_DATE('28/12/2026', "
+                    "'DD/MM/YYYY'), 45, 0, NULL"});
+    InsertDemoRows(database, "VALMO_FIN.TITULO_RECEBER_OBSERVACAO (SEQUENCIAL_TITULO_RECEBER, OBSERVACAO2)",
+                   {"5001, '000123'", "5001, '000125'"});
+    RunDemoStatement(database, "UPDATE VALMO.CONFIG_VALMO SET CODIGO_COOPERATIVA = 1");
     // The cheque accounts' banks, the first with its default account.
-    Run(database,
-        "INSERT INTO VALMO_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE) VALUES (756, 'BANCOOB', 9302)");
-    Run(database, "INSERT INTO VALMO_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (748, 'BANCO COOPERATIVO SICREDI')");
-    // SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME
-    Insert(database, "VALMO_FIN.AGENCIA",
-           {"9401, 756, '1234', 'AGENCIA CENTRO'", "9402, 748, '0456', 'AGENCIA PORTO'"});
-    for (const char* values : {"9302, 1, 756, '1234', '12345', 9401, 'CONTA MOVIMENTO BANCOOB'",
-                               "9303, 1, 748, '0456', '98765', 9402, 'CONTA SICREDI'"})
-        Run(database, std::string("INSERT INTO VALMO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, "
-                                  "CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, SEQUENCIAL_AGENCIA, NOME) VALUES (") +
-                          values + ")");
-    // SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, NOMINAL,
-    // VALOR, DATA, IMPRIME_RECIBO
-    Insert(database, "VALMO_FIN.MOVIMENTO_BANCARIO",
-           {"7001, 9302, 'CHE', '-', 'METALURGICA PARANA LTDA', 1500, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 1",
-            "7002, 9302, 'CHE', '-', 'AGROPECUARIA BOA VISTA LTDA', 320.4, TO_DATE('02/12/2026', 'DD/MM/YYYY'), 0",
-            "7003, 9302, 'CHE', '-', 'TRANSPORTES RIO GRANDE S/A', 89.9, TO_DATE('03/12/2026', 'DD/MM/YYYY'), 0",
-            "7004, 9302, 'CHE', '999', 'JOAO CARLOS DE SOUZA', 50, TO_DATE('20/11/2026', 'DD/MM/YYYY'), 0",
-            "7005, 9302, 'CHE', '1000', 'MARIA APARECIDA LIMA', 75, TO_DATE('21/11/2026', 'DD/MM/YYYY'), 0",
-            "7006, 9302, 'DEP', '-', NULL, 2000, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 0",
-            "7007, 9303, 'CHE', '-', 'COOPERATIVA MISTA SÃO JOÃO', 410, TO_DATE('04/12/2026', 'DD/MM/YYYY'), 0"});
+    InsertDemoRows(database, "VALMO_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE)",
+                   {"756, 'BANCOOB', 9302", "748, 'BANCO COOPERATIVO SICREDI', NULL"});
+    InsertDemoRows(database, "VALMO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME)",
+                   {"9401, 756, '1234', 'AGENCIA CENTRO'", "9402, 748, '0456', 'AGENCIA PORTO'"});
+    InsertDemoRows(database,
+                   "VALMO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
+                   "CODIGO_AGENCIA, NUMERO_CONTA, SEQUENCIAL_AGENCIA, NOME)",
+                   {"9302, 1, 756, '1234', '12345', 9401, 'CONTA MOVIMENTO BANCOOB'",
+                    "9303, 1, 748, '0456', '98765', 9402, 'CONTA SICREDI'"});
+    InsertDemoRows(
+        database,
+        "VALMO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
+        "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, NOMINAL, VALOR, DATA, IMPRIME_RECIBO)",
+        {"7001, 9302, 'CHE', '-', 'METALURGICA PARANA LTDA', 1500, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 1",
+         "7002, 9302, 'CHE', '-', 'AGROPECUARIA BOA VISTA LTDA', 320.4, TO_DATE('02/12/2026', 'DD/MM/YYYY'), 0",
+         "7003, 9302, 'CHE', '-', 'TRANSPORTES RIO GRANDE S/A', 89.9, TO_DATE('03/12/2026', 'DD/MM/YYYY'), 0",
+         "7004, 9302, 'CHE', '999', 'JOAO CARLOS DE SOUZA', 50, TO_DATE('20/11/2026', 'DD/MM/YYYY'), 0",
+         "7005, 9302, 'CHE', '1000', 'MARIA APARECIDA LIMA', 75, TO_DATE('21/11/2026', 'DD/MM/YYYY'), 0",
+         "7006, 9302, 'DEP', '-', NULL, 2000, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 0",
+         "7007, 9303, 'CHE', '-', 'COOPERATIVA MISTA SÃO JOÃO', 410, TO_DATE('04/12/2026', 'DD/MM/YYYY'), 0"});
 }
 
 std::string BoletoTitlesSql() {
     return "SELECT :primeiro NUMERO_PRIMEIRO_BOLETO, T.SEQUENCIAL_TITULO_RECEBER, T.DATA_VENCIMENTO, T.DATA_EMISSAO,\n"
            "       T.NUMERO_TITULO, T.VALOR, C.CIDADE, C.ENDERECO, C.BAIRRO, C.CEP, C.UF,\n"
-           "       C.RAZAO_SOCIAL || ' - ' || C.CNPJ NOME_CGC_CLIENTE, C.RAZAO_SOCIAL, C.CNPJ CNPJ_CLIENTE,\n"
+           "       C.RAZAO_SOCIAL || ' - ' || C.CGC NOME_CGC_CLIENTE, C.RAZAO_SOCIAL, C.CGC CNPJ_CLIENTE,\n"
            "       :cnpj CNPJ, ROUND(T.VALOR * 0.0033, 2) MORA_DIARIA, 0.0033 MORA,\n"
            "       C.CODIGO_CLIENTE || ' / ' || C.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,\n"
            "       C.CODIGO_CLIENTE, C.CODIGO_REPRESENTANTE, T.VALOR_DESCONTO, T.DATA_DESCONTO,\n"
            "       50 VALOR_MINIMO_BOLETO, 2.5 TAXA_ADICIONAL, 'DM - DUPLICATA MERCANTIL' OBSERVACAO_ESPECIE\n"
-           "  FROM VALMO_FIN.TITULO_RECEBER T, VALMO_VEN.CLIENTE C\n"
+           "  FROM VALMO_FIN.TITULO_RECEBER T, VALMO_FIN.CLIENTE C\n"
            " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
            "   AND T.CODIGO_EMPRESA = :empresa\n"
            "   AND T.SITUACAO IS NULL\n"

@@ -1,6 +1,8 @@
 // The payment writers' shared steps.
 #include "payment_files/remessa_pipeline.h"
 
+#include "base/database_routines.h"
+
 #include "payment_files/fill_routines.h"
 #include "payment_files/log_report.h"
 #include "payment_files/remessa_unit.h"
@@ -16,15 +18,6 @@ namespace payment_files {
 
 namespace {
 
-std::unique_ptr<db::TQuery> NovaQuery(const std::vector<std::string>& lines) {
-    auto query = std::make_unique<db::TQuery>(nullptr);
-    query->SetDatabaseName("Data_Base");
-    query->SQL().BeginUpdate();
-    for (const std::string& line : lines)
-        query->SQL().Add(line);
-    query->SQL().EndUpdate();
-    return query;
-}
 
 std::string Prg(const std::string& tag) { return "/*PRG #" + tag + "*/"; }
 
@@ -41,7 +34,7 @@ std::string NomeSemPastaNemExtensao(const std::string& caminho) {
 } // namespace
 
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor) {
-    auto query = NovaQuery({"Begin ",
+    auto query = base::DataBaseQuery({"Begin ",
                             "INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
                             "OBSERVACAO) ",
                             " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
@@ -74,7 +67,7 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 
 TituloLiquidado::TituloLiquidado(const std::string& tag)
     : query_(
-          NovaQuery({"SELECT " + Prg(tag) + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
+          base::DataBaseQuery({"SELECT " + Prg(tag) + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
                      "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
 
 TituloLiquidado::~TituloLiquidado() = default;
@@ -90,7 +83,7 @@ void TituloLiquidado::Verifica(PaymentForms& forms) {
 }
 
 void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog) {
-    auto query = NovaQuery({selectLog});
+    auto query = base::DataBaseQuery({selectLog});
     query->Open();
     if (query->IsEmpty()) return;
     Unidade().ErroRemessa = 1;
@@ -157,18 +150,18 @@ void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa
     std::vector<std::string> contador = {"UPDATE " + Prg(tag) + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
                                          "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "};
     if (soContaPagadora) contador.push_back(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
-    auto counter = NovaQuery(contador);
+    auto counter = base::DataBaseQuery(contador);
     if (soContaPagadora)
         counter->ParamByName("SEQUENCIAL")
             .SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
     counter->ExecSQL();
     auto name =
-        NovaQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+        base::DataBaseQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
                    "   SET NOME_ARQUIVO = :nome_arquivo_puro ", "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
     name->ParamByName("nome_arquivo_puro").SetAsString(nome.nomePuro);
     name->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     name->ExecSQL();
-    auto sent = NovaQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
+    auto sent = base::DataBaseQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
                            " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     sent->ExecSQL();

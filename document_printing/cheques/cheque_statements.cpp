@@ -1,19 +1,13 @@
 // The scratch table and the next-number statements of the cheque screen.
 #include "document_printing/cheques/cheque_statements.h"
 
+#include "base/database_routines.h"
 #include "platform/db/errors.h"
 
 namespace document_printing {
 
-std::unique_ptr<db::TQuery> ChequeQuery(std::initializer_list<std::string> lines) {
-    auto query = std::make_unique<db::TQuery>(nullptr);
-    query->SetDatabaseName("Data_Base");
-    for (const std::string& line : lines)
-        query->SQL().Add(line);
-    return query;
-}
 
-void ExecChequeSql(std::initializer_list<std::string> lines) { ChequeQuery(lines)->ExecSQL(); }
+void ExecChequeSql(std::initializer_list<std::string> lines) { base::DataBaseQuery(lines)->ExecSQL(); }
 
 void DropWorkCheque() { ExecChequeSql({"DROP table work_cheque"}); }
 
@@ -37,7 +31,7 @@ void BuildWorkCheque() {
 }
 
 int NextChequeNumber(int sequencialContaCorrente) {
-    auto query = ChequeQuery({"select max(to_number(documento)) documento from valmo_fin.movimento_bancario ",
+    auto query = base::DataBaseQuery({"select max(to_number(documento)) documento from valmo_fin.movimento_bancario ",
                               "where sequencial_conta_corrente = :sequencial ",
                               "  and codigo_especie_movimento = 'CHE' ", "  and documento <> '-' "});
     query->ParamByName("sequencial").SetAsInteger(sequencialContaCorrente);

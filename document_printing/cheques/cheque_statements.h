@@ -10,8 +10,7 @@
 
 namespace document_printing {
 
-// A query on "Data_Base" holding the lines, for one statement.
-std::unique_ptr<db::TQuery> ChequeQuery(std::initializer_list<std::string> lines);
+// Runs one statement of the lines on "Data_Base".
 void ExecChequeSql(std::initializer_list<std::string> lines);
 
 // Drops WORK_CHEQUE; a failing drop raises.

@@ -1,4 +1,5 @@
 // The add dialog's behaviour; its components and statements are in impressao_cheque_adiciona_ferlane.form.
+#include "base/database_routines.h"
 #include "document_printing/cheques/impressao_cheque_adiciona_ferlane.h"
 
 #include "document_printing/cheques/cheque_statements.h"
@@ -65,7 +66,7 @@ void TF_Impressao_Cheque_Adiciona_Ferlane::B_SairClick(rtl::TComponent*) {
     if (!consulta || !consulta->Active() || consulta->IsEmpty()) return;
     const rtl::Variant movimento = consulta->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
     auto existente =
-        ChequeQuery({"SELECT imprime FROM Work_Cheque", "WHERE (sequencial_movimento_bancario = :sequencial)"});
+        base::DataBaseQuery({"SELECT imprime FROM Work_Cheque", "WHERE (sequencial_movimento_bancario = :sequencial)"});
     existente->ParamByName("sequencial").SetValue(movimento);
     existente->Open();
     if (!existente->IsEmpty() && existente->FieldByName("IMPRIME").AsInteger() == 1) {
@@ -75,12 +76,12 @@ void TF_Impressao_Cheque_Adiciona_Ferlane::B_SairClick(rtl::TComponent*) {
     }
     auto grava =
         existente->IsEmpty()
-            ? ChequeQuery({"INSERT INTO work_cheque (SEQUENCIAL_MOVIMENTO_BANCARIO,SEQUENCIAL_CONTA_CORRENTE,"
+            ? base::DataBaseQuery({"INSERT INTO work_cheque (SEQUENCIAL_MOVIMENTO_BANCARIO,SEQUENCIAL_CONTA_CORRENTE,"
                            "DOCUMENTO,NOMINAL,VALOR,IMPRIME,RECIBO,DATA)",
                            "SELECT sequencial_movimento_bancario,sequencial_conta_corrente,documento,nominal,"
                            "valor,1, imprime_recibo,data",
                            "FROM valmo_fin.movimento_bancario", "WHERE (sequencial_movimento_bancario = :sequencial)"})
-            : ChequeQuery(
+            : base::DataBaseQuery(
                   {"UPDATE Work_Cheque", "SET imprime = 1", "WHERE sequencial_movimento_bancario = :sequencial"});
     grava->ParamByName("sequencial").SetValue(movimento);
     grava->ExecSQL();

@@ -50,7 +50,7 @@ void TF_Impressao_Cheque_Ferlane::AdrockSpinEdit1Exit(rtl::TComponent*) {
     AdrockSpinEdit3->SetValue(0);
     AdrockSpinEdit4->SetValue(999999);
     if (AdrockSpinEdit1->Value() == 0) return;
-    auto banco = ChequeQuery(
+    auto banco = base::DataBaseQuery(
         {"SELECT nome, codigo_banco, sequencial_conta_corrente FROM Valmo_Fin.Banco", "WHERE  codigo_banco = :banco"});
     banco->ParamByName("banco").SetAsInteger(AdrockSpinEdit1->Value());
     banco->Open();
@@ -65,7 +65,7 @@ void TF_Impressao_Cheque_Ferlane::AdrockSpinEdit1Exit(rtl::TComponent*) {
     Q_Pesquisa_Agencia->Open();
     Edit1->SetText("");
     AdrockSpinEdit2->SetText("");
-    auto conta = ChequeQuery({"SELECT conta_corrente.numero_conta NUMERO_CONTA, Agencia.Codigo_Agencia CODIGO_AGENCIA "
+    auto conta = base::DataBaseQuery({"SELECT conta_corrente.numero_conta NUMERO_CONTA, Agencia.Codigo_Agencia CODIGO_AGENCIA "
                               "FROM Valmo_Fin.Conta_Corrente, Valmo_Fin.Agencia",
                               "WHERE (Agencia.Sequencial_Agencia = Conta_Corrente.Sequencial_Agencia)",
                               "  AND (Conta_Corrente.Sequencial_Conta_Corrente = :sequencial_conta_corrente)"});
@@ -81,7 +81,7 @@ void TF_Impressao_Cheque_Ferlane::AdrockSpinEdit1Exit(rtl::TComponent*) {
 void TF_Impressao_Cheque_Ferlane::Edit1Exit(rtl::TComponent*) {
     sequencial_agencia = 0;
     if (Edit1->Text().empty()) return;
-    auto agencia = ChequeQuery({"SELECT Nome, sequencial_agencia FROM VALMO_Fin.Agencia ",
+    auto agencia = base::DataBaseQuery({"SELECT Nome, sequencial_agencia FROM VALMO_Fin.Agencia ",
                                 "WHERE Agencia.Codigo_Banco = :bank  AND ", "Agencia.Codigo_Agencia = :ag "});
     agencia->ParamByName("bank").SetAsInteger(AdrockSpinEdit1->Value());
     agencia->ParamByName("ag").SetAsString(Edit1->Text());
@@ -102,7 +102,7 @@ void TF_Impressao_Cheque_Ferlane::Edit1Exit(rtl::TComponent*) {
 void TF_Impressao_Cheque_Ferlane::AdrockSpinEdit2Exit(rtl::TComponent*) {
     seq_conta = 0;
     if (AdrockSpinEdit2->Value() == 0) return;
-    auto conta = ChequeQuery({"SELECT nome, sequencial_conta_corrente FROM Valmo_Fin.Conta_Corrente",
+    auto conta = base::DataBaseQuery({"SELECT nome, sequencial_conta_corrente FROM Valmo_Fin.Conta_Corrente",
                               "WHERE  sequencial_agencia = :agencia", "AND    numero_conta = :conta"});
     conta->ParamByName("agencia").SetAsInteger(sequencial_agencia);
     conta->ParamByName("conta").SetAsInteger(AdrockSpinEdit2->Value());

@@ -1,12 +1,8 @@
 // Objects of the credit identification: bank histories and movement kinds, title kinds, commitments,
-// settlement types, currency indexes, the receivable side's customers, receipts and pre-dated cheques, the
+// settlement types, currency indexes, the customers with their addresses, receipts and pre-dated cheques, the
 // unidentified credits with their sequence and their links to receipts, cheques and devolutions, the view
 // of the permitted companies, and the movement data a manual credit's bank movement is made from.
 #include "host/database/schema.h"
-
-#include "platform/db/errors.h"
-
-#include <sqlite3.h>
 
 namespace host::database {
 
@@ -37,17 +33,25 @@ const std::vector<SchemaObject>& CreditObjects() {
              ))"}},
         {"VALMO_FIN.TIPO_BAIXA", {R"(CREATE TABLE VALMO_FIN.TIPO_BAIXA (
                CODIGO_TIPO_BAIXA  NUMBER(5) NOT NULL PRIMARY KEY,
-               DESCRICAO          VARCHAR2(40)
+               DESCRICAO          VARCHAR2(40),
+               TIPO               VARCHAR2(1),
+               RECEBER            NUMBER(1)
              ))"}},
         {"VALMO_FIN.INDICE", {R"(CREATE TABLE VALMO_FIN.INDICE (
                CODIGO_INDICE  NUMBER(5) NOT NULL PRIMARY KEY,
                DESCRICAO      VARCHAR2(40)
              ))"}},
         {"VALMO_FIN.CLIENTE", {R"(CREATE TABLE VALMO_FIN.CLIENTE (
-               CODIGO_CLIENTE  NUMBER(10) NOT NULL PRIMARY KEY,
-               RAZAO_SOCIAL    VARCHAR2(60),
-               CGC             VARCHAR2(18),
-               CGC_MATRIZ      VARCHAR2(18)
+               CODIGO_CLIENTE        NUMBER(10) NOT NULL PRIMARY KEY,
+               RAZAO_SOCIAL          VARCHAR2(60),
+               CGC                   VARCHAR2(18),
+               CGC_MATRIZ            VARCHAR2(18),
+               ENDERECO              VARCHAR2(60),
+               BAIRRO                VARCHAR2(40),
+               CEP                   VARCHAR2(10),
+               CIDADE                VARCHAR2(40),
+               UF                    VARCHAR2(2),
+               CODIGO_REPRESENTANTE  NUMBER(10)
              ))"}},
         {"VALMO_FIN.CREDITO_INDEFINIDO",
          {R"(CREATE TABLE VALMO_FIN.CREDITO_INDEFINIDO (
@@ -72,7 +76,34 @@ const std::vector<SchemaObject>& CreditObjects() {
              ))",
           "CREATE INDEX VALMO_FIN.IX_CREDITO_INDEFINIDO_MOV ON VALMO_FIN.CREDITO_INDEFINIDO "
           "(SEQUENCIAL_MOVIMENTO_BANCARIO)",
-          "CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_INDEFINIDO START WITH 1000"}},
+          // A manual credit's bank movement follows the credit: it is made from the pending movement data
+          // when the credit is inserted without one, and removed with the credit. (A saved credit's movement
+          // data cannot be changed on the screens, so later hand-overs change nothing.)
+          R"(CREATE TRIGGER IF NOT EXISTS "VALMO_FIN.TRG_CREDITO_MOVIMENTO_INS"
+             AFTER INSERT ON "VALMO_FIN.CREDITO_INDEFINIDO"
+             WHEN NEW.SEQUENCIAL_MOVIMENTO_BANCARIO IS NULL
+              AND EXISTS (SELECT 1 FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE")
+             BEGIN
+               INSERT INTO "VALMO_FIN.MOVIMENTO_BANCARIO" (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE,
+                      CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO, ORIGEM, CODIGO_EMPRESA)
+               SELECT p.SEQUENCIAL_MOVIMENTO_BANCARIO, p.SEQUENCIAL_CONTA_CORRENTE, p.CODIGO_ESPECIE_MOVIMENTO,
+                      COALESCE(p.DOCUMENTO, CAST(NEW.ID_CREDITO_INDEFINIDO AS TEXT)), COALESCE(NEW.VALOR, 0), p.DATA,
+                      p.CODIGO_HISTORICO, 'M', p.CODIGO_EMPRESA
+                 FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE" p;
+               UPDATE "VALMO_FIN.CREDITO_INDEFINIDO"
+                  SET SEQUENCIAL_MOVIMENTO_BANCARIO = (SELECT SEQUENCIAL_MOVIMENTO_BANCARIO
+                                                         FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE")
+                WHERE ID_CREDITO_INDEFINIDO = NEW.ID_CREDITO_INDEFINIDO;
+               DELETE FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE";
+             END)",
+          R"(CREATE TRIGGER IF NOT EXISTS "VALMO_FIN.TRG_CREDITO_MOVIMENTO_DEL"
+             AFTER DELETE ON "VALMO_FIN.CREDITO_INDEFINIDO"
+             WHEN OLD.ORIGEM = 'M'
+             BEGIN
+               DELETE FROM "VALMO_FIN.MOVIMENTO_BANCARIO"
+                WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = OLD.SEQUENCIAL_MOVIMENTO_BANCARIO;
+             END)"}},
+        {"VALMO_FIN.SQ_CREDITO_INDEFINIDO", {"CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_INDEFINIDO START WITH 1000"}},
         {"VALMO_FIN.RECEBIMENTO_TITULO", {R"(CREATE TABLE VALMO_FIN.RECEBIMENTO_TITULO (
                ID_RECEBIMENTO_TITULO          NUMBER(15) NOT NULL PRIMARY KEY,
                SEQUENCIAL_TITULO_RECEBER      NUMBER(15) NOT NULL,
@@ -135,74 +166,20 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_ESPECIE_MOVIMENTO       VARCHAR2(3),
                DOCUMENTO                      VARCHAR2(10),
                CODIGO_EMPRESA                 NUMBER(5)
-             ))",
-          // The bank movements' keys.
-          "CREATE SEQUENCE VALMO_FIN.SQ_MOVIMENTO_BANCARIO START WITH 90000"}},
+             ))"}},
+        // The financial parameters of each company; DATA_IDENTIFICACAO_CI 'E' fixes the identification date
+        // of a credit's titles and cheques to the credit's own date.
+        {"VALMO_FIN.PARAMETROS", {R"(CREATE TABLE VALMO_FIN.PARAMETROS (
+               CODIGO_EMPRESA         NUMBER(5) NOT NULL PRIMARY KEY,
+               DATA_IDENTIFICACAO_CI  VARCHAR2(1)
+             ))"}},
+        // The bank movements' keys.
+        {"VALMO_FIN.SQ_MOVIMENTO_BANCARIO", {"CREATE SEQUENCE VALMO_FIN.SQ_MOVIMENTO_BANCARIO START WITH 90000"}},
         {"VALMO.EMPRESAS_PERMITIDAS",
          {"CREATE VIEW VALMO.EMPRESAS_PERMITIDAS AS SELECT CODIGO_EMPRESA FROM VALMO_FIS.EMPRESA "
           "WHERE VALMO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"}},
     };
     return objects;
-}
-
-namespace {
-
-void Native(db::Connection& connection, const std::string& sql) {
-    if (sqlite3_exec(connection.Native(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw rtl::Exception("Cannot run " + sql + ": " + sqlite3_errmsg(connection.Native()));
-}
-
-// A manual credit's bank movement follows the credit: it is made from the pending movement data when the
-// credit is inserted without one, and removed with the credit. (A saved credit's movement data cannot be
-// changed on the screens, so later hand-overs change nothing.)
-const char* const kCreditMovementTriggers[] = {
-    R"(CREATE TRIGGER IF NOT EXISTS "VALMO_FIN.TRG_CREDITO_MOVIMENTO_INS"
-       AFTER INSERT ON "VALMO_FIN.CREDITO_INDEFINIDO"
-       WHEN NEW.SEQUENCIAL_MOVIMENTO_BANCARIO IS NULL
-        AND EXISTS (SELECT 1 FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE")
-       BEGIN
-         INSERT INTO "VALMO_FIN.MOVIMENTO_BANCARIO" (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE,
-                CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO, ORIGEM, CODIGO_EMPRESA)
-         SELECT p.SEQUENCIAL_MOVIMENTO_BANCARIO, p.SEQUENCIAL_CONTA_CORRENTE, p.CODIGO_ESPECIE_MOVIMENTO,
-                COALESCE(p.DOCUMENTO, CAST(NEW.ID_CREDITO_INDEFINIDO AS TEXT)), COALESCE(NEW.VALOR, 0), p.DATA,
-                p.CODIGO_HISTORICO, 'M', p.CODIGO_EMPRESA
-           FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE" p;
-         UPDATE "VALMO_FIN.CREDITO_INDEFINIDO"
-            SET SEQUENCIAL_MOVIMENTO_BANCARIO = (SELECT SEQUENCIAL_MOVIMENTO_BANCARIO
-                                                   FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE")
-          WHERE ID_CREDITO_INDEFINIDO = NEW.ID_CREDITO_INDEFINIDO;
-         DELETE FROM "VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE";
-       END)",
-    R"(CREATE TRIGGER IF NOT EXISTS "VALMO_FIN.TRG_CREDITO_MOVIMENTO_DEL"
-       AFTER DELETE ON "VALMO_FIN.CREDITO_INDEFINIDO"
-       WHEN OLD.ORIGEM = 'M'
-       BEGIN
-         DELETE FROM "VALMO_FIN.MOVIMENTO_BANCARIO"
-          WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = OLD.SEQUENCIAL_MOVIMENTO_BANCARIO;
-       END)",
-};
-
-} // namespace
-
-void CompleteCreditSchema(db::Connection& connection) {
-    AddDocumentColumns(connection);
-    AddMissingColumns(connection, {
-                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_HISTORICO", "NUMBER(5)"},
-                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "ORIGEM", "VARCHAR2(1)"},
-                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_EMPRESA", "NUMBER(5)"},
-                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_EMPENHO", "NUMBER(10)"},
-                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "CODIGO_OBJETO_CUSTO", "NUMBER(10)"},
-                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "COMPLEMENTO", "VARCHAR2(60)"},
-                                      {"VALMO_FIN.MOVIMENTO_BANCARIO", "ID_ORDEM_PAGAMENTO_ITEM", "NUMBER(15)"},
-                                      {"VALMO_FIN.TITULO_RECEBER", "CODIGO_ESPECIE", "VARCHAR2(3)"},
-                                      {"VALMO_FIN.TITULO_RECEBER", "CODIGO_CEDENTE", "NUMBER(10)"},
-                                      {"VALMO_FIN.TITULO_RECEBER", "DATA_BAIXA", "DATE"},
-                                      {"VALMO_FIN.CONTA_CORRENTE", "ATIVA", "VARCHAR2(1)"},
-                                      {"VALMO_FIN.CONTA_CORRENTE", "CODIGO_INDICE", "NUMBER(5)"},
-                                  });
-    for (const char* trigger : kCreditMovementTriggers)
-        Native(connection, trigger);
-    connection.SchemaChanged();
 }
 
 } // namespace host::database

@@ -1,22 +1,11 @@
-// Objects of the printed documents: receivable titles with their notes, customers, agencies and the bank
-// movements whose cheques are printed, and the columns the cheque screen reads from the banks and accounts.
+// Objects of the printed documents: receivable titles with their notes, agencies and the bank movements
+// whose cheques are printed (and whose credits the credit identification reads).
 #include "host/database/schema.h"
 
 namespace host::database {
 
 const std::vector<SchemaObject>& DocumentObjects() {
     static const std::vector<SchemaObject> objects = {
-        {"VALMO_VEN.CLIENTE", {R"(CREATE TABLE VALMO_VEN.CLIENTE (
-               CODIGO_CLIENTE        NUMBER(10) NOT NULL PRIMARY KEY,
-               RAZAO_SOCIAL          VARCHAR2(60),
-               CNPJ                  VARCHAR2(14),
-               ENDERECO              VARCHAR2(60),
-               BAIRRO                VARCHAR2(40),
-               CEP                   VARCHAR2(10),
-               CIDADE                VARCHAR2(40),
-               UF                    VARCHAR2(2),
-               CODIGO_REPRESENTANTE  NUMBER(10)
-             ))"}},
         {"VALMO_FIN.TITULO_RECEBER", {R"(CREATE TABLE VALMO_FIN.TITULO_RECEBER (
                SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL PRIMARY KEY,
                CODIGO_EMPRESA             NUMBER(5) NOT NULL,
@@ -28,7 +17,10 @@ const std::vector<SchemaObject>& DocumentObjects() {
                VALOR_DESCONTO             NUMBER(15,2),
                DATA_DESCONTO              DATE,
                NUMERO_TITULO_BANCO        NUMBER(15),
-               SITUACAO                   VARCHAR2(1)
+               SITUACAO                   VARCHAR2(1),
+               CODIGO_ESPECIE             VARCHAR2(3),
+               CODIGO_CEDENTE             NUMBER(10),
+               DATA_BAIXA                 DATE
              ))"}},
         {"VALMO_FIN.TITULO_RECEBER_OBSERVACAO", {R"(CREATE TABLE VALMO_FIN.TITULO_RECEBER_OBSERVACAO (
                SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,
@@ -48,18 +40,17 @@ const std::vector<SchemaObject>& DocumentObjects() {
                NOMINAL                        VARCHAR2(40),
                VALOR                          NUMBER(12,2) NOT NULL,
                DATA                           DATE,
-               IMPRIME_RECIBO                 NUMBER(1)
+               IMPRIME_RECIBO                 NUMBER(1),
+               CODIGO_HISTORICO               NUMBER(5),
+               ORIGEM                         VARCHAR2(1),
+               CODIGO_EMPRESA                 NUMBER(5),
+               CODIGO_EMPENHO                 NUMBER(10),
+               CODIGO_OBJETO_CUSTO            NUMBER(10),
+               COMPLEMENTO                    VARCHAR2(60),
+               ID_ORDEM_PAGAMENTO_ITEM        NUMBER(15)
              ))"}},
     };
     return objects;
-}
-
-void AddDocumentColumns(db::Connection& connection) {
-    AddMissingColumns(connection, {
-                                      {"VALMO_FIN.BANCO", "SEQUENCIAL_CONTA_CORRENTE", "NUMBER(10)"},
-                                      {"VALMO_FIN.CONTA_CORRENTE", "SEQUENCIAL_AGENCIA", "NUMBER(10)"},
-                                      {"VALMO_FIN.CONTA_CORRENTE", "NOME", "VARCHAR2(40)"},
-                                  });
 }
 
 } // namespace host::database

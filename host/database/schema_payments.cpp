@@ -1,6 +1,7 @@
-// Objects of the electronic payments: banks, the companies' and suppliers' addresses, the paying accounts
-// with their remessa parameters, the payments, the payable titles with their forms of payment, the
-// transfers, the sequence both kinds of item take their number from, and the view of a payment's items.
+// Objects of the electronic payments: banks with their default account, the companies' and suppliers'
+// addresses, the bank accounts with their agency and remessa parameters, the payments, the payable titles
+// with their forms of payment, the transfers, the sequence both kinds of item take their number from, and
+// the view of a payment's items.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -30,7 +31,8 @@ const std::vector<SchemaObject>& PaymentObjects() {
                NOME                           VARCHAR2(40),
                LEIAUTE_PAGFOR                 VARCHAR2(10),
                VERSAO_LEIAUTE_ARQUIVO_PAGFOR  VARCHAR2(3),
-               DENSIDADE_GRAVACAO_PAGFOR      VARCHAR2(5)
+               DENSIDADE_GRAVACAO_PAGFOR      VARCHAR2(5),
+               SEQUENCIAL_CONTA_CORRENTE      NUMBER(10)
              ))"}},
         {"VALMO_FIN.CONTA_CORRENTE", {R"(CREATE TABLE VALMO_FIN.CONTA_CORRENTE (
                SEQUENCIAL_CONTA_CORRENTE  NUMBER(10) NOT NULL PRIMARY KEY,
@@ -40,7 +42,11 @@ const std::vector<SchemaObject>& PaymentObjects() {
                DIGITO_AGENCIA             VARCHAR2(1),
                NUMERO_CONTA               VARCHAR2(12),
                DIGITO_CONTA               VARCHAR2(2),
-               DESCRICAO                  VARCHAR2(40)
+               DESCRICAO                  VARCHAR2(40),
+               SEQUENCIAL_AGENCIA         NUMBER(10),
+               NOME                       VARCHAR2(40),
+               ATIVA                      VARCHAR2(1),
+               CODIGO_INDICE              NUMBER(5)
              ))"}},
         {"VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO", {R"(CREATE TABLE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (
                SEQUENCIAL_CONTA_CORRENTE   NUMBER(10) NOT NULL PRIMARY KEY,
@@ -146,9 +152,9 @@ const std::vector<SchemaObject>& PaymentObjects() {
                TIPO_CONTA                 VARCHAR2(2)
              ))",
           "CREATE INDEX VALMO_FIN.IX_TRANSFERENCIA_PAGAMENTO_PAG ON VALMO_FIN.TRANSFERENCIA_PAGAMENTO "
-          "(SEQUENCIAL_PAGAMENTO)",
-          // Title items and transfers take their number from it, so that TIPO and number name one item only.
-          "CREATE SEQUENCE VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO"}},
+          "(SEQUENCIAL_PAGAMENTO)"}},
+        // Title items and transfers take their number from it, so that TIPO and number name one item only.
+        {"VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO", {"CREATE SEQUENCE VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO"}},
         // Every item of every payment, titles ("D") and transfers ("T"), with what the writers read of it.
         {"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO", {R"(CREATE VIEW VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO AS
              SELECT 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO, M.SEQUENCIAL_PAGAMENTO, T.SEQUENCIAL_TITULO_PAGAR,

@@ -359,6 +359,38 @@ int FullYear(int year, int digits) {
     return full;
 }
 
+size_t FindLetter(std::string_view format, char lower) {
+    for (size_t i = 0; i < format.size(); ++i)
+        if ((format[i] | 0x20) == lower) return i;
+    return std::string_view::npos;
+}
+
+bool DayMonthYearOrder(const TFormatSettings& fs) {
+    const size_t d = FindLetter(fs.ShortDateFormat, 'd'), m = FindLetter(fs.ShortDateFormat, 'm'),
+                 y = FindLetter(fs.ShortDateFormat, 'y');
+    return !(y < m && m < d) && !(m < d && d < y);
+}
+
+// "dd/mm/yyyy" (any of the separators) read straight; false when the text has another form.
+bool FixedDayMonthYear(std::string_view t, int& day, int& month, int& year) {
+    if (t.size() != 10) return false;
+    const auto separator = [](char c) { return c == '/' || c == '-' || c == '.' || c == ':'; };
+    if (!separator(t[2]) || !separator(t[5])) return false;
+    int parts[3] = {0, 0, 0};
+    for (size_t i = 0, part = 0; i < t.size(); ++i) {
+        if (i == 2 || i == 5) {
+            ++part;
+            continue;
+        }
+        if (t[i] < '0' || t[i] > '9') return false;
+        parts[part] = parts[part] * 10 + (t[i] - '0');
+    }
+    day = parts[0];
+    month = parts[1];
+    year = parts[2];
+    return true;
+}
+
 } // namespace
 
 std::string FormatFloat(std::string_view mask, double value, const TFormatSettings& fs) {
@@ -515,6 +547,8 @@ double StrToFloatDef(std::string_view text, double fallback, const TFormatSettin
 }
 
 bool TryStrToDate(std::string_view text, TDateTime& value, const TFormatSettings& fs) {
+    if (int day, month, year; FixedDayMonthYear(text, day, month, year) && DayMonthYearOrder(fs))
+        return TryEncodeDate(year, month, day, value);
     std::vector<int> numbers;
     const std::string t = Trim(text);
     if (!SplitNumbers(t, numbers, 3) || numbers.size() < 2) return false;

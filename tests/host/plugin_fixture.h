@@ -8,6 +8,7 @@
 #include "host/plugin.h"
 #include "platform/db/query.h"
 #include "platform/db/session.h"
+#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,7 @@ protected:
 
     void Load() { plugin = std::make_unique<host::Plugin>(std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so"); }
 
-    void Exec(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.ExecSQL();
-    }
+    void Exec(const std::string& sql) { ExecSql(database, sql); }
 
     // The library's Database1, found by its alias in the session "Default".
     static db::TDatabase& Database1() {

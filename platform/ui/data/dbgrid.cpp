@@ -89,11 +89,17 @@ TDBGrid::Appearance TDBGrid::DrawCell(int row, int column) {
     canvas.Font.Color = selected ? clHighlightText : Font().Color;
     const TGridCell cell{row, column, CellText(row, column), selected};
     if (OnDrawColumnCell) {
-        try {
-            OnDrawColumnCell(this, canvas, cell);
-        } catch (...) {
-            ApplicationOf(this).HandleException(this, std::current_exception());
+        std::exception_ptr failure;
+        {
+            // The fields read the drawn row while the handler runs; the current row comes back after.
+            auto view = OpenDataSet().ViewRow(row);
+            try {
+                OnDrawColumnCell(this, canvas, cell);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
+        if (failure) ApplicationOf(this).HandleException(this, failure);
     }
     return {cell.text, canvas.Brush.Color, canvas.Font.Color};
 }

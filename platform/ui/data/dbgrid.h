@@ -91,8 +91,8 @@ public:
     int SelectedCount() const { return static_cast<int>(selected_.size()); }
     void ClearSelection() { selected_.clear(); }
 
-    // Draws a cell: a selected row highlighted, then OnDrawColumnCell (its exception goes to the
-    // application's handler).
+    // Draws a cell: a selected row highlighted, then OnDrawColumnCell with the dataset's fields on the
+    // drawn row (the current row stays; the handler's exception goes to the application's handler).
     struct Appearance {
         std::string text;
         TColor brush;

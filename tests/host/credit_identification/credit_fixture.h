@@ -15,6 +15,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/stdctrls.h"
+#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -44,28 +45,10 @@ protected:
     // Opens the list modally; the scripted steps act in its loop.
     void Open() { plugin->Library().Procedure<frame::ScreenProc>("Ex_F_Identificacao_Credito")(nullptr, true); }
 
-    void Exec(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.ExecSQL();
-    }
+    void Exec(const std::string& sql) { ExecSql(database, sql); }
 
     // The rows of a query as lines, the fields as text joined by "|".
-    std::vector<std::string> Rows(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.Open();
-        std::vector<std::string> rows;
-        for (q.First(); !q.Eof(); q.Next()) {
-            std::string row;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                row += (i ? "|" : "") + q.Fields()[i].AsString();
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    std::vector<std::string> Rows(const std::string& sql) { return QueryRows(database, sql); }
 
     template <typename T> static T& Control(ui::TForm& form, const std::string& name) {
         auto* found = dynamic_cast<T*>(form.FindComponent(name));

@@ -1,7 +1,8 @@
 // The credit list through its export and the scripted user on the demo credits: the list for every
 // combination of the state boxes, the boxes' last-box rule, the account filter, reversal and its undo with
-// the rows they write, and the delete of manual credits.
+// the rows they write, the delete of manual credits and the grid's colours.
 #include "credit_fixture.h"
+#include "platform/ui/data/dbgrid.h"
 
 namespace hosttest {
 
@@ -43,6 +44,26 @@ TEST_F(CreditTest, EveryCombinationOfTheStateBoxesListsItsCredits) {
               (std::vector<std::string>{"1|Manual|12345-6|1500||||1500", "2|Recebimento|12345-6|845,5|845,5|||0",
                                         "3|Manual|12345-6|200||||200", "4|Recebimento|12345-6|3000||2000||1000",
                                         "5|Manual|12345-6|780|||300|480"}));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, TheGridColoursEachCreditByItsState) {
+    std::vector<ui::TColor> fonts;
+    ui::TColor selectedCell = ui::clBlack;
+    Run(true, true, true)
+        .Do([&](ui::TForm& form) {
+            auto& grid = Control<ui::TDBGrid>(form, "DBGrid1");
+            grid.SetCurrentRow(1);
+            for (int row = 0; row < grid.RowCount(); ++row)
+                fonts.push_back(grid.DrawCell(row, 1).font);
+            form.SetActiveControl(&grid);
+            selectedCell = grid.DrawCell(1, grid.SelectedIndex()).font;
+        })
+        .CloseForm();
+    Open();
+    // Credits 1, 4 and 5 are pending, 2 identified, 3 reversed.
+    EXPECT_EQ(fonts, (std::vector<ui::TColor>{ui::clRed, ui::clBlue, ui::cl3DDkShadow, ui::clRed, ui::clRed}));
+    EXPECT_EQ(selectedCell, ui::clWhite);
     EXPECT_EQ(user.Problems(), "");
 }
 

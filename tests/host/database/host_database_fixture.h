@@ -5,6 +5,7 @@
 #include "host/database/schema.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,9 @@ protected:
         return q;
     }
 
-    std::string Scalar(const std::string& sql) {
-        auto q = Query(sql);
-        q->Open();
-        return q->IsEmpty() ? std::string() : q->Fields()[0].AsString();
-    }
+    std::string Scalar(const std::string& sql) { return QueryValue(database, sql); }
 
-    void Exec(const std::string& sql) { Query(sql)->ExecSQL(); }
+    void Exec(const std::string& sql) { ExecSql(database, sql); }
 
     db::TDatabase database{nullptr};
 };

@@ -1,4 +1,5 @@
-// The ERP schema: every object is created once, and the session rows read as the library reads them.
+// The ERP schema: every object (table, view, sequence) is created once, and the session rows read as the
+// library reads them.
 #include "host_database_fixture.h"
 
 namespace {
@@ -7,10 +8,16 @@ using hosttest::ErpDatabase;
 
 TEST_F(ErpDatabase, EveryObjectExistsAndCreatingAgainChangesNothing) {
     Exec("INSERT INTO VALMO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 2)");
+    EXPECT_EQ(Scalar("SELECT VALMO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL"), "90000");
     host::database::CreateSchema(Session());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VALMO.CLAUSULA_IN"), "1");
-    for (const host::database::SchemaObject* object : host::database::SchemaObjects())
-        EXPECT_NO_THROW(Query("SELECT * FROM " + object->name)->Open()) << object->name;
+    EXPECT_EQ(Scalar("SELECT VALMO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL"), "90001");
+    for (const host::database::SchemaObject* object : host::database::SchemaObjects()) {
+        const bool sequence = object->ddl.front().starts_with("CREATE SEQUENCE");
+        const std::string probe =
+            sequence ? "SELECT " + object->name + ".NEXTVAL FROM DUAL" : "SELECT * FROM " + object->name;
+        EXPECT_NO_THROW(Query(probe)->Open()) << object->name;
+    }
 }
 
 TEST_F(ErpDatabase, SessionRowsReadInOrderAndDelete) {

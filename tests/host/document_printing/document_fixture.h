@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/rtl/variant.h"
 #include "platform/ui/scripted_driver.h"
+#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -50,28 +51,10 @@ protected:
 
     void Settings(const std::string& text) { std::ofstream(dir / "settings.ini") << text; }
 
-    void Exec(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.ExecSQL();
-    }
+    void Exec(const std::string& sql) { ExecSql(database, sql); }
 
     // The rows of a query as lines, the fields as text joined by "|".
-    std::vector<std::string> Rows(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.Open();
-        std::vector<std::string> rows;
-        for (q.First(); !q.Eof(); q.Next()) {
-            std::string row;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                row += (i ? "|" : "") + q.Fields()[i].AsString();
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    std::vector<std::string> Rows(const std::string& sql) { return QueryRows(database, sql); }
 
     size_t PrintedFiles() const {
         return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(printer), {}));

@@ -34,7 +34,7 @@ TEST(DocumentJobs, BoletosOfTheDemoTitlesAndTheChequeScreen) {
         std::string output; // a line the job prints, or the error it raises
     };
     const Case cases[] = {
-        {{"boletos", "bradesco", "--pdf", pdf}, 0, "titles numbered: 2\n"},
+        {{"boletos", "bradesco", "--pdf", pdf}, 0, "titles numbered: 5\n"},
         {{"boletos", "real"}, 1, "no unprinted titles of company 1\n"},
         {{"boletos", "itau"},
          2,

@@ -14,6 +14,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/scripted_driver.h"
+#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -50,21 +51,10 @@ protected:
     // The test's remessa folder, with its final separator.
     std::string Folder() const { return folder.string() + "/"; }
 
-    void Exec(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.ExecSQL();
-    }
+    void Exec(const std::string& sql) { ExecSql(database, sql); }
 
     // The first column of the first row, as text.
-    std::string Value(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.Open();
-        return q.Fields()[0].AsString();
-    }
+    std::string Value(const std::string& sql) { return QueryValue(database, sql); }
 
     // Sends the payment through the export, as the host calls it with its form variable and a new
     // confirmation form; true when it ended normally, false on the silent abort.

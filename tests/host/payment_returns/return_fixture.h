@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/scripted_driver.h"
+#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,12 @@ protected:
         database.Params().SetValue("USER NAME", "valmo");
         database.Open();
         host::database::CreateSchema(database.Engine());
-        // SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO
         for (const char* values :
              {"12345, 900, 70, NULL", "12346, 901, 71, 'O'", "12347, 902, 72, 'P'", "12348, 903, 73, NULL",
               "12349, 904, 74, NULL", "12350, 905, 75, NULL", "12351, 906, 76, NULL"})
-            Exec(std::string("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (") + values + ")");
+            Exec(std::string("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                             "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES (") +
+                 values + ")");
         form = &ui::CreateForm<host::TF_Processar_Retorno>(application);
         form->BindDatabase(database);
         plugin.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database.Handle(), nullptr);
@@ -44,12 +46,7 @@ protected:
 
     ~ReturnScreen() override { plugin.Procedure<frame::LibExitProc>("LibExit")(); }
 
-    void Exec(const std::string& sql) {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText(sql);
-        q.ExecSQL();
-    }
+    void Exec(const std::string& sql) { ExecSql(database, sql); }
 
     // Reads the fixture through the export, as the host calls it with its form variable.
     void Read(const std::string& exportName, const std::string& fixture) {
@@ -59,18 +56,7 @@ protected:
     }
 
     // Q_Retorno from its current row on, one line a row, the fields as text joined by "|".
-    std::vector<std::string> Rows() const {
-        std::vector<std::string> rows;
-        db::TQuery& q = *form->Q_Retorno;
-        for (q.First(); !q.Eof(); q.Next()) {
-            std::string row;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                row += (i ? "|" : "") + q.Fields()[i].AsString();
-            rows.push_back(row);
-        }
-        q.First();
-        return rows;
-    }
+    std::vector<std::string> Rows() const { return DataSetRows(*form->Q_Retorno); }
 
     ui::ScriptedDriver user;
     ui::TApplication application;

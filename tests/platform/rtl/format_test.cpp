@@ -116,14 +116,20 @@ TEST(TextToDate, DayBeforeMonth) {
     EXPECT_EQ(StrToDate("13/02/2026"), EncodeDate(2026, 2, 13));
     EXPECT_EQ(StrToDate("02/03/2026"), EncodeDate(2026, 3, 2));  // not 3 February
     EXPECT_EQ(StrToDate("1-3-2026"), EncodeDate(2026, 3, 1));
+    EXPECT_EQ(StrToDate("13.02.2026"), EncodeDate(2026, 2, 13));
+    EXPECT_EQ(StrToDate("13:02:0026"), EncodeDate(26, 2, 13));
     EXPECT_EQ(StrToDateTime("13/02/2026 10:30:15"), EncodeDate(2026, 2, 13) + EncodeTime(10, 30, 15));
     EXPECT_EQ(StrToTime("10:30"), EncodeTime(10, 30, 0));
-    for (const char* bad : {"31/02/2026", "13/13/2026", "", "abc", "12/2026x", "1//2026", "00/01/2026"}) {
+    for (const char* bad : {"31/02/2026", "13/13/2026", "", "abc", "12/2026x", "1//2026", "00/01/2026", "1a/02/2026",
+                            "13/02/20x6", "13/0/22026", "13 02 2026"}) {
         EXPECT_THROW(StrToDate(bad), EConvertError) << bad;
     }
     TFormatSettings iso;
     iso.ShortDateFormat = "yyyy-mm-dd";
     EXPECT_EQ(StrToDate("2026-02-13", iso), EncodeDate(2026, 2, 13));
+    TFormatSettings american;
+    american.ShortDateFormat = "MM/DD/YYYY";
+    EXPECT_EQ(StrToDate("02/13/2026", american), EncodeDate(2026, 2, 13));
 }
 
 TEST(Rounding, HalvesToEvenOrAwayAsAsked) {

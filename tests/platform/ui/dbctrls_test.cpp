@@ -1,10 +1,11 @@
-// Data-aware controls on a real query: lookups, radio groups, labels and an edit whose text the field
-// refuses.
+// Data-aware controls on a real query: lookups, radio groups, labels, an edit whose text the field
+// refuses and a grid colouring its cells by their rows.
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/grid/views/grid_control.h"
 #include "platform/ui/application.h"
 #include "platform/ui/data/dbctrls.h"
+#include "platform/ui/data/dbgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/user_actions.h"
@@ -28,10 +29,12 @@ struct DataControls : ::testing::Test {
         database.Params().Add("SERVER NAME=:memory:");
         database.Params().Add("USER NAME=SCOTT");
         database.Open();
-        for (const char* sql : {"CREATE TABLE empresa (codigo NUMBER(4), nome VARCHAR2(40))",
-                                "INSERT INTO empresa VALUES (1, 'Matriz')", "INSERT INTO empresa VALUES (2, 'Filial')",
-                                "CREATE TABLE credito (id NUMBER(6), empresa NUMBER(4), tipo VARCHAR2(1), data DATE)",
-                                "INSERT INTO credito VALUES (10, 2, 'A', TO_DATE('15/12/2026', 'DD/MM/YYYY'))"}) {
+        for (const char* sql :
+             {"CREATE TABLE empresa (codigo NUMBER(4), nome VARCHAR2(40))", "INSERT INTO empresa VALUES (1, 'Matriz')",
+              "INSERT INTO empresa VALUES (2, 'Filial')",
+              "CREATE TABLE credito (id NUMBER(6), empresa NUMBER(4), tipo VARCHAR2(1), data DATE)",
+              "INSERT INTO credito VALUES (10, 2, 'A', TO_DATE('15/12/2026', 'DD/MM/YYYY'))",
+              "INSERT INTO credito VALUES (11, 1, 'I', NULL)", "INSERT INTO credito VALUES (12, 1, 'A', NULL)"}) {
             db::TQuery q(nullptr);
             q.SetDatabaseName("Data_Controls");
             q.SQL().Add(sql);
@@ -126,6 +129,21 @@ TEST_F(DataControls, EmptyingTheActiveControlPostsThePendingText) {
     ui::user::Type(edit, "V");
     form.SetActiveControl(nullptr);
     EXPECT_EQ(credit.FieldByName("TIPO").AsString(), "V");
+}
+
+TEST_F(DataControls, DrawingACellReadsItsOwnRowAndKeepsTheCurrentOne) {
+    auto& grid = Make<ui::TDBGrid>("DBGrid1");
+    grid.SetDataSource(&creditSource);
+    grid.OnDrawColumnCell = [&](rtl::TComponent*, ui::TCanvas& canvas, const ui::TGridCell&) {
+        canvas.Font.Color = credit.FieldByName("TIPO").AsString() == "A" ? ui::clBlue : ui::clRed;
+    };
+    OpenAndShow();
+    grid.SetCurrentRow(1);
+    for (auto [row, font] : {std::pair{0, ui::clBlue}, std::pair{1, ui::clRed}, std::pair{2, ui::clBlue}}) {
+        EXPECT_EQ(grid.DrawCell(row, 0).font, font) << row;
+        EXPECT_EQ(credit.FieldByName("ID").AsInteger(), 11) << row;
+        EXPECT_EQ(credit.RecNo(), 2) << row;
+    }
 }
 
 } // namespace
