@@ -3,6 +3,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/stdctrls.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,12 @@ TEST(ConsoleDriver, AnswersPickFilesDeclinePrintersAndCloseModalForms) {
     form.SetCaption("Impressão dos Cheques");
     EXPECT_EQ(form.ShowModal(), ui::mrCancel);
     EXPECT_NE(console.out.str().find("[form] Impressão dos Cheques -> Cancel\n"), std::string::npos);
+    // A dialog that shows a message in a memo (the error dialog) prints the message under its title.
+    ui::TForm dialog(nullptr);
+    dialog.SetCaption("Mensagem");
+    (new ui::TMemo(&dialog))->SetText("Banco inexistente !");
+    dialog.ShowModal();
+    EXPECT_NE(console.out.str().find("[form] Mensagem\nBanco inexistente ! -> Cancel\n"), std::string::npos);
 }
 
 TEST(ConsoleDriver, PreviewsAreSavedAsNumberedFiles) {
