@@ -4,6 +4,7 @@
 
 #include "base/database_routines.h"
 #include "base/lookups/pesquisa_global.h"
+#include "base/lookups/pesquisa_global2.h"
 #include "credit_identification/identificacao_credito.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
@@ -124,6 +125,23 @@ void TF_Identificacao_Credito_Detalhe::CarregaMovimentoBancario() {
         .SetAsFloat(MovimentoBancarioCredito(credito.FieldByName("ID_CREDITO_INDEFINIDO").AsFloat()));
 }
 
+void TF_Identificacao_Credito_Detalhe::AtualizaMoeda(double moeda, double titulo) {
+    Q_AtualizaMoeda->ParamByName("MOEDA_RECEBIMENTO").SetAsFloat(moeda);
+    Q_AtualizaMoeda->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(titulo);
+    Q_AtualizaMoeda->ExecSQL();
+}
+
+bool TF_Identificacao_Credito_Detalhe::ControleFinanceiroOrdemVenda(double empresa, double ordemPagamentoItem) {
+    if (!(empresa > 0) || !(ordemPagamentoItem > 0)) return false;
+    db::TQuery& parametro = *Q_ControleFinanceiroOrdemVenda;
+    parametro.Close();
+    parametro.ParamByName("codigo_empresa").SetAsFloat(empresa);
+    parametro.Open();
+    const bool ativo = !parametro.Eof() && parametro.FieldByName("ATIVA_CONTROLE_FINANCEIRO_OP").AsInteger() == 1;
+    parametro.Close();
+    return ativo;
+}
+
 void TF_Identificacao_Credito_Detalhe::AbreTitulos(double movimento) {
     Q_Titulo->Close();
     Q_Titulo->ParamByName("sequencial_movimento_bancario").SetAsFloat(movimento);
@@ -178,6 +196,9 @@ void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
     AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
     AtualizaTotais(0);
     AdrockDBRadioGroup1Click(AdrockDBRadioGroup1);
+    const rtl::Variant empresa = dynamic_cast<TF_Identificacao_Credito&>(*Owner()).Empresa();
+    vMostraOrdemVenda = ControleFinanceiroOrdemVenda(empresa.IsNull() ? 0 : empresa.AsDouble(),
+                                                     MainTable->FieldByName("ID_ORDEM_PAGAMENTO_ITEM").AsFloat());
     if (Editando()) HabilitaCabecalho();
     const rtl::Variant moeda = base::LeParametro("moeda_estrangeira1");
     v_moeda_estrangeira1 = moeda.IsNull() ? 0 : moeda.AsDouble();
@@ -259,6 +280,17 @@ void TF_Identificacao_Credito_Detalhe::b_tipo_baixaClick(rtl::TComponent*) {
     DBEdit3Exit(DBEdit3);
 }
 
+void TF_Identificacao_Credito_Detalhe::b_PesquisaClienteClick(rtl::TComponent*) {
+    const rtl::Variant escolhido =
+        frame::F_PesquisaGlobal2->Open("select razao_social \"Razão Social\", codigo_cliente \"Código\"\n"
+                                       "  from valmo_fin.cliente\n"
+                                       " order by razao_social",
+                                       2, 1, 1, base::pgWordSearch);
+    if (escolhido.IsNull()) return;
+    MainTable->FieldByName("CODIGO_CLIENTE").SetValue(escolhido);
+    DbClienteExit(DbCliente);
+}
+
 void TF_Identificacao_Credito_Detalhe::DBEdit4KeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {
     if (key == ui::VK_F(3) && b_Historico->Enabled()) b_Historico->Click();
 }
@@ -269,6 +301,10 @@ void TF_Identificacao_Credito_Detalhe::DBEdit1KeyDown(rtl::TComponent*, uint16_t
 
 void TF_Identificacao_Credito_Detalhe::DBEdit3KeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {
     if (key == ui::VK_F(3) && b_tipo_baixa->Enabled()) b_tipo_baixa->Click();
+}
+
+void TF_Identificacao_Credito_Detalhe::DbClienteKeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {
+    if (key == ui::VK_F(3) && b_PesquisaCliente->Enabled()) b_PesquisaCliente->Click();
 }
 
 void TF_Identificacao_Credito_Detalhe::FormClose(rtl::TComponent* sender, ui::TCloseAction& action) {
@@ -285,6 +321,13 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Method<F>("FormClose", &F::FormClose);
     c.Method<F>("B_GravaClick", &F::B_GravaClick);
     c.Method<F>("B_SairClick", &F::B_SairClick);
+    c.Method<F>("AtualizaMoeda", &F::AtualizaMoeda);
+    c.Method<F>("ValidaRedeNovoTitulo", &F::ValidaRedeNovoTitulo);
+    c.Field<F>("Q_AtualizaMoeda", &F::Q_AtualizaMoeda);
+    c.Field<F>("Q_ControleFinanceiroOrdemVenda", &F::Q_ControleFinanceiroOrdemVenda);
+    c.Value<F>(
+        "vMostraOrdemVenda", [](const F& f) { return f.vMostraOrdemVenda; },
+        [](F& f, const rtl::Variant& v) { f.vMostraOrdemVenda = v.AsBoolean(); });
     c.Field<F>("Q_Titulo", &F::Q_Titulo);
     c.Field<F>("Q_ValidaClienteTitulos", &F::Q_ValidaClienteTitulos);
     c.Field<F>("Q_RedeBaixaHoje", &F::Q_RedeBaixaHoje);
@@ -300,6 +343,9 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Method<F>("DBEdit3Exit", &F::DBEdit3Exit);
     c.Method<F>("b_tipo_baixaClick", &F::b_tipo_baixaClick);
     c.Method<F>("DBEdit3KeyDown", &F::DBEdit3KeyDown);
+    c.Method<F>("b_PesquisaClienteClick", &F::b_PesquisaClienteClick);
+    c.Method<F>("DbClienteKeyDown", &F::DbClienteKeyDown);
+    c.Field<F>("b_PesquisaCliente", &F::b_PesquisaCliente);
     c.Field<F>("b_Historico", &F::b_Historico);
     c.Field<F>("b_Especie", &F::b_Especie);
     c.Field<F>("b_tipo_baixa", &F::b_tipo_baixa);

@@ -1,8 +1,9 @@
 // The credit detail screen's frame: the header that edits the list's current credit, the identified totals
 // of titles, cheques and devolutions with the pending value, the rule that stamps or clears the
 // identification date, the first identification's customer, the credit's type with its customer and
-// type-change date, the header lock, the tabs with their identification dates, and the refusal to leave a
-// credit whose identified total exceeds it.
+// type-change date, the header lock and lookups, the tabs with their identification dates, the operations the
+// titles tab calls (receipt currency, payment order control), and the refusal to leave a credit whose
+// identified total exceeds it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"
@@ -31,6 +32,7 @@ public:
     ui::TSpeedButton* b_Historico = nullptr;
     ui::TSpeedButton* b_Especie = nullptr;
     ui::TSpeedButton* b_tipo_baixa = nullptr;
+    ui::TSpeedButton* b_PesquisaCliente = nullptr;
     ui::TPageControl* PageControl1 = nullptr;
     ui::TTabSheet* TabSheet1 = nullptr;       // Títulos
     ui::TTabSheet* TabSheet2 = nullptr;       // Cheques
@@ -51,11 +53,15 @@ public:
     db::TQuery* Q_ValidaClienteTitulos = nullptr;
     db::TQuery* Q_RedeBaixaHoje = nullptr;
     db::TQuery* Q_RedeCliente = nullptr;
+    db::TQuery* Q_AtualizaMoeda = nullptr;
+    db::TQuery* Q_ControleFinanceiroOrdemVenda = nullptr;
 
     // The identified total of the last recount.
     double ValorTotal = 0;
     // The configured first foreign currency (moeda_estrangeira1); 0 when none is configured.
     double v_moeda_estrangeira1 = 0;
+    // Whether the company keeps the financial control of the credit's payment order (read by the titles tab).
+    bool vMostraOrdemVenda = false;
 
     // Binds the header to the list's data source.
     void LigaCabecalho(db::TDataSource& fonte);
@@ -75,6 +81,12 @@ public:
     // The header's edits, date edit and lookup buttons are enabled exactly while the credit is being
     // inserted; the edits get the window colour then and the menu colour otherwise.
     void HabilitaCabecalho();
+    // Records the currency a title is received in, by the title's key, and commits the connection (also a
+    // transaction its caller opened).
+    void AtualizaMoeda(double moeda, double titulo);
+    // True when both are above 0 and the company's export parameters activate the financial control of
+    // payment orders.
+    bool ControleFinanceiroOrdemVenda(double empresa, double ordemPagamentoItem);
     // Reopens the titles the receipts of the movement settled.
     void AbreTitulos(double movimento);
 
@@ -87,6 +99,9 @@ public:
     // Refuses (message, the credit's customer cleared, silent abort) when a linked title lies outside the
     // network of the first linked title's customer.
     void ValidaRedeTitulos();
+    // Refuses (message, silent abort) when a linked title lies outside the network of a searched title's
+    // customer and cedente; with no cedente only the titles of other customers are tested.
+    void ValidaRedeNovoTitulo(double cliente, double cedente);
 
     // The type of the credit: the customer only for a type other than "Indefinido"; the type-change date,
     // proposed as the server's date and time, only while the type differs from the one it was created with.
@@ -111,10 +126,13 @@ public:
     void b_HistoricoClick(rtl::TComponent* sender);
     void b_EspecieClick(rtl::TComponent* sender);
     void b_tipo_baixaClick(rtl::TComponent* sender);
-    // F3 in the history, kind or settlement type edit clicks its lookup button when that is enabled.
+    // The customer lookup (then the customer's exit).
+    void b_PesquisaClienteClick(rtl::TComponent* sender);
+    // F3 in the history, kind, settlement type or customer edit clicks its lookup button when that is enabled.
     void DBEdit4KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
     void DBEdit1KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
     void DBEdit3KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
+    void DbClienteKeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
 
 private:
     bool Editando() const;

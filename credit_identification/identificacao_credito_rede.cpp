@@ -17,6 +17,10 @@ constexpr const char* kForaDaRede =
     "Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou Cedentes diferentes do Cliente "
     "ou Rede do Cliente da Identificação de Crédito! Por favor, efetue a correção para prosseguir!";
 
+constexpr const char* kForaDaRedeNovo =
+    "Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou Cedentes diferentes do Cliente "
+    "ou Rede do Cliente da Identificação de Crédito! Por favor, verifique.";
+
 [[noreturn]] void Recusa(const char* texto) {
     ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
     rtl::Abort();
@@ -86,6 +90,17 @@ void TF_Identificacao_Credito_Detalhe::ValidaRedeTitulos() {
         MainTable->FieldByName("CODIGO_CLIENTE").Clear();
         MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE").Clear();
         rtl::Abort();
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::ValidaRedeNovoTitulo(double cliente, double cedente) {
+    db::TQuery& titulos = *Q_Titulo;
+    if (!titulos.Active() || titulos.IsEmpty()) return;
+    ControlesSuspensos suspensos(titulos);
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        const double doTitulo = titulos.FieldByName("CODIGO_CLIENTE").AsFloat();
+        if (cedente == 0 && doTitulo == cliente) continue;
+        if (ClienteForaDaRede(cliente, doTitulo, cedente)) Recusa(kForaDaRedeNovo);
     }
 }
 

@@ -15,6 +15,12 @@ void InstallPackages() {
         RegisterNlsParameters();
         RegisterPkgInconsistenciaContabil();
         RegisterPkgCreditoIndefinido();
+        RegisterPkgCreditoIdentificado();
+        RegisterPkgInstrucaoTitulo();
+        RegisterPkgTituloReceber();
+        RegisterPkgChequePre();
+        RegisterConversaoMoedas();
+        RegisterPkgContaContabil();
         db::RegisterRole("VALMO_USER", kRolePasswordSetting);
     });
 }
@@ -31,5 +37,38 @@ void SetRights(db::Connection& session, bool noInsert, bool noUpdate, bool noDel
 }
 
 void SetUser(db::Connection& session, const std::string& user) { session.SetUserName(user); }
+
+rtl::Variant RunStatement(db::Connection& session, std::string_view sql, const std::vector<rtl::Variant>& args) {
+    db::ResultSet rows;
+    session.Execute(
+        sql,
+        [&args](std::string_view name, db::SqlValue& value) {
+            if (name.size() < 2 || (name[0] != 'A' && name[0] != 'a')) return false;
+            size_t i = 0;
+            for (char d : name.substr(1)) {
+                if (d < '0' || d > '9') return false;
+                i = i * 10 + size_t(d - '0');
+            }
+            if (i == 0 || i > args.size()) return false;
+            const rtl::Variant& v = args[i - 1];
+            value = v.IsNull() || v.IsEmpty() ? db::SqlValue()
+                    : v.IsText()              ? db::SqlValue::Text(v.AsString())
+                                              : db::SqlValue::Real(v.AsDouble());
+            return true;
+        },
+        &rows);
+    if (rows.rows.empty() || rows.rows[0].empty()) return rtl::Variant::Null();
+    const db::SqlValue& first = rows.rows[0][0];
+    switch (first.kind) {
+    case db::SqlValue::Kind::Null:
+        return rtl::Variant::Null();
+    case db::SqlValue::Kind::Integer:
+        return rtl::Variant(static_cast<double>(first.integer));
+    case db::SqlValue::Kind::Float:
+        return rtl::Variant(first.real);
+    default:
+        return rtl::Variant(first.text);
+    }
+}
 
 } // namespace host::database

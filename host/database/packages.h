@@ -9,6 +9,7 @@
 #include "platform/rtl/variant.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host::database {
@@ -39,11 +40,21 @@ void SetCompany(db::Connection& session, const rtl::Variant& company);
 void SetRights(db::Connection& session, bool noInsert, bool noUpdate, bool noDelete);
 void SetUser(db::Connection& session, const std::string& user);
 
+// For the package bodies: runs a statement whose :A1, :A2 ... take the arguments in order; returns the first
+// column of its first row, Null when it gives none.
+rtl::Variant RunStatement(db::Connection& session, std::string_view sql, const std::vector<rtl::Variant>& args);
+
 // Registration of each package (internal to InstallPackages).
 void RegisterPkgValmo();
 void RegisterPkgErro();
 void RegisterNlsParameters();
 void RegisterPkgInconsistenciaContabil();
 void RegisterPkgCreditoIndefinido();
+void RegisterPkgCreditoIdentificado();
+void RegisterPkgInstrucaoTitulo();
+void RegisterPkgTituloReceber();
+void RegisterPkgChequePre();
+void RegisterConversaoMoedas();
+void RegisterPkgContaContabil();
 
 } // namespace host::database

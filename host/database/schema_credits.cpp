@@ -1,7 +1,9 @@
 // Objects of the credit identification: bank histories and movement kinds, title kinds, commitments,
 // settlement types, currency indexes, the customers with their addresses, receipts and pre-dated cheques, the
 // unidentified credits with their sequence and their links to receipts, cheques and devolutions, the view
-// of the permitted companies, and the movement data a manual credit's bank movement is made from.
+// of the permitted companies, the movement data a manual credit's bank movement is made from, the titles'
+// bank instructions, the currency quotes, the titles' receipt currencies, the
+// companies' sales export parameters and the chart of accounts.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -178,6 +180,40 @@ const std::vector<SchemaObject>& CreditObjects() {
         {"VALMO.EMPRESAS_PERMITIDAS",
          {"CREATE VIEW VALMO.EMPRESAS_PERMITIDAS AS SELECT CODIGO_EMPRESA FROM VALMO_FIS.EMPRESA "
           "WHERE VALMO.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"}},
+        // The bank instructions of receivable titles: 1 collection, 2 withdrawal; SEQUENCIAL_REMESSA is set
+        // once the remittance carried it to the bank.
+        {"VALMO_FIN.INSTRUCAO_TITULO", {R"(CREATE TABLE VALMO_FIN.INSTRUCAO_TITULO (
+               SEQUENCIAL_INSTRUCAO_TITULO  NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_TITULO_RECEBER    NUMBER(15) NOT NULL,
+               CODIGO_INSTRUCAO_COBRANCA    NUMBER(3) NOT NULL,
+               SEQUENCIAL_REMESSA           NUMBER(15),
+               DATA                         DATE
+             ))"}},
+        {"VALMO_FIN.SQ_INSTRUCAO_TITULO", {"CREATE SEQUENCE VALMO_FIN.SQ_INSTRUCAO_TITULO START WITH 1000"}},
+        // The quotes of the currency indexes by date.
+        {"VALMO_FIN.COTACAO_INDICE", {R"(CREATE TABLE VALMO_FIN.COTACAO_INDICE (
+               CODIGO_INDICE  NUMBER(5) NOT NULL,
+               DATA           DATE NOT NULL,
+               VALOR          NUMBER(15,6) NOT NULL,
+               PRIMARY KEY (CODIGO_INDICE, DATA)
+             ))"}},
+        // The currency each title is being received in (CHAVE = the title's key, MOEDA = the index).
+        {"VALMO_FIN.TEMP_MOEDA_LIQUIDACAO", {R"(CREATE TABLE VALMO_FIN.TEMP_MOEDA_LIQUIDACAO (
+               CHAVE  NUMBER(15) NOT NULL PRIMARY KEY,
+               MOEDA  NUMBER(5)
+             ))"}},
+        // The sales export parameters of each company; ATIVA_CONTROLE_FINANCEIRO_OP 1 keeps the financial
+        // control of payment orders.
+        {"VALMO_VEN.PARAMETRO_EXPORTACAO", {R"(CREATE TABLE VALMO_VEN.PARAMETRO_EXPORTACAO (
+               CODIGO_EMPRESA                NUMBER(5) NOT NULL PRIMARY KEY,
+               ATIVA_CONTROLE_FINANCEIRO_OP  NUMBER(1)
+             ))"}},
+        // The chart of accounts; CONTA_SUPERIOR is the parent account.
+        {"VALMO_FIS.CONTA_CONTABIL", {R"(CREATE TABLE VALMO_FIS.CONTA_CONTABIL (
+               SEQUENCIAL_CONTA_CONTABIL  NUMBER(10) NOT NULL PRIMARY KEY,
+               DESCRICAO                  VARCHAR2(60),
+               CONTA_SUPERIOR             NUMBER(10)
+             ))"}},
     };
     return objects;
 }

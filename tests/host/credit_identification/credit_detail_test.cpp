@@ -1,8 +1,9 @@
 // The detail screen's frame through the list's export and the scripted user: the header locked for a saved
 // credit and open for a new one, the tabs' identification dates by the company's setting, the pending
-// value recounted on changing tabs, and the header's exits, lookups and F3 keys.
+// value recounted on changing tabs, and the header's exits, lookups (the customer's among them) and F3 keys.
 #include "credit_fixture.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/lists.h"
 
 namespace hosttest {
 
@@ -191,6 +192,54 @@ TEST_F(CreditDetailTest, TheHeaderLookupsOfferTheCreditOnesAndFillTheRow) {
     EXPECT_EQ(filled, (std::vector<std::string>{"10|DEPOSITO NAO IDENTIFICADO|DEP", "10|DEPOSITO NAO IDENTIFICADO|TED",
                                                 "2|DEPOSITO EM CONTA"}));
     EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditDetailTest, TheCustomerLookupSearchesByNameAndFillsTheCustomer) {
+    struct Case {
+        const char* busca;     // typed in the lookup's search, which opens on the name and "Contendo"
+        bool escolhe;          // the last row offered chosen, otherwise the lookup cancelled
+        const char* oferecido; // the customers offered
+        const char* cliente;   // the credit's customer afterwards
+    };
+    const Case cases[] = {
+        {"BOA VISTA", true, "201 301 302", "302|AGROPECUARIA BOA VISTA LTDA - FILIAL"},
+        {"MISTA SAO", false, "303", "302|AGROPECUARIA BOA VISTA LTDA - FILIAL"},
+        {"MISTA SAO", true, "303", "303|COOPERATIVA MISTA SAO JOAO"},
+    };
+    std::vector<std::string> offered, filled;
+    user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
+    Run(true, true, true).Click("B_Novo").Select("AdrockDBRadioGroup1", 1);
+    for (const Case& c : cases) {
+        user.Focus("DbCliente").Key(ui::VK_F(3)).Do([&offered](ui::TForm& lookup) {
+            const std::string campo = Control<ui::TComboBox>(lookup, "ComboBox1").Text();
+            offered.push_back(campo + "/" + Control<ui::TComboBox>(lookup, "ComboBox2").Text());
+        });
+        user.Type("Word_Search", c.busca).Click("B_Pesquisa").Do([&offered](ui::TForm& lookup) {
+            db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
+            std::string codigos;
+            for (linhas.First(); !linhas.Eof(); linhas.Next())
+                codigos += (codigos.empty() ? "" : " ") + linhas.Fields()[1].AsString();
+            offered.back() += " " + codigos;
+            linhas.Last();
+        });
+        if (c.escolhe)
+            user.DoubleClick("DBGrid1");
+        else
+            user.CloseForm();
+        user.Do([&filled](ui::TForm& form) {
+            const db::TQuery& credito = List(*dynamic_cast<ui::TForm*>(form.Owner()));
+            filled.push_back(credito.FieldByName("CODIGO_CLIENTE").AsString() + "|" +
+                             credito.FieldByName("RAZAO_SOCIAL_CLIENTE").AsString());
+        });
+    }
+    user.CloseForm().Answer(mrNo, "Dados alterados. Deseja gravar o registro?").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    ASSERT_EQ(filled.size(), std::size(cases));
+    for (size_t i = 0; i < filled.size(); ++i) {
+        EXPECT_EQ(offered[i], std::string("Razão Social/Contendo ") + cases[i].oferecido) << cases[i].busca;
+        EXPECT_EQ(filled[i], cases[i].cliente) << cases[i].busca;
+    }
 }
 
 } // namespace
