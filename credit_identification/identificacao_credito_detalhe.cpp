@@ -18,9 +18,6 @@ namespace credit_identification {
 
 namespace {
 
-// The system menu colour of a locked header edit.
-constexpr ui::TColor kCorMenu = int32_t(0xFF000004);
-
 // The global lookup over the statement; the chosen row's field (1-based), Null when cancelled.
 rtl::Variant Pesquisa(const std::string& sql, int campo, bool porPalavra) {
     base::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
@@ -152,7 +149,7 @@ void TF_Identificacao_Credito_Detalhe::HabilitaCabecalho() {
     const bool inserindo = MainTable->State() == db::TDataSetState::dsInsert;
     for (ui::TDBEdit* edit : {DBEdit1, DBEdit4, DBEdit8, DBEdit3, DBEdit2, AdrockDBDateTimeEdit3}) {
         edit->SetEnabled(inserindo);
-        edit->Color = inserindo ? ui::clWindow : kCorMenu;
+        edit->Color = inserindo ? ui::clWindow : ui::clMenu;
     }
     for (ui::TSpeedButton* botao : {b_Historico, b_Especie, b_tipo_baixa})
         botao->SetEnabled(inserindo);

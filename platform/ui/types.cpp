@@ -54,6 +54,7 @@ const std::pair<const char*, TColor> kColours[] = {
     {"clOlive", clOlive},
     {"clBtnFace", clBtnFace},
     {"clWindow", clWindow},
+    {"clMenu", clMenu},
     {"clWindowText", clWindowText},
     {"clBtnShadow", clBtnShadow},
     {"clHighlight", clHighlight},

@@ -48,7 +48,7 @@ constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, cl
 constexpr TColor clBtnFace = int32_t(0xFF00000F), clWindow = int32_t(0xFF000005), clWindowText = int32_t(0xFF000008),
                  clBtnShadow = int32_t(0xFF000010), clHighlight = int32_t(0xFF00000D),
                  clHighlightText = int32_t(0xFF00000E), cl3DDkShadow = int32_t(0xFF000015),
-                 clGrayText = int32_t(0xFF000011), clInfoBk = int32_t(0xFF000018);
+                 clGrayText = int32_t(0xFF000011), clInfoBk = int32_t(0xFF000018), clMenu = int32_t(0xFF000004);
 // "clNavy", "clBtnFace" or a number; raises Exception naming an unknown colour.
 TColor StringToColor(std::string_view text);
 
