@@ -138,18 +138,13 @@ void TF_Identificacao_Credito::Edit2KeyDown(rtl::TComponent* sender, uint16_t& k
 }
 
 void TF_Identificacao_Credito::b_ContaClick(rtl::TComponent*) {
-    base::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
-    pesquisa.Query->Close();
-    pesquisa.Query->SQL().SetText(
+    const rtl::Variant escolhida = frame::F_PesquisaGlobal->Pesquisa(
         "select c.numero_conta Conta, c.nome Nome, a.nome \"Agência\", c.sequencial_conta_corrente ID\n"
         "  from valmo_fin.conta_corrente c, valmo_fin.agencia a\n"
         " where a.sequencial_agencia = c.sequencial_agencia and c.ativa = 'S' and c.codigo_empresa = :empresa\n"
         "   and c.nome like :WordSearch\n"
-        " order by c.numero_conta");
-    pesquisa.Query->ParamByName("empresa").SetValue(Empresa());
-    pesquisa.ResultField = 4;
-    pesquisa.WordSearch = true;
-    const rtl::Variant escolhida = pesquisa.Open();
+        " order by c.numero_conta",
+        4, true, [this](db::TQuery& q) { q.ParamByName("empresa").SetValue(Empresa()); });
     if (escolhida.IsNull()) return;
     v_sequencialConta = rtl::Variant::Null();
     Q_NumeroConta->Close();

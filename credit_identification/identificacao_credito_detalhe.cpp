@@ -16,20 +16,6 @@
 
 namespace credit_identification {
 
-namespace {
-
-// The global lookup over the statement; the chosen row's field (1-based), Null when cancelled.
-rtl::Variant Pesquisa(const std::string& sql, int campo, bool porPalavra) {
-    base::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
-    pesquisa.Query->Close();
-    pesquisa.Query->SQL().SetText(sql);
-    pesquisa.ResultField = campo;
-    pesquisa.WordSearch = porPalavra;
-    return pesquisa.Open();
-}
-
-} // namespace
-
 void TF_Identificacao_Credito_Detalhe::LigaCabecalho(db::TDataSource& fonte) {
     for (ui::TDBEdit* edit :
          {DBEdit1, DBEdit4, DBEdit8, DBEdit3, AdrockDBDateTimeEdit3, DBEdit2, DbCliente, edtDataAlteracaoTipo})
@@ -242,36 +228,38 @@ void TF_Identificacao_Credito_Detalhe::DbClienteExit(rtl::TComponent*) {
 
 void TF_Identificacao_Credito_Detalhe::b_HistoricoClick(rtl::TComponent*) {
     const rtl::Variant escolhido =
-        Pesquisa("select H.descricao \"Descrição\", H.codigo_historico_bancario \"Código\",\n"
-                 "       H.codigo_especie_movimento \"Espécie Movimento\"\n"
-                 "  from valmo_fin.historico_bancario H, valmo_fin.especie_movimento M\n"
-                 " where M.codigo_especie_movimento = H.codigo_especie_movimento\n"
-                 "   and H.transferencia = 0 AND H.gera_credito_indefinido = 0\n"
-                 "   and H.transferencia_automatica = 0\n"
-                 "   and M.TIPO = 'C'\n"
-                 "   and H.descricao like :WordSearch\n"
-                 " order by H.descricao",
-                 2, true);
+        frame::F_PesquisaGlobal->Pesquisa("select H.descricao \"Descrição\", H.codigo_historico_bancario \"Código\",\n"
+                                          "       H.codigo_especie_movimento \"Espécie Movimento\"\n"
+                                          "  from valmo_fin.historico_bancario H, valmo_fin.especie_movimento M\n"
+                                          " where M.codigo_especie_movimento = H.codigo_especie_movimento\n"
+                                          "   and H.transferencia = 0 AND H.gera_credito_indefinido = 0\n"
+                                          "   and H.transferencia_automatica = 0\n"
+                                          "   and M.TIPO = 'C'\n"
+                                          "   and H.descricao like :WordSearch\n"
+                                          " order by H.descricao",
+                                          2, true);
     if (escolhido.IsNull()) return;
     MainTable->FieldByName("CODIGO_HISTORICO").SetValue(escolhido);
     DBEdit4Exit(DBEdit4);
 }
 
 void TF_Identificacao_Credito_Detalhe::b_EspecieClick(rtl::TComponent*) {
-    const rtl::Variant escolhida = Pesquisa("select codigo_especie_movimento \"Espécie\", tipo \"Tipo\"\n"
-                                            "  from valmo_fin.especie_movimento where tipo = 'C' \n"
-                                            " order by codigo_especie_movimento",
-                                            1, false);
+    const rtl::Variant escolhida =
+        frame::F_PesquisaGlobal->Pesquisa("select codigo_especie_movimento \"Espécie\", tipo \"Tipo\"\n"
+                                          "  from valmo_fin.especie_movimento where tipo = 'C' \n"
+                                          " order by codigo_especie_movimento",
+                                          1, false);
     if (!escolhida.IsNull()) MainTable->FieldByName("CODIGO_ESPECIE_MOVIMENTO").SetValue(escolhida);
 }
 
 void TF_Identificacao_Credito_Detalhe::b_tipo_baixaClick(rtl::TComponent*) {
-    const rtl::Variant escolhido = Pesquisa("select descricao \"Descrição\", codigo_tipo_baixa \"Código\"\n"
-                                            "  from valmo_fin.tipo_baixa WHERE tipo = 'B'\n"
-                                            "   AND receber = 1\n"
-                                            "   and descricao like :WordSearch\n"
-                                            " order by descricao",
-                                            2, true);
+    const rtl::Variant escolhido =
+        frame::F_PesquisaGlobal->Pesquisa("select descricao \"Descrição\", codigo_tipo_baixa \"Código\"\n"
+                                          "  from valmo_fin.tipo_baixa WHERE tipo = 'B'\n"
+                                          "   AND receber = 1\n"
+                                          "   and descricao like :WordSearch\n"
+                                          " order by descricao",
+                                          2, true);
     if (escolhido.IsNull()) return;
     MainTable->FieldByName("CODIGO_TIPO_BAIXA").SetValue(escolhido);
     DBEdit3Exit(DBEdit3);

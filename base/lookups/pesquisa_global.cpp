@@ -52,6 +52,16 @@ void TF_PesquisaGlobal::Pesquisar1Click(rtl::TComponent*) { B_Pesquisa->Click();
 
 void TF_PesquisaGlobal::Pesquisar2Click(rtl::TComponent*) { PesquisaEFocaGrade(*B_Pesquisa, *DBGrid1); }
 
+rtl::Variant TF_PesquisaGlobal::Pesquisa(const std::string& sql, int resultField, bool wordSearch,
+                                         const std::function<void(db::TQuery&)>& parametros) {
+    Query->Close();
+    Query->SQL().SetText(sql);
+    if (parametros) parametros(*Query);
+    ResultField = resultField;
+    WordSearch = wordSearch;
+    return Open();
+}
+
 VALMO_DEFINE_CLASS(TF_PesquisaGlobal, TLookupDialog, [](rtl::ClassInfo& c) {
     using F = TF_PesquisaGlobal;
     c.Method<F>("FormShow", &F::FormShow);

@@ -2,6 +2,8 @@
 // :WordSearch, picks a row, and the dialog hands back one of its fields (and keeps the whole row).
 #pragma once
 
+#include <functional>
+
 #include "base/lookups/lookup_dialog.h"
 #include "platform/db/query.h"
 #include "platform/rtl/variant.h"
@@ -26,6 +28,10 @@ public:
     // Shows the dialog modally; on OK returns field ResultField of the current row and keeps every field
     // of that row for GetResults, otherwise returns Null and keeps the former row. Query is closed after.
     rtl::Variant Open();
+    // The usual call: closes Query, gives it the statement, lets `parametros` bind the caller's own
+    // parameters, sets ResultField and WordSearch, then Open.
+    rtl::Variant Pesquisa(const std::string& sql, int resultField, bool wordSearch,
+                          const std::function<void(db::TQuery&)>& parametros = {});
     // Field `index` (1-based) of the row the last OK kept; raises Exception outside the row.
     rtl::Variant GetResults(int index) const;
 

@@ -121,15 +121,10 @@ void TF_Impressao_Cheque_Ferlane::Pesquisa(ui::TCustomEdit& campo, std::initiali
                                            const std::function<void(db::TQuery&)>& parametros,
                                            void (TF_Impressao_Cheque_Ferlane::*saida)(rtl::TComponent*)) {
     campo.SetFocus();
-    base::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
-    pesquisa.Query->Close();
-    pesquisa.Query->SQL().Clear();
+    std::string texto;
     for (const std::string& line : sql)
-        pesquisa.Query->SQL().Add(line);
-    pesquisa.ResultField = 1;
-    pesquisa.WordSearch = true;
-    parametros(*pesquisa.Query);
-    const rtl::Variant escolhido = pesquisa.Open();
+        texto += line + "\n";
+    const rtl::Variant escolhido = frame::F_PesquisaGlobal->Pesquisa(texto, 1, true, parametros);
     if (escolhido.IsNull()) return;
     campo.SetText(escolhido.AsString());
     (this->*saida)(&campo);
