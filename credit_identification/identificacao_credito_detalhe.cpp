@@ -176,6 +176,8 @@ void TF_Identificacao_Credito_Detalhe::AdrockDBRadioGroup1Click(rtl::TComponent*
 void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
     FirstTabField = AdrockDBRadioGroup1;
     TF_DetailGrid2::FormShow(sender);
+    baixa_detalhes = 0;
+    ComboBox1->SetItemIndex(0);
     AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
     AtualizaTotais(0);
     AdrockDBRadioGroup1Click(AdrockDBRadioGroup1);
@@ -187,10 +189,6 @@ void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
     v_moeda_estrangeira1 = moeda.IsNull() ? 0 : moeda.AsDouble();
     PropoeDatasIdentificacao();
     PageControl1->SetActivePage(TabSheet1);
-}
-
-void TF_Identificacao_Credito_Detalhe::PageControl1Change(rtl::TComponent*) {
-    if (PageControl1->ActivePage() != TabSheet1) AtualizaTotais(0);
 }
 
 bool TF_Identificacao_Credito_Detalhe::Editando() const {
@@ -307,6 +305,8 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Method<F>("B_GravaClick", &F::B_GravaClick);
     c.Method<F>("B_SairClick", &F::B_SairClick);
     c.Method<F>("AtualizaMoeda", &F::AtualizaMoeda);
+    c.Method<F>("SituacaoAprovacaoTitulo", &F::SituacaoAprovacaoTitulo);
+    c.Method<F>("InstrucaoCobrancaEnviada", &F::InstrucaoCobrancaEnviada);
     c.Method<F>("ValidaRedeNovoTitulo", &F::ValidaRedeNovoTitulo);
     c.Field<F>("Q_AtualizaMoeda", &F::Q_AtualizaMoeda);
     c.Field<F>("Q_ControleFinanceiroOrdemVenda", &F::Q_ControleFinanceiroOrdemVenda);
@@ -319,6 +319,27 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_RedeCliente", &F::Q_RedeCliente);
     c.Method<F>("AdrockDBRadioGroup1Click", &F::AdrockDBRadioGroup1Click);
     c.Method<F>("PageControl1Change", &F::PageControl1Change);
+    c.Method<F>("ComboBox2Change", &F::ComboBox2Change);
+    c.Method<F>("AbreCheques", &F::AbreCheques);
+    c.Value<F>(
+        "baixa_detalhes", [](const F& f) { return f.baixa_detalhes; },
+        [](F& f, const rtl::Variant& v) { f.baixa_detalhes = v.AsInteger(); });
+    c.Field<F>("ComboBox1", &F::ComboBox1);
+    c.Field<F>("edPesquisa", &F::edPesquisa);
+    c.Field<F>("ComboBox2", &F::ComboBox2);
+    c.Field<F>("ePesqCheque", &F::ePesqCheque);
+    c.Field<F>("edBanco", &F::edBanco);
+    c.Field<F>("edAgencia", &F::edAgencia);
+    c.Field<F>("edConta", &F::edConta);
+    c.Field<F>("Label10", &F::Label10);
+    c.Field<F>("Label11", &F::Label11);
+    c.Field<F>("Label12", &F::Label12);
+    c.Field<F>("gCheque", &F::gCheque);
+    c.Field<F>("DBGrid2", &F::DBGrid2);
+    c.Field<F>("Q_SituacaoAprovacao", &F::Q_SituacaoAprovacao);
+    c.Field<F>("Q_InstrucaoCobranca", &F::Q_InstrucaoCobranca);
+    c.Field<F>("Q_Cheque", &F::Q_Cheque);
+    c.Field<F>("Q_DevolucaoCredito", &F::Q_DevolucaoCredito);
     c.Method<F>("DBEdit4Exit", &F::DBEdit4Exit);
     c.Method<F>("DbClienteExit", &F::DbClienteExit);
     c.Method<F>("b_HistoricoClick", &F::b_HistoricoClick);

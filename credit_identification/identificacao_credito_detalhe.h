@@ -1,16 +1,18 @@
 // The credit detail screen's frame: the header that edits the list's current credit, the identified totals
 // of titles, cheques and devolutions with the pending value, the rule that stamps or clears the
 // identification date, the first identification's customer, the credit's type with its customer and
-// type-change date, the header lock and lookups, the tabs with their identification dates, the operations the
-// titles tab calls (receipt currency, payment order control), and the refusal to leave a credit whose
-// identified total exceeds it.
+// type-change date, the header lock and lookups, the tabs with their identification dates, search controls and
+// lists, the operations the titles tab calls (receipt currency, payment order control, a title's approval state
+// and sent collection instruction), and the refusal to leave a credit whose identified total exceeds it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"
 #include "platform/db/data_source.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/data/dbctrls.h"
+#include "platform/ui/data/dbgrid.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/stdctrls.h"
 
 namespace credit_identification {
@@ -39,6 +41,18 @@ public:
     ui::TTabSheet* TabSheet4 = nullptr;       // Devoluções Créditos
     ui::TDateTimeEdit* cxDateEdit1 = nullptr; // the titles' identification date
     ui::TDateTimeEdit* cxDateEdit2 = nullptr; // the cheques' identification date
+    ui::TComboBox* ComboBox1 = nullptr;       // the titles' search criterion
+    ui::TEdit* edPesquisa = nullptr;          // the searched title
+    ui::TComboBox* ComboBox2 = nullptr;       // the cheques' search criterion
+    ui::TEdit* ePesqCheque = nullptr;         // the searched cheque
+    ui::TEdit* edBanco = nullptr;             // bank, agency and account of a cheque searched by its number
+    ui::TEdit* edAgencia = nullptr;
+    ui::TEdit* edConta = nullptr;
+    ui::TLabel* Label10 = nullptr;
+    ui::TLabel* Label11 = nullptr;
+    ui::TLabel* Label12 = nullptr;
+    ui::TDBGrid* gCheque = nullptr;
+    ui::TDBGrid* DBGrid2 = nullptr; // the devolutions
     ui::TPanel* pnlCliente = nullptr;
     ui::TPanel* PnlDataAlteracao = nullptr;
     ui::TLabel* lValorPendente = nullptr;
@@ -55,6 +69,10 @@ public:
     db::TQuery* Q_RedeCliente = nullptr;
     db::TQuery* Q_AtualizaMoeda = nullptr;
     db::TQuery* Q_ControleFinanceiroOrdemVenda = nullptr;
+    db::TQuery* Q_SituacaoAprovacao = nullptr;
+    db::TQuery* Q_InstrucaoCobranca = nullptr;
+    db::TQuery* Q_Cheque = nullptr;           // the cheque movements of the credit's bank movement
+    db::TQuery* Q_DevolucaoCredito = nullptr; // the devolutions of the credit
 
     // The identified total of the last recount.
     double ValorTotal = 0;
@@ -62,6 +80,8 @@ public:
     double v_moeda_estrangeira1 = 0;
     // Whether the company keeps the financial control of the credit's payment order (read by the titles tab).
     bool vMostraOrdemVenda = false;
+    // 1 while the titles tab's detailed addition adds a title.
+    int baixa_detalhes = 0;
 
     // Binds the header to the list's data source.
     void LigaCabecalho(db::TDataSource& fonte);
@@ -89,6 +109,13 @@ public:
     bool ControleFinanceiroOrdemVenda(double empresa, double ordemPagamentoItem);
     // Reopens the titles the receipts of the movement settled.
     void AbreTitulos(double movimento);
+    // Reopens the cheque movements of the bank movement.
+    void AbreCheques(double movimento);
+    // The approval state ('A' when unset) of the first open title of the chosen company that edPesquisa names
+    // by the criterion of ComboBox1 (key, title number, bank number); 'A' when none is found.
+    std::string SituacaoAprovacaoTitulo();
+    // The title key when the title has a collection instruction already sent to the bank; 0 otherwise.
+    double InstrucaoCobrancaEnviada(double titulo);
 
     // The customer network rules (identificacao_credito_rede.cpp). True when none of the titles listed
     // under key 2 of VALMO.CLAUSULA_IN (by key for criterion 0, by title number for 1, by bank number for 2)
@@ -108,8 +135,11 @@ public:
     void AdrockDBRadioGroup1Click(rtl::TComponent* sender);
     // Recounts the totals, proposes the tabs' identification dates and opens the titles tab.
     void FormShow(rtl::TComponent* sender);
-    // Changing to the cheques or the devolutions tab recounts the totals.
+    // Changing to the cheques tab resets its search and reopens its list, to the devolutions tab reopens
+    // theirs; both then recount the totals.
     void PageControl1Change(rtl::TComponent* sender);
+    // The cheques' search criterion: bank, agency and account shown only for the cheque number.
+    void ComboBox2Change(rtl::TComponent* sender);
     // The customer rules, the over-identification check, then the base's save.
     void B_GravaClick(rtl::TComponent* sender);
     // The customer rules, then the base's close.

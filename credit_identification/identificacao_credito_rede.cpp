@@ -21,8 +21,10 @@ constexpr const char* kForaDaRedeNovo =
     "Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou Cedentes diferentes do Cliente "
     "ou Rede do Cliente da Identificação de Crédito! Por favor, verifique.";
 
-[[noreturn]] void Recusa(const char* texto) {
+// The message, then the focus to the control to correct when one is given, then a silent abort.
+[[noreturn]] void Recusa(const char* texto, ui::TWinControl* corrigir = nullptr) {
     ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
+    if (corrigir) corrigir->SetFocus();
     rtl::Abort();
 }
 
@@ -100,7 +102,7 @@ void TF_Identificacao_Credito_Detalhe::ValidaRedeNovoTitulo(double cliente, doub
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
         const double doTitulo = titulos.FieldByName("CODIGO_CLIENTE").AsFloat();
         if (cedente == 0 && doTitulo == cliente) continue;
-        if (ClienteForaDaRede(cliente, doTitulo, cedente)) Recusa(kForaDaRedeNovo);
+        if (ClienteForaDaRede(cliente, doTitulo, cedente)) Recusa(kForaDaRedeNovo, edPesquisa);
     }
 }
 

@@ -28,7 +28,7 @@ constexpr const char* kTituloReceber =
     "DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE)";
 constexpr const char* kChequePre =
     "VALMO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_ESPECIE, NUMERO_CHEQUE, "
-    "DATA_VENCIMENTO, VALOR)";
+    "DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL)";
 constexpr const char* kMovimentoBancario =
     "VALMO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
     "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO, ORIGEM, CODIGO_EMPRESA)";
@@ -49,7 +49,7 @@ constexpr const char* kCreditoIdentificadoCheque =
     "VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (ID_CREDITO_IDENTIFICADO_CHEQUE, ID_CREDITO_INDEFINIDO, "
     "SEQUENCIAL_MOVIMENTO_CHEQUE)";
 constexpr const char* kCreditoIdentificadoDevolucao =
-    "VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (ID_CREDITO_IDENTIFICADO_DEVOLUCAO, ID_CREDITO_INDEFINIDO, "
+    "VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (ID_CREDITO_IDENTIFICADO_DEV, ID_CREDITO_INDEFINIDO, "
     "SEQUENCIAL_MOVIMENTO_BANCARIO)";
 
 const DemoRow kDemoCredits[] = {
@@ -92,7 +92,8 @@ const DemoRow kDemoCredits[] = {
                      "'DD/MM/YYYY'), 1200, 'DM'"},
     {kTituloReceber, "6003, 1, 303, '004514-1', TO_DATE('25/11/2026', 'DD/MM/YYYY'), TO_DATE('25/12/2026', "
                      "'DD/MM/YYYY'), 1500, 'DM'"},
-    {kChequePre, "8001, 1, 303, 'CHP', '000457', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000"},
+    {kChequePre, "8001, 1, 303, 'CHP', '000457', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000, "
+                 "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1"},
     // The credits' bank movements, then the devolution's own.
     {kMovimentoBancario, "80001, 31, 'DEP', '100201', 1500, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 10, 'M', 1"},
     {kMovimentoBancario, "80002, 31, 'TED', '558812', 845.5, TO_DATE('14/12/2026', 'DD/MM/YYYY'), 11, 'B', 1"},

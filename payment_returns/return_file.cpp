@@ -31,6 +31,8 @@ const std::array<char32_t, 128>& HighBytes() {
 }
 
 std::u32string Decode(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        return std::u32string(bytes.begin(), bytes.end());
     const std::array<char32_t, 128>& high = HighBytes();
     std::u32string line(bytes.size(), U' ');
     for (size_t i = 0; i < bytes.size(); ++i) {

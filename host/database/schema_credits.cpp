@@ -48,6 +48,7 @@ const std::vector<SchemaObject>& CreditObjects() {
                RAZAO_SOCIAL          VARCHAR2(60),
                CGC                   VARCHAR2(18),
                CGC_MATRIZ            VARCHAR2(18),
+               NOME_FANTASIA         VARCHAR2(40),
                ENDERECO              VARCHAR2(60),
                BAIRRO                VARCHAR2(40),
                CEP                   VARCHAR2(10),
@@ -132,7 +133,9 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_ESPECIE         VARCHAR2(3),
                NUMERO_CHEQUE          VARCHAR2(10),
                DATA_VENCIMENTO        DATE,
-               VALOR                  NUMBER(15,2)
+               VALOR                  NUMBER(15,2),
+               VENCIMENTO             DATE,
+               CODIGO_EMPRESA_LOCAL   NUMBER(5)
              ))"}},
         {"VALMO_FIN.MOVIMENTO_CHEQUE_PRE", {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CHEQUE_PRE (
                SEQUENCIAL_MOVIMENTO_CHEQUE    NUMBER(15) NOT NULL PRIMARY KEY,
@@ -146,7 +149,13 @@ const std::vector<SchemaObject>& CreditObjects() {
                DESCONTO2                      NUMBER(15,2),
                VALOR_LIQUIDO                  NUMBER(15,2),
                USUARIO                        VARCHAR2(30),
-               DATA_CRIACAO                   DATE
+               DATA_CRIACAO                   DATE,
+               CODIGO_TIPO_BAIXA              NUMBER(5),
+               TIPO                           VARCHAR2(1),
+               CONTA_ACRESCIMO1               NUMBER(10),
+               CONTA_ACRESCIMO2               NUMBER(10),
+               CONTA_DESCONTO1                NUMBER(10),
+               CONTA_DESCONTO2                NUMBER(10)
              ))"}},
         {"VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (
                ID_CREDITO_IDENTIFICADO_CHEQUE  NUMBER(15) NOT NULL PRIMARY KEY,
@@ -154,9 +163,10 @@ const std::vector<SchemaObject>& CreditObjects() {
                SEQUENCIAL_MOVIMENTO_CHEQUE     NUMBER(15) NOT NULL
              ))"}},
         {"VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (
-               ID_CREDITO_IDENTIFICADO_DEVOLUCAO  NUMBER(15) NOT NULL PRIMARY KEY,
-               ID_CREDITO_INDEFINIDO              NUMBER(15) NOT NULL,
-               SEQUENCIAL_MOVIMENTO_BANCARIO      NUMBER(15) NOT NULL
+               ID_CREDITO_IDENTIFICADO_DEV    NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_CREDITO_INDEFINIDO          NUMBER(15) NOT NULL,
+               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15) NOT NULL,
+               NOMINAL                        VARCHAR2(40)
              ))"}},
         // What SET_MOVIMENTO_BANCARIO received for the credit being saved; at most one row a session.
         {"VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE",
@@ -208,11 +218,12 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_EMPRESA                NUMBER(5) NOT NULL PRIMARY KEY,
                ATIVA_CONTROLE_FINANCEIRO_OP  NUMBER(1)
              ))"}},
-        // The chart of accounts; CONTA_SUPERIOR is the parent account.
+        // The chart of accounts; CONTA is the account's number, CONTA_SUPERIOR the parent account.
         {"VALMO_FIS.CONTA_CONTABIL", {R"(CREATE TABLE VALMO_FIS.CONTA_CONTABIL (
                SEQUENCIAL_CONTA_CONTABIL  NUMBER(10) NOT NULL PRIMARY KEY,
                DESCRICAO                  VARCHAR2(60),
-               CONTA_SUPERIOR             NUMBER(10)
+               CONTA_SUPERIOR             NUMBER(10),
+               CONTA                      VARCHAR2(20)
              ))"}},
     };
     return objects;

@@ -20,7 +20,8 @@ const std::vector<SchemaObject>& DocumentObjects() {
                SITUACAO                   VARCHAR2(1),
                CODIGO_ESPECIE             VARCHAR2(3),
                CODIGO_CEDENTE             NUMBER(10),
-               DATA_BAIXA                 DATE
+               DATA_BAIXA                 DATE,
+               SITUACAO_APROVACAO         VARCHAR2(1)
              ))"}},
         {"VALMO_FIN.TITULO_RECEBER_OBSERVACAO", {R"(CREATE TABLE VALMO_FIN.TITULO_RECEBER_OBSERVACAO (
                SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,

@@ -70,6 +70,7 @@ TDataSet::~TDataSet() {
     // Nothing is raised from here: the rows and fields simply go.
     state_ = TDataSetState::dsInactive;
     FreeFields();
+    closedFields_.clear();
     for (TField* f : std::vector<TField*>(persistentFields_)) f->SetDataSet(nullptr);
 }
 
@@ -175,6 +176,8 @@ void TDataSet::BindFields() {
         }
         return;
     }
+    if (ReuseClosedFields()) return;
+    closedFields_.clear();
     for (size_t i = 0; i < fieldDefs_.size(); ++i) {
         const TFieldDef& def = fieldDefs_[i];
         rtl::ComponentPtr<TField> f = CreateField(def.type);
@@ -191,8 +194,31 @@ void TDataSet::BindFields() {
 
 void TDataSet::FreeFields() {
     fields_.Clear();
+    closedFields_ = std::move(dynamicFields_);
     dynamicFields_.clear();
     for (TField* f : persistentFields_) f->column_ = -1;
+}
+
+bool TDataSet::ReuseClosedFields() {
+    // A reopen with the same columns takes back the fields of the last close, reset as new ones are made.
+    if (closedFields_.size() != fieldDefs_.size()) return false;
+    for (size_t i = 0; i < fieldDefs_.size(); ++i) {
+        const TFieldDef& def = fieldDefs_[i];
+        const TField& f = *closedFields_[i];
+        if (f.dataType_ != def.type || f.fieldName_ != def.name || !f.Name().empty()) return false;
+    }
+    dynamicFields_ = std::move(closedFields_);
+    closedFields_.clear();
+    for (size_t i = 0; i < fieldDefs_.size(); ++i) {
+        TField& f = *dynamicFields_[i];
+        f.ResetAsNew();
+        f.Size = fieldDefs_[i].size;
+        f.Precision = fieldDefs_[i].precision;
+        f.Scale = fieldDefs_[i].scale;
+        f.column_ = static_cast<int>(i);
+        fields_.Add(&f);
+    }
+    return true;
 }
 
 void TDataSet::AddPersistentField(TField* field) {

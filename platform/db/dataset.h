@@ -212,6 +212,7 @@ private:
     void CheckEditing() const;
     void BindFields();
     void FreeFields();
+    bool ReuseClosedFields();
     void Rebuild(TRecord* keep);
     bool Passes(const TRecord& r) const;
     void Scrolled(int before);
@@ -226,6 +227,7 @@ private:
     std::vector<TFieldDef> fieldDefs_;
     TFields fields_;
     std::vector<rtl::ComponentPtr<TField>> dynamicFields_;
+    std::vector<rtl::ComponentPtr<TField>> closedFields_; // the dynamic fields of the last close
     std::vector<TField*> persistentFields_;
     // Rows are inserted at the current position: a deque keeps filling from the front linear.
     std::deque<std::unique_ptr<TRecord>> rows_;

@@ -87,6 +87,18 @@ int TField::DisplayWidth() const {
     return 10;
 }
 
+void TField::ResetAsNew() {
+    Required = ReadOnly = Currency = false;
+    Visible = true;
+    Tag = 0;
+    displayLabel_.clear();
+    displayWidth_ = 0;
+    DisplayFormat.clear();
+    EditFormat.clear();
+    OnValidate = nullptr;
+    OnChange = nullptr;
+}
+
 SqlValue TField::Data() const { return Stored(); }
 
 const SqlValue& TField::Stored() const {

@@ -122,6 +122,8 @@ private:
     friend class TDataSet;
     // The stored value itself, without a copy.
     const SqlValue& Stored() const;
+    // Back to the settings of a newly made field (name, type and dataset stay).
+    void ResetAsNew();
     std::string fieldName_;
     std::string displayLabel_;
     int displayWidth_ = 0;

@@ -131,16 +131,18 @@ public:
         p.collection = [getter](TComponent& c) -> TCollection& { return getter(static_cast<C&>(c)); };
         AddProperty(std::move(p));
     }
-    // A method of C (or of a parent B of C) that resources bind to events by name.
-    template <typename C, typename B, typename... Args> void Method(std::string name, void (B::*fn)(Args...)) {
+    // A method of C (or of a parent B of C) that resources bind to events by name (those returning nothing)
+    // and callers find by name.
+    template <typename C, typename B, typename R, typename... Args>
+    void Method(std::string name, R (B::*fn)(Args...)) {
         static_assert(std::is_base_of_v<B, C>);
         MethodInfo m;
         m.name = std::move(name);
-        m.type = &typeid(std::function<void(Args...)>);
+        m.type = &typeid(std::function<R(Args...)>);
         m.bind = [fn](TComponent& self) {
             B* target = &static_cast<C&>(self);
-            return std::any(std::function<void(Args...)>(
-                [target, fn](Args... args) { (target->*fn)(std::forward<Args>(args)...); }));
+            return std::any(std::function<R(Args...)>(
+                [target, fn](Args... args) -> R { return (target->*fn)(std::forward<Args>(args)...); }));
         };
         methods_.push_back(std::move(m));
     }

@@ -2,7 +2,7 @@
 #include "platform/rtl/decimal_form.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace rtl {
@@ -12,7 +12,10 @@ DecimalForm DecimalForm::Of(double value, int significantDigits) {
     if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(value));
+    // The shortest exactly rounded scientific form, as printf's "%.*e" writes it.
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                       std::chars_format::scientific, significantDigits - 1);
+    *written.ptr = '\0';
     const char* p = buffer;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') d.digits += *p;

@@ -508,8 +508,27 @@ int StrToIntDef(std::string_view text, int fallback) {
     return TryStrToInt(text, value) ? value : fallback;
 }
 
+namespace {
+
+// A plain signed integer of up to 18 digits, the common case, converted exactly as from_chars does.
+bool TryPlainInteger(std::string_view t, double& value) {
+    const bool negative = !t.empty() && t[0] == '-';
+    const size_t first = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (t.size() == first || t.size() - first > 18) return false;
+    int64_t n = 0;
+    for (size_t i = first; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        n = n * 10 + (t[i] - '0');
+    }
+    value = negative ? -static_cast<double>(n) : static_cast<double>(n);
+    return true;
+}
+
+} // namespace
+
 bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& fs) {
     const std::string t = Trim(text);
+    if (TryPlainInteger(t, value)) return true;
     std::string normal;
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal += t[i++];

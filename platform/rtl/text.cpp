@@ -79,9 +79,15 @@ std::u32string ToChars(std::string_view s) {
 }
 
 std::string FromChars(std::u32string_view chars) {
-    std::string out;
-    out.reserve(chars.size());
-    for (char32_t c : chars) AppendUtf8(out, c);
+    std::string out(chars.size(), ' ');
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] >= 0x80) {
+            out.resize(i);
+            for (char32_t c : chars.substr(i)) AppendUtf8(out, c);
+            return out;
+        }
+        out[i] = static_cast<char>(chars[i]);
+    }
     return out;
 }
 
@@ -131,6 +137,7 @@ std::string Insert(std::string_view sub, std::string_view s, int index) {
 }
 
 std::string StringOfChar(char32_t c, int count) {
+    if (c < 0x80) return std::string(static_cast<size_t>(std::max(count, 0)), static_cast<char>(c));
     std::string out;
     for (int i = 0; i < count; ++i) AppendUtf8(out, c);
     return out;
@@ -148,7 +155,12 @@ std::string TrimRight(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
-std::string Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsBlankOrControl(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && IsBlankOrControl(static_cast<unsigned char>(s[e - 1]))) --e;
+    return std::string(s.substr(b, e - b));
+}
 
 std::string UpperCase(std::string_view s) {
     std::string out(s);

@@ -84,7 +84,9 @@ Connection::Connection(std::string userName, std::string sessionName)
 
 std::unique_ptr<Connection> Connection::Open(const std::string& file, std::string userName, std::string sessionName) {
     std::unique_ptr<Connection> c(new Connection(std::move(userName), std::move(sessionName)));
-    const int rc = sqlite3_open_v2(file.c_str(), &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A connection is used by one thread at a time: no per-call locking.
+    const int rc = sqlite3_open_v2(file.c_str(), &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = c->db_ ? sqlite3_errmsg(c->db_) : sqlite3_errstr(rc);
         throw EDBEngineError(OracleText(12154, "TNS:could not resolve the connect identifier specified (" + file + ": " +
