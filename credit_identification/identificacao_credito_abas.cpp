@@ -1,5 +1,6 @@
 // The credit detail screen's tabs: the titles tab's search (a title's approval state and sent collection
-// instruction), the cheques tab's search criterion and list, the devolutions tab's list, and the change of tab.
+// instruction) and list's formats, the cheques tab's search criterion and list, the devolutions tab's list,
+// and the change of tab.
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
 
@@ -49,6 +50,14 @@ double TF_Identificacao_Credito_Detalhe::InstrucaoCobrancaEnviada(double titulo)
     const bool enviada = !instrucao.Eof();
     instrucao.Close();
     return enviada ? titulo : 0;
+}
+
+void TF_Identificacao_Credito_Detalhe::Q_TituloAfterOen(db::TDataSet*) {
+    FormataCampos(*Q_Titulo,
+                  {"VALOR", "VALOR_BRUTO", "VALOR_LIQUIDO", "VALOR_ABERTO", "ACRESCIMO1", "DESCONTO1", "ACRESCIMO2",
+                   "DESCONTO2", "ACRESCIMOS", "DESCONTOS", "VALOR_ABERTO_DIA"},
+                  "##,###,##0.00");
+    FormataCampos(*Q_Titulo, {"VALOR_COTACAO"}, ",0.0000");
 }
 
 void TF_Identificacao_Credito_Detalhe::AbreCheques(double movimento) {

@@ -314,6 +314,8 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
         "vMostraOrdemVenda", [](const F& f) { return f.vMostraOrdemVenda; },
         [](F& f, const rtl::Variant& v) { f.vMostraOrdemVenda = v.AsBoolean(); });
     c.Field<F>("Q_Titulo", &F::Q_Titulo);
+    c.Field<F>("DBGrid1", &F::DBGrid1);
+    c.Method<F>("Q_TituloAfterOen", &F::Q_TituloAfterOen);
     c.Field<F>("Q_ValidaClienteTitulos", &F::Q_ValidaClienteTitulos);
     c.Field<F>("Q_RedeBaixaHoje", &F::Q_RedeBaixaHoje);
     c.Field<F>("Q_RedeCliente", &F::Q_RedeCliente);

@@ -63,7 +63,8 @@ public:
     db::TQuery* Q_MovimentoBancario = nullptr;
     db::TQuery* Q_ClientePrimeiraIdentificacao = nullptr;
     db::TQuery* Q_ParametroIdentificacao = nullptr;
-    db::TQuery* Q_Titulo = nullptr; // the titles the credit's receipts settled
+    db::TQuery* Q_Titulo = nullptr; // the approved titles the credit's receipts settled
+    ui::TDBGrid* DBGrid1 = nullptr; // the identified titles
     db::TQuery* Q_ValidaClienteTitulos = nullptr;
     db::TQuery* Q_RedeBaixaHoje = nullptr;
     db::TQuery* Q_RedeCliente = nullptr;
@@ -107,8 +108,10 @@ public:
     // True when both are above 0 and the company's export parameters activate the financial control of
     // payment orders.
     bool ControleFinanceiroOrdemVenda(double empresa, double ordemPagamentoItem);
-    // Reopens the titles the receipts of the movement settled.
+    // Reopens the approved titles the receipts of the movement settled.
     void AbreTitulos(double movimento);
+    // The display formats of the identified titles' amounts and quote.
+    void Q_TituloAfterOen(db::TDataSet* dataSet);
     // Reopens the cheque movements of the bank movement.
     void AbreCheques(double movimento);
     // The approval state ('A' when unset) of the first open title of the chosen company that edPesquisa names

@@ -1,6 +1,6 @@
 // The demo credits: two collection accounts of the first company sharing one number and one of the
-// second, a customer network, titles, a pre-dated cheque, and credits pending, identified, reversed,
-// partly identified by a cheque and partly by a devolution.
+// second, a customer network, titles (one reaching a sales order, one not approved), a pre-dated cheque, and
+// credits pending, identified, reversed, partly identified by a cheque, by a devolution and by titles.
 #include "host/demo_credits.h"
 
 #include "host/demo_rows.h"
@@ -22,10 +22,11 @@ constexpr const char* kContaCorrente =
     "VALMO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA, "
     "NUMERO_CONTA, DIGITO_CONTA, DESCRICAO, SEQUENCIAL_AGENCIA, NOME, ATIVA, CODIGO_INDICE)";
 constexpr const char* kCliente = "VALMO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, CGC_MATRIZ, ENDERECO, "
-                                 "BAIRRO, CEP, CIDADE, UF, CODIGO_REPRESENTANTE)";
+                                 "BAIRRO, CEP, CIDADE, UF, CODIGO_REPRESENTANTE, NOME_FANTASIA)";
 constexpr const char* kTituloReceber =
     "VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
-    "DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE)";
+    "DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE, CODIGO_CEDENTE, SITUACAO_APROVACAO, CODIGO_INDICE, "
+    "CODIGO_BANCO)";
 constexpr const char* kChequePre =
     "VALMO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_ESPECIE, NUMERO_CHEQUE, "
     "DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL)";
@@ -37,8 +38,9 @@ constexpr const char* kCreditoIndefinido =
     "ORIGEM, TIPO, TIPO_CRIACAO, CODIGO_CLIENTE, DATA_IDENTIFICACAO, USUARIO_ESTORNO, DATA_ESTORNO)";
 constexpr const char* kRecebimentoTitulo =
     "VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_MOVIMENTO_BANCARIO, "
-    "DATA_RECEBIMENTO, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, USUARIO, "
-    "DATA_CRIACAO)";
+    "DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, USUARIO, DATA_CRIACAO, "
+    "CODIGO_TIPO_BAIXA, CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, MOEDA_RECEBIMENTO, "
+    "VALOR_COTACAO)";
 constexpr const char* kCreditoIdentificado =
     "VALMO_FIN.CREDITO_IDENTIFICADO (ID_CREDITO_IDENTIFICADO, ID_CREDITO_INDEFINIDO, ID_RECEBIMENTO_TITULO)";
 constexpr const char* kMovimentoChequePre =
@@ -51,6 +53,16 @@ constexpr const char* kCreditoIdentificadoCheque =
 constexpr const char* kCreditoIdentificadoDevolucao =
     "VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (ID_CREDITO_IDENTIFICADO_DEV, ID_CREDITO_INDEFINIDO, "
     "SEQUENCIAL_MOVIMENTO_BANCARIO)";
+constexpr const char* kContaContabil =
+    "VALMO_FIS.CONTA_CONTABIL (SEQUENCIAL_CONTA_CONTABIL, DESCRICAO, CONTA_SUPERIOR, CONTA)";
+constexpr const char* kRelacionamentoTitulo =
+    "VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO)";
+constexpr const char* kContainerProduto = "VALMO_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, "
+                                          "SEQUENCIAL_PEDIDO)";
+constexpr const char* kContainer = "VALMO_VEN.CONTAINER (ID_CONTAINER, ID_INVOICE)";
+constexpr const char* kInvoice = "VALMO_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA)";
+constexpr const char* kOrdemVenda =
+    "VALMO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_REFERENCIA_FRIGORIFICO, NUMERO_REFERENCIA_CLIENTE)";
 
 const DemoRow kDemoCredits[] = {
     {kIndice, "1, 'REAL'"},
@@ -81,17 +93,31 @@ const DemoRow kDemoCredits[] = {
     {kContaCorrente, "34, 1, 1, '3064', '99999-0', '0', 'BB - ENCERRADA', 301, 'BB ENCERRADA', 'N', 1"},
     // A network: the head office and its branch share CGC_MATRIZ; the cooperative stands alone.
     {kCliente, "301, 'AGROPECUARIA BOA VISTA LTDA', '11444777000161', '11444777000161', 'RUA DAS PALMEIRAS, 150', "
-               "'CENTRO', '85851-000', 'FOZ DO IGUACU', 'PR', 7"},
+               "'CENTRO', '85851-000', 'FOZ DO IGUACU', 'PR', 7, 'BOA VISTA'"},
     {kCliente, "302, 'AGROPECUARIA BOA VISTA LTDA - FILIAL', '11444777000242', '11444777000161', "
-               "'AV. JUSCELINO KUBITSCHEK, 870', 'CENTRO', '85851-210', 'FOZ DO IGUACU', 'PR', 7"},
+               "'AV. JUSCELINO KUBITSCHEK, 870', 'CENTRO', '85851-210', 'FOZ DO IGUACU', 'PR', 7, 'BOA VISTA FILIAL'"},
     {kCliente, "303, 'COOPERATIVA MISTA SAO JOAO', '45723174000110', NULL, 'AV. BRASIL, 2000', 'JARDIM AMERICA', "
-               "'87015-000', 'MARINGA', 'PR', 9"},
+               "'87015-000', 'MARINGA', 'PR', 9, 'COOP SAO JOAO'"},
     {kTituloReceber, "6001, 1, 301, '004512-1', TO_DATE('14/11/2026', 'DD/MM/YYYY'), TO_DATE('14/12/2026', "
-                     "'DD/MM/YYYY'), 845.5, 'DM'"},
+                     "'DD/MM/YYYY'), 845.5, 'DM', NULL, NULL, 1, 1"},
     {kTituloReceber, "6002, 1, 302, '004513-1', TO_DATE('20/11/2026', 'DD/MM/YYYY'), TO_DATE('20/12/2026', "
-                     "'DD/MM/YYYY'), 1200, 'DM'"},
+                     "'DD/MM/YYYY'), 1200, 'DM', NULL, NULL, 1, 1"},
     {kTituloReceber, "6003, 1, 303, '004514-1', TO_DATE('25/11/2026', 'DD/MM/YYYY'), TO_DATE('25/12/2026', "
-                     "'DD/MM/YYYY'), 1500, 'DM'"},
+                     "'DD/MM/YYYY'), 1500, 'DM', NULL, NULL, 1, 1"},
+    // Titles of the second company: one approved with a cedente, one still awaiting approval.
+    {kTituloReceber, "6004, 2, 302, '004520-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
+                     "'DD/MM/YYYY'), 100, 'DM', 303, 'A', 1, 104"},
+    {kTituloReceber, "6005, 2, 302, '004521-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
+                     "'DD/MM/YYYY'), 50, 'DM', NULL, 'P', 1, 104"},
+    // The approved title was billed for the products of order 9101, shipped in a container of invoice 9301
+    // of sales order 9401.
+    {kRelacionamentoTitulo, "6004, 9101"},
+    {kContainerProduto, "9151, 9201, 9101"},
+    {kContainer, "9201, 9301"},
+    {kInvoice, "9301, 9401"},
+    {kOrdemVenda, "9401, 'FRG-2026/118', 'PO-55120'"},
+    {kContaContabil, "501, 'JUROS RECEBIDOS', NULL, '3.1.01'"},
+    {kContaContabil, "502, 'DESCONTOS CONCEDIDOS', NULL, '4.1.02'"},
     {kChequePre, "8001, 1, 303, 'CHP', '000457', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000, "
                  "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1"},
     // The credits' bank movements, then the devolution's own.
@@ -110,8 +136,15 @@ const DemoRow kDemoCredits[] = {
     {kCreditoIndefinido, "6, 80007, 2, 99.9, 'M', 'I', 'I', NULL, NULL, NULL, NULL"},
     // What explains them: a receipt of the title 6001, a movement of the cheque 8001, a devolution.
     {kRecebimentoTitulo, "7001, 6001, 80002, TO_DATE('14/12/2026', 'DD/MM/YYYY'), 830, 20, 3.5, 8, 0, 845.5, "
-                         "'VALMO', TO_DATE('14/12/2026', 'DD/MM/YYYY')"},
+                         "'VALMO', TO_DATE('14/12/2026', 'DD/MM/YYYY'), 1, NULL, NULL, NULL, NULL, 1, 1"},
     {kCreditoIdentificado, "1, 2, 7001"},
+    // Credit 6 in part by receipts of both second-company titles.
+    {kRecebimentoTitulo, "7011, 6004, 80007, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 60, 3.5, 0, 1, 0, 62.5, "
+                         "'VALMO', TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, 501, NULL, 502, NULL, 1, 1"},
+    {kCreditoIdentificado, "11, 6, 7011"},
+    {kRecebimentoTitulo, "7012, 6005, 80007, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 20, 0, 0, 0, 0, 20, "
+                         "'VALMO', TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL, NULL, 1, 1"},
+    {kCreditoIdentificado, "12, 6, 7012"},
     {kMovimentoChequePre, "8101, 8001, 80004, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2000, 0, 0, 0, 0, 2000, "
                           "'VALMO', TO_DATE('15/12/2026', 'DD/MM/YYYY')"},
     {kCreditoIdentificadoCheque, "1, 4, 8101"},

@@ -22,7 +22,7 @@ double Centavos(double valor) { return std::round(valor * 100) / 100; }
 rtl::Variant Aberto(db::Connection& c, const Args& a) {
     return RunStatement(c,
                         "SELECT t.VALOR - NVL((SELECT SUM(r.VALOR_BRUTO) FROM VALMO_FIN.RECEBIMENTO_TITULO r "
-                        "WHERE r.SEQUENCIAL_TITULO_RECEBER = t.SEQUENCIAL_TITULO_RECEBER AND r.DATA_RECEBIMENTO <= "
+                        "WHERE r.SEQUENCIAL_TITULO_RECEBER = t.SEQUENCIAL_TITULO_RECEBER AND r.DATA <= "
                         ":A2), 0) FROM VALMO_FIN.TITULO_RECEBER t WHERE t.SEQUENCIAL_TITULO_RECEBER = :A1",
                         a);
 }

@@ -3,7 +3,8 @@
 // unidentified credits with their sequence and their links to receipts, cheques and devolutions, the view
 // of the permitted companies, the movement data a manual credit's bank movement is made from, the titles'
 // bank instructions, the currency quotes, the titles' receipt currencies, the
-// companies' sales export parameters and the chart of accounts.
+// companies' sales export parameters, the sales chain from a title to its sales orders and the chart of
+// accounts.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -108,18 +109,36 @@ const std::vector<SchemaObject>& CreditObjects() {
              END)"}},
         {"VALMO_FIN.SQ_CREDITO_INDEFINIDO", {"CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_INDEFINIDO START WITH 1000"}},
         {"VALMO_FIN.RECEBIMENTO_TITULO", {R"(CREATE TABLE VALMO_FIN.RECEBIMENTO_TITULO (
-               ID_RECEBIMENTO_TITULO          NUMBER(15) NOT NULL PRIMARY KEY,
-               SEQUENCIAL_TITULO_RECEBER      NUMBER(15) NOT NULL,
-               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15),
-               DATA_RECEBIMENTO               DATE,
-               VALOR_BRUTO                    NUMBER(15,2),
-               ACRESCIMO1                     NUMBER(15,2),
-               ACRESCIMO2                     NUMBER(15,2),
-               DESCONTO1                      NUMBER(15,2),
-               DESCONTO2                      NUMBER(15,2),
-               VALOR_LIQUIDO                  NUMBER(15,2),
-               USUARIO                        VARCHAR2(30),
-               DATA_CRIACAO                   DATE
+               ID_RECEBIMENTO_TITULO           NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_TITULO_RECEBER       NUMBER(15) NOT NULL,
+               SEQUENCIAL_MOVIMENTO_BANCARIO   NUMBER(15),
+               CODIGO_CONTA_CONTABIL           NUMBER(10),
+               CODIGO_TIPO_BAIXA               NUMBER(5),
+               DATA                            DATE,
+               NUMERO_COBRANCA                 VARCHAR2(20),
+               VALOR_BRUTO                     NUMBER(15,2),
+               VALOR_LIQUIDO                   NUMBER(15,2),
+               ACRESCIMO1                      NUMBER(15,2),
+               ACRESCIMO2                      NUMBER(15,2),
+               DESCONTO1                       NUMBER(15,2),
+               DESCONTO2                       NUMBER(15,2),
+               CONTA_ACRESCIMO1                NUMBER(10),
+               CONTA_ACRESCIMO2                NUMBER(10),
+               CONTA_DESCONTO1                 NUMBER(10),
+               CONTA_DESCONTO2                 NUMBER(10),
+               JUROS_BANCO                     NUMBER(15,2),
+               USUARIO                         VARCHAR2(30),
+               MOEDA_RECEBIMENTO               NUMBER(5),
+               VALOR_COTACAO                   NUMBER(15,6),
+               VALOR_BRUTO2                    NUMBER(15,2),
+               TC_VALOR                        NUMBER(15,2),
+               NUMERO_RECIBO                   NUMBER(15),
+               DATA_CRIACAO                    DATE,
+               NUMERO_CARTEIRA_COBRANCA        VARCHAR2(5),
+               ID_INTEGRACAO_CONTABIL          NUMBER(15),
+               ID_RECEBIMENTO_TITULO_MARCHANT  NUMBER(15),
+               ID_INTEGRACAO_CONTABIL_2        NUMBER(15),
+               ID_ROMANEIO_ACERTO_PASTA_DIN    NUMBER(15)
              ))"}},
         {"VALMO_FIN.CREDITO_IDENTIFICADO", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO (
                ID_CREDITO_IDENTIFICADO  NUMBER(15) NOT NULL PRIMARY KEY,
@@ -169,8 +188,7 @@ const std::vector<SchemaObject>& CreditObjects() {
                NOMINAL                        VARCHAR2(40)
              ))"}},
         // What SET_MOVIMENTO_BANCARIO received for the credit being saved; at most one row a session.
-        {"VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE",
-         {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE (
+        {"VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE", {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE (
                SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15) NOT NULL,
                SEQUENCIAL_CONTA_CORRENTE      NUMBER(10),
                DATA                           DATE,
@@ -217,6 +235,30 @@ const std::vector<SchemaObject>& CreditObjects() {
         {"VALMO_VEN.PARAMETRO_EXPORTACAO", {R"(CREATE TABLE VALMO_VEN.PARAMETRO_EXPORTACAO (
                CODIGO_EMPRESA                NUMBER(5) NOT NULL PRIMARY KEY,
                ATIVA_CONTROLE_FINANCEIRO_OP  NUMBER(1)
+             ))"}},
+        // The sales chain from a title to its sales orders: the title's orders, the orders' products packed
+        // in containers, the containers' invoices and the invoices' sales orders.
+        {"VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER", {R"(CREATE TABLE VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER (
+               SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,
+               SEQUENCIAL_PEDIDO          NUMBER(15)
+             ))"}},
+        {"VALMO_VEN.CONTAINER_PRODUTO", {R"(CREATE TABLE VALMO_VEN.CONTAINER_PRODUTO (
+               ID_CONTAINER_PRODUTO  NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_CONTAINER          NUMBER(15) NOT NULL,
+               SEQUENCIAL_PEDIDO     NUMBER(15) NOT NULL
+             ))"}},
+        {"VALMO_VEN.CONTAINER", {R"(CREATE TABLE VALMO_VEN.CONTAINER (
+               ID_CONTAINER  NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_INVOICE    NUMBER(15)
+             ))"}},
+        {"VALMO_VEN.INVOICE", {R"(CREATE TABLE VALMO_VEN.INVOICE (
+               ID_INVOICE      NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_ORDEM_VENDA  NUMBER(15)
+             ))"}},
+        {"VALMO_VEN.ORDEM_VENDA", {R"(CREATE TABLE VALMO_VEN.ORDEM_VENDA (
+               ID_ORDEM_VENDA                 NUMBER(15) NOT NULL PRIMARY KEY,
+               NUMERO_REFERENCIA_FRIGORIFICO  VARCHAR2(30),
+               NUMERO_REFERENCIA_CLIENTE      VARCHAR2(30)
              ))"}},
         // The chart of accounts; CONTA is the account's number, CONTA_SUPERIOR the parent account.
         {"VALMO_FIS.CONTA_CONTABIL", {R"(CREATE TABLE VALMO_FIS.CONTA_CONTABIL (

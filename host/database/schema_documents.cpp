@@ -21,7 +21,9 @@ const std::vector<SchemaObject>& DocumentObjects() {
                CODIGO_ESPECIE             VARCHAR2(3),
                CODIGO_CEDENTE             NUMBER(10),
                DATA_BAIXA                 DATE,
-               SITUACAO_APROVACAO         VARCHAR2(1)
+               SITUACAO_APROVACAO         VARCHAR2(1),
+               CODIGO_INDICE              NUMBER(5),
+               CODIGO_BANCO               NUMBER(3)
              ))"}},
         {"VALMO_FIN.TITULO_RECEBER_OBSERVACAO", {R"(CREATE TABLE VALMO_FIN.TITULO_RECEBER_OBSERVACAO (
                SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,

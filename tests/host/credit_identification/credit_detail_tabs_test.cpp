@@ -1,7 +1,10 @@
-// The detail screen's tabs through the list's export and the scripted user: the titles search reset on show,
-// the cheques tab's search reset, criterion layout and list, the devolutions list, and the identification
-// date stamped and cleared from the three lists' sums.
+// The detail screen's tabs through the list's export and the scripted user: the titles list as its grid
+// shows it, the titles search reset on show, the cheques tab's search reset, criterion layout and list, the
+// devolutions list, and the identification date stamped and cleared from the three lists' sums.
 #include "credit_fixture.h"
+#include "host/demo_credits.h"
+#include "platform/ui/data/dbctrls.h"
+#include "platform/ui/data/dbgrid.h"
 #include "platform/ui/lists.h"
 
 namespace hosttest {
@@ -23,6 +26,75 @@ protected:
         return linhas;
     }
 };
+
+TEST_F(CreditTabsTest, TheTitlesListShowsTheApprovedTitlesOfTheCredit) {
+    struct Case {
+        int empresa;
+        const char* conta;
+        int credito;
+        const char* grade;    // DBGrid1's cells, "|" between columns, "; " between rows
+        const char* outros;   // CLIENTE, the receipt's amounts and quote, the accounts and the work columns
+        const char* pendente; // the pending value, which every linked receipt reduces
+    };
+    const Case cases[] = {
+        // A receipt without accounts of a title without cedente nor sales order.
+        {1, "12345-6", host::kDemoCreditoIdentificado,
+         "6001|004512-1|DM|004512-1 - AGROPECUARIA BOA VISTA LTDA||830,00|23,50|8,00|845,50|||",
+         "301 - AGROPECUARIA BOA VISTA LTDA|845,50|20,00|3,50|8,00|0,00|1,0000|||||||0,00|0,00", "0,00"},
+        // The title awaiting approval is left out; the approved one shows its cedente, accounts and sales order.
+        {2, "77001-2", host::kDemoCreditoTitulos,
+         "6004|004520-1|DM|004520-1 - AGROPECUARIA BOA VISTA LTDA -|COOP SAO JOAO|60,00|3,50|1,00|62,50|9401|"
+         "FRG-2026/118|PO-55120",
+         "302 - AGROPECUARIA BOA VISTA LTDA - FILIAL|100,00|3,50|0,00|1,00|0,00|1,0000|3.1.01|JUROS RECEBIDOS||"
+         "4.1.02|DESCONTOS CONCEDIDOS||0,00|0,00",
+         "17,40"},
+    };
+    std::vector<std::string> titulos, grades, outros, pendentes;
+    for (const Case& c : cases) {
+        user.Do([&c](ui::TForm& form) {
+                Control<ui::TDBLookupComboBox>(form, "DBLookupComboBox1").SetKeyValue(rtl::Variant(c.empresa));
+            })
+            .Type("Edit2", c.conta)
+            .Focus("AdrockDateTimeEdit1");
+        Run(true, true, true)
+            .Do([&c](ui::TForm& form) { Pick(form, c.credito); })
+            .Click("B_Altera")
+            .Do([&](ui::TForm& form) {
+                auto& grade = Control<ui::TDBGrid>(form, "DBGrid1");
+                std::string linha, linhas;
+                for (int coluna = 0; coluna < grade.ColumnCount(); ++coluna)
+                    linha += (coluna ? "|" : "") + grade.ColumnTitle(coluna);
+                titulos.push_back(linha);
+                for (int row = 0; row < grade.RowCount(); ++row) {
+                    linha.clear();
+                    for (int coluna = 0; coluna < grade.ColumnCount(); ++coluna)
+                        linha += (coluna ? "|" : "") + grade.CellText(row, coluna);
+                    linhas += (linhas.empty() ? "" : "; ") + linha;
+                }
+                grades.push_back(linhas);
+                outros.push_back(Lista(form, "Q_Titulo",
+                                       {"CLIENTE", "VALOR", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                                        "VALOR_COTACAO", "CONTA_CA1", "DESCRICAO_CONTA_CA1", "CONTA_CA2", "CONTA_CD1",
+                                        "DESCRICAO_CONTA_CD1", "CONTA_CD2", "VALOR_ABERTO", "VALOR_ABERTO_DIA"}));
+                pendentes.push_back(Control<ui::TLabel>(form, "lValorPendente").Caption());
+            })
+            .Click("B_Sair");
+        // Opening the "Indefinido" credit 2 cleared its customer.
+        if (c.credito == host::kDemoCreditoIdentificado)
+            user.Answer(ui::mrNo, "Dados alterados. Deseja gravar o registro?");
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    ASSERT_EQ(grades.size(), std::size(cases));
+    for (size_t i = 0; i < grades.size(); ++i) {
+        EXPECT_EQ(titulos[i], "Chave|Título|Espécie|Cliente|Cedente|Bruto|Acréscimos|Descontos|Líquido|Ordem Venda|"
+                              "No. Referência Frigorífico|No. Referência Cliente");
+        EXPECT_EQ(grades[i], cases[i].grade) << cases[i].credito;
+        EXPECT_EQ(outros[i], cases[i].outros) << cases[i].credito;
+        EXPECT_EQ(pendentes[i], cases[i].pendente) << cases[i].credito;
+    }
+}
 
 TEST_F(CreditTabsTest, TheChequesTabResetsItsSearchAndLaysItOutByCriterion) {
     struct Case {
@@ -103,14 +175,14 @@ TEST_F(CreditTabsTest, TheIdentificationDateFollowsTheSumOfTheThreeListsToTheCen
           "SEQUENCIAL_MOVIMENTO_BANCARIO, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) "
           "VALUES (7002, 6003, 80005, 280, 0, 0, 0, 0, 280)",
           "INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO VALUES (2, 5, 7002)", cheque + "200, 0, 0, 0, 0, 200)"},
-         "004514-1|280 / 000457|200,00 / DV100198|300,00",
+         "004514-1|280,00 / 000457|200,00 / DV100198|300,00",
          true},
         // One item removed: the date is cleared.
         {{"DELETE FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_MOVIMENTO_CHEQUE = 8102"},
-         "004514-1|280 /  / DV100198|300,00",
+         "004514-1|280,00 /  / DV100198|300,00",
          false},
         // A sum short only beyond the second decimal prints as the value and counts as equal.
-        {{cheque + "199.999, 0, 0, 0, 0, 199.999)"}, "004514-1|280 / 000457|200,00 / DV100198|300,00", true},
+        {{cheque + "199.999, 0, 0, 0, 0, 199.999)"}, "004514-1|280,00 / 000457|200,00 / DV100198|300,00", true},
     };
     std::vector<std::string> listas, datas;
     user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");

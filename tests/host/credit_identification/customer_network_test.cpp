@@ -41,8 +41,10 @@ std::vector<std::string> Statements(const Case& c) {
         sql.push_back("UPDATE VALMO_FIN.TITULO_RECEBER SET DATA_BAIXA = " + baixa +
                       ", CODIGO_CEDENTE = " + (t.cedente ? std::to_string(t.cedente) : "NULL") +
                       " WHERE SEQUENCIAL_TITULO_RECEBER = " + std::to_string(t.key));
-        sql.push_back("INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO VALUES (" + std::to_string(receipt) + ", " +
-                      std::to_string(t.key) +
+        sql.push_back("INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+                      "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, "
+                      "DESCONTO2, VALOR_LIQUIDO, USUARIO, DATA_CRIACAO) VALUES (" +
+                      std::to_string(receipt) + ", " + std::to_string(t.key) +
                       ", 80001, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 100, 0, 0, 0, 0, 100, "
                       "'VALMO', TO_DATE('01/12/2026', 'DD/MM/YYYY'))");
         sql.push_back("INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO VALUES (" + std::to_string(receipt) + ", 1, " +

@@ -79,7 +79,9 @@ TEST_F(CreditTest, SavingACreditStampsOrClearsItsIdentificationDate) {
     };
     const Case cases[] = {
         // A receipt of the credit's whole value identifies it once it is linked to the credit.
-        {"INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO VALUES (7002, 6003, 80001, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
+        {"INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+         "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+         "VALOR_LIQUIDO, USUARIO, DATA_CRIACAO) VALUES (7002, 6003, 80001, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
          "1500, 0, 0, 0, 0, 1500, 'VALMO', TO_DATE('15/12/2026', 'DD/MM/YYYY'))",
          1, ""},
         {"INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO VALUES (2, 1, 7002)", 1, "today"},
@@ -137,7 +139,8 @@ TEST_F(CreditTest, ASavedCreditIsRefusedWithoutItsTypeChangeDateOrItsDevolutionD
         .Click("B_Altera")
         .Select("AdrockDBRadioGroup1", 1)
         .Do([](ui::TForm& form) {
-            dynamic_cast<ui::TForm&>(*form.Owner()).Member<db::TQuery>("Q_Identificao_Credito")
+            dynamic_cast<ui::TForm&>(*form.Owner())
+                .Member<db::TQuery>("Q_Identificao_Credito")
                 .FieldByName("DATA_ALTERACAO_TIPO")
                 .Clear();
         })
