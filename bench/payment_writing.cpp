@@ -114,7 +114,9 @@ void BM_PaymentThroughExport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kItems);
     plugin.Procedure<frame::LibExitProc>("LibExit")();
 }
-BENCHMARK(BM_PaymentThroughExport)->Unit(benchmark::kMillisecond);
+// Both loops warm up first: the first runs grow the allocator and the page cache, which the steady rate does
+// not include.
+BENCHMARK(BM_PaymentThroughExport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->MinTime(4);
 
 // Steps through the rows reading every column as text.
 void ReadAll(sqlite3_stmt* stmt) {
@@ -169,6 +171,6 @@ void BM_QueriesOnSqlite(benchmark::State& state) {
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kItems);
 }
-BENCHMARK(BM_QueriesOnSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueriesOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->MinTime(4);
 
 } // namespace

@@ -91,7 +91,7 @@ void BM_ReturnThroughExport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kDetails);
     plugin.Procedure<frame::LibExitProc>("LibExit")();
 }
-BENCHMARK(BM_ReturnThroughExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReturnThroughExport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
 void BM_LookupsOnSqlite(benchmark::State& state) {
     sqlite3* db = nullptr;
@@ -122,6 +122,6 @@ void BM_LookupsOnSqlite(benchmark::State& state) {
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kDetails);
 }
-BENCHMARK(BM_LookupsOnSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookupsOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
 } // namespace
