@@ -196,6 +196,7 @@ void TDataSet::FreeFields() {
     fields_.Clear();
     closedFields_ = std::move(dynamicFields_);
     dynamicFields_.clear();
+    for (auto& f : closedFields_) f->column_ = -1;
     for (TField* f : persistentFields_) f->column_ = -1;
 }
 

@@ -184,3 +184,38 @@ TEST_F(DatabaseTest, StateEventsAndOldValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, AReopenWithTheSameColumnsStartsFromFreshFieldSettings) {
+    auto q = Query("SELECT :v VALOR, 'x' NOME FROM DUAL");
+    q->SetCachedUpdates(true);
+    q->ParamByName("v").SetAsFloat(1.5);
+    q->Open();
+    db::TField& valor = q->FieldByName("VALOR");
+    valor.DisplayFormat = "0.000";
+    valor.ReadOnly = true;
+    int changes = 0;
+    valor.OnChange = [&changes](db::TField*) { ++changes; };
+    q->Close();
+    EXPECT_EQ(q->FindField("VALOR"), nullptr);
+    q->ParamByName("v").SetAsFloat(2.25);
+    q->Open();
+    db::TField& again = q->FieldByName("VALOR");
+    EXPECT_EQ(again.AsFloat(), 2.25);
+    EXPECT_EQ(again.DisplayFormat, "");
+    EXPECT_FALSE(again.ReadOnly);
+    q->Edit();
+    again.SetAsFloat(3);
+    EXPECT_EQ(changes, 0);
+    q->Cancel();
+    // Other columns give fields of their own.
+    q->Close();
+    q->SQL().SetText("SELECT 'y' NOME, 7 CODIGO FROM DUAL");
+    q->Open();
+    EXPECT_EQ(q->FieldCount(), 2);
+    EXPECT_EQ(q->FindField("VALOR"), nullptr);
+    EXPECT_EQ(q->FieldByName("CODIGO").AsInteger(), 7);
+}
+
+} // namespace
