@@ -114,8 +114,7 @@ void BM_PaymentThroughExport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kItems);
     plugin.Procedure<frame::LibExitProc>("LibExit")();
 }
-// Both loops warm up first: the first runs grow the allocator and the page cache, which the steady rate does
-// not include.
+// Both loops warm up and run several iterations: a lone first run varies widely and is not the steady rate.
 BENCHMARK(BM_PaymentThroughExport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->MinTime(4);
 
 // Steps through the rows reading every column as text.

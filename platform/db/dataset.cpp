@@ -176,16 +176,22 @@ void TDataSet::BindFields() {
         }
         return;
     }
-    if (ReuseClosedFields()) return;
+    // A reopen with the same columns takes back the fields of the last close, reset as new ones are made.
+    const bool reuse = ClosedFieldsMatch();
+    std::vector<rtl::ComponentPtr<TField>> closed = std::move(closedFields_);
     closedFields_.clear();
     for (size_t i = 0; i < fieldDefs_.size(); ++i) {
         const TFieldDef& def = fieldDefs_[i];
-        rtl::ComponentPtr<TField> f = CreateField(def.type);
-        f->fieldName_ = def.name;
+        rtl::ComponentPtr<TField> f = reuse ? std::move(closed[i]) : CreateField(def.type);
+        if (reuse) {
+            f->ResetAsNew();
+        } else {
+            f->fieldName_ = def.name;
+            f->dataSet_ = this;
+        }
         f->Size = def.size;
         f->Precision = def.precision;
         f->Scale = def.scale;
-        f->dataSet_ = this;
         f->column_ = static_cast<int>(i);
         fields_.Add(f.get());
         dynamicFields_.push_back(std::move(f));
@@ -200,24 +206,11 @@ void TDataSet::FreeFields() {
     for (TField* f : persistentFields_) f->column_ = -1;
 }
 
-bool TDataSet::ReuseClosedFields() {
-    // A reopen with the same columns takes back the fields of the last close, reset as new ones are made.
+bool TDataSet::ClosedFieldsMatch() const {
     if (closedFields_.size() != fieldDefs_.size()) return false;
     for (size_t i = 0; i < fieldDefs_.size(); ++i) {
-        const TFieldDef& def = fieldDefs_[i];
         const TField& f = *closedFields_[i];
-        if (f.dataType_ != def.type || f.fieldName_ != def.name || !f.Name().empty()) return false;
-    }
-    dynamicFields_ = std::move(closedFields_);
-    closedFields_.clear();
-    for (size_t i = 0; i < fieldDefs_.size(); ++i) {
-        TField& f = *dynamicFields_[i];
-        f.ResetAsNew();
-        f.Size = fieldDefs_[i].size;
-        f.Precision = fieldDefs_[i].precision;
-        f.Scale = fieldDefs_[i].scale;
-        f.column_ = static_cast<int>(i);
-        fields_.Add(&f);
+        if (f.dataType_ != fieldDefs_[i].type || f.fieldName_ != fieldDefs_[i].name || !f.Name().empty()) return false;
     }
     return true;
 }

@@ -212,7 +212,7 @@ private:
     void CheckEditing() const;
     void BindFields();
     void FreeFields();
-    bool ReuseClosedFields();
+    bool ClosedFieldsMatch() const;
     void Rebuild(TRecord* keep);
     bool Passes(const TRecord& r) const;
     void Scrolled(int before);

@@ -12,7 +12,7 @@ DecimalForm DecimalForm::Of(double value, int significantDigits) {
     if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
     char buffer[64];
-    // The shortest exactly rounded scientific form, as printf's "%.*e" writes it.
+    // The exactly rounded scientific form of that many digits, as printf's "%.*e" writes it.
     const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
                                        std::chars_format::scientific, significantDigits - 1);
     *written.ptr = '\0';
