@@ -75,6 +75,7 @@ constexpr std::array<const char*, 12> kMonthNames = {"Janeiro",  "Fevereiro", "M
 
 std::string SomenteNumeros(std::string_view text) {
     std::string digits;
+    digits.reserve(text.size());
     for (char c : text)
         if (IsDigit(c)) digits += c;
     return digits;

@@ -17,8 +17,12 @@ std::optional<PaymentItem> ItemLookup::Find(int64_t sequencial) {
     query_.ParamByName("sequencial").SetAsLargeInt(sequencial);
     query_.Open();
     if (query_.IsEmpty()) return std::nullopt;
-    return PaymentItem{query_.FieldByName("sequencial_titulo_pagar").Value(),
-                       query_.FieldByName("id_titulo_pagar_modalidade").Value()};
+    const db::TField& titulo = query_.FieldByName("sequencial_titulo_pagar");
+    const db::TField& modalidade = query_.FieldByName("id_titulo_pagar_modalidade");
+    PaymentItem item;
+    if (!titulo.IsNull()) item.sequencialTituloPagar = titulo.AsLargeInt();
+    if (!modalidade.IsNull()) item.idTituloPagarModalidade = modalidade.AsFloat();
+    return item;
 }
 
 } // namespace payment_returns

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/db/query.h"
-#include "platform/rtl/variant.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,9 +9,10 @@
 
 namespace payment_returns {
 
+// The item's columns; none where the column is null.
 struct PaymentItem {
-    rtl::Variant sequencialTituloPagar;
-    rtl::Variant idTituloPagarModalidade;
+    std::optional<int64_t> sequencialTituloPagar;
+    std::optional<double> idTituloPagarModalidade;
 };
 
 // The item whose SEQUENCIAL_ITEM_PAGAMENTO is the key and whose RETORNO is not 'O'. One query holds the

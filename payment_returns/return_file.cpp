@@ -4,7 +4,6 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -30,22 +29,26 @@ const std::array<char32_t, 128>& HighBytes() {
     return table;
 }
 
-std::u32string Decode(std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
-        return std::u32string(bytes.begin(), bytes.end());
+// The line's characters into out; false when a byte gives no single character (the line then takes the
+// general decoding).
+bool DecodeBytes(std::string_view bytes, std::u32string& out) {
     const std::array<char32_t, 128>& high = HighBytes();
-    std::u32string line(bytes.size(), U' ');
+    out.resize(bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        line[i] = b < 0x80 ? b : high[b - 0x80];
-        if (line[i] == 0 && b != 0) return rtl::ToChars(rtl::Cp1252ToUtf8(bytes));
+        if (b < 0x80) {
+            out[i] = b;
+        } else {
+            out[i] = high[b - 0x80];
+            if (out[i] == 0) return false;
+        }
     }
-    return line;
+    return true;
 }
 
 } // namespace
 
-std::vector<std::u32string> ReadReturnLines(const std::string& path) {
+ReturnFile::ReturnFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (in && std::filesystem::is_directory(path)) {
         in.close();
@@ -56,21 +59,34 @@ std::vector<std::u32string> ReadReturnLines(const std::string& path) {
         throw rtl::EInOutError("Não foi possível abrir o arquivo de retorno \"" + path + "\": " + std::strerror(code),
                                code);
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    std::ostringstream read;
+    read << in.rdbuf();
     if (in.bad()) throw rtl::EInOutError("Erro ao ler o arquivo de retorno \"" + path + "\"", EIO);
-    const std::string text = bytes.str();
+    bytes_ = std::move(read).str();
 
-    std::vector<std::u32string> lines;
     size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        const size_t next = end == std::string::npos ? text.size() : end + 1;
-        if (end == std::string::npos) end = text.size();
-        if (end > start && text[end - 1] == '\r') --end;
-        lines.push_back(Decode(std::string_view(text).substr(start, end - start)));
+    while (start < bytes_.size()) {
+        size_t end = bytes_.find('\n', start);
+        const size_t next = end == std::string::npos ? bytes_.size() : end + 1;
+        if (end == std::string::npos) end = bytes_.size();
+        if (end > start && bytes_[end - 1] == '\r') --end;
+        lines_.emplace_back(start, end - start);
         start = next;
     }
+}
+
+const std::u32string& ReturnFile::Line(size_t index) {
+    const auto [start, length] = lines_.at(index);
+    const std::string_view bytes = std::string_view(bytes_).substr(start, length);
+    if (!DecodeBytes(bytes, decoded_)) decoded_ = rtl::ToChars(rtl::Cp1252ToUtf8(bytes));
+    return decoded_;
+}
+
+std::vector<std::u32string> ReadReturnLines(const std::string& path) {
+    ReturnFile file(path);
+    std::vector<std::u32string> lines;
+    lines.reserve(file.LineCount());
+    for (size_t i = 0; i < file.LineCount(); ++i) lines.push_back(file.Line(i));
     return lines;
 }
 
@@ -81,8 +97,12 @@ std::string FieldAt(const std::u32string& line, int start, int width) {
     // Blanks and control characters are the characters up to U+0020, as the run time trims them.
     while (!field.empty() && field.front() <= U' ') field.remove_prefix(1);
     while (!field.empty() && field.back() <= U' ') field.remove_suffix(1);
-    if (std::any_of(field.begin(), field.end(), [](char32_t c) { return c >= 0x80; })) return rtl::FromChars(field);
-    return std::string(field.begin(), field.end());
+    std::string text(field.size(), '\0');
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] >= 0x80) return rtl::FromChars(field);
+        text[i] = static_cast<char>(field[i]);
+    }
+    return text;
 }
 
 } // namespace payment_returns

@@ -4,7 +4,6 @@
 #include "payment_returns/return_file.h"
 #include "platform/rtl/exceptions.h"
 
-#include <vector>
 
 namespace payment_returns {
 
@@ -31,15 +30,15 @@ void ReturnReader::ReadLines(Reading& reading) {
     if (!rows.IsEmpty()) rows.Delete();
     reading.fields.emplace(rows);
 
-    const std::vector<std::u32string> lines = ReadReturnLines(reading.form.Path());
-    reading.lineCount = static_cast<int>(lines.size());
+    ReturnFile file(reading.form.Path());
+    reading.lineCount = static_cast<int>(file.LineCount());
     size_t next = 0;
-    if (!FirstLineInLoop() && next < lines.size()) FirstLine(reading, lines[next++]);
+    if (!FirstLineInLoop() && next < file.LineCount()) FirstLine(reading, file.Line(next++));
     SetModeAndCaption(reading);
-    while (next < lines.size() && reading.processed < reading.lineCount - 2) {
+    while (next < file.LineCount() && reading.processed < reading.lineCount - 2) {
         const size_t index = next++;
         try {
-            if (ReadLine(reading, lines[index])) ++reading.processed;
+            if (ReadLine(reading, file.Line(index))) ++reading.processed;
         } catch (rtl::EConvertError& e) {
             e.SetMessage("Arquivo de retorno, linha " + std::to_string(index + 1) + ": " + e.Message());
             throw;

@@ -32,17 +32,29 @@ void FillFavoured(ReturnFields& row, const Favoured& favoured, bool withAccount)
     SetText(row.digitoAgencia, favoured.digitoAgencia);
     SetText(row.contaCorrente, favoured.contaCorrente);
     SetText(row.digitoContaCorrente, favoured.digitoContaCorrente);
-    const std::string banco = row.banco.AsString();
-    SetText(row.campoTotal, withAccount ? banco + "/" + row.agencia.AsString() + "-" + row.digitoAgencia.AsString() +
-                                              "/" + row.contaCorrente.AsString() + "-" +
-                                              row.digitoContaCorrente.AsString()
-                                        : banco + "/" + row.fornecedor.AsString());
+    std::string total = row.banco.AsString();
+    total.reserve(64);
+    total += '/';
+    if (withAccount) {
+        total += row.agencia.AsString();
+        total += '-';
+        total += row.digitoAgencia.AsString();
+        total += '/';
+        total += row.contaCorrente.AsString();
+        total += '-';
+        total += row.digitoContaCorrente.AsString();
+    } else {
+        total += row.fornecedor.AsString();
+    }
+    SetText(row.campoTotal, total);
 }
 
 void FillItem(ReturnFields& row, const PaymentItem& item) {
-    SetText(row.numeroTitulo,
-            item.sequencialTituloPagar.IsNull() ? std::string() : rtl::IntToStr(item.sequencialTituloPagar.AsInt64()));
-    row.idTituloPagarModalidade.SetValue(item.idTituloPagarModalidade);
+    SetText(row.numeroTitulo, item.sequencialTituloPagar ? rtl::IntToStr(*item.sequencialTituloPagar) : std::string());
+    if (item.idTituloPagarModalidade)
+        row.idTituloPagarModalidade.SetAsFloat(*item.idTituloPagarModalidade);
+    else
+        row.idTituloPagarModalidade.Clear();
 }
 
 void FillDueDate(ReturnFields& row, const std::string& ddmmyyyy) {

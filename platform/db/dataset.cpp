@@ -103,7 +103,8 @@ void TDataSet::SetState(TDataSetState state) {
 void TDataSet::Open() {
     if (Active()) return;
     Run(BeforeOpen);
-    std::vector<TFieldDef> defs;
+    // The last open's descriptions go in, so that a cursor describing the same columns reuses their storage.
+    std::vector<TFieldDef> defs = std::move(fieldDefs_);
     std::vector<std::unique_ptr<TRecord>> rows;
     OpenCursor(defs, rows);
     fieldDefs_ = std::move(defs);
@@ -178,11 +179,9 @@ void TDataSet::BindFields() {
     }
     // A reopen with the same columns takes back the fields of the last close, reset as new ones are made.
     const bool reuse = ClosedFieldsMatch();
-    std::vector<rtl::ComponentPtr<TField>> closed = std::move(closedFields_);
-    closedFields_.clear();
     for (size_t i = 0; i < fieldDefs_.size(); ++i) {
         const TFieldDef& def = fieldDefs_[i];
-        rtl::ComponentPtr<TField> f = reuse ? std::move(closed[i]) : CreateField(def.type);
+        rtl::ComponentPtr<TField> f = reuse ? std::move(closedFields_[i]) : CreateField(def.type);
         if (reuse) {
             f->ResetAsNew();
         } else {
@@ -196,11 +195,13 @@ void TDataSet::BindFields() {
         fields_.Add(f.get());
         dynamicFields_.push_back(std::move(f));
     }
+    closedFields_.clear();
 }
 
 void TDataSet::FreeFields() {
     fields_.Clear();
-    closedFields_ = std::move(dynamicFields_);
+    // Swapped, so that both lists keep their storage from one open to the next.
+    closedFields_.swap(dynamicFields_);
     dynamicFields_.clear();
     for (auto& f : closedFields_) f->column_ = -1;
     for (TField* f : persistentFields_) f->column_ = -1;
@@ -379,8 +380,7 @@ void TDataSet::AddDataSource(TDataSource* source) {
 
 void TDataSet::RemoveDataSource(TDataSource* source) { std::erase(dataSources_, source); }
 
-void TDataSet::DataEvent(TDataEvent event, void* info) {
-    if (controlsDisabled_ > 0 || dataSources_.empty()) return;
+void TDataSet::TellDataSources(TDataEvent event, void* info) {
     // A lone source is told directly; several are told from a copy, as a listener may unlink one.
     if (dataSources_.size() == 1) return dataSources_.front()->DataEvent(event, info);
     for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->DataEvent(event, info);

@@ -187,15 +187,18 @@ public:
     const SqlValue& FieldData(const TField& field) const;
     SqlValue OldFieldData(const TField& field) const;
     bool BlobModified(const TField& field) const;
-    void SetFieldData(TField& field, SqlValue value);
+    void SetFieldData(TField& field, SqlValue&& value);
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
-    void DataEvent(TDataEvent event, void* info = nullptr);
+    void DataEvent(TDataEvent event, void* info = nullptr) {
+        if (controlsDisabled_ == 0 && !dataSources_.empty()) TellDataSources(event, info);
+    }
     void AddPersistentField(TField* field);
     void RemovePersistentField(TField* field);
 
 protected:
-    // Reads every row; fills the column descriptions and the records (values in column order).
+    // Reads every row; leaves exactly the column descriptions in defs (which may come in holding those of
+    // the last open, to be reused or replaced) and fills the records (values in column order).
     virtual void OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_ptr<TRecord>>& rows) = 0;
     virtual void CloseCursor() {}
     // Writes one record when no update object is set; the default refuses.
@@ -209,6 +212,7 @@ protected:
 
 private:
     void CheckActive() const;
+    void TellDataSources(TDataEvent event, void* info);
     void CheckEditing() const;
     void BindFields();
     void FreeFields();

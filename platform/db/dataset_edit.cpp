@@ -61,20 +61,23 @@ bool TDataSet::BlobModified(const TField& field) const {
     return r && field.column_ >= 0 && column < r->blobModified.size() && r->blobModified[column];
 }
 
-void TDataSet::SetFieldData(TField& field, SqlValue value) {
+void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
     CheckEditing();
     if (field.ReadOnly) DatabaseError("Field '" + field.FieldName() + "' cannot be modified");
     if (field.column_ < 0) DatabaseError("Field '" + field.FieldName() + "' is not bound to a column");
     TRecord& r = *visible_[current_];
-    SqlValue old = std::move(r.values[field.column_]);
-    r.values[field.column_] = std::move(value);
+    SqlValue& slot = r.values[field.column_];
     if (field.OnValidate) {
+        SqlValue old = std::move(slot);
+        slot = std::move(value);
         try {
             field.OnValidate(&field);
         } catch (...) {
-            r.values[field.column_] = std::move(old);
+            slot = std::move(old);
             throw;
         }
+    } else {
+        slot = std::move(value);
     }
     if (field.IsBlob()) {
         r.blobModified.resize(r.values.size());

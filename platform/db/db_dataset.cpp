@@ -20,25 +20,28 @@ namespace {
 
 using K = sql::OracleType::Kind;
 
-TFieldDef Describe(const ResultColumn& column, const std::vector<std::unique_ptr<TRecord>>& rows, size_t index) {
-    TFieldDef d;
-    d.name = column.name;
+// Describes the column in d, whose name's storage is reused.
+void Describe(const ResultColumn& column, const std::vector<std::unique_ptr<TRecord>>& rows, size_t index,
+              TFieldDef& d) {
+    d.name.assign(column.name);
+    d.type = TFieldType::ftUnknown;
+    d.size = d.precision = d.scale = 0;
     const sql::OracleType& t = column.type;
     switch (t.kind) {
     case K::Number:
         d.type = TFieldType::ftFloat;
         d.precision = t.precision;
         d.scale = t.scale;
-        return d;
-    case K::Float: d.type = TFieldType::ftFloat; return d;
+        return;
+    case K::Float: d.type = TFieldType::ftFloat; return;
     case K::Varchar:
     case K::Char:
         d.type = TFieldType::ftString;
         d.size = t.length > 0 ? t.length : 255;
-        return d;
-    case K::Date: d.type = TFieldType::ftDateTime; return d;
-    case K::Blob: d.type = TFieldType::ftBlob; return d;
-    case K::Clob: d.type = TFieldType::ftMemo; return d;
+        return;
+    case K::Date: d.type = TFieldType::ftDateTime; return;
+    case K::Blob: d.type = TFieldType::ftBlob; return;
+    case K::Clob: d.type = TFieldType::ftMemo; return;
     case K::Unknown: break;
     }
     // Neither a declaration nor the expression tells: the values do.
@@ -51,7 +54,6 @@ TFieldDef Describe(const ResultColumn& column, const std::vector<std::unique_ptr
         else if (v.kind == SqlValue::Kind::Blob) d.type = TFieldType::ftBlob, d.size = 0;
         break;
     }
-    return d;
 }
 
 } // namespace
@@ -123,9 +125,10 @@ void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TField
         r->values = std::move(values);
         rows.push_back(std::move(r));
     }
-    defs.reserve(result.columns.size() - std::min(hidden, result.columns.size()));
+    defs.resize(result.columns.size() - std::min(hidden, result.columns.size()));
     for (size_t i = hidden; i < result.columns.size(); ++i) {
-        TFieldDef def = Describe(result.columns[i], rows, i - hidden);
+        TFieldDef& def = defs[i - hidden];
+        Describe(result.columns[i], rows, i - hidden, def);
         const TFieldType type = !result.columns[i].type.Known() && !result.columns[i].bind.empty() && bindType
                                     ? bindType(result.columns[i].bind)
                                     : TFieldType::ftUnknown;
@@ -133,7 +136,6 @@ void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TField
             def.type = type;
             def.size = type == TFieldType::ftString ? 255 : 0;
         }
-        defs.push_back(def);
     }
 }
 

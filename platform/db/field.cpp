@@ -22,6 +22,17 @@ bool IsInteger(FT t) { return t == FT::ftSmallint || t == FT::ftInteger || t == 
 bool IsFloat(FT t) { return t == FT::ftFloat || t == FT::ftCurrency || t == FT::ftBCD; }
 bool IsDate(FT t) { return t == FT::ftDate || t == FT::ftTime || t == FT::ftDateTime; }
 
+// The value of a text of 1 to 15 decimal digits (exact as a double too); -1 for any other text.
+int64_t PlainDigits(std::string_view text) {
+    if (text.empty() || text.size() > 15) return -1;
+    int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 double Number(const SqlValue& v) {
     if (v.kind == SqlValue::Kind::Text || v.kind == SqlValue::Kind::Blob) return std::strtod(v.text.c_str(), nullptr);
     return v.AsDouble();
@@ -173,21 +184,47 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
 
 void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
     if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) {
-        // As SetValue stores a text, without the variant.
-        std::string value(text);
-        if (Size > 0 && rtl::Length(value) > Size) value = rtl::Copy(value, 1, Size);
-        return SetData(SqlValue::Text(std::move(value)));
+        // As SetValue stores a text, without the variant; a text of no more bytes than Size fits.
+        if (Size > 0 && text.size() > static_cast<size_t>(Size) && rtl::Length(text) > Size)
+            return SetData(SqlValue::Text(rtl::Copy(text, 1, Size)));
+        return SetData(SqlValue::Text(std::string(text)));
     }
     if (IsText(dataType_) || dataType_ == FT::ftUnknown || dataType_ == FT::ftBlob || dataType_ == FT::ftGraphic)
         return SetValue(rtl::Variant(std::string(text)), fs);
-    const std::string trimmed = rtl::Trim(text);
+    const std::string_view trimmed = rtl::TrimView(text);
     if (trimmed.empty()) return Clear();
-    if (IsFloat(dataType_)) return SetData(SqlValue::Real(rtl::StrToFloat(trimmed, fs)));
-    if (IsInteger(dataType_)) return SetData(SqlValue::Int(rtl::StrToInt64(trimmed)));
+    if (IsFloat(dataType_) || IsInteger(dataType_)) {
+        // Plain digits read the same through either conversion.
+        if (const int64_t digits = PlainDigits(trimmed); digits >= 0)
+            return SetData(IsFloat(dataType_) ? SqlValue::Real(static_cast<double>(digits)) : SqlValue::Int(digits));
+        if (IsFloat(dataType_)) return SetData(SqlValue::Real(rtl::StrToFloat(trimmed, fs)));
+        return SetData(SqlValue::Int(rtl::StrToInt64(trimmed)));
+    }
     if (dataType_ == FT::ftDate) return SetData(SqlValue::Real(rtl::StrToDate(trimmed, fs)));
     if (dataType_ == FT::ftTime) return SetData(SqlValue::Real(rtl::StrToTime(trimmed, fs)));
     if (IsDate(dataType_)) return SetData(SqlValue::Real(rtl::StrToDateTime(trimmed, fs)));
-    SetValue(rtl::Variant(trimmed), fs);
+    SetValue(rtl::Variant(std::string(trimmed)), fs);
+}
+
+// Numbers and dates of the field's own kind are stored as SetValue would, without the variant.
+void TField::SetAsInteger(int value) {
+    if (IsInteger(dataType_) || IsFloat(dataType_)) return SetData(SqlValue::Int(value));
+    SetValue(rtl::Variant(value));
+}
+
+void TField::SetAsLargeInt(int64_t value) {
+    if (IsInteger(dataType_) || IsFloat(dataType_)) return SetData(SqlValue::Int(value));
+    SetValue(rtl::Variant(value));
+}
+
+void TField::SetAsFloat(double value) {
+    if (IsFloat(dataType_) || IsDate(dataType_)) return SetData(SqlValue::Real(value));
+    SetValue(rtl::Variant(value));
+}
+
+void TField::SetAsDateTime(rtl::TDateTime value) {
+    if (IsFloat(dataType_) || IsDate(dataType_)) return SetData(SqlValue::Real(value));
+    SetValue(rtl::Variant::Date(value));
 }
 
 int TField::AsInteger(const rtl::TFormatSettings& fs) const {

@@ -76,15 +76,15 @@ public:
     std::string AsString(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsString(std::string_view text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     int AsInteger(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
-    void SetAsInteger(int value) { SetValue(rtl::Variant(value)); }
+    void SetAsInteger(int value);
     int64_t AsLargeInt(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
-    void SetAsLargeInt(int64_t value) { SetValue(rtl::Variant(value)); }
+    void SetAsLargeInt(int64_t value);
     double AsFloat(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
-    void SetAsFloat(double value) { SetValue(rtl::Variant(value)); }
+    void SetAsFloat(double value);
     double AsCurrency(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const { return AsFloat(fs); }
     void SetAsCurrency(double value) { SetValue(rtl::Variant::Currency(value)); }
     rtl::TDateTime AsDateTime(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
-    void SetAsDateTime(rtl::TDateTime value) { SetValue(rtl::Variant::Date(value)); }
+    void SetAsDateTime(rtl::TDateTime value);
     bool AsBoolean(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsBoolean(bool value) { SetValue(rtl::Variant(value)); }
     // The bytes of a BLOB (or the text of a memo); setting marks a blob field modified.

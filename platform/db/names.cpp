@@ -8,6 +8,7 @@
 namespace db {
 
 bool SameName(std::string_view a, std::string_view b) {
+    if (a == b) return true;
     // ASCII compares byte by byte and stops at the first difference; a letter outside ASCII takes the
     // full comparison.
     const size_t common = std::min(a.size(), b.size());

@@ -63,13 +63,14 @@ void TQuery::OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_pt
     try {
         const std::string& text = SqlText();
         if (!connection.ReturnsRows(text)) DatabaseError(Name() + ": Error creating cursor handle");
-        ResultSet result;
-        connection.Execute(text, Binds(), &result);
-        TakeResult(result, 0, defs, rows, [this](const std::string& name) {
+        connection.Execute(text, Binds(), &result_);
+        TakeResult(result_, 0, defs, rows, [this](const std::string& name) {
             const TParam* p = params_.FindParam(name);
             return p ? p->DataType() : TFieldType::ftUnknown;
         });
+        result_.rows.clear();
     } catch (...) {
+        result_.rows.clear();
         CloseCursor();
         throw;
     }

@@ -50,6 +50,8 @@ private:
     std::string sqlText_;
     bool sqlTextStale_ = true;
     TParams params_;
+    // Kept from one open to the next, so that the column descriptions reuse their storage.
+    ResultSet result_;
     bool paramsStale_ = false;
     bool prepared_ = false;
     int64_t rowsAffected_ = 0;

@@ -26,6 +26,8 @@ std::string StringOfChar(char32_t c, int count);
 
 // Trim removes leading and trailing characters up to and including the blank (control characters too).
 std::string Trim(std::string_view s);
+// The part of s that Trim keeps, without a copy.
+std::string_view TrimView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 

@@ -10,6 +10,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <vector>
+
 namespace db {
 
 namespace {
@@ -117,7 +120,10 @@ int64_t Connection::Run(PlanNode& node, const BindLookup& binds, ResultSet* resu
 
 int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, ResultSet* result) {
     const std::vector<std::string>& names = node.translation.binds;
-    std::vector<SqlValue> values(names.size());
+    // Texts are bound without a copy, so the values live until the statement is done; a few on the stack.
+    std::array<SqlValue, 4> few;
+    std::vector<SqlValue> many(names.size() > few.size() ? names.size() : 0);
+    SqlValue* const values = many.empty() ? few.data() : many.data();
     sqlite3_stmt* s = node.Acquire(*this);
     Released released(node, s);
     for (size_t i = 0; i < names.size(); ++i) {
