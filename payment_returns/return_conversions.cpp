@@ -17,6 +17,10 @@ std::string AsDayMonthYear(std::string_view text) {
     if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         return rtl::Copy(text, 1, 2) + "/" + rtl::Copy(text, 3, 2) + "/" + rtl::Copy(text, 5, 4);
     // Plain ASCII: characters are bytes.
+    if (text.size() == 8) {
+        const char date[10] = {text[0], text[1], '/', text[2], text[3], '/', text[4], text[5], text[6], text[7]};
+        return std::string(date, sizeof date);
+    }
     const auto part = [text](size_t from, size_t count) { return text.substr(std::min(from, text.size()), count); };
     std::string date;
     date.reserve(10);

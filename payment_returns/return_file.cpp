@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,14 +35,20 @@ const std::array<char32_t, 128>& HighBytes() {
 bool DecodeBytes(std::string_view bytes, std::u32string& out) {
     const std::array<char32_t, 128>& high = HighBytes();
     out.resize(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    char32_t* to = out.data();
+    size_t i = 0;
+    // Runs of ASCII, the bulk of a bank's file, eight bytes at a time.
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+#pragma GCC unroll 8
+        for (size_t k = 0; k < 8; ++k) to[i + k] = static_cast<unsigned char>(bytes[i + k]);
+    }
+    for (; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            out[i] = b;
-        } else {
-            out[i] = high[b - 0x80];
-            if (out[i] == 0) return false;
-        }
+        to[i] = b < 0x80 ? b : high[b - 0x80];
+        if (to[i] == 0 && b != 0) return false;
     }
     return true;
 }

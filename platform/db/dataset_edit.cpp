@@ -65,7 +65,8 @@ void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
     CheckEditing();
     if (field.ReadOnly) DatabaseError("Field '" + field.FieldName() + "' cannot be modified");
     if (field.column_ < 0) DatabaseError("Field '" + field.FieldName() + "' is not bound to a column");
-    TRecord& r = *visible_[current_];
+    // While inserting, the current record is the one inserted.
+    TRecord& r = state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
     SqlValue& slot = r.values[field.column_];
     if (field.OnValidate) {
         SqlValue old = std::move(slot);

@@ -240,6 +240,9 @@ int64_t TField::AsLargeInt(const rtl::TFormatSettings& fs) const {
 }
 
 double TField::AsFloat(const rtl::TFormatSettings& fs) const {
+    // A plain number field reads its number as the variant would give it.
+    if (const SqlValue& d = Stored(); (dataType_ == FT::ftFloat || dataType_ == FT::ftBCD) && d.IsNumber())
+        return d.AsDouble();
     const rtl::Variant v = Value();
     return v.IsNull() ? 0 : v.AsDouble(fs);
 }

@@ -4,15 +4,48 @@
 #include "platform/rtl/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace db {
 
+namespace {
+
+constexpr uint64_t kEachByte = 0x0101010101010101ull;
+
+uint64_t Load8(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// For 8 ASCII bytes of each name: 1 when they are equal but for the case of letters, 0 when they
+// differ, -1 when a byte outside ASCII needs the full comparison.
+int SameAsciiBytes(uint64_t x, uint64_t y) {
+    if ((x | y) & (0x80 * kEachByte)) return -1;
+    const uint64_t diff = x ^ y;
+    if (diff == 0) return 1;
+    // Bytes may differ only in the case bit, and only where that makes a letter.
+    if (diff & ~(0x20 * kEachByte)) return 0;
+    const uint64_t lower = x | diff;
+    const uint64_t letters = (lower + (0x80 - 'a') * kEachByte) & ~(lower + (0x80 - 'z' - 1) * kEachByte);
+    return ((diff << 2) & ~letters) == 0 ? 1 : 0;
+}
+
+} // namespace
+
 bool SameName(std::string_view a, std::string_view b) {
-    if (a == b) return true;
-    // ASCII compares byte by byte and stops at the first difference; a letter outside ASCII takes the
-    // full comparison.
+    // ASCII compares byte by byte (eight at a time for names of one length) and stops at the first
+    // difference; a character outside ASCII takes the full comparison.
     const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
+    size_t i = 0;
+    if (a.size() == b.size())
+        for (; i + 8 <= common; i += 8) {
+            const int same = SameAsciiBytes(Load8(a.data() + i), Load8(b.data() + i));
+            if (same < 0) return rtl::SameText(a, b);
+            if (same == 0) return false;
+        }
+    for (; i < common; ++i) {
         const unsigned char x = a[i], y = b[i];
         if (x >= 0x80 || y >= 0x80) return rtl::SameText(a, b);
         if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;

@@ -23,6 +23,7 @@ TQuery::~TQuery() {
 void TQuery::SqlChanged() {
     Close();
     prepared_ = false;
+    returnsRows_ = false;
     paramsStale_ = true;
     sqlTextStale_ = true;
 }
@@ -62,7 +63,9 @@ void TQuery::OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_pt
     Connection& connection = OpenConnection(true);
     try {
         const std::string& text = SqlText();
-        if (!connection.ReturnsRows(text)) DatabaseError(Name() + ": Error creating cursor handle");
+        // Whether a text gives rows depends on the text alone: it is asked once.
+        if (!returnsRows_ && !connection.ReturnsRows(text)) DatabaseError(Name() + ": Error creating cursor handle");
+        returnsRows_ = true;
         connection.Execute(text, Binds(), &result_);
         TakeResult(result_, 0, defs, rows, [this](const std::string& name) {
             const TParam* p = params_.FindParam(name);

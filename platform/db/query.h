@@ -54,6 +54,7 @@ private:
     ResultSet result_;
     bool paramsStale_ = false;
     bool prepared_ = false;
+    bool returnsRows_ = false; // the text was found to be a query
     int64_t rowsAffected_ = 0;
 };
 

@@ -18,6 +18,10 @@ TEST(SameName, ComparesWithoutCaseAndStopsAtTheFirstDifference) {
         {"CONTA", "CONTA_CORRENTE", false}, {"A_1", "a_1", true},        {"A@", "a`", false},
         {"", "", true},                     {"NÚMERO", "número", true},  {"NÚMERO", "NUMERO", false},
         {"AÇÃO", "ação", true},             {"ÇA", "ça_mais", false},
+        {"sequencial_titulo_pagar", "SEQUENCIAL_TITULO_PAGAR", true},
+        {"SEQUENCIAL_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAS", false},
+        {"CODIGO_[BANCO]", "codigo_{banco}", false},
+        {"DESCRICAO_AÇÃO", "descricao_ação", true},
     };
     for (const Case& c : cases) EXPECT_EQ(db::SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
