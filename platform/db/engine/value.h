@@ -10,8 +10,11 @@ namespace db {
 struct SqlValue {
     enum class Kind : uint8_t { Null, Integer, Float, Text, Blob };
     Kind kind = Kind::Null;
-    int64_t integer = 0;
-    double real = 0;
+    // The number of its kind; a result set or dataset holds many values, so the two share their storage.
+    union {
+        int64_t integer = 0;  // Integer
+        double real;          // Float
+    };
     std::string text;  // Text and Blob
 
     static SqlValue Int(int64_t v) {
@@ -45,7 +48,15 @@ struct SqlValue {
     bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Float; }
     double AsDouble() const { return kind == Kind::Integer ? static_cast<double>(integer) : real; }
     bool operator==(const SqlValue& o) const {
-        return kind == o.kind && integer == o.integer && (kind != Kind::Float || real == o.real) && text == o.text;
+        if (kind != o.kind) return false;
+        switch (kind) {
+        case Kind::Null: return true;
+        case Kind::Integer: return integer == o.integer;
+        case Kind::Float: return real == o.real;
+        case Kind::Text:
+        case Kind::Blob: return text == o.text;
+        }
+        return false;
     }
 };
 
