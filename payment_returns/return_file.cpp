@@ -66,10 +66,19 @@ ReturnFile::ReturnFile(const std::string& path) {
         throw rtl::EInOutError("Não foi possível abrir o arquivo de retorno \"" + path + "\": " + std::strerror(code),
                                code);
     }
-    std::ostringstream read;
-    read << in.rdbuf();
+    // A file of known size is read in one piece; anything else (a pipe) through the stream buffer.
+    const std::streamoff size = in.seekg(0, std::ios::end) ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0 && in.seekg(0)) {
+        bytes_.resize(static_cast<size_t>(size));
+        in.read(bytes_.data(), size);
+        bytes_.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        in.clear();
+        std::ostringstream read;
+        read << in.rdbuf();
+        bytes_ = std::move(read).str();
+    }
     if (in.bad()) throw rtl::EInOutError("Erro ao ler o arquivo de retorno \"" + path + "\"", EIO);
-    bytes_ = std::move(read).str();
 
     size_t start = 0;
     while (start < bytes_.size()) {
