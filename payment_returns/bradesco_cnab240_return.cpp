@@ -8,7 +8,7 @@ namespace payment_returns {
 
 std::string NumeroDosDigitos(std::string_view text) { return DigitsAsNumberText(text); }
 
-bool BradescoCnab240Return::IsJ52(const std::u32string& line) const { return FieldAt(line, 18, 2) == "52"; }
+bool BradescoCnab240Return::IsJ52(std::string_view line) const { return FieldAt(line, 18, 2) == "52"; }
 
 std::optional<int64_t> BradescoCnab240Return::Key(const std::string& field, std::string& numeroPagamento) const {
     numeroPagamento = NumeroDosDigitos(field);

@@ -11,7 +11,7 @@ std::string NumeroDosDigitos(std::string_view text);
 class BradescoCnab240Return : public Cnab240Return {
 protected:
     // Every segment J line whose positions 18-19 are "52".
-    bool IsJ52(const std::u32string& line) const override;
+    bool IsJ52(std::string_view line) const override;
     // The key field's digits as a number (0 without digits); NUMERO_PAGAMENTO is that number's text.
     std::optional<int64_t> Key(const std::string& field, std::string& numeroPagamento) const override;
 };

@@ -17,7 +17,7 @@ struct Span {
 enum class CampoForm { account, name, accountWhenBank356 };
 
 struct SegmentLayout {
-    char32_t segment;
+    char segment;
     Span fornecedor, banco, agencia, digitoAgencia, contaCorrente, digitoContaCorrente;
     Span key, amount, dueDate, paymentDate;
     CampoForm form;
@@ -25,7 +25,7 @@ struct SegmentLayout {
 
 // Segment O carries agency and account (cut out of the bar code's free field) only for bank 356.
 constexpr SegmentLayout kSegments[] = {
-    {U'A',
+    {'A',
      {44, 30},
      {21, 3},
      {24, 5},
@@ -37,8 +37,8 @@ constexpr SegmentLayout kSegments[] = {
      {94, 8},
      {155, 8},
      CampoForm::account},
-    {U'J', {62, 30}, {18, 3}, {}, {}, {}, {}, {183, 20}, {153, 15}, {92, 8}, {145, 8}, CampoForm::name},
-    {U'O',
+    {'J', {62, 30}, {18, 3}, {}, {}, {}, {}, {183, 20}, {153, 15}, {92, 8}, {145, 8}, CampoForm::name},
+    {'O',
      {62, 30},
      {18, 3},
      {38, 4},
@@ -50,16 +50,16 @@ constexpr SegmentLayout kSegments[] = {
      {92, 8},
      {100, 8},
      CampoForm::accountWhenBank356},
-    {U'N', {58, 30}, {1, 3}, {}, {}, {}, {}, {18, 20}, {96, 15}, {88, 8}, {88, 8}, CampoForm::account},
+    {'N', {58, 30}, {1, 3}, {}, {}, {}, {}, {18, 20}, {96, 15}, {88, 8}, {88, 8}, CampoForm::account},
 };
 
-const SegmentLayout* LayoutOf(char32_t segment) {
+const SegmentLayout* LayoutOf(char segment) {
     for (const SegmentLayout& layout : kSegments)
         if (layout.segment == segment) return &layout;
     return nullptr;
 }
 
-std::string Cut(const std::u32string& line, Span span) {
+std::string Cut(std::string_view line, Span span) {
     return span.width == 0 ? std::string() : FieldAt(line, span.start, span.width);
 }
 
@@ -70,7 +70,7 @@ void Cnab240Return::SetModeAndCaption(Reading& reading) {
     reading.form.SetCaption(kConfirmacaoPagamentos);
 }
 
-bool Cnab240Return::IsJ52(const std::u32string& line) const {
+bool Cnab240Return::IsJ52(std::string_view line) const {
     return FieldAt(line, 15, 1).empty() && FieldAt(line, 18, 2) == "52";
 }
 
@@ -79,16 +79,16 @@ std::optional<int64_t> Cnab240Return::Key(const std::string& field, std::string&
     return KeyFromDigits(numeroPagamento);
 }
 
-bool Cnab240Return::ReadLine(Reading& reading, const std::u32string& line) {
+bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
     const std::string recordType = FieldAt(line, 8, 1);
     if (recordType == "1") {
         batchPaymentForm_ = FieldAt(line, 12, 2);
         return false;
     }
     const std::string segmentText = FieldAt(line, 14, 1);
-    const char32_t segment = segmentText.size() == 1 ? static_cast<char32_t>(segmentText[0]) : 0;
+    const char segment = segmentText.size() == 1 ? segmentText[0] : 0;
     const SegmentLayout* layout = LayoutOf(segment);
-    if (recordType != "3" || !layout || (segment == U'J' && IsJ52(line))) return false;
+    if (recordType != "3" || !layout || (segment == 'J' && IsJ52(line))) return false;
 
     std::string numeroPagamento;
     const std::optional<int64_t> key = Key(FieldAt(line, layout->key.start, layout->key.width), numeroPagamento);
@@ -97,7 +97,7 @@ bool Cnab240Return::ReadLine(Reading& reading, const std::u32string& line) {
     return true;
 }
 
-void Cnab240Return::FillRow(Reading& reading, const std::u32string& line, char32_t segment,
+void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segment,
                             const std::string& numeroPagamento, const PaymentItem& item) {
     const SegmentLayout& layout = *LayoutOf(segment);
     ReturnFields& row = InsertRow(reading);

@@ -15,17 +15,17 @@ namespace payment_returns {
 class Cnab240Return : public ReturnReader {
 protected:
     void SetModeAndCaption(Reading& reading) override;
-    bool ReadLine(Reading& reading, const std::u32string& line) override;
+    bool ReadLine(Reading& reading, std::string_view line) override;
     void End(Reading& reading) override { EndRuleE1(reading); }
 
     // A segment J line that is a J-52 record: position 15 blank and positions 18-19 "52".
-    virtual bool IsJ52(const std::u32string& line) const;
+    virtual bool IsJ52(std::string_view line) const;
     // The lookup key of the key field's text and the NUMERO_PAGAMENTO it gives: the field's digits, leading
     // zeros kept; no key when it has no digit.
     virtual std::optional<int64_t> Key(const std::string& field, std::string& numeroPagamento) const;
 
 private:
-    void FillRow(Reading& reading, const std::u32string& line, char32_t segment, const std::string& numeroPagamento,
+    void FillRow(Reading& reading, std::string_view line, char segment, const std::string& numeroPagamento,
                  const PaymentItem& item);
 
     std::string batchPaymentForm_;

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace payment_returns {
 
@@ -35,11 +36,11 @@ protected:
     virtual void Start(Reading&) {}
     // True when the first line goes through the loop; otherwise FirstLine gets it before the loop.
     virtual bool FirstLineInLoop() const { return true; }
-    virtual void FirstLine(Reading&, const std::u32string&) {}
+    virtual void FirstLine(Reading&, std::string_view) {}
     // Mode and caption, set after the lines are counted and before the loop.
     virtual void SetModeAndCaption(Reading&) = 0;
     // One line of the loop: classification, lookup and row; returns whether the processed count rises.
-    virtual bool ReadLine(Reading& reading, const std::u32string& line) = 0;
+    virtual bool ReadLine(Reading& reading, std::string_view line) = 0;
     // The end rule, once the rows are on their first row.
     virtual void End(Reading&) = 0;
 

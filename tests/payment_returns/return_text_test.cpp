@@ -55,7 +55,7 @@ TEST(ReturnFile, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
 }
 
 TEST(ReturnFile, FieldsAreWhatTheLineHoldsOfThemTrimmed) {
-    const std::u32string line = rtl::ToChars("001  ÁGUA  X");
+    const std::string line = "001  \xc1GUA  X"; // Windows-1252
     const std::tuple<int, int, std::string> cases[] = {
         {1, 3, "001"}, {4, 7, "ÁGUA"}, {11, 5, "X"}, {12, 1, "X"}, {13, 1, ""}, {1, 0, ""},
     };
