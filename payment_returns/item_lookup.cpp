@@ -17,8 +17,9 @@ std::optional<PaymentItem> ItemLookup::Find(int64_t sequencial) {
     query_.ParamByName("sequencial").SetAsLargeInt(sequencial);
     query_.Open();
     if (query_.IsEmpty()) return std::nullopt;
-    const db::TField& titulo = query_.FieldByName("sequencial_titulo_pagar");
-    const db::TField& modalidade = query_.FieldByName("id_titulo_pagar_modalidade");
+    // The statement's columns: rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade.
+    const db::TField& titulo = query_.Fields()[1];
+    const db::TField& modalidade = query_.Fields()[2];
     PaymentItem item;
     if (!titulo.IsNull()) item.sequencialTituloPagar = titulo.AsLargeInt();
     if (!modalidade.IsNull()) item.idTituloPagarModalidade = modalidade.AsFloat();

@@ -65,17 +65,23 @@ TDBDataSet::~TDBDataSet() {
 void TDBDataSet::SetDatabaseName(std::string name) {
     Close();
     databaseName_ = std::move(name);
+    found_ = nullptr;
 }
 
 void TDBDataSet::SetSessionName(std::string name) {
     Close();
     sessionName_ = std::move(name);
+    found_ = nullptr;
 }
 
 TDatabase& TDBDataSet::Database() const {
     if (database_) return *database_;
+    const uint64_t generation = NamesGeneration();
+    if (found_ && foundAt_ == generation) return *found_;
     TDatabase* found = SessionByName(sessionName_).FindDatabase(databaseName_);
     if (!found) DatabaseError("Unknown database: " + databaseName_);
+    found_ = found;
+    foundAt_ = generation;
     return *found;
 }
 

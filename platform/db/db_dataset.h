@@ -44,6 +44,9 @@ private:
     std::string sessionName_ = "Default";
     TDatabase* database_ = nullptr;
     TDatabase* openOn_ = nullptr;
+    // The database last found by name, while no name changed (NamesGeneration).
+    mutable TDatabase* found_ = nullptr;
+    mutable uint64_t foundAt_ = 0;
 };
 
 } // namespace db

@@ -35,16 +35,20 @@ int SameAsciiBytes(uint64_t x, uint64_t y) {
 } // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-    // ASCII compares byte by byte (eight at a time for names of one length) and stops at the first
-    // difference; a character outside ASCII takes the full comparison.
+    // ASCII compares eight bytes at a time for names of one length, otherwise byte by byte, and stops at
+    // the first difference; a character outside ASCII takes the full comparison.
     const size_t common = std::min(a.size(), b.size());
-    size_t i = 0;
-    if (a.size() == b.size())
-        for (; i + 8 <= common; i += 8) {
-            const int same = SameAsciiBytes(Load8(a.data() + i), Load8(b.data() + i));
+    if (a.size() == b.size() && common >= 8) {
+        // The last word overlaps the one before it where the length is no multiple of eight.
+        for (size_t i = 0;; i += 8) {
+            const size_t at = std::min(i, common - 8);
+            const int same = SameAsciiBytes(Load8(a.data() + at), Load8(b.data() + at));
             if (same < 0) return rtl::SameText(a, b);
             if (same == 0) return false;
+            if (at == common - 8) return true;
         }
+    }
+    size_t i = 0;
     for (; i < common; ++i) {
         const unsigned char x = a[i], y = b[i];
         if (x >= 0x80 || y >= 0x80) return rtl::SameText(a, b);

@@ -7,6 +7,7 @@
 #include "platform/rtl/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace db {
@@ -23,6 +24,10 @@ std::vector<TSession*>& AllSessions() {
     return *sessions;
 }
 
+std::atomic<uint64_t> namesGeneration{1};
+
+void NamesChanged() { namesGeneration.fetch_add(1, std::memory_order_relaxed); }
+
 TSession* Named(std::string_view sessionName) {
     for (TSession* s : AllSessions())
         if (SameName(s->SessionName(), sessionName)) return s;
@@ -31,17 +36,22 @@ TSession* Named(std::string_view sessionName) {
 
 } // namespace
 
-TSession::TSession(rtl::TComponent* owner) : TComponent(owner) { AllSessions().push_back(this); }
+TSession::TSession(rtl::TComponent* owner) : TComponent(owner) {
+    AllSessions().push_back(this);
+    NamesChanged();
+}
 
 TSession::~TSession() {
     for (TDatabase* d : std::vector<TDatabase*>(databases_)) d->Close();
     std::erase(AllSessions(), this);
+    NamesChanged();
 }
 
 void TSession::SetSessionName(std::string name) {
     TSession* other = Named(name);
     if (other && other != this) DatabaseError("Duplicate session name '" + name + "'");
     sessionName_ = std::move(name);
+    NamesChanged();
 }
 
 TDatabase* TSession::FindDatabase(std::string_view databaseName) const {
@@ -61,9 +71,13 @@ void TSession::AddDatabase(TDatabase* database) {
     TDatabase* other = FindDatabase(database->DatabaseName());
     if (other && other != database) DatabaseError("Duplicate database name '" + database->DatabaseName() + "'");
     if (!other) databases_.push_back(database);
+    NamesChanged();
 }
 
-void TSession::RemoveDatabase(TDatabase* database) { std::erase(databases_, database); }
+void TSession::RemoveDatabase(TDatabase* database) {
+    std::erase(databases_, database);
+    NamesChanged();
+}
 
 TSession& Session() {
     // The default session lives as long as the process: databases of any module may name it until the end.
@@ -85,5 +99,7 @@ TSession& SessionByName(std::string_view sessionName) {
     if (!s) DatabaseError("Session " + std::string(sessionName) + " not found");
     return *s;
 }
+
+uint64_t NamesGeneration() { return namesGeneration.load(std::memory_order_relaxed); }
 
 } // namespace db

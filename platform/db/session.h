@@ -4,6 +4,7 @@
 
 #include "platform/rtl/component.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,5 +45,8 @@ TSession& Session();
 TSession* FindSession(std::string_view sessionName);
 // Raises EDatabaseError "Session X not found".
 TSession& SessionByName(std::string_view sessionName);
+// Rises whenever a session or a database comes, goes or changes its name: what a name found stays found
+// while it holds.
+uint64_t NamesGeneration();
 
 } // namespace db

@@ -17,6 +17,29 @@ TEST_F(DatabaseTest, AliasesMatchWithoutCase) {
     EXPECT_EQ(ErrorOf([] { db::Session().OpenDatabase("Other"); }), "Unknown database: Other");
 }
 
+TEST_F(DatabaseTest, AQueryFindsTheDatabaseThatHoldsItsAliasNow) {
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Moving");
+    q.SQL().Add("select 1 from dual");
+    EXPECT_EQ(ErrorOf([&] { q.Open(); }), "Unknown database: Moving");
+    {
+        db::TDatabase first(nullptr);
+        first.SetDatabaseName("Moving");
+        first.SetHandle(database.Handle());
+        q.Open();
+        EXPECT_EQ(&q.Database(), &first);
+        q.Close();
+        first.SetHandle(nullptr);
+        first.SetDatabaseName("Moved");
+        EXPECT_EQ(ErrorOf([&] { q.Open(); }), "Unknown database: Moving");
+    }
+    db::TDatabase second(nullptr);
+    second.SetDatabaseName("Moving");
+    second.SetHandle(database.Handle());
+    q.Open();
+    EXPECT_EQ(&q.Database(), &second);
+}
+
 TEST_F(DatabaseTest, HandleRules) {
     db::TDatabase library(nullptr);
     library.SetDatabaseName("Library");

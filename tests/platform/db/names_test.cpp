@@ -22,6 +22,8 @@ TEST(SameName, ComparesWithoutCaseAndStopsAtTheFirstDifference) {
         {"SEQUENCIAL_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAS", false},
         {"CODIGO_[BANCO]", "codigo_{banco}", false},
         {"DESCRICAO_AÇÃO", "descricao_ação", true},
+        {"SEQUENCIAL", "sequencial", true},   {"SEQUENCIAX", "sequencial", false},
+        {"ABCDEFGH", "abcdefgh", true},       {"ABCDEFG@", "abcdefg`", false},
     };
     for (const Case& c : cases) EXPECT_EQ(db::SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
