@@ -129,7 +129,8 @@ void TDataSet::Close() {
     if (!Active()) return;
     Run(BeforeClose);
     CloseCursor();
-    rows_.clear();
+    spare_.clear();
+    spare_.swap(rows_);
     visible_.clear();
     current_ = -1;
     inserted_ = nullptr;

@@ -221,6 +221,7 @@ private:
     bool Passes(const TRecord& r) const;
     void Scrolled(int before);
     void InsertAt(bool append);
+    std::unique_ptr<TRecord> NewRecord();
     void Write(TUpdateKind kind, TRecord& record);
     void SetState(TDataSetState state);
     void Run(const TDataSetNotifyEvent& event) {
@@ -235,6 +236,9 @@ private:
     std::vector<TField*> persistentFields_;
     // Rows are inserted at the current position: a deque keeps filling from the front linear.
     std::deque<std::unique_ptr<TRecord>> rows_;
+    // The records of the last close, taken again by the inserts that follow: a dataset emptied and filled
+    // again costs neither freeing nor allocating them.
+    std::deque<std::unique_ptr<TRecord>> spare_;
     std::deque<TRecord*> visible_;
     int current_ = -1;
     TRecord* view_ = nullptr;  // a row shown through ViewRow, or the record being applied

@@ -111,8 +111,7 @@ void TDataSet::InsertAt(bool append) {
     if (!CanModify()) DatabaseError(Name() + ": Cannot modify a read-only dataset");
     Run(BeforeInsert);
     Run(BeforeScroll);
-    auto record = std::make_unique<TRecord>();
-    record->values.resize(fieldDefs_.size());
+    std::unique_ptr<TRecord> record = NewRecord();
     record->status = TUpdateStatus::usInserted;
     TRecord* added = record.get();
     const bool atEnd = append || visible_.empty();
@@ -135,6 +134,28 @@ void TDataSet::InsertAt(bool append) {
     DataEvent(TDataEvent::deDataSetChange);
     Run(AfterInsert);
     Scrolled(before);
+}
+
+std::unique_ptr<TRecord> TDataSet::NewRecord() {
+    if (spare_.empty()) {
+        auto record = std::make_unique<TRecord>();
+        record->values.resize(fieldDefs_.size());
+        return record;
+    }
+    // The spares were inserted at the front: the last of them is the first allocated.
+    std::unique_ptr<TRecord> record = std::move(spare_.back());
+    spare_.pop_back();
+    record->values.resize(fieldDefs_.size());
+    for (SqlValue& value : record->values) {
+        value.kind = SqlValue::Kind::Null;
+        value.integer = 0;
+        value.text.clear();
+    }
+    record->original.clear();
+    record->blobModified.clear();
+    record->status = TUpdateStatus::usUnmodified;
+    record->rowid = 0;
+    return record;
 }
 
 void TDataSet::Edit() {

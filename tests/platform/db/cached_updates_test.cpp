@@ -119,6 +119,35 @@ TEST_F(CachedUpdates, WithoutCachedUpdatesPostWritesAtOnce) {
     EXPECT_EQ(Table(), "2:20:I ");
 }
 
+TEST_F(CachedUpdates, RowsInsertedAfterAReopenStartEmptyWhateverTheLastOpenHeld) {
+    query->Edit();
+    query->FieldByName("TIPO").SetAsString("V");
+    query->Post();
+    for (int id = 3; id <= 4; ++id) {
+        query->Insert();
+        query->FieldByName("ID").SetAsInteger(id);
+        query->FieldByName("VALOR").SetAsFloat(id * 1.5);
+        query->FieldByName("TIPO").SetAsString("X");
+        query->Post();
+    }
+    query->Close();
+    query->Open();
+    for (int row = 0; row < 3; ++row) {
+        query->Insert();
+        for (const char* name : {"ID", "VALOR", "TIPO"}) {
+            EXPECT_TRUE(query->FieldByName(name).IsNull()) << name;
+            EXPECT_TRUE(query->FieldByName(name).OldValue().IsNull()) << name;
+        }
+        EXPECT_EQ(query->UpdateStatus(), db::TUpdateStatus::usInserted);
+        query->FieldByName("ID").SetAsInteger(10 + row);
+        query->Post();
+    }
+    EXPECT_EQ(query->RecordCount(), 5);
+    query->ApplyUpdates();
+    query->CommitUpdates();
+    EXPECT_EQ(Table(), "1:10:I 2:20:I 10:: 11:: 12:: ");
+}
+
 TEST_F(CachedUpdates, BlobsKnowWhenTheyWereSet) {
     Exec("CREATE TABLE valmo_fis.empresa (codigo_empresa NUMBER(5), logotipo BLOB)");
     Exec("INSERT INTO valmo_fis.empresa (codigo_empresa) VALUES (1)");
