@@ -214,6 +214,7 @@ private:
     void CheckActive() const;
     void TellDataSources(TDataEvent event, void* info);
     void CheckEditing() const;
+    [[noreturn]] void RefuseFieldData(const TField& field) const;
     void BindFields();
     void FreeFields();
     bool ClosedFieldsMatch() const;

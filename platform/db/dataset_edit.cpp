@@ -22,6 +22,18 @@ private:
     TRecord* previous_;
 };
 
+// The value goes into the slot unless the field's OnValidate refuses it.
+void ValidatedInto(SqlValue& slot, SqlValue&& value, TField& field) {
+    SqlValue old = std::move(slot);
+    slot = std::move(value);
+    try {
+        field.OnValidate(&field);
+    } catch (...) {
+        slot = std::move(old);
+        throw;
+    }
+}
+
 } // namespace
 
 bool TDataSet::CanModify() const { return cachedUpdates_ || updateObject_; }
@@ -61,26 +73,24 @@ bool TDataSet::BlobModified(const TField& field) const {
     return r && field.column_ >= 0 && column < r->blobModified.size() && r->blobModified[column];
 }
 
-void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
+void TDataSet::RefuseFieldData(const TField& field) const {
     CheckEditing();
     if (field.ReadOnly) DatabaseError("Field '" + field.FieldName() + "' cannot be modified");
-    if (field.column_ < 0) DatabaseError("Field '" + field.FieldName() + "' is not bound to a column");
+    DatabaseError("Field '" + field.FieldName() + "' is not bound to a column");
+}
+
+void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
+    if ((state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) || field.ReadOnly || field.column_ < 0)
+        [[unlikely]] RefuseFieldData(field);
     // While inserting, the current record is the one inserted.
     TRecord& r = state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
     SqlValue& slot = r.values[field.column_];
-    if (field.OnValidate) {
-        SqlValue old = std::move(slot);
-        slot = std::move(value);
-        try {
-            field.OnValidate(&field);
-        } catch (...) {
-            slot = std::move(old);
-            throw;
-        }
+    if (field.OnValidate) [[unlikely]] {
+        ValidatedInto(slot, std::move(value), field);
     } else {
         slot = std::move(value);
     }
-    if (field.IsBlob()) {
+    if (field.IsBlob()) [[unlikely]] {
         r.blobModified.resize(r.values.size());
         r.blobModified[field.column_] = true;
     }

@@ -87,7 +87,6 @@ void TField::Notification(rtl::TComponent* component, rtl::TOperation operation)
 
 int TField::Index() const { return dataSet_ ? dataSet_->Fields().IndexOf(this) : -1; }
 
-bool TField::IsBlob() const { return dataType_ == FT::ftBlob || dataType_ == FT::ftMemo || dataType_ == FT::ftGraphic; }
 
 bool TField::IsNumeric() const { return IsInteger(dataType_) || IsFloat(dataType_); }
 
@@ -118,7 +117,7 @@ const SqlValue& TField::Stored() const {
     return dataSet_->FieldData(*this);
 }
 
-void TField::SetData(SqlValue value) {
+void TField::SetData(SqlValue&& value) {
     if (!dataSet_) DatabaseError("Field '" + fieldName_ + "' has no dataset");
     dataSet_->SetFieldData(*this, std::move(value));
 }

@@ -47,7 +47,9 @@ public:
     // Position among the dataset's fields; FieldNo is the 1-based column it reads (0 while unbound).
     int Index() const;
     int FieldNo() const { return column_ + 1; }
-    bool IsBlob() const;
+    bool IsBlob() const {
+        return dataType_ == TFieldType::ftBlob || dataType_ == TFieldType::ftMemo || dataType_ == TFieldType::ftGraphic;
+    }
     bool IsNumeric() const;
 
     // Declared shape: characters of a text field; digits and decimals of a NUMBER(p,s) field.
@@ -110,7 +112,7 @@ public:
 
     // The engine's value under the field's own type (for the dataset and update objects).
     SqlValue Data() const;
-    void SetData(SqlValue value);
+    void SetData(SqlValue&& value);
     rtl::Variant ToVariant(const SqlValue& value) const;
     SqlValue FromVariant(const rtl::Variant& value, const rtl::TFormatSettings& fs) const;
 
