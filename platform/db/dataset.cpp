@@ -233,11 +233,6 @@ TField& TDataSet::FieldByName(std::string_view name) const {
     return *f;
 }
 
-const TRecord* TDataSet::CurrentRecord() const {
-    if (view_) return view_;
-    return current_ >= 0 && current_ < static_cast<int>(visible_.size()) ? visible_[current_] : nullptr;
-}
-
 int TDataSet::RecordCount() const {
     return static_cast<int>(visible_.size()) - (inserted_ ? 1 : 0);
 }

@@ -51,13 +51,6 @@ void TDataSet::CheckEditing() const {
         DatabaseError(Name() + ": Dataset not in edit or insert mode");
 }
 
-const SqlValue& TDataSet::FieldData(const TField& field) const {
-    static const SqlValue none;
-    const TRecord* r = CurrentRecord();
-    if (!r || field.column_ < 0) return none;
-    return r->values[field.column_];
-}
-
 SqlValue TDataSet::OldFieldData(const TField& field) const {
     const TRecord* r = CurrentRecord();
     if (!r || field.column_ < 0 || r->status == TUpdateStatus::usInserted) return {};

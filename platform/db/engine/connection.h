@@ -37,6 +37,7 @@ struct ResultColumn {
 struct ResultSet {
     std::vector<ResultColumn> columns;
     std::vector<std::vector<SqlValue>> rows;
+    uint64_t describedBy = 0; // the statement whose columns these are, so that running it again keeps them
 };
 
 // Gives the value bound to a name (upper-case); false when the statement's bind has no value.

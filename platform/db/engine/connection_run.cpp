@@ -146,7 +146,10 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
             }
             node.described = true;
         }
-        result->columns = node.columns;
+        if (result->describedBy != node.id) {
+            result->columns = node.columns;
+            result->describedBy = node.id;
+        }
         result->rows.clear();
     }
     pendingException_ = nullptr;

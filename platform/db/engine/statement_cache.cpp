@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace db {
 
 namespace {
@@ -12,6 +14,11 @@ constexpr size_t kMaxPlans = 2000;
 constexpr size_t kMaxIdlePerPlan = 4;
 
 } // namespace
+
+PlanNode::PlanNode(sqlite3* database) : db(database) {
+    static std::atomic<uint64_t> plans{0};
+    id = ++plans;
+}
 
 PlanNode::~PlanNode() {
     for (sqlite3_stmt* s : idle) sqlite3_finalize(s);

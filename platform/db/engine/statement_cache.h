@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 namespace db {
 
 struct PlanNode {
-    explicit PlanNode(sqlite3* database) : db(database) {}
+    explicit PlanNode(sqlite3* database);
     ~PlanNode();
     PlanNode(const PlanNode&) = delete;
     PlanNode& operator=(const PlanNode&) = delete;
@@ -27,6 +27,7 @@ struct PlanNode {
     void Release(sqlite3_stmt* statement);
 
     sqlite3* db;
+    uint64_t id; // unique among the process's plans
     sql::Translation translation;
     std::vector<std::unique_ptr<PlanNode>> steps;  // a block's statements
     std::vector<sqlite3_stmt*> idle;
