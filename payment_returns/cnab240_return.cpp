@@ -93,12 +93,12 @@ bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
     std::string numeroPagamento;
     const std::optional<int64_t> key = Key(FieldAt(line, layout->key.start, layout->key.width), numeroPagamento);
     if (const std::optional<PaymentItem> item = LookUp(lookup_, key))
-        FillRow(reading, line, segment, numeroPagamento, *item);
+        FillRow(reading, line, segment, std::move(numeroPagamento), *item);
     return true;
 }
 
 void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segment,
-                            const std::string& numeroPagamento, const PaymentItem& item) {
+                            std::string numeroPagamento, const PaymentItem& item) {
     const SegmentLayout& layout = *LayoutOf(segment);
     ReturnFields& row = InsertRow(reading);
     const std::string banco = Cut(line, layout.banco);
@@ -113,9 +113,9 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segmen
         favoured.contaCorrente = Cut(line, layout.contaCorrente);
         favoured.digitoContaCorrente = Cut(line, layout.digitoContaCorrente);
     }
-    FillFavoured(row, favoured,
+    FillFavoured(row, std::move(favoured),
                  layout.form == CampoForm::account || (layout.form == CampoForm::accountWhenBank356 && bank356));
-    SetText(row.numeroPagamento, numeroPagamento);
+    SetText(row.numeroPagamento, std::move(numeroPagamento));
     SetText(row.tipo, "D");
     const double amount = AmountFromCents(Cut(line, layout.amount));
     row.valorDocumento.SetAsFloat(amount);

@@ -25,7 +25,7 @@ protected:
     virtual std::optional<int64_t> Key(const std::string& field, std::string& numeroPagamento) const;
 
 private:
-    void FillRow(Reading& reading, std::string_view line, char segment, const std::string& numeroPagamento,
+    void FillRow(Reading& reading, std::string_view line, char segment, std::string numeroPagamento,
                  const PaymentItem& item);
 
     std::string batchPaymentForm_;

@@ -18,20 +18,20 @@ ReturnFields& InsertRow(Reading& reading) {
     return row;
 }
 
-void SetText(db::TField& field, const std::string& text) {
+void SetText(db::TField& field, std::string text) {
     if (text.empty())
         field.Clear();
     else
-        field.SetAsString(text);
+        field.SetAsString(std::move(text));
 }
 
-void FillFavoured(ReturnFields& row, const Favoured& favoured, bool withAccount) {
-    SetText(row.fornecedor, favoured.fornecedor);
-    SetText(row.banco, favoured.banco);
-    SetText(row.agencia, favoured.agencia);
-    SetText(row.digitoAgencia, favoured.digitoAgencia);
-    SetText(row.contaCorrente, favoured.contaCorrente);
-    SetText(row.digitoContaCorrente, favoured.digitoContaCorrente);
+void FillFavoured(ReturnFields& row, Favoured favoured, bool withAccount) {
+    SetText(row.fornecedor, std::move(favoured.fornecedor));
+    SetText(row.banco, std::move(favoured.banco));
+    SetText(row.agencia, std::move(favoured.agencia));
+    SetText(row.digitoAgencia, std::move(favoured.digitoAgencia));
+    SetText(row.contaCorrente, std::move(favoured.contaCorrente));
+    SetText(row.digitoContaCorrente, std::move(favoured.digitoContaCorrente));
     std::string total = row.banco.AsString();
     total.reserve(64);
     total += '/';
@@ -46,7 +46,7 @@ void FillFavoured(ReturnFields& row, const Favoured& favoured, bool withAccount)
     } else {
         total += row.fornecedor.AsString();
     }
-    SetText(row.campoTotal, total);
+    SetText(row.campoTotal, std::move(total));
 }
 
 void FillItem(ReturnFields& row, const PaymentItem& item) {

@@ -24,7 +24,7 @@ ReturnFields& InsertRow(Reading& reading);
 
 // Stores the favoured and CAMPO_TOTAL built from the stored values read back as text: with an account
 // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE, otherwise BANCO/FORNECEDOR.
-void FillFavoured(ReturnFields& row, const Favoured& favoured, bool withAccount);
+void FillFavoured(ReturnFields& row, Favoured favoured, bool withAccount);
 
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
 void FillItem(ReturnFields& row, const PaymentItem& item);
@@ -33,6 +33,6 @@ void FillItem(ReturnFields& row, const PaymentItem& item);
 void FillDueDate(ReturnFields& row, const std::string& ddmmyyyy);
 
 // A field set from text through its type's conversion (a number field raises on a text that is no number).
-void SetText(db::TField& field, const std::string& text);
+void SetText(db::TField& field, std::string text);
 
 } // namespace payment_returns

@@ -205,6 +205,12 @@ void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) 
     SetValue(rtl::Variant(std::string(trimmed)), fs);
 }
 
+void TField::SetAsString(std::string&& text, const rtl::TFormatSettings& fs) {
+    if (dataType_ != FT::ftString && dataType_ != FT::ftFixedChar) return SetAsString(std::string_view(text), fs);
+    if (Size > 0 && text.size() > static_cast<size_t>(Size) && rtl::Length(text) > Size) text = rtl::Copy(text, 1, Size);
+    SetData(SqlValue::Text(std::move(text)));
+}
+
 // Numbers and dates of the field's own kind are stored as SetValue would, without the variant.
 void TField::SetAsInteger(int value) {
     if (IsInteger(dataType_) || IsFloat(dataType_)) return SetData(SqlValue::Int(value));

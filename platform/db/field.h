@@ -77,6 +77,11 @@ public:
     void SetValue(const rtl::Variant& value, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     std::string AsString(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsString(std::string_view text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
+    // A text field keeps the string itself.
+    void SetAsString(std::string&& text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
+    void SetAsString(const char* text, const rtl::TFormatSettings& fs = rtl::FormatSettings()) {
+        SetAsString(std::string_view(text), fs);
+    }
     int AsInteger(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsInteger(int value);
     int64_t AsLargeInt(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
