@@ -105,10 +105,14 @@ void TDataSet::Open() {
     Run(BeforeOpen);
     // The last open's descriptions go in, so that a cursor describing the same columns reuses their storage.
     std::vector<TFieldDef> defs = std::move(fieldDefs_);
-    std::vector<std::unique_ptr<TRecord>> rows;
-    OpenCursor(defs, rows);
+    rows_.clear();
+    try {
+        OpenCursor(defs, rows_);
+    } catch (...) {
+        rows_.clear();
+        throw;
+    }
     fieldDefs_ = std::move(defs);
-    rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     try {
         BindFields();
     } catch (...) {
@@ -147,9 +151,9 @@ void TDataSet::Reread() {
     const int64_t rowid = cur ? cur->rowid : 0;
     const int index = current_;
     std::vector<TFieldDef> defs;
-    std::vector<std::unique_ptr<TRecord>> rows;
+    TRecords rows;
     OpenCursor(defs, rows);
-    rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    rows_.swap(rows);
     TRecord* keep = nullptr;
     for (auto& r : rows_)
         if (rowid && r->rowid == rowid) keep = r.get();

@@ -65,6 +65,9 @@ struct TRecord {
     int64_t rowid = 0;  // the table row a TTable record came from
 };
 
+// Records in dataset order; a deque, since rows are inserted at the current position.
+using TRecords = std::deque<std::unique_ptr<TRecord>>;
+
 // A column as the database describes it.
 struct TFieldDef {
     std::string name;
@@ -201,8 +204,12 @@ public:
 
 protected:
     // Reads every row; leaves exactly the column descriptions in defs (which may come in holding those of
-    // the last open, to be reused or replaced) and fills the records (values in column order).
-    virtual void OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_ptr<TRecord>>& rows) = 0;
+    // the last open, to be reused or replaced) and appends the records (values in column order) to the
+    // empty rows.
+    virtual void OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) = 0;
+    // A record for the cursor to fill: one of the last close's, or a new one; its values are the cursor's
+    // to set.
+    std::unique_ptr<TRecord> SpareRecord();
     virtual void CloseCursor() {}
     // Writes one record when no update object is set; the default refuses.
     virtual void ApplyRecord(TUpdateKind kind, TRecord& record);
@@ -243,10 +250,10 @@ private:
     std::vector<rtl::ComponentPtr<TField>> closedFields_; // the dynamic fields of the last close
     std::vector<TField*> persistentFields_;
     // Rows are inserted at the current position: a deque keeps filling from the front linear.
-    std::deque<std::unique_ptr<TRecord>> rows_;
-    // The records of the last close, taken again by the inserts that follow: a dataset emptied and filled
-    // again costs neither freeing nor allocating them.
-    std::deque<std::unique_ptr<TRecord>> spare_;
+    TRecords rows_;
+    // The records of the last close, taken again by the next open and the inserts that follow: a dataset
+    // emptied and filled again costs neither freeing nor allocating them.
+    TRecords spare_;
     std::deque<TRecord*> visible_;
     int current_ = -1;
     TRecord* view_ = nullptr;  // a row shown through ViewRow, or the record being applied

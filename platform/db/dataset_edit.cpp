@@ -139,25 +139,26 @@ void TDataSet::InsertAt(bool append) {
     Scrolled(before);
 }
 
-std::unique_ptr<TRecord> TDataSet::NewRecord() {
-    if (spare_.empty()) {
-        auto record = std::make_unique<TRecord>();
-        record->values.resize(fieldDefs_.size());
-        return record;
-    }
-    // The spares were inserted at the front: the last of them is the first allocated.
+std::unique_ptr<TRecord> TDataSet::SpareRecord() {
+    if (spare_.empty()) return std::make_unique<TRecord>();
+    // The spares were mostly inserted at the front: the last of them is the first allocated.
     std::unique_ptr<TRecord> record = std::move(spare_.back());
     spare_.pop_back();
+    record->original.clear();
+    record->blobModified.clear();
+    record->status = TUpdateStatus::usUnmodified;
+    record->rowid = 0;
+    return record;
+}
+
+std::unique_ptr<TRecord> TDataSet::NewRecord() {
+    std::unique_ptr<TRecord> record = SpareRecord();
     record->values.resize(fieldDefs_.size());
     for (SqlValue& value : record->values) {
         value.kind = SqlValue::Kind::Null;
         value.integer = 0;
         value.text.clear();
     }
-    record->original.clear();
-    record->blobModified.clear();
-    record->status = TUpdateStatus::usUnmodified;
-    record->rowid = 0;
     return record;
 }
 

@@ -21,8 +21,7 @@ namespace {
 using K = sql::OracleType::Kind;
 
 // Describes the column in d, whose name's storage is reused.
-void Describe(const ResultColumn& column, const std::vector<std::unique_ptr<TRecord>>& rows, size_t index,
-              TFieldDef& d) {
+void Describe(const ResultColumn& column, const TRecords& rows, size_t index, TFieldDef& d) {
     d.name.assign(column.name);
     d.type = TFieldType::ftUnknown;
     d.size = d.precision = d.scale = 0;
@@ -118,12 +117,10 @@ void TDBDataSet::Notification(rtl::TComponent* component, rtl::TOperation operat
     if (component == openOn_) openOn_ = nullptr;
 }
 
-void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs,
-                            std::vector<std::unique_ptr<TRecord>>& rows,
+void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs, TRecords& rows,
                             const std::function<TFieldType(const std::string&)>& bindType) {
-    rows.reserve(result.rows.size());
     for (auto& values : result.rows) {
-        auto r = std::make_unique<TRecord>();
+        std::unique_ptr<TRecord> r = SpareRecord();
         if (hidden) {
             r->rowid = values[0].integer;
             values.erase(values.begin(), values.begin() + static_cast<long>(hidden));

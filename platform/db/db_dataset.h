@@ -33,9 +33,8 @@ protected:
     Connection& OpenConnection(bool cursor);
     // Field descriptions and records of a result; the first `hidden` columns go to TRecord::rowid.
     // A column that is just a bind takes the type bindType gives for its name.
-    static void TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs,
-                           std::vector<std::unique_ptr<TRecord>>& rows,
-                           const std::function<TFieldType(const std::string&)>& bindType = {});
+    void TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs, TRecords& rows,
+                    const std::function<TFieldType(const std::string&)>& bindType = {});
     void CloseCursor() override;
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
 

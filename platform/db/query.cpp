@@ -59,7 +59,7 @@ BindLookup TQuery::Binds() {
 
 bool TQuery::CanModify() const { return TDBDataSet::CanModify(); }
 
-void TQuery::OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_ptr<TRecord>>& rows) {
+void TQuery::OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) {
     Connection& connection = OpenConnection(true);
     try {
         const std::string& text = SqlText();

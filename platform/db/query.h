@@ -37,7 +37,7 @@ public:
     bool CanModify() const override;
 
 protected:
-    void OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_ptr<TRecord>>& rows) override;
+    void OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) override;
 
 private:
     class SqlLines : public rtl::TStringList {};

@@ -81,7 +81,7 @@ std::string TTable::OrderBy() {
     return order;
 }
 
-void TTable::OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_ptr<TRecord>>& rows) {
+void TTable::OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) {
     Connection& connection = OpenConnection(true);
     try {
         const std::string table = CheckedName(tableName_);

@@ -25,7 +25,7 @@ public:
     bool CanModify() const override;
 
 protected:
-    void OpenCursor(std::vector<TFieldDef>& defs, std::vector<std::unique_ptr<TRecord>>& rows) override;
+    void OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) override;
     void ApplyRecord(TUpdateKind kind, TRecord& record) override;
 
 private:

@@ -55,12 +55,17 @@ TEST(ReturnFile, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
 }
 
 TEST(ReturnFile, FieldsAreWhatTheLineHoldsOfThemTrimmed) {
-    const std::string line = "001  \xc1GUA  X"; // Windows-1252
-    const std::tuple<int, int, std::string> cases[] = {
-        {1, 3, "001"}, {4, 7, "ÁGUA"}, {11, 5, "X"}, {12, 1, "X"}, {13, 1, ""}, {1, 0, ""},
+    // Windows-1252; the second line's name is padded with blanks and a control character before its end.
+    const std::string accented = "001  \xc1GUA  X";
+    const std::string padded = "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM \xe9";
+    const std::tuple<const std::string*, int, int, std::string> cases[] = {
+        {&accented, 1, 3, "001"},   {&accented, 4, 7, "ÁGUA"}, {&accented, 11, 5, "X"},
+        {&accented, 12, 1, "X"},    {&accented, 13, 1, ""},    {&accented, 1, 0, ""},
+        {&padded, 1, 33, "NOME"},   {&padded, 1, 37, "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM"},
+        {&padded, 34, 9, "FIM é"}, {&padded, 40, 2, ""},
     };
-    for (const auto& [start, width, expected] : cases)
-        EXPECT_EQ(FieldAt(line, start, width), expected) << start;
+    for (const auto& [line, start, width, expected] : cases)
+        EXPECT_EQ(FieldAt(*line, start, width), expected) << start << "," << width;
 }
 
 TEST(ReturnConversions, AmountsInCents) {
