@@ -10,11 +10,12 @@ ItemLookup::ItemLookup(const std::string& tag) {
         " rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from valmo_fin.item_pagamento_eletronico ");
     query_.SQL().Add(" where sequencial_item_pagamento = :sequencial ");
     query_.SQL().Add("   and (retorno <> 'O' or retorno is null) ");
+    sequencial_ = &query_.ParamByName("sequencial");
 }
 
 std::optional<PaymentItem> ItemLookup::Find(int64_t sequencial) {
     query_.Close();
-    query_.ParamByName("sequencial").SetAsLargeInt(sequencial);
+    sequencial_->SetAsLargeInt(sequencial);
     query_.Open();
     if (query_.IsEmpty()) return std::nullopt;
     // The statement's columns: rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade.

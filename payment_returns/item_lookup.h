@@ -27,6 +27,7 @@ public:
 
 private:
     db::TQuery query_{nullptr};
+    db::TParam* sequencial_ = nullptr; // the statement's parameter, which stays while its text does
 };
 
 } // namespace payment_returns

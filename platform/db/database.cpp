@@ -114,7 +114,7 @@ void TDatabase::SetConnected(bool connected) {
 
 void TDatabase::Open() {
     // A borrowed connection that its owner closed is gone: this database opens its own.
-    if (connection_ && !own_ && !db::Connection::IsLive(connection_)) connection_ = nullptr;
+    if (connection_ && !own_ && !BorrowedLive()) connection_ = nullptr;
     if (Connected()) return;
     const std::string file = rtl::Trim(params_.Values("SERVER NAME"));
     if (file.empty()) DatabaseError(DatabaseName() + ": the parameter SERVER NAME names no database file");
@@ -138,8 +138,18 @@ void TDatabase::Close() {
 
 db::Connection& TDatabase::Engine() const {
     if (!connection_) DatabaseError(DatabaseName() + ": Cannot perform this operation on a closed database");
-    if (!own_ && !db::Connection::IsLive(connection_)) DatabaseError(DatabaseName() + ": Invalid database handle");
+    if (!own_ && !BorrowedLive()) DatabaseError(DatabaseName() + ": Invalid database handle");
     return *connection_;
+}
+
+bool TDatabase::BorrowedLive() const {
+    // Asked again only after some connection closed.
+    const uint64_t closings = db::Connection::Closings();
+    if (liveConnection_ == connection_ && liveAt_ == closings) return true;
+    if (!db::Connection::IsLive(connection_)) return false;
+    liveConnection_ = connection_;
+    liveAt_ = closings;
+    return true;
 }
 
 void TDatabase::CloseDataSets() {

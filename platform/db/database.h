@@ -76,6 +76,7 @@ private:
     void Register();
     void Unregister();
     void CheckClosed() const;
+    bool BorrowedLive() const;
 
     std::string databaseName_;
     std::string sessionName_ = "Default";
@@ -84,6 +85,9 @@ private:
     bool restoringParams_ = false;
     db::Connection* connection_ = nullptr;
     std::unique_ptr<db::Connection> own_;
+    // A borrowed connection found live, and Connection::Closings() when it was.
+    mutable db::Connection* liveConnection_ = nullptr;
+    mutable uint64_t liveAt_ = 0;
     std::vector<TDataSet*> dataSets_;
     TSession* registeredIn_ = nullptr;
     bool streamedConnected_ = false;

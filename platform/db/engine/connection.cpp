@@ -20,6 +20,7 @@ namespace db {
 namespace {
 
 std::mutex liveMutex;
+std::atomic<uint64_t> closings{0};
 std::set<Connection*>& Live() {
     static auto* live = new std::set<Connection*>;
     return *live;
@@ -116,10 +117,13 @@ Connection::~Connection() {
     {
         std::lock_guard lock(liveMutex);
         Live().erase(this);
+        closings.fetch_add(1, std::memory_order_release);
     }
     cache_.reset();
     if (db_) sqlite3_close_v2(db_);
 }
+
+uint64_t Connection::Closings() { return closings.load(std::memory_order_acquire); }
 
 bool Connection::IsLive(const Connection* connection) {
     std::lock_guard lock(liveMutex);

@@ -54,6 +54,8 @@ public:
 
     // True while the pointer names a connection that is open (a handle that can be attached).
     static bool IsLive(const Connection* connection);
+    // Rises as connections close: a connection found live stays so while this holds.
+    static uint64_t Closings();
 
     const std::string& SessionName() const { return sessionName_; }
     // The database user (upper-case), which USER returns.

@@ -75,6 +75,25 @@ TEST_F(DatabaseTest, HandleRules) {
     EXPECT_EQ(ErrorOf([&] { library.SetHandle(third.Handle()); }), "Library: Cannot perform this operation on an open database");
 }
 
+TEST_F(DatabaseTest, ABorrowedConnectionThatItsOwnerClosedIsNoticedAfterUse) {
+    db::TDatabase owner(nullptr);
+    owner.SetDatabaseName("Owner");
+    owner.Params().SetValue("SERVER NAME", ":memory:");
+    owner.Open();
+    db::TDatabase library(nullptr);
+    library.SetDatabaseName("Library");
+    library.SetHandle(owner.Handle());
+    db::TQuery q(nullptr);
+    q.SetDatabaseName("Library");
+    q.SQL().Add("select 1 from dual");
+    q.Open();
+    q.Close();
+    owner.Close();
+    EXPECT_EQ(ErrorOf([&] { library.Engine(); }), "Library: Invalid database handle");
+    // Opening again would need a connection of its own.
+    EXPECT_EQ(ErrorOf([&] { q.Open(); }), "Library: the parameter SERVER NAME names no database file");
+}
+
 TEST_F(DatabaseTest, AfterConnectRunsOnlyOnAnOwnConnection) {
     int runs = 0;
     db::TDatabase library(nullptr);
