@@ -4,8 +4,6 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
-#include <algorithm>
-
 namespace payment_files {
 
 std::string ZerosEsquerda(std::string_view text, int n) {
@@ -16,10 +14,6 @@ std::string ZerosEsquerda(std::string_view text, int n) {
 std::string EspacosDireita(std::string_view text, int n) {
     const int missing = n - rtl::Length(text);
     return missing > 0 ? std::string(text) + std::string(missing, ' ') : std::string(text);
-}
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string SomenteAlfanumericos(std::string_view text) {

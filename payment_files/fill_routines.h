@@ -13,8 +13,6 @@ std::string ZerosEsquerda(std::string_view text, int n);
 std::string EspacosDireita(std::string_view text, int n);
 // The characters A-Z, a-z and 0-9 of the text, in their order.
 std::string SomenteAlfanumericos(std::string_view text);
-// True when every byte is below 0x80: characters are bytes, and no code page changes them.
-bool IsAscii(std::string_view text);
 // The amount in whole cents (value x 100, halves away from zero) with a mask of `digits` zeros.
 std::string Centavos(double value, int digits);
 

@@ -13,13 +13,13 @@ namespace {
 
 // Most values are plain ASCII, where characters are bytes: cut and upper-case them without decoding.
 std::string Leading(std::string text, int length) {
-    if (!IsAscii(text)) return rtl::Copy(text, 1, length);
+    if (!rtl::IsAscii(text)) return rtl::Copy(text, 1, length);
     if (text.size() > static_cast<size_t>(std::max(length, 0))) text.resize(static_cast<size_t>(std::max(length, 0)));
     return text;
 }
 
 std::string UpperCase(std::string text) {
-    if (!IsAscii(text)) return rtl::AnsiUpperCase(text);
+    if (!rtl::IsAscii(text)) return rtl::AnsiUpperCase(text);
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
     return text;

@@ -20,7 +20,7 @@ void RemessaFile::Rewrite() {
 }
 
 void RemessaFile::WriteRecord(const std::string& record) {
-    if (IsAscii(record)) out_ << record << "\r\n";
+    if (rtl::IsAscii(record)) out_ << record << "\r\n";
     else out_ << rtl::Utf8ToCp1252(record) << "\r\n";
     if (!out_) throw rtl::EInOutError("Não foi possível gravar o arquivo " + path_, errno);
 }

@@ -3,9 +3,9 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -62,37 +62,17 @@ std::vector<std::u32string> ReadReturnLines(const std::string& path) {
     return lines;
 }
 
-namespace {
-
-constexpr uint64_t kEachByte = 0x0101010101010101ull;
-
-uint64_t Load8(const char* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-bool IsAscii(std::string_view bytes) {
-    size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8)
-        if (Load8(bytes.data() + i) & (0x80 * kEachByte)) return false;
-    for (; i < bytes.size(); ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
-    return true;
-}
-
-} // namespace
-
 std::string FieldAt(std::string_view line, int start, int width) {
     const size_t from = static_cast<size_t>(start - 1);
     if (from >= line.size() || width <= 0) return std::string();
     std::string_view field = line.substr(from, static_cast<size_t>(width));
     // Blanks and control characters are the characters up to U+0020, as the run time trims them; in
     // Windows-1252 they are the bytes up to 0x20. Fields are padded with blanks, eight at a time.
-    while (field.size() >= 8 && Load8(field.data() + field.size() - 8) == ' ' * kEachByte) field.remove_suffix(8);
+    while (field.size() >= 8 && rtl::LoadWord(field.data() + field.size() - 8) == ' ' * rtl::kEachByte)
+        field.remove_suffix(8);
     while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.remove_suffix(1);
     while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ') field.remove_prefix(1);
-    return IsAscii(field) ? std::string(field) : rtl::Cp1252ToUtf8(field);
+    return rtl::IsAscii(field) ? std::string(field) : rtl::Cp1252ToUtf8(field);
 }
 
 } // namespace payment_returns

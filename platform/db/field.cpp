@@ -332,10 +332,6 @@ namespace {
 // Shorter lists are searched in order.
 constexpr size_t kIndexedFrom = 9;
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 } // namespace
 
 size_t TFields::NameHash::operator()(std::string_view name) const {
@@ -365,7 +361,7 @@ void TFields::Remove(TField* field) {
 void TFields::BuildIndex() const {
     index_.clear();
     indexUsed_ = fields_.size() >= kIndexedFrom &&
-                 std::all_of(fields_.begin(), fields_.end(), [](const TField* f) { return IsAscii(f->FieldName()); });
+                 std::all_of(fields_.begin(), fields_.end(), [](const TField* f) { return rtl::IsAscii(f->FieldName()); });
     if (indexUsed_)
         for (TField* f : fields_) index_.emplace(f->FieldName(), f);
     indexStale_ = false;
@@ -373,7 +369,7 @@ void TFields::BuildIndex() const {
 
 TField* TFields::FindField(std::string_view name) const {
     if (indexStale_) BuildIndex();
-    if (indexUsed_ && IsAscii(name)) {
+    if (indexUsed_ && rtl::IsAscii(name)) {
         const auto found = index_.find(name);
         return found == index_.end() ? nullptr : found->second;
     }

@@ -2,33 +2,25 @@
 #include "platform/db/names.h"
 
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace db {
 
 namespace {
 
-constexpr uint64_t kEachByte = 0x0101010101010101ull;
-
-uint64_t Load8(const char* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
 // For 8 ASCII bytes of each name: 1 when they are equal but for the case of letters, 0 when they
 // differ, -1 when a byte outside ASCII needs the full comparison.
 int SameAsciiBytes(uint64_t x, uint64_t y) {
-    if ((x | y) & (0x80 * kEachByte)) return -1;
+    if ((x | y) & (0x80 * rtl::kEachByte)) return -1;
     const uint64_t diff = x ^ y;
     if (diff == 0) return 1;
     // Bytes may differ only in the case bit, and only where that makes a letter.
-    if (diff & ~(0x20 * kEachByte)) return 0;
+    if (diff & ~(0x20 * rtl::kEachByte)) return 0;
     const uint64_t lower = x | diff;
-    const uint64_t letters = (lower + (0x80 - 'a') * kEachByte) & ~(lower + (0x80 - 'z' - 1) * kEachByte);
+    const uint64_t letters = (lower + (0x80 - 'a') * rtl::kEachByte) & ~(lower + (0x80 - 'z' - 1) * rtl::kEachByte);
     return ((diff << 2) & ~letters) == 0 ? 1 : 0;
 }
 
@@ -42,7 +34,7 @@ bool SameName(std::string_view a, std::string_view b) {
         // The last word overlaps the one before it where the length is no multiple of eight.
         for (size_t i = 0;; i += 8) {
             const size_t at = std::min(i, common - 8);
-            const int same = SameAsciiBytes(Load8(a.data() + at), Load8(b.data() + at));
+            const int same = SameAsciiBytes(rtl::LoadWord(a.data() + at), rtl::LoadWord(b.data() + at));
             if (same < 0) return rtl::SameText(a, b);
             if (same == 0) return false;
             if (at == common - 8) return true;

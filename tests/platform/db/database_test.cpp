@@ -22,22 +22,22 @@ TEST_F(DatabaseTest, AQueryFindsTheDatabaseThatHoldsItsAliasNow) {
     q.SetDatabaseName("Moving");
     q.SQL().Add("select 1 from dual");
     EXPECT_EQ(ErrorOf([&] { q.Open(); }), "Unknown database: Moving");
+    const auto opensOn = [&](db::TDatabase& holder) {
+        holder.SetDatabaseName("Moving");
+        holder.SetHandle(database.Handle());
+        q.Open();
+        EXPECT_EQ(&q.Database(), &holder);
+        q.Close();
+    };
     {
         db::TDatabase first(nullptr);
-        first.SetDatabaseName("Moving");
-        first.SetHandle(database.Handle());
-        q.Open();
-        EXPECT_EQ(&q.Database(), &first);
-        q.Close();
+        opensOn(first);
         first.SetHandle(nullptr);
         first.SetDatabaseName("Moved");
         EXPECT_EQ(ErrorOf([&] { q.Open(); }), "Unknown database: Moving");
     }
     db::TDatabase second(nullptr);
-    second.SetDatabaseName("Moving");
-    second.SetHandle(database.Handle());
-    q.Open();
-    EXPECT_EQ(&q.Database(), &second);
+    opensOn(second);
 }
 
 TEST_F(DatabaseTest, HandleRules) {
