@@ -4,6 +4,7 @@
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <algorithm>
 

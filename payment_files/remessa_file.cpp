@@ -1,9 +1,9 @@
 // Writing the remessa file.
 #include "payment_files/remessa_file.h"
 
-#include "payment_files/fill_routines.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include "platform/db/names.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <algorithm>
 #include <cmath>

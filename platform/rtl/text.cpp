@@ -1,8 +1,6 @@
 // Character-based text routines and the Windows-1252 code page.
 #include "platform/rtl/text.h"
 
-#include "platform/rtl/words.h"
-
 #include <algorithm>
 #include <array>
 
@@ -256,15 +254,6 @@ std::string StringReplaceAllText(std::string_view s, std::string_view from, std:
     }
     out.append(chars, start, std::u32string::npos);
     return FromChars(out);
-}
-
-bool IsAscii(std::string_view bytes) {
-    size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8)
-        if (LoadWord(bytes.data() + i) & (0x80 * kEachByte)) return false;
-    for (; i < bytes.size(); ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
-    return true;
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {

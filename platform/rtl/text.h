@@ -45,9 +45,6 @@ int CompareText(std::string_view a, std::string_view b);   // case-insensitive o
 std::string StringReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 std::string StringReplaceAllText(std::string_view s, std::string_view from, std::string_view to); // ignoring case
 
-// True when every byte is below 0x80: characters are bytes, and no code page changes them.
-bool IsAscii(std::string_view bytes);
-
 // Windows-1252 bytes to UTF-8: every byte reads as one character (the five unassigned bytes as U+0081 and so on).
 std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; a character the code page cannot hold is written as "?".
