@@ -105,7 +105,6 @@ void TDataSet::Open() {
     Run(BeforeOpen);
     // The last open's descriptions go in, so that a cursor describing the same columns reuses their storage.
     std::vector<TFieldDef> defs = std::move(fieldDefs_);
-    rows_.clear();
     try {
         OpenCursor(defs, rows_);
     } catch (...) {

@@ -154,6 +154,7 @@ std::unique_ptr<TRecord> TDataSet::SpareRecord() {
 std::unique_ptr<TRecord> TDataSet::NewRecord() {
     std::unique_ptr<TRecord> record = SpareRecord();
     record->values.resize(fieldDefs_.size());
+    // Emptied in place: a spare's texts keep their storage.
     for (SqlValue& value : record->values) {
         value.kind = SqlValue::Kind::Null;
         value.integer = 0;

@@ -183,12 +183,7 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
 }
 
 void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
-    if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) {
-        // As SetValue stores a text, without the variant; a text of no more bytes than Size fits.
-        if (Size > 0 && text.size() > static_cast<size_t>(Size) && rtl::Length(text) > Size)
-            return SetData(SqlValue::Text(rtl::Copy(text, 1, Size)));
-        return SetData(SqlValue::Text(std::string(text)));
-    }
+    if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) return SetAsString(std::string(text), fs);
     if (IsText(dataType_) || dataType_ == FT::ftUnknown || dataType_ == FT::ftBlob || dataType_ == FT::ftGraphic)
         return SetValue(rtl::Variant(std::string(text)), fs);
     const std::string_view trimmed = rtl::TrimView(text);
@@ -208,6 +203,7 @@ void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) 
 
 void TField::SetAsString(std::string&& text, const rtl::TFormatSettings& fs) {
     if (dataType_ != FT::ftString && dataType_ != FT::ftFixedChar) return SetAsString(std::string_view(text), fs);
+    // As SetValue stores a text, without the variant; a text of no more bytes than Size fits.
     if (Size > 0 && text.size() > static_cast<size_t>(Size) && rtl::Length(text) > Size) text = rtl::Copy(text, 1, Size);
     SetData(SqlValue::Text(std::move(text)));
 }
