@@ -75,10 +75,15 @@ constexpr std::array<const char*, 12> kMonthNames = {"Janeiro",  "Fevereiro", "M
 
 std::string SomenteNumeros(std::string_view text) {
     std::string digits;
+    SomenteNumeros(text, digits);
+    return digits;
+}
+
+void SomenteNumeros(std::string_view text, std::string& digits) {
+    digits.clear();
     digits.reserve(text.size());
     for (char c : text)
         if (IsDigit(c)) digits += c;
-    return digits;
 }
 
 std::string AlinhaDireita(std::string_view text, int width) {

@@ -11,6 +11,8 @@ namespace base {
 
 // The characters "0" to "9" of the text, in their order; empty when there are none.
 std::string SomenteNumeros(std::string_view text);
+// The same into digits, whose storage is reused.
+void SomenteNumeros(std::string_view text, std::string& digits);
 
 // (width - length of text as given) blanks, then TiraEspacos(text); the count is taken before the trim,
 // so blanks around the text make the result shorter than width. Never cuts.

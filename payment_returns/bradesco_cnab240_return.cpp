@@ -8,9 +8,9 @@ namespace payment_returns {
 
 std::string NumeroDosDigitos(std::string_view text) { return DigitsAsNumberText(text); }
 
-bool BradescoCnab240Return::IsJ52(std::string_view line) const { return FieldAt(line, 18, 2) == "52"; }
+bool BradescoCnab240Return::IsJ52(std::string_view line) const { return FieldBytesAt(line, 18, 2) == "52"; }
 
-std::optional<int64_t> BradescoCnab240Return::Key(const std::string& field, std::string& numeroPagamento) const {
+std::optional<int64_t> BradescoCnab240Return::Key(std::string_view field, std::string& numeroPagamento) const {
     numeroPagamento = NumeroDosDigitos(field);
     return KeyFromDigits(numeroPagamento);
 }

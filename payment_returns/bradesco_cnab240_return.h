@@ -13,7 +13,7 @@ protected:
     // Every segment J line whose positions 18-19 are "52".
     bool IsJ52(std::string_view line) const override;
     // The key field's digits as a number (0 without digits); NUMERO_PAGAMENTO is that number's text.
-    std::optional<int64_t> Key(const std::string& field, std::string& numeroPagamento) const override;
+    std::optional<int64_t> Key(std::string_view field, std::string& numeroPagamento) const override;
 };
 
 } // namespace payment_returns

@@ -59,7 +59,11 @@ const SegmentLayout* LayoutOf(char segment) {
     return nullptr;
 }
 
-std::string Cut(std::string_view line, Span span) {
+std::string_view Cut(std::string_view line, Span span) {
+    return span.width == 0 ? std::string_view() : FieldBytesAt(line, span.start, span.width);
+}
+
+std::string Decoded(std::string_view line, Span span) {
     return span.width == 0 ? std::string() : FieldAt(line, span.start, span.width);
 }
 
@@ -71,37 +75,34 @@ void Cnab240Return::SetModeAndCaption(Reading& reading) {
 }
 
 bool Cnab240Return::IsJ52(std::string_view line) const {
-    return FieldAt(line, 15, 1).empty() && FieldAt(line, 18, 2) == "52";
+    return FieldBytesAt(line, 15, 1).empty() && FieldBytesAt(line, 18, 2) == "52";
 }
 
-std::optional<int64_t> Cnab240Return::Key(const std::string& field, std::string& numeroPagamento) const {
-    numeroPagamento = base::SomenteNumeros(field);
+std::optional<int64_t> Cnab240Return::Key(std::string_view field, std::string& numeroPagamento) const {
+    base::SomenteNumeros(field, numeroPagamento);
     return KeyFromDigits(numeroPagamento);
 }
 
 bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
-    const std::string recordType = FieldAt(line, 8, 1);
+    const std::string_view recordType = FieldBytesAt(line, 8, 1);
     if (recordType == "1") {
         batchPaymentForm_ = FieldAt(line, 12, 2);
         return false;
     }
-    const std::string segmentText = FieldAt(line, 14, 1);
+    const std::string_view segmentText = FieldBytesAt(line, 14, 1);
     const char segment = segmentText.size() == 1 ? segmentText[0] : 0;
     const SegmentLayout* layout = LayoutOf(segment);
     if (recordType != "3" || !layout || (segment == 'J' && IsJ52(line))) return false;
 
-    std::string numeroPagamento;
-    const std::optional<int64_t> key = Key(FieldAt(line, layout->key.start, layout->key.width), numeroPagamento);
-    if (const std::optional<PaymentItem> item = LookUp(lookup_, key))
-        FillRow(reading, line, segment, std::move(numeroPagamento), *item);
+    const std::optional<int64_t> key = Key(Cut(line, layout->key), numeroPagamento_);
+    if (const std::optional<PaymentItem> item = LookUp(lookup_, key)) FillRow(reading, line, segment, *item);
     return true;
 }
 
-void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segment,
-                            std::string numeroPagamento, const PaymentItem& item) {
+void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segment, const PaymentItem& item) {
     const SegmentLayout& layout = *LayoutOf(segment);
     ReturnFields& row = InsertRow(reading);
-    const std::string banco = Cut(line, layout.banco);
+    const std::string_view banco = Cut(line, layout.banco);
     const bool bank356 = banco == "356";
     const bool carriesAccount = layout.form != CampoForm::accountWhenBank356 || bank356;
     Favoured favoured;
@@ -113,23 +114,23 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segmen
         favoured.contaCorrente = Cut(line, layout.contaCorrente);
         favoured.digitoContaCorrente = Cut(line, layout.digitoContaCorrente);
     }
-    FillFavoured(row, std::move(favoured),
+    FillFavoured(reading, favoured,
                  layout.form == CampoForm::account || (layout.form == CampoForm::accountWhenBank356 && bank356));
-    SetText(row.numeroPagamento, std::move(numeroPagamento));
+    SetText(row.numeroPagamento, numeroPagamento_);
     SetText(row.tipo, "D");
-    const double amount = AmountFromCents(Cut(line, layout.amount));
+    const double amount = AmountFromCents(Decoded(line, layout.amount));
     row.valorDocumento.SetAsFloat(amount);
     row.valorPagamento.SetAsFloat(amount);
     SetText(row.tipoDocumento, "00");
     SetText(row.formaPagamento, batchPaymentForm_);
     for (size_t i = 0; i < row.ir.size(); ++i)
-        SetText(*row.ir[i], FieldAt(line, 231 + 2 * static_cast<int>(i), 2));
+        SetFromLine(*row.ir[i], FieldBytesAt(line, 231 + 2 * static_cast<int>(i), 2));
     FillItem(row, item);
-    FillDueDate(row, Cut(line, layout.dueDate));
+    FillDueDate(row, Decoded(line, layout.dueDate));
 
-    const std::string paymentDate = Cut(line, layout.paymentDate);
+    const std::string paymentDate = Decoded(line, layout.paymentDate);
     if (!paymentDate.empty() && paymentDate != "00000000") {
-        const std::string ir1 = row.ir[0]->AsString();
+        const std::string_view ir1 = FieldBytesAt(line, 231, 2); // as IR1 holds it
         const bool accepted = ir1 == "00" || ir1 == "BD";
         SetText(row.situacao, accepted ? "OK" : "REJEITADO");
         row.agendamento.SetAsInteger(ir1 == "BD" ? 1 : 0);
@@ -142,7 +143,7 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segmen
         row.agendamento.Clear();
         row.dataPagamento.Clear();
     }
-    SetText(row.codigoBanco, FieldAt(line, 1, 3));
+    SetFromLine(row.codigoBanco, FieldBytesAt(line, 1, 3));
     reading.form.Rows().Post();
 }
 

@@ -22,13 +22,13 @@ protected:
     virtual bool IsJ52(std::string_view line) const;
     // The lookup key of the key field's text and the NUMERO_PAGAMENTO it gives: the field's digits, leading
     // zeros kept; no key when it has no digit.
-    virtual std::optional<int64_t> Key(const std::string& field, std::string& numeroPagamento) const;
+    virtual std::optional<int64_t> Key(std::string_view field, std::string& numeroPagamento) const;
 
 private:
-    void FillRow(Reading& reading, std::string_view line, char segment, std::string numeroPagamento,
-                 const PaymentItem& item);
+    void FillRow(Reading& reading, std::string_view line, char segment, const PaymentItem& item);
 
     std::string batchPaymentForm_;
+    std::string numeroPagamento_;
     ItemLookup lookup_{"/*PRG #8027*/"};
 };
 

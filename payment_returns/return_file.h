@@ -29,8 +29,11 @@ private:
 // Every line of the file, decoded (see ReturnFile).
 std::vector<std::u32string> ReadReturnLines(const std::string& path);
 
-// The characters of a line's bytes from the 1-based start, up to width of them (what the line holds of the
-// field, possibly nothing), trimmed of blanks and control characters at both ends, as UTF-8.
+// The bytes of a line from the 1-based start, up to width of them (what the line holds of the field,
+// possibly nothing), trimmed of blanks and control characters at both ends; valid while the line is.
+std::string_view FieldBytesAt(std::string_view line, int start, int width);
+
+// The characters of FieldBytesAt as UTF-8.
 std::string FieldAt(std::string_view line, int start, int width);
 
 } // namespace payment_returns

@@ -9,7 +9,7 @@ namespace payment_returns {
 
 void ReturnReader::Run(ui::TForm& form) {
     ReturnForm target(form);
-    Reading reading{target, 0, 0, std::nullopt};
+    Reading reading{target, 0, 0, std::nullopt, {}};
     try {
         ReadLines(reading);
     } catch (const rtl::EAbort&) {

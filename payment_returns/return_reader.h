@@ -19,6 +19,7 @@ struct Reading {
     int lineCount = 0;
     int processed = 0; // rises as the reader says; the ID of a new row is processed + 1
     std::optional<ReturnFields> fields; // once the rows are open
+    std::string text; // a text built for the row being filled, its storage reused from row to row
 };
 
 class ReturnReader {

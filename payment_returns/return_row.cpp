@@ -3,6 +3,8 @@
 
 #include "payment_returns/return_conversions.h"
 #include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 namespace payment_returns {
 
@@ -18,35 +20,37 @@ ReturnFields& InsertRow(Reading& reading) {
     return row;
 }
 
-void SetText(db::TField& field, std::string text) {
-    if (text.empty())
-        field.Clear();
-    else
-        field.SetAsString(std::move(text));
+void SetText(db::TField& field, std::string_view text) { field.SetAsString(text); }
+
+void SetFromLine(db::TField& field, std::string_view bytes) {
+    if (rtl::IsAscii(bytes)) field.SetAsString(bytes);
+    else field.SetAsString(rtl::Cp1252ToUtf8(bytes));
 }
 
-void FillFavoured(ReturnFields& row, Favoured favoured, bool withAccount) {
-    SetText(row.fornecedor, std::move(favoured.fornecedor));
-    SetText(row.banco, std::move(favoured.banco));
-    SetText(row.agencia, std::move(favoured.agencia));
-    SetText(row.digitoAgencia, std::move(favoured.digitoAgencia));
-    SetText(row.contaCorrente, std::move(favoured.contaCorrente));
-    SetText(row.digitoContaCorrente, std::move(favoured.digitoContaCorrente));
-    std::string total = row.banco.AsString();
-    total.reserve(64);
+void FillFavoured(Reading& reading, const Favoured& favoured, bool withAccount) {
+    ReturnFields& row = *reading.fields;
+    SetFromLine(row.fornecedor, favoured.fornecedor);
+    SetFromLine(row.banco, favoured.banco);
+    SetFromLine(row.agencia, favoured.agencia);
+    SetFromLine(row.digitoAgencia, favoured.digitoAgencia);
+    SetFromLine(row.contaCorrente, favoured.contaCorrente);
+    SetFromLine(row.digitoContaCorrente, favoured.digitoContaCorrente);
+    std::string& total = reading.text;
+    total.clear();
+    row.banco.AppendAsString(total);
     total += '/';
     if (withAccount) {
-        total += row.agencia.AsString();
+        row.agencia.AppendAsString(total);
         total += '-';
-        total += row.digitoAgencia.AsString();
+        row.digitoAgencia.AppendAsString(total);
         total += '/';
-        total += row.contaCorrente.AsString();
+        row.contaCorrente.AppendAsString(total);
         total += '-';
-        total += row.digitoContaCorrente.AsString();
+        row.digitoContaCorrente.AppendAsString(total);
     } else {
-        total += row.fornecedor.AsString();
+        row.fornecedor.AppendAsString(total);
     }
-    SetText(row.campoTotal, std::move(total));
+    SetText(row.campoTotal, total);
 }
 
 void FillItem(ReturnFields& row, const PaymentItem& item) {
@@ -57,7 +61,7 @@ void FillItem(ReturnFields& row, const PaymentItem& item) {
         row.idTituloPagarModalidade.Clear();
 }
 
-void FillDueDate(ReturnFields& row, const std::string& ddmmyyyy) {
+void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy) {
     if (const auto due = DueDateFromDdMmYyyy(ddmmyyyy))
         row.dataVencimento.SetAsDateTime(*due);
     else

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace payment_returns {
 
-// The favoured as the record carries it; what it does not carry stays empty.
+// The favoured as the record carries it, the line's bytes of each field; what it does not carry stays empty.
 struct Favoured {
-    std::string fornecedor, banco, agencia, digitoAgencia, contaCorrente, digitoContaCorrente;
+    std::string_view fornecedor, banco, agencia, digitoAgencia, contaCorrente, digitoContaCorrente;
 };
 
 // The item of a key; none for a key that could not be converted or that matches no item.
@@ -24,15 +25,18 @@ ReturnFields& InsertRow(Reading& reading);
 
 // Stores the favoured and CAMPO_TOTAL built from the stored values read back as text: with an account
 // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE, otherwise BANCO/FORNECEDOR.
-void FillFavoured(ReturnFields& row, Favoured favoured, bool withAccount);
+void FillFavoured(Reading& reading, const Favoured& favoured, bool withAccount);
 
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
 void FillItem(ReturnFields& row, const PaymentItem& item);
 
 // DATA_VENCIMENTO by the due-date conversion (empty for "00000000" or no valid date).
-void FillDueDate(ReturnFields& row, const std::string& ddmmyyyy);
+void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy);
 
 // A field set from text through its type's conversion (a number field raises on a text that is no number).
-void SetText(db::TField& field, std::string text);
+void SetText(db::TField& field, std::string_view text);
+
+// A field set from a line's bytes (see FieldBytesAt), decoded.
+void SetFromLine(db::TField& field, std::string_view bytes);
 
 } // namespace payment_returns

@@ -194,6 +194,8 @@ public:
     SqlValue OldFieldData(const TField& field) const;
     bool BlobModified(const TField& field) const;
     void SetFieldData(TField& field, SqlValue&& value);
+    // As SetFieldData of the text (Null when empty), copied into the slot's own string.
+    void SetFieldText(TField& field, std::string_view text);
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
     void DataEvent(TDataEvent event, void* info = nullptr) {
@@ -229,6 +231,8 @@ private:
     void TellDataSources(TDataEvent event, void* info);
     void CheckEditing() const;
     [[noreturn]] void RefuseFieldData(const TField& field) const;
+    TRecord& EditedRecord(const TField& field);
+    void FieldChanged(TField& field, TRecord& record);
     void BindFields();
     void FreeFields();
     bool ClosedFieldsMatch() const;

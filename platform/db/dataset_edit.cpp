@@ -72,17 +72,14 @@ void TDataSet::RefuseFieldData(const TField& field) const {
     DatabaseError("Field '" + field.FieldName() + "' is not bound to a column");
 }
 
-void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
+// The record whose field may be written: the one inserted or edited.
+inline TRecord& TDataSet::EditedRecord(const TField& field) {
     if ((state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) || field.ReadOnly || field.column_ < 0)
         [[unlikely]] RefuseFieldData(field);
-    // While inserting, the current record is the one inserted.
-    TRecord& r = state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
-    SqlValue& slot = r.values[field.column_];
-    if (field.OnValidate) [[unlikely]] {
-        ValidatedInto(slot, std::move(value), field);
-    } else {
-        slot = std::move(value);
-    }
+    return state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
+}
+
+inline void TDataSet::FieldChanged(TField& field, TRecord& r) {
     if (field.IsBlob()) [[unlikely]] {
         r.blobModified.resize(r.values.size());
         r.blobModified[field.column_] = true;
@@ -90,6 +87,28 @@ void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
     modified_ = true;
     DataEvent(TDataEvent::deFieldChange, &field);
     if (field.OnChange) field.OnChange(&field);
+}
+
+void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
+    TRecord& r = EditedRecord(field);
+    SqlValue& slot = r.values[field.column_];
+    if (field.OnValidate) [[unlikely]] {
+        ValidatedInto(slot, std::move(value), field);
+    } else {
+        slot = std::move(value);
+    }
+    FieldChanged(field, r);
+}
+
+void TDataSet::SetFieldText(TField& field, std::string_view text) {
+    if (field.OnValidate) [[unlikely]]
+        return SetFieldData(field, SqlValue::Text(std::string(text)));
+    TRecord& r = EditedRecord(field);
+    SqlValue& slot = r.values[field.column_];
+    slot.kind = text.empty() ? SqlValue::Kind::Null : SqlValue::Kind::Text;
+    slot.integer = 0;
+    slot.text.assign(text);
+    FieldChanged(field, r);
 }
 
 void TDataSet::UpdateRecord() {

@@ -182,8 +182,19 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
     return ToVariant(d).AsString(fs);
 }
 
+void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) const {
+    const SqlValue& d = Stored();
+    if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) out += d.text;
+    else if (!d.IsNull()) out += AsString(fs);
+}
+
 void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
-    if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) return SetAsString(std::string(text), fs);
+    if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) {
+        // A text that fits goes into the record's own string.
+        if (dataSet_ && (Size <= 0 || text.size() <= static_cast<size_t>(Size) || rtl::Length(text) <= Size))
+            return dataSet_->SetFieldText(*this, text);
+        return SetAsString(std::string(text), fs);
+    }
     if (IsText(dataType_) || dataType_ == FT::ftUnknown || dataType_ == FT::ftBlob || dataType_ == FT::ftGraphic)
         return SetValue(rtl::Variant(std::string(text)), fs);
     const std::string_view trimmed = rtl::TrimView(text);

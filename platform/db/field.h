@@ -76,6 +76,8 @@ public:
     rtl::Variant Value() const;
     void SetValue(const rtl::Variant& value, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     std::string AsString(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
+    // Appends AsString to out; a stored text goes in without a copy of its own.
+    void AppendAsString(std::string& out, const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsString(std::string_view text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     // A text field keeps the string itself.
     void SetAsString(std::string&& text, const rtl::TFormatSettings& fs = rtl::FormatSettings());

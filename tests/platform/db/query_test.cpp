@@ -219,3 +219,38 @@ TEST_F(DatabaseTest, AReopenWithTheSameColumnsStartsFromFreshFieldSettings) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, TextWritesAreCutToTheFieldAndReadBackAppended) {
+    Exec("CREATE TABLE valmo_fin.nota (nome VARCHAR2(5), valor NUMBER(15,2))");
+    Exec("INSERT INTO valmo_fin.nota VALUES ('velho', 2.5)");
+    auto q = Query("SELECT nome, valor FROM valmo_fin.nota");
+    q->SetCachedUpdates(true);
+    q->Open();
+    db::TField& nome = q->FieldByName("NOME");
+    q->Edit();
+    const struct {
+        std::string_view written;
+        const char* stored;
+    } writes[] = {{"abc", "abc"}, {"abcdefgh", "abcde"}, {"çãoéíú", "çãoéí"}, {"", ""}};
+    for (const auto& w : writes) {
+        nome.SetAsString(w.written);
+        EXPECT_EQ(nome.AsString(), w.stored) << w.written;
+        EXPECT_EQ(nome.IsNull(), w.written.empty()) << w.written;
+    }
+    nome.SetAsString("novo");
+    nome.OnValidate = [](db::TField*) { throw rtl::Exception("recusado"); };
+    EXPECT_EQ(ErrorOf([&] { nome.SetAsString(std::string_view("outro")); }), "recusado");
+    EXPECT_EQ(nome.AsString(), "novo");
+    nome.OnValidate = nullptr;
+
+    std::string out = "[";
+    nome.AppendAsString(out);
+    q->FieldByName("VALOR").AppendAsString(out);
+    nome.Clear();
+    nome.AppendAsString(out);
+    EXPECT_EQ(out, "[novo2,5");
+}
+
+} // namespace
