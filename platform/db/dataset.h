@@ -221,6 +221,8 @@ protected:
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
     const TRecord* CurrentRecord() const {
         if (view_) return view_;
+        // While inserting, the current record is the one inserted.
+        if (state_ == TDataSetState::dsInsert) return inserted_;
         return current_ >= 0 && current_ < static_cast<int>(visible_.size()) ? visible_[current_] : nullptr;
     }
     bool streamedActive_ = false;

@@ -107,7 +107,8 @@ void TDataSet::SetFieldText(TField& field, std::string_view text) {
     SqlValue& slot = r.values[field.column_];
     slot.kind = text.empty() ? SqlValue::Kind::Null : SqlValue::Kind::Text;
     slot.integer = 0;
-    slot.text.assign(text);
+    slot.text.clear();
+    slot.text.append(text); // into the storage the slot has, without assign's care for overlapping texts
     FieldChanged(field, r);
 }
 

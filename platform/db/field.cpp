@@ -9,8 +9,10 @@
 #include "platform/rtl/words.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace db {
 
@@ -37,6 +39,14 @@ int64_t PlainDigits(std::string_view text) {
 double Number(const SqlValue& v) {
     if (v.kind == SqlValue::Kind::Text || v.kind == SqlValue::Kind::Blob) return std::strtod(v.text.c_str(), nullptr);
     return v.AsDouble();
+}
+
+// A number that reads as a whole one, as FloatToStr writes up to 15 digits without its general formatting.
+std::optional<int64_t> WholeNumber(const SqlValue& v) {
+    if (v.kind == SqlValue::Kind::Integer) return v.integer;
+    const double value = Number(v);
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) return static_cast<int64_t>(value);
+    return std::nullopt;
 }
 
 } // namespace
@@ -170,11 +180,8 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
     const SqlValue& d = Stored();
     if (d.IsNull()) return {};
     if (IsFloat(dataType_) || IsInteger(dataType_)) {
-        if (d.kind == SqlValue::Kind::Integer) return rtl::IntToStr(d.integer);
-        const double value = Number(d);
-        // A whole number of up to 15 digits reads as FloatToStr writes it, without its general formatting.
-        if (std::abs(value) < 1e15 && value == std::trunc(value)) return rtl::IntToStr(static_cast<int64_t>(value));
-        return rtl::FloatToStr(value, fs);
+        if (const std::optional<int64_t> whole = WholeNumber(d)) return rtl::IntToStr(*whole);
+        return rtl::FloatToStr(Number(d), fs);
     }
     if (dataType_ == FT::ftDate) return rtl::DateToStr(Number(d), fs);
     if (dataType_ == FT::ftTime) return rtl::TimeToStr(Number(d), fs);
@@ -184,8 +191,16 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
 
 void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) const {
     const SqlValue& d = Stored();
-    if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) out += d.text;
-    else if (!d.IsNull()) out += AsString(fs);
+    if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) {
+        out += d.text;
+    } else if (const std::optional<int64_t> whole = d.IsNumber() && (IsFloat(dataType_) || IsInteger(dataType_))
+                                                        ? WholeNumber(d)
+                                                        : std::nullopt) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *whole).ptr);
+    } else if (!d.IsNull()) {
+        out += AsString(fs);
+    }
 }
 
 void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
