@@ -88,6 +88,7 @@ void TDBDataSet::SetDatabase(TDatabase* database) {
     if (database == database_) return;
     Close();
     if (database_) RemoveFreeNotification(database_);
+    if (watched_ == database_) watched_ = nullptr;
     database_ = database;
     if (database_) FreeNotification(database_);
 }
@@ -100,7 +101,8 @@ Connection& TDBDataSet::OpenConnection(bool cursor) {
     if (cursor) {
         database.AddDataSet(this);
         openOn_ = &database;
-        FreeNotification(&database);
+        if (watched_ != &database) FreeNotification(&database);
+        watched_ = &database;
     }
     return database.Engine();
 }
@@ -115,6 +117,7 @@ void TDBDataSet::Notification(rtl::TComponent* component, rtl::TOperation operat
     if (operation != rtl::TOperation::opRemove) return;
     if (component == database_) database_ = nullptr;
     if (component == openOn_) openOn_ = nullptr;
+    if (component == watched_) watched_ = nullptr;
 }
 
 void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs, TRecords& rows,
@@ -128,8 +131,13 @@ void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TField
         r->values = std::move(values);
         rows.push_back(std::move(r));
     }
-    defs.resize(result.columns.size() - std::min(hidden, result.columns.size()));
+    const size_t count = result.columns.size() - std::min(hidden, result.columns.size());
+    if (describedBy_ != 0 && describedBy_ == result.describedBy && defs.size() == count) return;
+    describedBy_ = 0;
+    defs.resize(count);
+    bool declared = true;
     for (size_t i = hidden; i < result.columns.size(); ++i) {
+        declared = declared && result.columns[i].type.Known();
         TFieldDef& def = defs[i - hidden];
         Describe(result.columns[i], rows, i - hidden, def);
         const TFieldType type = !result.columns[i].type.Known() && !result.columns[i].bind.empty() && bindType
@@ -140,6 +148,7 @@ void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TField
             def.size = type == TFieldType::ftString ? 255 : 0;
         }
     }
+    if (declared) describedBy_ = result.describedBy;
 }
 
 } // namespace db

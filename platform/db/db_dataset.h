@@ -43,6 +43,10 @@ private:
     std::string sessionName_ = "Default";
     TDatabase* database_ = nullptr;
     TDatabase* openOn_ = nullptr;
+    TDatabase* watched_ = nullptr; // the database this dataset asked to be told of the end of
+    // The statement whose declared columns the descriptions of the last open are (0: none), so that a reopen
+    // of it keeps them.
+    uint64_t describedBy_ = 0;
     // The database last found by name, while no name changed (NamesGeneration).
     mutable TDatabase* found_ = nullptr;
     mutable uint64_t foundAt_ = 0;

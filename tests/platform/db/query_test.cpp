@@ -254,3 +254,31 @@ TEST_F(DatabaseTest, TextWritesAreCutToTheFieldAndReadBackAppended) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, AReopenDescribesAgainWhatMayHaveChanged) {
+    Exec("CREATE TABLE valmo_fin.conta (codigo NUMBER(5), nome VARCHAR2(10))");
+    Exec("INSERT INTO valmo_fin.conta VALUES (1, 'caixa')");
+    auto table = Query("SELECT * FROM valmo_fin.conta");
+    table->Open();
+    table->Close();
+    Exec("DROP TABLE valmo_fin.conta");
+    // The same number of columns, another type.
+    Exec("CREATE TABLE valmo_fin.conta (codigo NUMBER(5), nome DATE)");
+    table->Open();
+    EXPECT_EQ(table->FieldByName("NOME").DataType(), db::TFieldType::ftDateTime);
+
+    // A column that is only a bind takes the type of the value bound at each open.
+    auto bound = Query("SELECT :v VALOR FROM DUAL");
+    bound->ParamByName("v").SetAsFloat(1.5);
+    bound->Open();
+    EXPECT_EQ(bound->FieldByName("VALOR").DataType(), db::TFieldType::ftFloat);
+    bound->Close();
+    bound->ParamByName("v").SetAsString("um");
+    bound->Open();
+    EXPECT_EQ(bound->FieldByName("VALOR").DataType(), db::TFieldType::ftString);
+    EXPECT_EQ(bound->FieldByName("VALOR").AsString(), "um");
+}
+
+} // namespace
