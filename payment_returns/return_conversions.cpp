@@ -13,6 +13,8 @@ namespace payment_returns {
 
 namespace {
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 std::string AsDayMonthYear(std::string_view text) {
     if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         return rtl::Copy(text, 1, 2) + "/" + rtl::Copy(text, 3, 2) + "/" + rtl::Copy(text, 5, 4);
@@ -31,6 +33,14 @@ std::string AsDayMonthYear(std::string_view text) {
 } // namespace
 
 double AmountFromCents(std::string_view digits) {
+    // Plain digits, as the amounts of the files mostly are, are read straight: exactly as the general
+    // conversion reads them.
+    if (!digits.empty() && digits.size() <= 18) {
+        int64_t cents = 0;
+        size_t i = 0;
+        for (; i < digits.size() && IsDigit(digits[i]); ++i) cents = cents * 10 + (digits[i] - '0');
+        if (i == digits.size()) return static_cast<double>(cents) / 100;
+    }
     double value = 0;
     if (!rtl::TryStrToFloat(digits, value))
         throw rtl::EConvertError("'" + std::string(digits) + "' não é um valor válido");
@@ -51,6 +61,11 @@ std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text) {
 }
 
 std::optional<int64_t> KeyFromDigits(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    // Leading zeros add nothing; without them the conversion has fewer digits to check.
+    size_t zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == '0') ++zeros;
+    digits.remove_prefix(zeros);
     int64_t value = 0;
     const char* end = digits.data() + digits.size();
     const auto [ptr, error] = std::from_chars(digits.data(), end, value);

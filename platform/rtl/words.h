@@ -1,5 +1,5 @@
 // Text eight bytes at a time: a word loaded from any position, the mask that repeats a byte in it, and the
-// test for ASCII that reads words.
+// tests for ASCII and for digits that read words.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,13 @@ inline bool IsAscii(std::string_view bytes) {
     for (; i < bytes.size(); ++i)
         if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
     return true;
+}
+
+// True when each of the word's eight bytes is an ASCII digit: every high nibble is 3 and no low nibble
+// passes 9 (adding 6 to one that does carries into its high nibble, and no further).
+inline bool AllDigits(uint64_t word) {
+    constexpr uint64_t high = 0xF0 * kEachByte, threes = 0x30 * kEachByte;
+    return (word & high) == threes && ((word + 0x06 * kEachByte) & high) == threes;
 }
 
 } // namespace rtl

@@ -23,6 +23,10 @@ TEST(TextRoutines, SomenteNumerosKeepsAsciiDigitsOnly) {
         {"12.345.678/0001-95", "12345678000195"},
         {"CEP 01310-100", "01310100"},
         {"Nº 1ª, 2º e ³", "12"}, // superscripts are not digits
+        // Eight bytes at a time: runs of digits, and the ASCII neighbours of the digits in any of them.
+        {"00000000000000012345", "00000000000000012345"},
+        {"1234567:12345678;<=>?/9", "1234567123456789"},
+        {"09/:0909 0909 09", "090909090909"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(base::SomenteNumeros(c.input), c.expected) << c.input;
