@@ -71,9 +71,9 @@ void TQuery::OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) {
             const TParam* p = params_.FindParam(name);
             return p ? p->DataType() : TFieldType::ftUnknown;
         });
-        result_.rows.clear();
+        result_.ClearRows();
     } catch (...) {
-        result_.rows.clear();
+        result_.ClearRows();
         CloseCursor();
         throw;
     }

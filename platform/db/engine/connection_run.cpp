@@ -32,17 +32,33 @@ void Bind(sqlite3_stmt* s, int i, const SqlValue& v) {
     }
 }
 
-SqlValue Read(sqlite3_stmt* s, int i) {
-    switch (sqlite3_column_type(s, i)) {
-    case SQLITE_INTEGER: return SqlValue::Int(sqlite3_column_int64(s, i));
-    case SQLITE_FLOAT: return SqlValue::Real(sqlite3_column_double(s, i));
-    case SQLITE_TEXT:
-        return SqlValue::Text(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i)));
-    case SQLITE_BLOB: {
-        const void* blob = sqlite3_column_blob(s, i);
-        return SqlValue::Bytes(std::string(static_cast<const char*>(blob), sqlite3_column_bytes(s, i)));
+// The column's value in the current row, into a value made for it (Oracle keeps no empty text: it is Null).
+// The value object is read at once, on the connection's one thread.
+void ReadInto(sqlite3_stmt* s, int i, SqlValue& out) {
+    sqlite3_value* value = sqlite3_column_value(s, i);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        out.kind = SqlValue::Kind::Integer;
+        out.integer = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        out.kind = SqlValue::Kind::Float;
+        out.real = sqlite3_value_double(value);
+        break;
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        out.text.assign(text, static_cast<size_t>(sqlite3_value_bytes(value)));
+        out.kind = out.text.empty() ? SqlValue::Kind::Null : SqlValue::Kind::Text;
+        break;
     }
-    default: return {};
+    case SQLITE_BLOB: {
+        // An empty blob has no bytes to point at.
+        const void* blob = sqlite3_value_blob(value);
+        if (blob) out.text.assign(static_cast<const char*>(blob), static_cast<size_t>(sqlite3_value_bytes(value)));
+        out.kind = SqlValue::Kind::Blob;
+        break;
+    }
+    default: break;
     }
 }
 
@@ -150,7 +166,7 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
             result->columns = node.columns;
             result->describedBy = node.id;
         }
-        result->rows.clear();
+        result->ClearRows();
     }
     pendingException_ = nullptr;
     const int width = sqlite3_column_count(s);
@@ -159,9 +175,9 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) RaiseEngineError(rc);
         if (query && result) {
-            std::vector<SqlValue>& row = result->rows.emplace_back();
+            std::vector<SqlValue>& row = result->NewRow();
             row.reserve(width);
-            for (int i = 0; i < width; ++i) row.push_back(Read(s, i));
+            for (int i = 0; i < width; ++i) ReadInto(s, i, row.emplace_back());
             for (const size_t column : node.translation.rownumColumns)
                 row[column] = SqlValue::Int(static_cast<int64_t>(result->rows.size()));
         }
