@@ -182,24 +182,28 @@ void TDataSet::BindFields() {
         return;
     }
     // A reopen with the same columns takes back the fields of the last close, reset as new ones are made.
-    const bool reuse = ClosedFieldsMatch();
-    for (size_t i = 0; i < fieldDefs_.size(); ++i) {
-        const TFieldDef& def = fieldDefs_[i];
-        rtl::ComponentPtr<TField> f = reuse ? std::move(closedFields_[i]) : CreateField(def.type);
-        if (reuse) {
-            f->ResetAsNew();
-        } else {
+    dynamicFields_.clear(); // none but those of an open that failed while making them
+    if (ClosedFieldsMatch()) {
+        dynamicFields_.swap(closedFields_);
+        for (auto& f : dynamicFields_) f->ResetAsNew();
+    } else {
+        closedFields_.clear();
+        for (const TFieldDef& def : fieldDefs_) {
+            rtl::ComponentPtr<TField> f = CreateField(def.type);
             f->fieldName_ = def.name;
             f->dataSet_ = this;
+            dynamicFields_.push_back(std::move(f));
         }
-        f->Size = def.size;
-        f->Precision = def.precision;
-        f->Scale = def.scale;
-        f->column_ = static_cast<int>(i);
-        fields_.Add(f.get());
-        dynamicFields_.push_back(std::move(f));
     }
-    closedFields_.clear();
+    for (size_t i = 0; i < fieldDefs_.size(); ++i) {
+        const TFieldDef& def = fieldDefs_[i];
+        TField& f = *dynamicFields_[i];
+        f.Size = def.size;
+        f.Precision = def.precision;
+        f.Scale = def.scale;
+        f.column_ = static_cast<int>(i);
+        fields_.Add(&f);
+    }
 }
 
 void TDataSet::FreeFields() {

@@ -366,9 +366,15 @@ size_t FindLetter(std::string_view format, char lower) {
 }
 
 bool DayMonthYearOrder(const TFormatSettings& fs) {
-    const size_t d = FindLetter(fs.ShortDateFormat, 'd'), m = FindLetter(fs.ShortDateFormat, 'm'),
-                 y = FindLetter(fs.ShortDateFormat, 'y');
-    return !(y < m && m < d) && !(m < d && d < y);
+    // Formats change seldom and dates are read in runs: the last format's answer is kept.
+    thread_local std::string lastFormat;
+    thread_local bool lastOrder = true;
+    const std::string& format = fs.ShortDateFormat;
+    if (format == lastFormat) return lastOrder; // "" starts it: no letters, the day-month-year order
+    const size_t d = FindLetter(format, 'd'), m = FindLetter(format, 'm'), y = FindLetter(format, 'y');
+    lastOrder = !(y < m && m < d) && !(m < d && d < y);
+    lastFormat = format;
+    return lastOrder;
 }
 
 // "dd/mm/yyyy" (any of the separators) read straight; false when the text has another form.
@@ -376,19 +382,15 @@ bool FixedDayMonthYear(std::string_view t, int& day, int& month, int& year) {
     if (t.size() != 10) return false;
     const auto separator = [](char c) { return c == '/' || c == '-' || c == '.' || c == ':'; };
     if (!separator(t[2]) || !separator(t[5])) return false;
-    int parts[3] = {0, 0, 0};
-    for (size_t i = 0, part = 0; i < t.size(); ++i) {
-        if (i == 2 || i == 5) {
-            ++part;
-            continue;
+    const auto number = [t](size_t from, size_t count, int& value) {
+        value = 0;
+        for (size_t i = from; i < from + count; ++i) {
+            if (t[i] < '0' || t[i] > '9') return false;
+            value = value * 10 + (t[i] - '0');
         }
-        if (t[i] < '0' || t[i] > '9') return false;
-        parts[part] = parts[part] * 10 + (t[i] - '0');
-    }
-    day = parts[0];
-    month = parts[1];
-    year = parts[2];
-    return true;
+        return true;
+    };
+    return number(0, 2, day) && number(3, 2, month) && number(6, 4, year);
 }
 
 } // namespace

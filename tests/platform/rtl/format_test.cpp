@@ -130,6 +130,10 @@ TEST(TextToDate, DayBeforeMonth) {
     TFormatSettings american;
     american.ShortDateFormat = "MM/DD/YYYY";
     EXPECT_EQ(StrToDate("02/13/2026", american), EncodeDate(2026, 2, 13));
+    // Each text is read in the order of the format it comes with, however the formats alternate.
+    EXPECT_EQ(StrToDate("02/03/2026"), EncodeDate(2026, 3, 2));
+    EXPECT_EQ(StrToDate("02/03/2026", american), EncodeDate(2026, 2, 3));
+    EXPECT_EQ(StrToDate("02/03/2026"), EncodeDate(2026, 3, 2));
 }
 
 TEST(Rounding, HalvesToEvenOrAwayAsAsked) {
