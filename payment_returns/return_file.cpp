@@ -24,26 +24,31 @@ ReturnFile::ReturnFile(const std::string& path) {
         throw rtl::EInOutError("Não foi possível abrir o arquivo de retorno \"" + path + "\": " + std::strerror(code),
                                code);
     }
-    // A file of known size is read in one piece; anything else (a pipe) through the stream buffer.
+    // A file of known size is read in one piece, into storage nothing fills first; anything else (a pipe)
+    // through the stream buffer.
     const std::streamoff size = in.seekg(0, std::ios::end) ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size >= 0 && in.seekg(0)) {
-        bytes_.resize(static_cast<size_t>(size));
-        in.read(bytes_.data(), size);
-        bytes_.resize(static_cast<size_t>(in.gcount()));
+        bytes_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size));
+        in.read(bytes_.get(), size);
+        size_ = static_cast<size_t>(in.gcount());
     } else {
         in.clear();
         std::ostringstream read;
         read << in.rdbuf();
-        bytes_ = std::move(read).str();
+        const std::string text = std::move(read).str();
+        bytes_ = std::make_unique_for_overwrite<char[]>(text.size());
+        std::memcpy(bytes_.get(), text.data(), text.size());
+        size_ = text.size();
     }
     if (in.bad()) throw rtl::EInOutError("Erro ao ler o arquivo de retorno \"" + path + "\"", EIO);
 
+    const std::string_view bytes(bytes_.get(), size_);
     size_t start = 0;
-    while (start < bytes_.size()) {
-        size_t end = bytes_.find('\n', start);
-        const size_t next = end == std::string::npos ? bytes_.size() : end + 1;
-        if (end == std::string::npos) end = bytes_.size();
-        if (end > start && bytes_[end - 1] == '\r') --end;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) end = bytes.size();
+        if (end > start && bytes[end - 1] == '\r') --end;
         lines_.emplace_back(start, end - start);
         start = next;
     }
@@ -51,7 +56,7 @@ ReturnFile::ReturnFile(const std::string& path) {
 
 std::string_view ReturnFile::Line(size_t index) const {
     const auto [start, length] = lines_.at(index);
-    return std::string_view(bytes_).substr(start, length);
+    return std::string_view(bytes_.get() + start, length);
 }
 
 std::vector<std::u32string> ReadReturnLines(const std::string& path) {

@@ -2,6 +2,7 @@
 // code page is one character, so a line is kept as its bytes and a position counts bytes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,8 @@ public:
     std::string_view Line(size_t index) const;
 
 private:
-    std::string bytes_;
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
     std::vector<std::pair<size_t, size_t>> lines_; // start and length in bytes_
 };
 
