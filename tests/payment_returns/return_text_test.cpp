@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -37,6 +40,20 @@ TEST(ReturnFile, LinesEndByCrLfOrLfAndAreDecodedFromWindows1252) {
         EXPECT_EQ(lines, expected) << bytes;
     }
     std::remove(WriteTemporary("").c_str());
+}
+
+TEST(ReturnFile, APipeIsReadToItsEnd) {
+    const std::string path = testing::TempDir() + "return_text_test.fifo";
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::thread writer([&path] { std::ofstream(path, std::ios::binary) << "A\r\nJo\xe3o\nC"; });
+    const ReturnFile file(path);
+    writer.join();
+    std::remove(path.c_str());
+    ASSERT_EQ(file.LineCount(), 3u);
+    EXPECT_EQ(file.Line(0), "A");
+    EXPECT_EQ(file.Line(1), "Jo\xe3o");
+    EXPECT_EQ(file.Line(2), "C");
 }
 
 TEST(ReturnFile, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
