@@ -235,6 +235,7 @@ private:
     [[noreturn]] void RefuseFieldData(const TField& field) const;
     TRecord& EditedRecord(const TField& field);
     void FieldChanged(TField& field, TRecord& record);
+    void MarkBlobModified(const TField& field, TRecord& record);
     void BindFields();
     void FreeFields();
     bool ClosedFieldsMatch() const;

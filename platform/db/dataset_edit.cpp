@@ -79,14 +79,19 @@ inline TRecord& TDataSet::EditedRecord(const TField& field) {
     return state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
 }
 
-inline void TDataSet::FieldChanged(TField& field, TRecord& r) {
-    if (field.IsBlob()) [[unlikely]] {
-        r.blobModified.resize(r.values.size());
-        r.blobModified[field.column_] = true;
-    }
+// Inlined in both writes: it runs on every field set.
+[[gnu::always_inline]] inline void TDataSet::FieldChanged(TField& field, TRecord& r) {
+    if (field.IsBlob()) [[unlikely]]
+        MarkBlobModified(field, r);
     modified_ = true;
     DataEvent(TDataEvent::deFieldChange, &field);
-    if (field.OnChange) field.OnChange(&field);
+    if (field.OnChange) [[unlikely]]
+        field.OnChange(&field);
+}
+
+void TDataSet::MarkBlobModified(const TField& field, TRecord& r) {
+    r.blobModified.resize(r.values.size());
+    r.blobModified[field.column_] = true;
 }
 
 void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
