@@ -49,6 +49,9 @@ std::optional<int64_t> WholeNumber(const SqlValue& v) {
     return std::nullopt;
 }
 
+// What a field outside a record reads.
+constinit const SqlValue kNoValue{};
+
 } // namespace
 
 const char* FieldTypeName(TFieldType type) {
@@ -123,8 +126,7 @@ void TField::ResetAsNew() {
 SqlValue TField::Data() const { return Stored(); }
 
 const SqlValue& TField::Stored() const {
-    static const SqlValue none;
-    if (!dataSet_ || column_ < 0) return none;
+    if (!dataSet_ || column_ < 0) return kNoValue;
     return dataSet_->FieldData(*this);
 }
 

@@ -72,9 +72,11 @@ bool SameSecret(const std::string& a, const std::string& b) {
 class Released {
 public:
     Released(PlanNode& node, sqlite3_stmt* s) : node_(node), s_(s) {}
-    ~Released() { node_.Release(s_); }
+    ~Released() { node_.Release(s_, boundStorage); }
     Released(const Released&) = delete;
     Released& operator=(const Released&) = delete;
+
+    bool boundStorage = false; // a text or blob was bound without a copy
 
 private:
     PlanNode& node_;
@@ -111,7 +113,7 @@ void Connection::Prepare(std::string_view sql) {
     bool cacheable;
     const std::shared_ptr<PlanNode> plan = Plan(sql, cacheable);
     if (plan->translation.kind == Kind::Query || plan->translation.kind == Kind::Dml)
-        plan->Release(plan->Acquire(*this));
+        plan->Release(plan->Acquire(*this), false);
 }
 
 bool Connection::ReturnsRows(std::string_view sql) {
@@ -145,6 +147,7 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
     for (size_t i = 0; i < names.size(); ++i) {
         if (!binds || !binds(names[i], values[i])) RaiseOracle(1008, "not all variables bound");
         Bind(s, static_cast<int>(i) + 1, values[i]);
+        released.boundStorage = released.boundStorage || !values[i].text.empty();
     }
     const bool query = node.translation.kind == Kind::Query;
     if (query && result) {

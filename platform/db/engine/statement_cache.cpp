@@ -40,9 +40,9 @@ sqlite3_stmt* PlanNode::Acquire(Connection& connection) {
     return s;
 }
 
-void PlanNode::Release(sqlite3_stmt* statement) {
+void PlanNode::Release(sqlite3_stmt* statement, bool boundStorage) {
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    if (boundStorage) sqlite3_clear_bindings(statement);
     if (idle.size() < kMaxIdlePerPlan) idle.push_back(statement);
     else sqlite3_finalize(statement);
 }

@@ -23,8 +23,9 @@ struct PlanNode {
 
     // A prepared statement of the node's SQL, idle or new; raises the engine's error when it cannot prepare.
     sqlite3_stmt* Acquire(Connection& connection);
-    // Resets the statement and keeps it for the next run.
-    void Release(sqlite3_stmt* statement);
+    // Resets the statement and keeps it for the next run; bindings that point at the caller's storage (texts
+    // and blobs bound without a copy) are cleared, the others are all bound again by the next run.
+    void Release(sqlite3_stmt* statement, bool boundStorage);
 
     sqlite3* db;
     uint64_t id; // unique among the process's plans
