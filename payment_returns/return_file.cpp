@@ -67,19 +67,6 @@ std::vector<std::u32string> ReadReturnLines(const std::string& path) {
     return lines;
 }
 
-std::string_view FieldBytesAt(std::string_view line, int start, int width) {
-    const size_t from = static_cast<size_t>(start - 1);
-    if (from >= line.size() || width <= 0) return {};
-    std::string_view field = line.substr(from, static_cast<size_t>(width));
-    // Blanks and control characters are the characters up to U+0020, as the run time trims them; in
-    // Windows-1252 they are the bytes up to 0x20. Fields are padded with blanks, eight at a time.
-    while (field.size() >= 8 && rtl::LoadWord(field.data() + field.size() - 8) == ' ' * rtl::kEachByte)
-        field.remove_suffix(8);
-    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.remove_suffix(1);
-    while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ') field.remove_prefix(1);
-    return field;
-}
-
 std::string FieldAt(std::string_view line, int start, int width) {
     const std::string_view bytes = FieldBytesAt(line, start, width);
     return rtl::IsAscii(bytes) ? std::string(bytes) : rtl::Cp1252ToUtf8(bytes);

@@ -2,6 +2,8 @@
 // code page is one character, so a line is kept as its bytes and a position counts bytes.
 #pragma once
 
+#include "platform/rtl/words.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +35,20 @@ std::vector<std::u32string> ReadReturnLines(const std::string& path);
 
 // The bytes of a line from the 1-based start, up to width of them (what the line holds of the field,
 // possibly nothing), trimmed of blanks and control characters at both ends; valid while the line is.
-std::string_view FieldBytesAt(std::string_view line, int start, int width);
+// Inline: a reader cuts a dozen fields from every line.
+inline std::string_view FieldBytesAt(std::string_view line, int start, int width) {
+    const size_t from = static_cast<size_t>(start - 1);
+    if (from >= line.size() || width <= 0) return {};
+    std::string_view field = line.substr(from, static_cast<size_t>(width));
+    // Blanks and control characters are the characters up to U+0020, as the run time trims them; in
+    // Windows-1252 they are the bytes up to 0x20. Fields are padded with blanks, eight at a time.
+    while (field.size() >= 8 && rtl::LoadWord(field.data() + field.size() - 8) == ' ' * rtl::kEachByte)
+        field.remove_suffix(8);
+    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.remove_suffix(1);
+    while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ') field.remove_prefix(1);
+    return field;
+}
+
 
 // The characters of FieldBytesAt as UTF-8.
 std::string FieldAt(std::string_view line, int start, int width);

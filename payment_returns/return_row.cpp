@@ -3,8 +3,6 @@
 
 #include "payment_returns/return_conversions.h"
 #include "platform/rtl/format.h"
-#include "platform/rtl/text.h"
-#include "platform/rtl/words.h"
 
 namespace payment_returns {
 
@@ -18,13 +16,6 @@ ReturnFields& InsertRow(Reading& reading) {
     ReturnFields& row = *reading.fields;
     row.id.SetAsInteger(reading.processed + 1);
     return row;
-}
-
-void SetText(db::TField& field, std::string_view text) { field.SetAsString(text); }
-
-void SetFromLine(db::TField& field, std::string_view bytes) {
-    if (rtl::IsAscii(bytes)) field.SetAsString(bytes);
-    else field.SetAsString(rtl::Cp1252ToUtf8(bytes));
 }
 
 void FillFavoured(Reading& reading, const Favoured& favoured, bool withAccount) {

@@ -4,6 +4,8 @@
 
 #include "payment_returns/item_lookup.h"
 #include "payment_returns/return_reader.h"
+#include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,9 +36,12 @@ void FillItem(ReturnFields& row, const PaymentItem& item);
 void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy);
 
 // A field set from text through its type's conversion (a number field raises on a text that is no number).
-void SetText(db::TField& field, std::string_view text);
+inline void SetText(db::TField& field, std::string_view text) { field.SetAsString(text); }
 
 // A field set from a line's bytes (see FieldBytesAt), decoded.
-void SetFromLine(db::TField& field, std::string_view bytes);
+inline void SetFromLine(db::TField& field, std::string_view bytes) {
+    if (rtl::IsAscii(bytes)) field.SetAsString(bytes);
+    else field.SetAsString(rtl::Cp1252ToUtf8(bytes));
+}
 
 } // namespace payment_returns
