@@ -233,7 +233,7 @@ TEST_F(DatabaseTest, TextWritesAreCutToTheFieldAndReadBackAppended) {
     const struct {
         std::string_view written;
         const char* stored;
-    } writes[] = {{"abc", "abc"}, {"abcdefgh", "abcde"}, {"çãoéíú", "çãoéí"}, {"", ""}};
+    } writes[] = {{"abc", "abc"}, {"abcdefgh", "abcde"}, {"çãoéí", "çãoéí"}, {"çãoéíú", "çãoéí"}, {"", ""}};
     for (const auto& w : writes) {
         nome.SetAsString(w.written);
         EXPECT_EQ(nome.AsString(), w.stored) << w.written;
