@@ -199,7 +199,8 @@ void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) co
                                                         ? WholeNumber(d)
                                                         : std::nullopt) {
         char digits[24];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, *whole).ptr);
+        const char* end = std::to_chars(digits, digits + sizeof digits, *whole).ptr;
+        out.append(digits, static_cast<size_t>(end - digits));
     } else if (!d.IsNull()) {
         out += AsString(fs);
     }
