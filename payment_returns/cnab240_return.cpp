@@ -10,6 +10,9 @@ namespace payment_returns {
 
 namespace {
 
+// The occurrence codes IR1 to IR5: two positions each, from this one on.
+constexpr int kOccurrencesStart = 231;
+
 struct Span {
     int start = 0, width = 0; // width 0: the segment does not carry the field
 };
@@ -124,13 +127,13 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segmen
     SetText(row.tipoDocumento, "00");
     SetText(row.formaPagamento, batchPaymentForm_);
     for (size_t i = 0; i < row.ir.size(); ++i)
-        SetFromLine(*row.ir[i], FieldBytesAt(line, 231 + 2 * static_cast<int>(i), 2));
+        SetFromLine(*row.ir[i], FieldBytesAt(line, kOccurrencesStart + 2 * static_cast<int>(i), 2));
     FillItem(row, item);
     FillDueDate(row, Decoded(line, layout.dueDate));
 
     const std::string paymentDate = Decoded(line, layout.paymentDate);
     if (!paymentDate.empty() && paymentDate != "00000000") {
-        const std::string_view ir1 = FieldBytesAt(line, 231, 2); // as IR1 holds it
+        const std::string_view ir1 = FieldBytesAt(line, kOccurrencesStart, 2); // as IR1 holds it
         const bool accepted = ir1 == "00" || ir1 == "BD";
         SetText(row.situacao, accepted ? "OK" : "REJEITADO");
         row.agendamento.SetAsInteger(ir1 == "BD" ? 1 : 0);

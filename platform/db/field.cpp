@@ -193,17 +193,20 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
 
 void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) const {
     const SqlValue& d = Stored();
+    if (d.IsNull()) return;
     if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) {
         out += d.text;
-    } else if (const std::optional<int64_t> whole = d.IsNumber() && (IsFloat(dataType_) || IsInteger(dataType_))
-                                                        ? WholeNumber(d)
-                                                        : std::nullopt) {
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, *whole).ptr;
-        out.append(digits, static_cast<size_t>(end - digits));
-    } else if (!d.IsNull()) {
-        out += AsString(fs);
+        return;
     }
+    if (d.IsNumber() && (IsFloat(dataType_) || IsInteger(dataType_))) {
+        if (const std::optional<int64_t> whole = WholeNumber(d)) {
+            char digits[24];
+            const char* end = std::to_chars(digits, digits + sizeof digits, *whole).ptr;
+            out.append(digits, static_cast<size_t>(end - digits));
+            return;
+        }
+    }
+    out += AsString(fs);
 }
 
 void TField::SetFittingText(std::string_view text) { dataSet_->SetFieldText(*this, text); }
