@@ -18,7 +18,6 @@ namespace {
 // byte scans keep whole characters.
 constexpr char kBlank = ' ';
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string ZeroFilledNumber(std::string_view text, size_t width) {
     std::string digits = SomenteNumeros(text);
@@ -90,11 +89,11 @@ void SomenteNumeros(std::string_view text, std::string& digits) {
             digits.append(text.data() + i, 8);
         } else {
             for (size_t k = i; k < i + 8; ++k)
-                if (IsDigit(text[k])) digits += text[k];
+                if (rtl::IsDigit(text[k])) digits += text[k];
         }
     }
     for (; i < text.size(); ++i)
-        if (IsDigit(text[i])) digits += text[i];
+        if (rtl::IsDigit(text[i])) digits += text[i];
 }
 
 std::string AlinhaDireita(std::string_view text, int width) {

@@ -14,10 +14,8 @@ namespace payment_returns {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string AsDayMonthYear(std::string_view text) {
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    if (!rtl::IsAscii(text))
         return rtl::Copy(text, 1, 2) + "/" + rtl::Copy(text, 3, 2) + "/" + rtl::Copy(text, 5, 4);
     // Plain ASCII: characters are bytes.
     if (text.size() == 8) {
@@ -39,7 +37,7 @@ double AmountFromCents(std::string_view digits) {
     if (!digits.empty() && digits.size() <= 18) {
         int64_t cents = 0;
         size_t i = 0;
-        for (; i < digits.size() && IsDigit(digits[i]); ++i) cents = cents * 10 + (digits[i] - '0');
+        for (; i < digits.size() && rtl::IsDigit(digits[i]); ++i) cents = cents * 10 + (digits[i] - '0');
         if (i == digits.size()) return static_cast<double>(cents) / 100;
     }
     double value = 0;

@@ -49,7 +49,6 @@ inline std::string_view FieldBytesAt(std::string_view line, int start, int width
     return field;
 }
 
-
 // The characters of FieldBytesAt as UTF-8.
 std::string FieldAt(std::string_view line, int start, int width);
 

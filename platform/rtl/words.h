@@ -26,6 +26,8 @@ inline bool IsAscii(std::string_view bytes) {
     return true;
 }
 
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // True when each of the word's eight bytes is an ASCII digit: every high nibble is 3 and no low nibble
 // passes 9 (adding 6 to one that does carries into its high nibble, and no further).
 inline bool AllDigits(uint64_t word) {
