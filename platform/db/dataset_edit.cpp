@@ -173,16 +173,19 @@ std::unique_ptr<TRecord> TDataSet::SpareRecord() {
     record->blobModified.clear();
     record->status = TUpdateStatus::usUnmodified;
     record->rowid = 0;
-    // The spares went cold since the last close. While this record fills, the next spare's values are
-    // brought into the cache, and the spare after that, whose values the next call brings; their first
-    // writes then do not wait on memory.
+    // The spares went cold since the last close. While this record fills, the spares to come are brought
+    // into the cache a step at a time: the third one's record, the second one's values, the next one's
+    // texts (those kept outside their values); their first writes then do not wait on memory.
     constexpr size_t kCacheLine = 64;
-    if (spare_.size() >= 2) __builtin_prefetch(spare_[spare_.size() - 2].get(), 1);
-    if (!spare_.empty()) {
-        const std::vector<SqlValue>& next = spare_.back()->values;
-        const char* bytes = reinterpret_cast<const char*>(next.data());
-        for (size_t at = 0; at < next.size() * sizeof(SqlValue); at += kCacheLine) __builtin_prefetch(bytes + at, 1);
+    const size_t left = spare_.size();
+    if (left >= 3) __builtin_prefetch(spare_[left - 3].get(), 1);
+    if (left >= 2) {
+        const std::vector<SqlValue>& values = spare_[left - 2]->values;
+        const char* bytes = reinterpret_cast<const char*>(values.data());
+        for (size_t at = 0; at < values.size() * sizeof(SqlValue); at += kCacheLine) __builtin_prefetch(bytes + at, 1);
     }
+    if (left >= 1)
+        for (const SqlValue& value : spare_.back()->values) __builtin_prefetch(value.text.data(), 1);
     return record;
 }
 
