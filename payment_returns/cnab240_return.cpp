@@ -66,8 +66,8 @@ std::string_view Cut(std::string_view line, Span span) {
     return span.width == 0 ? std::string_view() : FieldBytesAt(line, span.start, span.width);
 }
 
-std::string Decoded(std::string_view line, Span span) {
-    return span.width == 0 ? std::string() : FieldAt(line, span.start, span.width);
+std::string_view Decoded(std::string_view line, Span span, std::string& decoded) {
+    return span.width == 0 ? std::string_view() : FieldTextAt(line, span.start, span.width, decoded);
 }
 
 } // namespace
@@ -121,7 +121,8 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segmen
                  layout.form == CampoForm::account || (layout.form == CampoForm::accountWhenBank356 && bank356));
     SetText(row.numeroPagamento, numeroPagamento_);
     SetText(row.tipo, "D");
-    const double amount = AmountFromCents(Decoded(line, layout.amount));
+    std::string decoded; // a field outside ASCII, decoded; each is used up before the next is cut
+    const double amount = AmountFromCents(Decoded(line, layout.amount, decoded));
     row.valorDocumento.SetAsFloat(amount);
     row.valorPagamento.SetAsFloat(amount);
     SetText(row.tipoDocumento, "00");
@@ -129,9 +130,9 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, char segmen
     for (size_t i = 0; i < row.ir.size(); ++i)
         SetFromLine(*row.ir[i], FieldBytesAt(line, kOccurrencesStart + 2 * static_cast<int>(i), 2));
     FillItem(row, item);
-    FillDueDate(row, Decoded(line, layout.dueDate));
+    FillDueDate(row, Decoded(line, layout.dueDate, decoded));
 
-    const std::string paymentDate = Decoded(line, layout.paymentDate);
+    const std::string_view paymentDate = Decoded(line, layout.paymentDate, decoded);
     if (!paymentDate.empty() && paymentDate != "00000000") {
         const std::string_view ir1 = FieldBytesAt(line, kOccurrencesStart, 2); // as IR1 holds it
         const bool accepted = ir1 == "00" || ir1 == "BD";

@@ -67,9 +67,16 @@ std::vector<std::u32string> ReadReturnLines(const std::string& path) {
     return lines;
 }
 
-std::string FieldAt(std::string_view line, int start, int width) {
+std::string_view FieldTextAt(std::string_view line, int start, int width, std::string& decoded) {
     const std::string_view bytes = FieldBytesAt(line, start, width);
-    return rtl::IsAscii(bytes) ? std::string(bytes) : rtl::Cp1252ToUtf8(bytes);
+    if (rtl::IsAscii(bytes)) return bytes;
+    decoded = rtl::Cp1252ToUtf8(bytes);
+    return decoded;
+}
+
+std::string FieldAt(std::string_view line, int start, int width) {
+    std::string decoded;
+    return std::string(FieldTextAt(line, start, width, decoded));
 }
 
 } // namespace payment_returns

@@ -49,7 +49,11 @@ inline std::string_view FieldBytesAt(std::string_view line, int start, int width
     return field;
 }
 
-// The characters of FieldBytesAt as UTF-8.
+// The characters of FieldBytesAt as UTF-8: the line's own bytes when they are ASCII, otherwise their
+// decoding, kept in `decoded`.
+std::string_view FieldTextAt(std::string_view line, int start, int width, std::string& decoded);
+
+// The characters of FieldBytesAt as UTF-8, as a string of their own.
 std::string FieldAt(std::string_view line, int start, int width);
 
 } // namespace payment_returns

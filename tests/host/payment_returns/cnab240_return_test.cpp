@@ -100,11 +100,16 @@ TEST_F(ReturnScreen, ShortEmptyAndHeaderlessFiles) {
 // Guards the mend: a reading that stops on an error keeps the rows posted before it, leaves no half-filled
 // row and disables the process button, so a partial result cannot be processed.
 TEST_F(ReturnScreen, ConversionErrorEndsTheReadingNamingTheLine) {
+    const RowList firstDetail = {"1|OK||BOM|341|01234|5|12345|6|341/01234-5/12345-6|00000000000000012345|123,45|"
+                                 "123,45|0|3|10/01/2026|12/01/2026|00|||||900|D|1|70||0"};
+    // The second detail's payment date: no date, and a byte outside ASCII, named as the file's character.
     const std::tuple<const char*, const char*, RowList> cases[] = {
         {"cnab240_bad_payment_date.ret",
          "Arquivo de retorno, linha 4: '32132026' não é uma data válida",
-         {"1|OK||BOM|341|01234|5|12345|6|341/01234-5/12345-6|00000000000000012345|123,45|123,45|0|3|10/01/2026|"
-          "12/01/2026|00|||||900|D|1|70||0"}},
+         firstDetail},
+        {"cnab240_accented_payment_date.ret",
+         "Arquivo de retorno, linha 4: '1é012026' não é uma data válida",
+         firstDetail},
         {"cnab240_bad_amount.ret", "Arquivo de retorno, linha 3: '00000000001234X' não é um valor válido", {}},
     };
     for (const auto& [fixture, message, expected] : cases) {
