@@ -196,6 +196,9 @@ public:
     void SetFieldData(TField& field, SqlValue&& value);
     // As SetFieldData of the text (Null when empty), copied into the slot's own string.
     void SetFieldText(TField& field, std::string_view text);
+    // As SetFieldData of an integer or a float, written into the slot without a value made for it.
+    void SetFieldInteger(TField& field, int64_t value);
+    void SetFieldReal(TField& field, double value);
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
     void DataEvent(TDataEvent event, void* info = nullptr) {

@@ -117,6 +117,33 @@ void TDataSet::SetFieldText(TField& field, std::string_view text) {
     FieldChanged(field, r);
 }
 
+namespace {
+
+// A slot emptied of any text, to hold a number of the kind.
+SqlValue& NumberSlot(SqlValue& slot, SqlValue::Kind kind) {
+    slot.kind = kind;
+    slot.text.clear();
+    return slot;
+}
+
+} // namespace
+
+void TDataSet::SetFieldInteger(TField& field, int64_t value) {
+    if (field.OnValidate) [[unlikely]]
+        return SetFieldData(field, SqlValue::Int(value));
+    TRecord& r = EditedRecord(field);
+    NumberSlot(r.values[field.column_], SqlValue::Kind::Integer).integer = value;
+    FieldChanged(field, r);
+}
+
+void TDataSet::SetFieldReal(TField& field, double value) {
+    if (field.OnValidate) [[unlikely]]
+        return SetFieldData(field, SqlValue::Real(value));
+    TRecord& r = EditedRecord(field);
+    NumberSlot(r.values[field.column_], SqlValue::Kind::Float).real = value;
+    FieldChanged(field, r);
+}
+
 void TDataSet::UpdateRecord() {
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) DataEvent(TDataEvent::deUpdateRecord);
 }

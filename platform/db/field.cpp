@@ -130,10 +130,16 @@ const SqlValue& TField::Stored() const {
     return dataSet_->FieldData(*this);
 }
 
-void TField::SetData(SqlValue&& value) {
+TDataSet& TField::WrittenDataSet() const {
     if (!dataSet_) DatabaseError("Field '" + fieldName_ + "' has no dataset");
-    dataSet_->SetFieldData(*this, std::move(value));
+    return *dataSet_;
 }
+
+void TField::SetData(SqlValue&& value) { WrittenDataSet().SetFieldData(*this, std::move(value)); }
+
+void TField::SetInteger(int64_t value) { WrittenDataSet().SetFieldInteger(*this, value); }
+
+void TField::SetReal(double value) { WrittenDataSet().SetFieldReal(*this, value); }
 
 bool TField::IsNull() const { return Stored().IsNull(); }
 
@@ -224,13 +230,13 @@ void TField::SetConvertedText(std::string_view text, const rtl::TFormatSettings&
     if (IsFloat(dataType_) || IsInteger(dataType_)) {
         // Plain digits read the same through either conversion.
         if (const int64_t digits = PlainDigits(trimmed); digits >= 0)
-            return SetData(IsFloat(dataType_) ? SqlValue::Real(static_cast<double>(digits)) : SqlValue::Int(digits));
-        if (IsFloat(dataType_)) return SetData(SqlValue::Real(rtl::StrToFloat(trimmed, fs)));
-        return SetData(SqlValue::Int(rtl::StrToInt64(trimmed)));
+            return IsFloat(dataType_) ? SetReal(static_cast<double>(digits)) : SetInteger(digits);
+        if (IsFloat(dataType_)) return SetReal(rtl::StrToFloat(trimmed, fs));
+        return SetInteger(rtl::StrToInt64(trimmed));
     }
-    if (dataType_ == FT::ftDate) return SetData(SqlValue::Real(rtl::StrToDate(trimmed, fs)));
-    if (dataType_ == FT::ftTime) return SetData(SqlValue::Real(rtl::StrToTime(trimmed, fs)));
-    if (IsDate(dataType_)) return SetData(SqlValue::Real(rtl::StrToDateTime(trimmed, fs)));
+    if (dataType_ == FT::ftDate) return SetReal(rtl::StrToDate(trimmed, fs));
+    if (dataType_ == FT::ftTime) return SetReal(rtl::StrToTime(trimmed, fs));
+    if (IsDate(dataType_)) return SetReal(rtl::StrToDateTime(trimmed, fs));
     SetValue(rtl::Variant(std::string(trimmed)), fs);
 }
 
@@ -243,22 +249,22 @@ void TField::SetAsString(std::string&& text, const rtl::TFormatSettings& fs) {
 
 // Numbers and dates of the field's own kind are stored as SetValue would, without the variant.
 void TField::SetAsInteger(int value) {
-    if (IsInteger(dataType_) || IsFloat(dataType_)) return SetData(SqlValue::Int(value));
+    if (IsInteger(dataType_) || IsFloat(dataType_)) return SetInteger(value);
     SetValue(rtl::Variant(value));
 }
 
 void TField::SetAsLargeInt(int64_t value) {
-    if (IsInteger(dataType_) || IsFloat(dataType_)) return SetData(SqlValue::Int(value));
+    if (IsInteger(dataType_) || IsFloat(dataType_)) return SetInteger(value);
     SetValue(rtl::Variant(value));
 }
 
 void TField::SetAsFloat(double value) {
-    if (IsFloat(dataType_) || IsDate(dataType_)) return SetData(SqlValue::Real(value));
+    if (IsFloat(dataType_) || IsDate(dataType_)) return SetReal(value);
     SetValue(rtl::Variant(value));
 }
 
 void TField::SetAsDateTime(rtl::TDateTime value) {
-    if (IsFloat(dataType_) || IsDate(dataType_)) return SetData(SqlValue::Real(value));
+    if (IsFloat(dataType_) || IsDate(dataType_)) return SetReal(value);
     SetValue(rtl::Variant::Date(value));
 }
 

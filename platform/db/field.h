@@ -137,6 +137,11 @@ private:
     friend class TDataSet;
     // The stored value itself, without a copy.
     const SqlValue& Stored() const;
+    // The dataset a value is written into; raises for a field without one.
+    TDataSet& WrittenDataSet() const;
+    // SetData of a number of the field's own kind.
+    void SetInteger(int64_t value);
+    void SetReal(double value);
     // Back to the settings of a newly made field (name, type and dataset stay).
     void ResetAsNew();
     // The two ways of SetAsString: a text that fits a text field, and any other.

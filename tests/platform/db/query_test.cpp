@@ -253,6 +253,33 @@ TEST_F(DatabaseTest, TextWritesAreCutToTheFieldAndReadBackAppended) {
     EXPECT_EQ(out, "[novo2,5");
 }
 
+TEST_F(DatabaseTest, NumberWritesKeepTheirKindAndCanBeRefused) {
+    Exec("CREATE TABLE valmo_fin.nota (valor NUMBER(15,2), vezes NUMBER(5))");
+    Exec("INSERT INTO valmo_fin.nota VALUES (2.5, 1)");
+    auto q = Query("SELECT valor, vezes FROM valmo_fin.nota");
+    q->SetCachedUpdates(true);
+    q->Open();
+    db::TField& valor = q->FieldByName("VALOR");
+    db::TField& vezes = q->FieldByName("VEZES");
+    EXPECT_EQ(ErrorOf([&] { vezes.SetAsInteger(3); }), q->Name() + ": Dataset not in edit or insert mode");
+    q->Edit();
+    valor.SetAsFloat(1.25);
+    EXPECT_EQ(valor.AsString(), "1,25");
+    vezes.SetAsString("042");
+    EXPECT_EQ(vezes.AsString(), "42");
+    valor.SetAsString("7");
+    valor.OnValidate = [](db::TField*) { throw rtl::Exception("recusado"); };
+    EXPECT_EQ(ErrorOf([&] { valor.SetAsFloat(9); }), "recusado");
+    EXPECT_EQ(valor.AsString(), "7");
+    valor.OnValidate = nullptr;
+    vezes.Clear();
+    vezes.SetAsInteger(5);
+    q->Post();
+    EXPECT_EQ(q->FieldByName("VALOR").AsFloat(), 7);
+    EXPECT_EQ(q->FieldByName("VEZES").AsInteger(), 5);
+    EXPECT_EQ(ErrorOf([&] { vezes.SetAsInteger(3); }), q->Name() + ": Dataset not in edit or insert mode");
+}
+
 } // namespace
 
 namespace {
