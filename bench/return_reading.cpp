@@ -1,6 +1,7 @@
 // A CNAB 240 return of 10,000 segment A details matched through the export, beside a plain loop running
 // the same item lookups directly on sqlite3 (prepared once, on a table declared as the ERP's); prints both
-// rates. The export runs inside a transaction of the host's connection, as every host job does.
+// rates, then the export's time as a multiple of the plain loop's, timed in pairs. The export runs inside
+// a transaction of the host's connection, as every host job does.
 #include "frame/exports.h"
 #include "host/database/packages.h"
 #include "host/database/schema.h"
@@ -16,10 +17,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,74 +58,126 @@ std::string ReturnFile() {
     return path;
 }
 
-void BM_ReturnThroughExport(benchmark::State& state) {
-    ui::ScriptedDriver user;
-    ui::TApplication application;
-    host::database::InstallPackages();
-    db::TDatabase database(nullptr);
-    database.SetDatabaseName("Host_Base");
-    database.Params().SetValue("SERVER NAME", ":memory:");
-    database.Open();
-    host::database::CreateSchema(database.Engine());
-    db::TQuery q(nullptr);
-    q.SetDatabase(&database);
-    q.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (:k, :k, :k, NULL)");
-    database.StartTransaction();
-    for (int key = 1; key <= kDetails; ++key) {
-        q.ParamByName("k").SetAsInteger(key);
-        q.ExecSQL();
+// The export on the host's return screen, over an item table of kDetails rows and the return file.
+class ExportRun {
+public:
+    ExportRun() {
+        host::database::InstallPackages();
+        database_.SetDatabaseName("Host_Base");
+        database_.Params().SetValue("SERVER NAME", ":memory:");
+        database_.Open();
+        host::database::CreateSchema(database_.Engine());
+        db::TQuery q(nullptr);
+        q.SetDatabase(&database_);
+        q.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (:k, :k, :k, NULL)");
+        database_.StartTransaction();
+        for (int key = 1; key <= kDetails; ++key) {
+            q.ParamByName("k").SetAsInteger(key);
+            q.ExecSQL();
+        }
+        database_.Commit();
+        form_.BindDatabase(database_);
+        form_.Edit2->SetText(ReturnFile());
+        plugin_.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database_.Handle(), nullptr);
+        read_ = plugin_.Procedure<void (*)(ui::TForm**)>("ex_processar_retorno_cnab240");
     }
-    database.Commit();
+    ~ExportRun() { plugin_.Procedure<frame::LibExitProc>("LibExit")(); }
 
-    auto& form = ui::CreateForm<host::TF_Processar_Retorno>(application);
-    form.BindDatabase(database);
-    form.Edit2->SetText(ReturnFile());
-
-    rtl::DynamicLibrary plugin(
-        (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lib/libvalmo_banco.so").string());
-    plugin.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database.Handle(), nullptr);
-    const auto read = plugin.Procedure<void (*)(ui::TForm**)>("ex_processar_retorno_cnab240");
-    ui::TForm* variable = &form;
-    for (auto _ : state)
-        host::InTransaction(database, [&] {
-            read(&variable);
+    void Run() {
+        ui::TForm* variable = &form_;
+        host::InTransaction(database_, [&] {
+            read_(&variable);
             return 0;
         });
-    if (form.Q_Retorno->RecordCount() != kDetails) state.SkipWithError("details were lost");
+    }
+    bool AllDetailsRead() const { return form_.Q_Retorno->RecordCount() == kDetails; }
+
+private:
+    ui::ScriptedDriver user_;
+    ui::TApplication application_;
+    db::TDatabase database_{nullptr};
+    host::TF_Processar_Retorno& form_ = ui::CreateForm<host::TF_Processar_Retorno>(application_);
+    rtl::DynamicLibrary plugin_{
+        (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lib/libvalmo_banco.so").string()};
+    void (*read_)(ui::TForm**) = nullptr;
+};
+
+// The same lookups prepared once directly on sqlite3, on a table declared as the ERP's.
+class PlainLoop {
+public:
+    PlainLoop() {
+        sqlite3_open(":memory:", &db_);
+        sqlite3_exec(db_,
+                     // The table as the ERP schema declares it, so that both sides look up the same index.
+                     "CREATE TABLE item (sequencial_item_pagamento NUMBER(15) NOT NULL PRIMARY KEY, "
+                     "sequencial_titulo_pagar NUMBER(15), id_titulo_pagar_modalidade NUMBER(15), retorno VARCHAR2(1))",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        for (int key = 1; key <= kDetails; ++key)
+            sqlite3_exec(db_, ("INSERT INTO item VALUES (" + std::to_string(key) + ", 1, 1, NULL)").c_str(), nullptr,
+                         nullptr, nullptr);
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "select sequencial_titulo_pagar, id_titulo_pagar_modalidade from item where "
+                           "sequencial_item_pagamento = ? and (retorno <> 'O' or retorno is null)",
+                           -1, &stmt_, nullptr);
+    }
+    ~PlainLoop() {
+        sqlite3_finalize(stmt_);
+        sqlite3_close(db_);
+    }
+
+    void Run() {
+        for (int key = 1; key <= kDetails; ++key) {
+            sqlite3_bind_int64(stmt_, 1, key);
+            if (sqlite3_step(stmt_) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int64(stmt_, 0));
+            sqlite3_reset(stmt_);
+        }
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+void BM_ReturnThroughExport(benchmark::State& state) {
+    ExportRun run;
+    for (auto _ : state) run.Run();
+    if (!run.AllDetailsRead()) state.SkipWithError("details were lost");
     state.SetItemsProcessed(state.iterations() * kDetails);
-    plugin.Procedure<frame::LibExitProc>("LibExit")();
 }
 BENCHMARK(BM_ReturnThroughExport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
 
 void BM_LookupsOnSqlite(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db,
-                 // The table as the ERP schema declares it, so that both sides look up the same index.
-                 "CREATE TABLE item (sequencial_item_pagamento NUMBER(15) NOT NULL PRIMARY KEY, "
-                 "sequencial_titulo_pagar NUMBER(15), id_titulo_pagar_modalidade NUMBER(15), retorno VARCHAR2(1))",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (int key = 1; key <= kDetails; ++key)
-        sqlite3_exec(db, ("INSERT INTO item VALUES (" + std::to_string(key) + ", 1, 1, NULL)").c_str(), nullptr,
-                     nullptr, nullptr);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db,
-                       "select sequencial_titulo_pagar, id_titulo_pagar_modalidade from item where "
-                       "sequencial_item_pagamento = ? and (retorno <> 'O' or retorno is null)",
-                       -1, &stmt, nullptr);
-    for (auto _ : state) {
-        for (int key = 1; key <= kDetails; ++key) {
-            sqlite3_bind_int64(stmt, 1, key);
-            if (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
-            sqlite3_reset(stmt);
-        }
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    PlainLoop loop;
+    for (auto _ : state) loop.Run();
     state.SetItemsProcessed(state.iterations() * kDetails);
 }
 BENCHMARK(BM_LookupsOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+
+// The two side by side: each iteration times one export and one plain loop right after it, so that the
+// machine's changes of speed between the two benchmarks above do not enter their ratio. The iteration's
+// time is the export's.
+void BM_ExportBesidePlainLoop(benchmark::State& state) {
+    ExportRun run;
+    PlainLoop loop;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        run.Run();
+        const auto exported = Clock::now();
+        loop.Run();
+        const auto looked = Clock::now();
+        const std::chrono::duration<double> exportTime = exported - start, loopTime = looked - exported;
+        state.SetIterationTime(exportTime.count());
+        ratios.push_back(exportTime / loopTime);
+    }
+    if (!run.AllDetailsRead()) state.SkipWithError("details were lost");
+    state.SetItemsProcessed(state.iterations() * kDetails);
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["times_the_plain_loop"] = ratios.empty() ? 0 : ratios[ratios.size() / 2]; // median pair
+}
+BENCHMARK(BM_ExportBesidePlainLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(1)->MinTime(4);
 
 } // namespace
