@@ -239,6 +239,7 @@ private:
     TRecord& EditedRecord(const TField& field);
     void FieldChanged(TField& field, TRecord& record);
     void MarkBlobModified(const TField& field, TRecord& record);
+    template <typename Number> void SetFieldNumber(TField& field, Number value);
     void BindFields();
     void FreeFields();
     bool ClosedFieldsMatch() const;

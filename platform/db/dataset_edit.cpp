@@ -4,6 +4,7 @@
 #include "platform/db/errors.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace db {
 
@@ -117,32 +118,24 @@ void TDataSet::SetFieldText(TField& field, std::string_view text) {
     FieldChanged(field, r);
 }
 
-namespace {
-
-// A slot emptied of any text, to hold a number of the kind.
-SqlValue& NumberSlot(SqlValue& slot, SqlValue::Kind kind) {
-    slot.kind = kind;
+// The integer or float written into the slot in place; a field that validates gets it as a value.
+template <typename Number> void TDataSet::SetFieldNumber(TField& field, Number value) {
+    constexpr bool integer = std::is_integral_v<Number>;
+    if (field.OnValidate) [[unlikely]]
+        return SetFieldData(field, integer ? SqlValue::Int(static_cast<int64_t>(value))
+                                           : SqlValue::Real(static_cast<double>(value)));
+    TRecord& r = EditedRecord(field);
+    SqlValue& slot = r.values[field.column_];
+    slot.kind = integer ? SqlValue::Kind::Integer : SqlValue::Kind::Float;
     slot.text.clear();
-    return slot;
-}
-
-} // namespace
-
-void TDataSet::SetFieldInteger(TField& field, int64_t value) {
-    if (field.OnValidate) [[unlikely]]
-        return SetFieldData(field, SqlValue::Int(value));
-    TRecord& r = EditedRecord(field);
-    NumberSlot(r.values[field.column_], SqlValue::Kind::Integer).integer = value;
+    if constexpr (integer) slot.integer = value;
+    else slot.real = value;
     FieldChanged(field, r);
 }
 
-void TDataSet::SetFieldReal(TField& field, double value) {
-    if (field.OnValidate) [[unlikely]]
-        return SetFieldData(field, SqlValue::Real(value));
-    TRecord& r = EditedRecord(field);
-    NumberSlot(r.values[field.column_], SqlValue::Kind::Float).real = value;
-    FieldChanged(field, r);
-}
+void TDataSet::SetFieldInteger(TField& field, int64_t value) { SetFieldNumber(field, value); }
+
+void TDataSet::SetFieldReal(TField& field, double value) { SetFieldNumber(field, value); }
 
 void TDataSet::UpdateRecord() {
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) DataEvent(TDataEvent::deUpdateRecord);
