@@ -167,9 +167,11 @@ void BM_ExportBesidePlainLoop(benchmark::State& state) {
         const auto start = Clock::now();
         run.Run();
         const auto exported = Clock::now();
+        loop.Run(); // untimed: the loop is timed in the cache it left itself, as when it runs alone
+        const auto warm = Clock::now();
         loop.Run();
         const auto looked = Clock::now();
-        const std::chrono::duration<double> exportTime = exported - start, loopTime = looked - exported;
+        const std::chrono::duration<double> exportTime = exported - start, loopTime = looked - warm;
         state.SetIterationTime(exportTime.count());
         ratios.push_back(exportTime / loopTime);
     }
