@@ -4,6 +4,7 @@
 #include "platform/rtl/decimal_form.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -385,7 +386,7 @@ bool FixedDayMonthYear(std::string_view t, int& day, int& month, int& year) {
     const auto number = [t](size_t from, size_t count, int& value) {
         value = 0;
         for (size_t i = from; i < from + count; ++i) {
-            if (t[i] < '0' || t[i] > '9') return false;
+            if (!IsDigit(t[i])) return false;
             value = value * 10 + (t[i] - '0');
         }
         return true;
