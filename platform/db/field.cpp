@@ -45,8 +45,11 @@ double Number(const SqlValue& v) {
 std::optional<int64_t> WholeNumber(const SqlValue& v) {
     if (v.kind == SqlValue::Kind::Integer) return v.integer;
     const double value = Number(v);
-    if (std::abs(value) < 1e15 && value == std::trunc(value)) return static_cast<int64_t>(value);
-    return std::nullopt;
+    if (!(std::abs(value) < 1e15)) return std::nullopt;
+    // In that range the conversion is exact for a whole number and drops the fraction of any other.
+    const auto whole = static_cast<int64_t>(value);
+    if (static_cast<double>(whole) != value) return std::nullopt;
+    return whole;
 }
 
 // What a field outside a record reads.

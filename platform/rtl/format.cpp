@@ -368,8 +368,9 @@ size_t FindLetter(std::string_view format, char lower) {
 
 bool DayMonthYearOrder(const TFormatSettings& fs) {
     // Formats change seldom and dates are read in runs: the last format's answer is kept.
-    thread_local std::string lastFormat;
-    thread_local bool lastOrder = true;
+    // The platform is loaded with the program: its thread data sits in each thread's static block.
+    [[gnu::tls_model("initial-exec")]] thread_local std::string lastFormat;
+    [[gnu::tls_model("initial-exec")]] thread_local bool lastOrder = true;
     const std::string& format = fs.ShortDateFormat;
     if (format == lastFormat) return lastOrder; // "" starts it: no letters, the day-month-year order
     const size_t d = FindLetter(format, 'd'), m = FindLetter(format, 'm'), y = FindLetter(format, 'y');
