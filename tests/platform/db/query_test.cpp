@@ -280,6 +280,28 @@ TEST_F(DatabaseTest, NumberWritesKeepTheirKindAndCanBeRefused) {
     EXPECT_EQ(ErrorOf([&] { vezes.SetAsInteger(3); }), q->Name() + ": Dataset not in edit or insert mode");
 }
 
+TEST_F(DatabaseTest, AFloatReadsAsTextAsAWholeNumberOnlyWhenItIsOne) {
+    Exec("CREATE TABLE valmo_fin.nota (valor NUMBER(15,2))");
+    Exec("INSERT INTO valmo_fin.nota VALUES (0)");
+    auto q = Query("SELECT valor FROM valmo_fin.nota");
+    q->SetCachedUpdates(true);
+    q->Open();
+    q->Edit();
+    db::TField& valor = q->FieldByName("VALOR");
+    const struct {
+        double value;
+        const char* text;
+    } reads[] = {{-0.0, "0"},   {-3, "-3"},     {0.5, "0,5"},     {-2.25, "-2,25"}, {999999999999999, "999999999999999"},
+                 {1e15, "1E15"}, {-1e15, "-1E15"}};
+    for (const auto& r : reads) {
+        valor.SetAsFloat(r.value);
+        std::string appended;
+        valor.AppendAsString(appended);
+        EXPECT_EQ(valor.AsString(), r.text) << r.value;
+        EXPECT_EQ(appended, r.text) << r.value;
+    }
+}
+
 } // namespace
 
 namespace {
