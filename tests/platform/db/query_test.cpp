@@ -291,8 +291,8 @@ TEST_F(DatabaseTest, AFloatReadsAsTextAsAWholeNumberOnlyWhenItIsOne) {
     const struct {
         double value;
         const char* text;
-    } reads[] = {{-0.0, "0"},   {-3, "-3"},     {0.5, "0,5"},     {-2.25, "-2,25"}, {999999999999999, "999999999999999"},
-                 {1e15, "1E15"}, {-1e15, "-1E15"}};
+    } reads[] = {{-0.0, "0"},    {-3, "-3"},       {0.5, "0,5"}, {-2.25, "-2,25"},
+                 {1e15, "1E15"}, {-1e15, "-1E15"}, {999999999999999, "999999999999999"}};
     for (const auto& r : reads) {
         valor.SetAsFloat(r.value);
         std::string appended;
