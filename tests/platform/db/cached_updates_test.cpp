@@ -151,9 +151,7 @@ TEST_F(CachedUpdates, RowsInsertedAfterAReopenStartEmptyWhateverTheLastOpenHeld)
 TEST_F(CachedUpdates, BlobsKnowWhenTheyWereSet) {
     Exec("CREATE TABLE valmo_fis.empresa (codigo_empresa NUMBER(5), logotipo BLOB)");
     Exec("INSERT INTO valmo_fis.empresa (codigo_empresa) VALUES (1)");
-    auto q = Query("SELECT * FROM valmo_fis.empresa");
-    q->SetCachedUpdates(true);
-    q->Open();
+    auto q = OpenCached("SELECT * FROM valmo_fis.empresa");
     q->Edit();
     EXPECT_FALSE(q->FieldByName("LOGOTIPO").Modified());
     q->FieldByName("LOGOTIPO").SetAsBlob(std::string("\x89PNG\0x", 6));

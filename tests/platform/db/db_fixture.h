@@ -46,6 +46,14 @@ protected:
         return q;
     }
 
+    // The query opened with cached updates, so that its rows can be written without an update object.
+    std::unique_ptr<db::TQuery> OpenCached(const std::string& sql) {
+        auto q = Query(sql);
+        q->SetCachedUpdates(true);
+        q->Open();
+        return q;
+    }
+
     db::TDatabase database{nullptr};
 };
 

@@ -225,9 +225,7 @@ namespace {
 TEST_F(DatabaseTest, TextWritesAreCutToTheFieldAndReadBackAppended) {
     Exec("CREATE TABLE valmo_fin.nota (nome VARCHAR2(5), valor NUMBER(15,2))");
     Exec("INSERT INTO valmo_fin.nota VALUES ('velho', 2.5)");
-    auto q = Query("SELECT nome, valor FROM valmo_fin.nota");
-    q->SetCachedUpdates(true);
-    q->Open();
+    auto q = OpenCached("SELECT nome, valor FROM valmo_fin.nota");
     db::TField& nome = q->FieldByName("NOME");
     q->Edit();
     const struct {
@@ -256,9 +254,7 @@ TEST_F(DatabaseTest, TextWritesAreCutToTheFieldAndReadBackAppended) {
 TEST_F(DatabaseTest, NumberWritesKeepTheirKindAndCanBeRefused) {
     Exec("CREATE TABLE valmo_fin.nota (valor NUMBER(15,2), vezes NUMBER(5))");
     Exec("INSERT INTO valmo_fin.nota VALUES (2.5, 1)");
-    auto q = Query("SELECT valor, vezes FROM valmo_fin.nota");
-    q->SetCachedUpdates(true);
-    q->Open();
+    auto q = OpenCached("SELECT valor, vezes FROM valmo_fin.nota");
     db::TField& valor = q->FieldByName("VALOR");
     db::TField& vezes = q->FieldByName("VEZES");
     EXPECT_EQ(ErrorOf([&] { vezes.SetAsInteger(3); }), q->Name() + ": Dataset not in edit or insert mode");
@@ -283,9 +279,7 @@ TEST_F(DatabaseTest, NumberWritesKeepTheirKindAndCanBeRefused) {
 TEST_F(DatabaseTest, AFloatReadsAsTextAsAWholeNumberOnlyWhenItIsOne) {
     Exec("CREATE TABLE valmo_fin.nota (valor NUMBER(15,2))");
     Exec("INSERT INTO valmo_fin.nota VALUES (0)");
-    auto q = Query("SELECT valor FROM valmo_fin.nota");
-    q->SetCachedUpdates(true);
-    q->Open();
+    auto q = OpenCached("SELECT valor FROM valmo_fin.nota");
     q->Edit();
     db::TField& valor = q->FieldByName("VALOR");
     const struct {

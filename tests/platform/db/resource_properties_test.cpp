@@ -75,9 +75,7 @@ TEST_F(Resource, DatabaseFromPublishedProperties) {
 }
 
 TEST_F(Resource, FieldTextFollowsTheCallersFormatSettings) {
-    auto q = Query("SELECT 1.5 N, SYSDATE D, 'x' S FROM DUAL");
-    q->SetCachedUpdates(true);
-    q->Open();
+    auto q = OpenCached("SELECT 1.5 N, SYSDATE D, 'x' S FROM DUAL");
     q->Edit();
     rtl::TFormatSettings br;
     struct Case {
