@@ -18,7 +18,6 @@ namespace {
 // byte scans keep whole characters.
 constexpr char kBlank = ' ';
 
-
 std::string ZeroFilledNumber(std::string_view text, size_t width) {
     std::string digits = SomenteNumeros(text);
     digits.erase(0, digits.find_first_not_of('0'));

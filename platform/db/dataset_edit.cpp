@@ -164,7 +164,8 @@ void TDataSet::InsertAt(bool append) {
     TRecord* added = record.get();
     const bool atEnd = append || visible_.empty();
     const TRecord* const next = atEnd ? nullptr : visible_[current_]; // the record the new one goes before
-    auto rowAt = atEnd ? rows_.end() : std::find_if(rows_.begin(), rows_.end(), [next](const auto& r) { return r.get() == next; });
+    auto rowAt = atEnd ? rows_.end()
+                       : std::find_if(rows_.begin(), rows_.end(), [next](const auto& r) { return r.get() == next; });
     rows_.insert(rowAt, std::move(record));
     const int before = current_;
     current_ = atEnd ? static_cast<int>(visible_.size()) : current_;
