@@ -15,13 +15,15 @@ class Checker {
 public:
     explicit Checker(const ServiceDescription& service) : service_(service) {}
 
-    std::vector<std::string> Run() {
+    void Run() {
         for (size_t i = 0; i < service_.types.size(); ++i)
             CheckType(i);
         for (const InterfaceType* iface : service_.interfaces)
             CheckInterface(*iface);
-        return std::move(faults_);
     }
+
+    std::vector<std::string> faults;
+    std::vector<std::string> pending;
 
 private:
     // Position in registration order, or npos.
@@ -45,22 +47,29 @@ private:
     }
 
     void Reference(const std::string& holder, std::string_view verb, const TypeInfo& type) {
-        if (type.kind == TypeKind::Interface)
-            faults_.push_back(holder + " " + Text(verb) + " the interface " + Text(type.name));
+        if (type.pending)
+            pending.push_back(holder + " " + Text(verb) + " " + Text(type.name) +
+                              ", which a later description defines");
+        else if (type.kind == TypeKind::Interface)
+            faults.push_back(holder + " " + Text(verb) + " the interface " + Text(type.name));
         else if (!Resolved(type))
-            faults_.push_back(holder + " " + Text(verb) + " " + Text(type.name) +
-                              ", which the service does not register");
+            faults.push_back(holder + " " + Text(verb) + " " + Text(type.name) +
+                             ", which the service does not register");
     }
 
     void CheckType(size_t position) {
         const TypeInfo& type = *service_.types[position];
-        if (Position(type) != position) faults_.push_back(Text(type.name) + " is registered twice");
+        if (Position(type) != position) faults.push_back(Text(type.name) + " is registered twice");
+        if (type.pending) {
+            faults.push_back(Text(type.name) + " is not yet defined and cannot be registered");
+            return;
+        }
         switch (type.kind) {
         case TypeKind::Interface:
         case TypeKind::Document:
         case TypeKind::Decimal:
         case TypeKind::DateTime:
-            faults_.push_back(Text(type.name) + " is no type a service registers");
+            faults.push_back(Text(type.name) + " is no type a service registers");
             break;
         case TypeKind::Array:
             Reference(Text(type.name), "holds", *static_cast<const ArrayType&>(type).item);
@@ -77,44 +86,45 @@ private:
         if (cls.IsElementForm()) {
             const size_t typePosition = Position(*cls.parent);
             if (typePosition == std::string::npos)
-                faults_.push_back(Text(cls.name) + "'s type class " + Text(cls.parent->name) + " is not registered");
+                faults.push_back(Text(cls.name) + "'s type class " + Text(cls.parent->name) + " is not registered");
             else if (typePosition > position)
-                faults_.push_back(Text(cls.name) + " comes before its type class " + Text(cls.parent->name));
+                faults.push_back(Text(cls.name) + " comes before its type class " + Text(cls.parent->name));
             return;
         }
         for (size_t i = 0; i < cls.elements.size(); ++i) {
             const Element& element = cls.elements[i];
             const std::string holder = Text(cls.name) + "." + Text(element.name);
             if (cls.IndexOf(element.name) != static_cast<int>(i))
-                faults_.push_back(Text(cls.name) + " has two elements named " + Text(element.name));
+                faults.push_back(Text(cls.name) + " has two elements named " + Text(element.name));
             Reference(holder, "holds", *element.type);
             if (element.itemName.empty()) continue;
             if (element.type->kind != TypeKind::Array) {
-                faults_.push_back(holder + " names items but holds no array");
+                faults.push_back(holder + " names items but holds no array");
                 continue;
             }
+            if (element.type->pending) continue; // its items are known once it is defined
             const TypeInfo& item = *static_cast<const ArrayType&>(*element.type).item;
             if (element.itemName != item.XsdName())
-                faults_.push_back(holder + " names its items \"" + Text(element.itemName) + "\", but " +
-                                  Text(element.type->name) + " holds " + Text(item.XsdName()));
+                faults.push_back(holder + " names its items \"" + Text(element.itemName) + "\", but " +
+                                 Text(element.type->name) + " holds " + Text(item.XsdName()));
         }
     }
 
     void CheckInterface(const InterfaceType& iface) {
         if (iface.unitName != service_.unitName)
-            faults_.push_back(Text(iface.name) + " is declared by " + Text(iface.unitName) + ", not by " +
-                              Text(service_.unitName));
+            faults.push_back(Text(iface.name) + " is declared by " + Text(iface.unitName) + ", not by " +
+                             Text(service_.unitName));
         for (size_t i = 0; i < iface.operations.size(); ++i) {
             const Operation& op = iface.operations[i];
             const std::string holder = Text(iface.name) + "." + Text(op.name);
             for (size_t j = 0; j < i; ++j)
                 if (rtl::SameText(iface.operations[j].name, op.name))
-                    faults_.push_back(Text(iface.name) + " has two operations named " + Text(op.name));
+                    faults.push_back(Text(iface.name) + " has two operations named " + Text(op.name));
             for (size_t p = 0; p < op.parameters.size(); ++p) {
                 const Parameter& param = op.parameters[p];
                 for (size_t q = 0; q < p; ++q)
                     if (rtl::SameText(op.parameters[q].name, param.name))
-                        faults_.push_back(holder + " has two parameters named " + Text(param.name));
+                        faults.push_back(holder + " has two parameters named " + Text(param.name));
                 Reference(holder + "." + Text(param.name), "takes", *param.type);
             }
             if (op.result) Reference(holder, "returns", *op.result);
@@ -122,11 +132,20 @@ private:
     }
 
     const ServiceDescription& service_;
-    std::vector<std::string> faults_;
 };
 
 } // namespace
 
-std::vector<std::string> CheckDescription(const ServiceDescription& service) { return Checker(service).Run(); }
+std::vector<std::string> CheckDescription(const ServiceDescription& service) {
+    Checker checker(service);
+    checker.Run();
+    return std::move(checker.faults);
+}
+
+std::vector<std::string> PendingReferences(const ServiceDescription& service) {
+    Checker checker(service);
+    checker.Run();
+    return std::move(checker.pending);
+}
 
 } // namespace soap

@@ -46,6 +46,7 @@ struct TypeInfo {
     std::string_view unitName; // declaring module
     std::string_view name;     // client name
     std::string_view xsdName;  // empty when the XSD name is the client name
+    bool pending = false;      // declared only: a later description defines it (see PendingType)
 
     constexpr TypeInfo(TypeKind kind, std::string_view unitName, std::string_view name, std::string_view xsdName = {})
         : kind(kind), unitName(unitName), name(name), xsdName(xsdName) {}
@@ -117,6 +118,16 @@ struct EnumerationType : TypeInfo {
     constexpr EnumerationType(std::string_view unitName, std::string_view name,
                               std::span<const std::string_view> identifiers, std::string_view xsdName = {})
         : TypeInfo(TypeKind::Enumeration, unitName, name, xsdName), identifiers(identifiers) {}
+};
+
+// A named type that a later description defines, known meanwhile by its kind and name only. An element may
+// hold it, but no value of it can be stored there, and the description check lists each such reference as
+// pending rather than as a fault.
+struct PendingType : TypeInfo {
+    constexpr PendingType(TypeKind kind, std::string_view name, std::string_view xsdName = {})
+        : TypeInfo(kind, {}, name, xsdName) {
+        pending = true;
+    }
 };
 
 struct Parameter {
