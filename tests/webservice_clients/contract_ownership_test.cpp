@@ -1,5 +1,6 @@
 // Ownership in contracts and arrays: what a contract destroys and in which order, what a setter releases,
 // and shared XML documents. Also built with AddressSanitizer, whose leak check guards every case here.
+#include "ownership_probe.h"
 #include "sample_service.h"
 #include "webservice_clients/runtime/array.h"
 #include "webservice_clients/runtime/contract.h"
@@ -14,39 +15,9 @@ namespace {
 
 using soap::Array;
 using soap::Contract;
-using Log = std::vector<std::string>;
-
-// A contract that writes its name to the log when destroyed, noting whether the holder's element still
-// referred to it then.
-class Probe : public Contract {
-public:
-    Probe(const soap::RemotableClass& cls, Log& log, std::string name)
-        : Contract(cls), log_(log), name_(std::move(name)) {}
-    ~Probe() override {
-        const bool stillHeld = holder_ && holder_->Held<Contract>(element_) == this;
-        log_.push_back(name_ + (stillHeld ? " (still held)" : ""));
-    }
-    void HeldBy(const Contract& holder, std::string element) {
-        holder_ = &holder;
-        element_ = std::move(element);
-    }
-
-private:
-    Log& log_;
-    std::string name_;
-    const Contract* holder_ = nullptr;
-    std::string element_;
-};
-
-class LoggedDecimal : public soap::TXSDecimal {
-public:
-    LoggedDecimal(Log& log, std::string name) : TXSDecimal("1"), log_(log), name_(std::move(name)) {}
-    ~LoggedDecimal() override { log_.push_back(name_); }
-
-private:
-    Log& log_;
-    std::string name_;
-};
+using soap_test::Log;
+using soap_test::LoggedDecimal;
+using soap_test::Probe;
 
 std::unique_ptr<Probe> Part(Log& log, const std::string& name) {
     return std::make_unique<Probe>(sample::Parte, log, name);

@@ -1,6 +1,7 @@
 // The groups of the transport-management data model and the types each service carries.
 #include "webservice_clients/tms/data_model.h"
 
+#include "webservice_clients/tms/contracts.h"
 #include "webservice_clients/tms/enumerations.h"
 
 namespace tms {
@@ -8,9 +9,8 @@ namespace tms {
 namespace {
 
 constexpr const TypeGroup* kGroups[] = {
-    &kDominioEnumerations,
-    &kEmbarcadorEnumerations,
-    &kEnumeradorEnumerations,
+    &kDominioEnumerations, &kEmbarcadorEnumerations, &kEnumeradorEnumerations, &kFreightTaxAccountingTypes,
+    &kPlacesTypes,
 };
 
 } // namespace

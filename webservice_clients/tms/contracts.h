@@ -1,0 +1,31 @@
+// The contracts of the transport-management data model, each defined once, and the groups that list them
+// with their namespaces and the services that carry them.
+#pragma once
+
+#include "webservice_clients/runtime/type_info.h"
+#include "webservice_clients/tms/data_model.h"
+
+namespace tms {
+
+// Freight, tax and accounting.
+extern const soap::RemotableClass Componente;
+extern const soap::RemotableClass ComponenteAdicional;
+extern const soap::RemotableClass FreteRota;
+extern const soap::RemotableClass FreteValor;
+extern const soap::RemotableClass CentroResultado2;
+extern const soap::RemotableClass Justificativa;
+extern const soap::RemotableClass PlanoDeConta;
+extern const soap::RemotableClass ICMS;
+extern const soap::RemotableClass ISS;
+extern const soap::RemotableClass CentroResultado1;
+extern const soap::RemotableClass ContaContabil;
+extern const TypeGroup kFreightTaxAccountingTypes;
+
+// Places.
+extern const soap::RemotableClass Endereco;
+extern const soap::RemotableClass EnderecoDadosComplementares;
+extern const soap::RemotableClass Pais;
+extern const soap::RemotableClass Regiao;
+extern const TypeGroup kPlacesTypes;
+
+} // namespace tms

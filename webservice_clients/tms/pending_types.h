@@ -1,0 +1,12 @@
+// Types of the data model that later descriptions define (the array types, and contracts of the integration
+// messages), declared by kind and name so that the contracts can refer to them meanwhile.
+#pragma once
+
+#include "webservice_clients/runtime/type_info.h"
+
+namespace tms {
+
+extern const soap::PendingType ArrayOfComponenteAdicional;
+extern const soap::PendingType Localidade;
+
+} // namespace tms
