@@ -1,4 +1,4 @@
-// The places contracts: counts, element samples, and an address releasing its complementary data.
+// The places contracts: counts, element samples, and an address releasing its city with the city's country and region.
 #include "tms_checks.h"
 #include "webservice_clients/runtime/contract.h"
 #include "webservice_clients/tms/contracts.h"
@@ -15,7 +15,7 @@ TEST(TmsPlaces, CountsAreThoseStated) { ExpectCounts("places", {4, 4, 4, 4, 4});
 
 TEST(TmsPlaces, SamplesOfElements) {
     const ElementSample samples[] = {
-        {tms::Endereco, ns::EmbarcadorLocalidade, "Cidade", 3, "Localidade", "", opt | nil, ""},
+        {tms::Endereco, ns::EmbarcadorLocalidade, "Cidade", 3, "Localidade", ns::ObjetosDeValor, opt | nil, ""},
         {tms::Endereco, ns::EmbarcadorLocalidade, "DDDTelefone", 7, "string", "", opt | nil, ""},
         {tms::Endereco, ns::EmbarcadorLocalidade, "DadosComplementares", 8, "EnderecoDadosComplementares",
          ns::EmbarcadorLocalidade, opt | nil, ""},
@@ -39,7 +39,10 @@ TEST(TmsPlaces, SettingAnElementMarksItSpecifiedEvenWithAnEmptyValue) {
 
 TEST(TmsPlaces, AddressReleasesItsTree) {
     const Release releases[] = {
-        {tms::Endereco, {{"DadosComplementares", {}}}, {"Endereco", "Endereco.DadosComplementares"}},
+        {tms::Endereco,
+         {{"DadosComplementares", {}}, {"Cidade", {{"Regiao", {}}, {"Pais", {}}}}},
+         {"Endereco", "Endereco.Cidade", "Endereco.Cidade.Pais", "Endereco.Cidade.Regiao",
+          "Endereco.DadosComplementares"}},
     };
     ExpectReleases(releases);
 }

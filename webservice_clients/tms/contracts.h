@@ -28,4 +28,12 @@ extern const soap::RemotableClass Pais;
 extern const soap::RemotableClass Regiao;
 extern const TypeGroup kPlacesTypes;
 
+// Root value objects.
+extern const soap::RemotableClass Cliente;
+extern const soap::RemotableClass Empresa1;
+extern const soap::RemotableClass Filial1;
+extern const soap::RemotableClass Localidade;
+extern const soap::RemotableClass Motorista1;
+extern const TypeGroup kRootValueObjectsTypes;
+
 } // namespace tms

@@ -6,6 +6,7 @@ namespace tms {
 using soap::TypeKind;
 
 constexpr soap::PendingType ArrayOfComponenteAdicional{TypeKind::Array, "ArrayOfComponenteAdicional"};
-constexpr soap::PendingType Localidade{TypeKind::Contract, "Localidade"};
+constexpr soap::PendingType ArrayOfSubareaCliente{TypeKind::Array, "ArrayOfSubareaCliente"};
+constexpr soap::PendingType ArrayOfanyType{TypeKind::Array, "ArrayOfanyType"};
 
 } // namespace tms

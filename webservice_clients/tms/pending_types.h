@@ -7,6 +7,7 @@
 namespace tms {
 
 extern const soap::PendingType ArrayOfComponenteAdicional;
-extern const soap::PendingType Localidade;
+extern const soap::PendingType ArrayOfSubareaCliente;
+extern const soap::PendingType ArrayOfanyType;
 
 } // namespace tms
