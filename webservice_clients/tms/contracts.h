@@ -36,4 +36,13 @@ extern const soap::RemotableClass Localidade;
 extern const soap::RemotableClass Motorista1;
 extern const TypeGroup kRootValueObjectsTypes;
 
+// Parties.
+extern const soap::RemotableClass Banco;
+extern const soap::RemotableClass Certificado;
+extern const soap::RemotableClass DadosBancarios;
+extern const soap::RemotableClass Empresa2;
+extern const soap::RemotableClass GrupoPessoa;
+extern const soap::RemotableClass Pessoa;
+extern const TypeGroup kPartiesTypes;
+
 } // namespace tms

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const TypeGroup* kGroups[] = {
     &kDominioEnumerations, &kEmbarcadorEnumerations, &kEnumeradorEnumerations, &kFreightTaxAccountingTypes,
-    &kPlacesTypes,         &kRootValueObjectsTypes,
+    &kPlacesTypes,         &kRootValueObjectsTypes,  &kPartiesTypes,
 };
 
 } // namespace

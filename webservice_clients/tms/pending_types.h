@@ -7,7 +7,10 @@
 namespace tms {
 
 extern const soap::PendingType ArrayOfComponenteAdicional;
+extern const soap::PendingType ArrayOfModeloVeicular;
 extern const soap::PendingType ArrayOfSubareaCliente;
+extern const soap::PendingType ArrayOfTipoOperacao;
 extern const soap::PendingType ArrayOfanyType;
+extern const soap::PendingType MesoRegiao;
 
 } // namespace tms
