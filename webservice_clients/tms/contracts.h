@@ -45,4 +45,17 @@ extern const soap::RemotableClass GrupoPessoa;
 extern const soap::RemotableClass Pessoa;
 extern const TypeGroup kPartiesTypes;
 
+// Fleet.
+extern const soap::RemotableClass Equipamento;
+extern const soap::RemotableClass Marca;
+extern const soap::RemotableClass Modelo;
+extern const soap::RemotableClass Proprietario;
+extern const soap::RemotableClass SegmentoVeiculo;
+extern const soap::RemotableClass TecnologiaRastreador;
+extern const soap::RemotableClass TipoComunicacaoRastreador;
+extern const soap::RemotableClass Veiculo1;
+extern const soap::RemotableClass Fronteira;
+extern const soap::RemotableClass SubareaCliente;
+extern const TypeGroup kFleetTypes;
+
 } // namespace tms

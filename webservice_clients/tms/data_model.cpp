@@ -10,7 +10,7 @@ namespace {
 
 constexpr const TypeGroup* kGroups[] = {
     &kDominioEnumerations, &kEmbarcadorEnumerations, &kEnumeradorEnumerations, &kFreightTaxAccountingTypes,
-    &kPlacesTypes,         &kRootValueObjectsTypes,  &kPartiesTypes,
+    &kPlacesTypes,         &kRootValueObjectsTypes,  &kPartiesTypes,           &kFleetTypes,
 };
 
 } // namespace
