@@ -58,4 +58,45 @@ extern const soap::RemotableClass Fronteira;
 extern const soap::RemotableClass SubareaCliente;
 extern const TypeGroup kFleetTypes;
 
+// CT-e domain.
+extern const soap::RemotableClass ApoliceSeguro;
+extern const soap::RemotableClass CTe1;
+extern const soap::RemotableClass CTeAnulacao;
+extern const soap::RemotableClass CTeComplementar1;
+extern const soap::RemotableClass CTeSubstituicao;
+extern const soap::RemotableClass DadosAverbacao;
+extern const soap::RemotableClass DocumentoAnterior;
+extern const soap::RemotableClass DocumentoAnteriorPapel;
+extern const soap::RemotableClass Duplicata;
+extern const soap::RemotableClass InformacaoCarga;
+extern const soap::RemotableClass InformacaoModal;
+extern const soap::RemotableClass ModalAereo;
+extern const soap::RemotableClass ModalAereoManuseio;
+extern const soap::RemotableClass ModalAquaviario;
+extern const soap::RemotableClass ModalAquaviarioBalsa;
+extern const soap::RemotableClass ModalAquaviarioContainer;
+extern const soap::RemotableClass ModalAquaviarioContainerDocumento;
+extern const soap::RemotableClass ModalDutoviario;
+extern const soap::RemotableClass ModalFerroviario;
+extern const soap::RemotableClass ModalFerroviarioFerrovia;
+extern const soap::RemotableClass ModalMultimodal;
+extern const soap::RemotableClass ModalMultimodalContainer;
+extern const soap::RemotableClass ModalMultimodalContainerDocumento;
+extern const soap::RemotableClass ModalRodoviario;
+extern const soap::RemotableClass NFe;
+extern const soap::RemotableClass NotaFiscal1;
+extern const soap::RemotableClass Observacao2;
+extern const soap::RemotableClass OutroDocumento;
+extern const soap::RemotableClass ProdutoPerigoso;
+extern const soap::RemotableClass QuantidadeCarga;
+extern const soap::RemotableClass Seguradora;
+extern const soap::RemotableClass Seguro;
+extern const soap::RemotableClass TokenCte;
+extern const soap::RemotableClass UnidadeMedida2;
+extern const soap::RemotableClass Observacao1;
+extern const soap::RemotableClass RetornoIntegracaoPagamento;
+extern const soap::RemotableClass Ocorrencia;
+extern const soap::RemotableClass Pedido4;
+extern const TypeGroup kCTeDomainTypes;
+
 } // namespace tms

@@ -7,9 +7,29 @@ using soap::TypeKind;
 
 constexpr soap::PendingType ArrayOfAnexo{TypeKind::Array, "ArrayOfAnexo"};
 constexpr soap::PendingType ArrayOfComponenteAdicional{TypeKind::Array, "ArrayOfComponenteAdicional"};
+constexpr soap::PendingType ArrayOfDocumentoAnterior{TypeKind::Array, "ArrayOfDocumentoAnterior"};
+constexpr soap::PendingType ArrayOfDocumentoAnteriorPapel{TypeKind::Array, "ArrayOfDocumentoAnteriorPapel"};
 constexpr soap::PendingType ArrayOfEquipamento{TypeKind::Array, "ArrayOfEquipamento"};
+constexpr soap::PendingType ArrayOfModalAereoManuseio{TypeKind::Array, "ArrayOfModalAereoManuseio"};
+constexpr soap::PendingType ArrayOfModalAquaviarioBalsa{TypeKind::Array, "ArrayOfModalAquaviarioBalsa"};
+constexpr soap::PendingType ArrayOfModalAquaviarioContainer{TypeKind::Array, "ArrayOfModalAquaviarioContainer"};
+constexpr soap::PendingType ArrayOfModalAquaviarioContainerDocumento{TypeKind::Array,
+                                                                     "ArrayOfModalAquaviarioContainerDocumento"};
+constexpr soap::PendingType ArrayOfModalFerroviarioFerrovia{TypeKind::Array, "ArrayOfModalFerroviarioFerrovia"};
+constexpr soap::PendingType ArrayOfModalMultimodalContainer{TypeKind::Array, "ArrayOfModalMultimodalContainer"};
+constexpr soap::PendingType ArrayOfModalMultimodalContainerDocumento{TypeKind::Array,
+                                                                     "ArrayOfModalMultimodalContainerDocumento"};
 constexpr soap::PendingType ArrayOfModeloVeicular{TypeKind::Array, "ArrayOfModeloVeicular"};
+constexpr soap::PendingType ArrayOfMotorista1{TypeKind::Array, "ArrayOfMotorista1", "ArrayOfMotorista"};
 constexpr soap::PendingType ArrayOfMotorista2{TypeKind::Array, "ArrayOfMotorista2", "ArrayOfMotorista"};
+constexpr soap::PendingType ArrayOfNFe{TypeKind::Array, "ArrayOfNFe"};
+constexpr soap::PendingType ArrayOfNotaFiscal1{TypeKind::Array, "ArrayOfNotaFiscal1", "ArrayOfNotaFiscal"};
+constexpr soap::PendingType ArrayOfObservacao2{TypeKind::Array, "ArrayOfObservacao2", "ArrayOfObservacao"};
+constexpr soap::PendingType ArrayOfOutroDocumento{TypeKind::Array, "ArrayOfOutroDocumento"};
+constexpr soap::PendingType ArrayOfPedido4{TypeKind::Array, "ArrayOfPedido4", "ArrayOfPedido"};
+constexpr soap::PendingType ArrayOfProdutoPerigoso{TypeKind::Array, "ArrayOfProdutoPerigoso"};
+constexpr soap::PendingType ArrayOfQuantidadeCarga{TypeKind::Array, "ArrayOfQuantidadeCarga"};
+constexpr soap::PendingType ArrayOfSeguro{TypeKind::Array, "ArrayOfSeguro"};
 constexpr soap::PendingType ArrayOfSubareaCliente{TypeKind::Array, "ArrayOfSubareaCliente"};
 constexpr soap::PendingType ArrayOfTipoOperacao{TypeKind::Array, "ArrayOfTipoOperacao"};
 constexpr soap::PendingType ArrayOfVeiculo1{TypeKind::Array, "ArrayOfVeiculo1", "ArrayOfVeiculo"};

@@ -8,9 +8,27 @@ namespace tms {
 
 extern const soap::PendingType ArrayOfAnexo;
 extern const soap::PendingType ArrayOfComponenteAdicional;
+extern const soap::PendingType ArrayOfDocumentoAnterior;
+extern const soap::PendingType ArrayOfDocumentoAnteriorPapel;
 extern const soap::PendingType ArrayOfEquipamento;
+extern const soap::PendingType ArrayOfModalAereoManuseio;
+extern const soap::PendingType ArrayOfModalAquaviarioBalsa;
+extern const soap::PendingType ArrayOfModalAquaviarioContainer;
+extern const soap::PendingType ArrayOfModalAquaviarioContainerDocumento;
+extern const soap::PendingType ArrayOfModalFerroviarioFerrovia;
+extern const soap::PendingType ArrayOfModalMultimodalContainer;
+extern const soap::PendingType ArrayOfModalMultimodalContainerDocumento;
 extern const soap::PendingType ArrayOfModeloVeicular;
+extern const soap::PendingType ArrayOfMotorista1;
 extern const soap::PendingType ArrayOfMotorista2;
+extern const soap::PendingType ArrayOfNFe;
+extern const soap::PendingType ArrayOfNotaFiscal1;
+extern const soap::PendingType ArrayOfObservacao2;
+extern const soap::PendingType ArrayOfOutroDocumento;
+extern const soap::PendingType ArrayOfPedido4;
+extern const soap::PendingType ArrayOfProdutoPerigoso;
+extern const soap::PendingType ArrayOfQuantidadeCarga;
+extern const soap::PendingType ArrayOfSeguro;
 extern const soap::PendingType ArrayOfSubareaCliente;
 extern const soap::PendingType ArrayOfTipoOperacao;
 extern const soap::PendingType ArrayOfVeiculo1;
