@@ -99,4 +99,41 @@ extern const soap::RemotableClass Ocorrencia;
 extern const soap::RemotableClass Pedido4;
 extern const TypeGroup kCTeDomainTypes;
 
+// Cargo domain.
+extern const soap::RemotableClass AgrupamentoCarga;
+extern const soap::RemotableClass Anexo;
+extern const soap::RemotableClass Averbacao;
+extern const soap::RemotableClass BlocoCarregamento1;
+extern const soap::RemotableClass CargaPedidoProduto;
+extern const soap::RemotableClass Carregamento1;
+extern const soap::RemotableClass CarregamentoPreCarga;
+extern const soap::RemotableClass CentroCusto;
+extern const soap::RemotableClass Container;
+extern const soap::RemotableClass Distribuicao;
+extern const soap::RemotableClass DivisaoCapacidadeModeloVeicular;
+extern const soap::RemotableClass Doca;
+extern const soap::RemotableClass EDINotfis;
+extern const soap::RemotableClass EmpresaResponsavel;
+extern const soap::RemotableClass FaixaTemperatura;
+extern const soap::RemotableClass FreteNegociado;
+extern const soap::RemotableClass FreteNegociadoAprovador;
+extern const soap::RemotableClass Funcionario;
+extern const soap::RemotableClass ModeloVeicular;
+extern const soap::RemotableClass Motorista2;
+extern const soap::RemotableClass MotoristaContato;
+extern const soap::RemotableClass Navio;
+extern const soap::RemotableClass Porto;
+extern const soap::RemotableClass PropostaComercial;
+extern const soap::RemotableClass Schedule;
+extern const soap::RemotableClass TerminalPorto;
+extern const soap::RemotableClass TipoCargaEmbarcador;
+extern const soap::RemotableClass TipoContainer;
+extern const soap::RemotableClass TipoDetalhe;
+extern const soap::RemotableClass TipoOperacao;
+extern const soap::RemotableClass Transbordo;
+extern const soap::RemotableClass UnidadeDeMedida;
+extern const soap::RemotableClass Viagem;
+extern const soap::RemotableClass BlocoCarregamento2;
+extern const TypeGroup kCargoDomainTypes;
+
 } // namespace tms

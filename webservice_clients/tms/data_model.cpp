@@ -11,7 +11,7 @@ namespace {
 constexpr const TypeGroup* kGroups[] = {
     &kDominioEnumerations, &kEmbarcadorEnumerations, &kEnumeradorEnumerations, &kFreightTaxAccountingTypes,
     &kPlacesTypes,         &kRootValueObjectsTypes,  &kPartiesTypes,           &kFleetTypes,
-    &kCTeDomainTypes,
+    &kCTeDomainTypes,      &kCargoDomainTypes,
 };
 
 } // namespace

@@ -6,10 +6,15 @@ namespace tms {
 using soap::TypeKind;
 
 constexpr soap::PendingType ArrayOfAnexo{TypeKind::Array, "ArrayOfAnexo"};
+constexpr soap::PendingType ArrayOfBlocosPedidosCarregamento{TypeKind::Array, "ArrayOfBlocosPedidosCarregamento"};
 constexpr soap::PendingType ArrayOfComponenteAdicional{TypeKind::Array, "ArrayOfComponenteAdicional"};
+constexpr soap::PendingType ArrayOfDadosBancarios{TypeKind::Array, "ArrayOfDadosBancarios"};
+constexpr soap::PendingType ArrayOfDivisaoCapacidadeModeloVeicular{TypeKind::Array,
+                                                                   "ArrayOfDivisaoCapacidadeModeloVeicular"};
 constexpr soap::PendingType ArrayOfDocumentoAnterior{TypeKind::Array, "ArrayOfDocumentoAnterior"};
 constexpr soap::PendingType ArrayOfDocumentoAnteriorPapel{TypeKind::Array, "ArrayOfDocumentoAnteriorPapel"};
 constexpr soap::PendingType ArrayOfEquipamento{TypeKind::Array, "ArrayOfEquipamento"};
+constexpr soap::PendingType ArrayOfFreteNegociadoAprovador{TypeKind::Array, "ArrayOfFreteNegociadoAprovador"};
 constexpr soap::PendingType ArrayOfModalAereoManuseio{TypeKind::Array, "ArrayOfModalAereoManuseio"};
 constexpr soap::PendingType ArrayOfModalAquaviarioBalsa{TypeKind::Array, "ArrayOfModalAquaviarioBalsa"};
 constexpr soap::PendingType ArrayOfModalAquaviarioContainer{TypeKind::Array, "ArrayOfModalAquaviarioContainer"};
@@ -22,6 +27,7 @@ constexpr soap::PendingType ArrayOfModalMultimodalContainerDocumento{TypeKind::A
 constexpr soap::PendingType ArrayOfModeloVeicular{TypeKind::Array, "ArrayOfModeloVeicular"};
 constexpr soap::PendingType ArrayOfMotorista1{TypeKind::Array, "ArrayOfMotorista1", "ArrayOfMotorista"};
 constexpr soap::PendingType ArrayOfMotorista2{TypeKind::Array, "ArrayOfMotorista2", "ArrayOfMotorista"};
+constexpr soap::PendingType ArrayOfMotoristaContato{TypeKind::Array, "ArrayOfMotoristaContato"};
 constexpr soap::PendingType ArrayOfNFe{TypeKind::Array, "ArrayOfNFe"};
 constexpr soap::PendingType ArrayOfNotaFiscal1{TypeKind::Array, "ArrayOfNotaFiscal1", "ArrayOfNotaFiscal"};
 constexpr soap::PendingType ArrayOfObservacao2{TypeKind::Array, "ArrayOfObservacao2", "ArrayOfObservacao"};
@@ -29,12 +35,15 @@ constexpr soap::PendingType ArrayOfOutroDocumento{TypeKind::Array, "ArrayOfOutro
 constexpr soap::PendingType ArrayOfPedido4{TypeKind::Array, "ArrayOfPedido4", "ArrayOfPedido"};
 constexpr soap::PendingType ArrayOfProdutoPerigoso{TypeKind::Array, "ArrayOfProdutoPerigoso"};
 constexpr soap::PendingType ArrayOfQuantidadeCarga{TypeKind::Array, "ArrayOfQuantidadeCarga"};
+constexpr soap::PendingType ArrayOfSchedule{TypeKind::Array, "ArrayOfSchedule"};
 constexpr soap::PendingType ArrayOfSeguro{TypeKind::Array, "ArrayOfSeguro"};
 constexpr soap::PendingType ArrayOfSubareaCliente{TypeKind::Array, "ArrayOfSubareaCliente"};
 constexpr soap::PendingType ArrayOfTipoOperacao{TypeKind::Array, "ArrayOfTipoOperacao"};
 constexpr soap::PendingType ArrayOfVeiculo1{TypeKind::Array, "ArrayOfVeiculo1", "ArrayOfVeiculo"};
 constexpr soap::PendingType ArrayOfanyType{TypeKind::Array, "ArrayOfanyType"};
+constexpr soap::PendingType ArrayOfint{TypeKind::Array, "ArrayOfint"};
+constexpr soap::PendingType ArrayOfstring{TypeKind::Array, "ArrayOfstring"};
 constexpr soap::PendingType MesoRegiao{TypeKind::Contract, "MesoRegiao"};
-constexpr soap::PendingType ModeloVeicular{TypeKind::Contract, "ModeloVeicular"};
+constexpr soap::PendingType PerfilAcesso{TypeKind::Contract, "PerfilAcesso"};
 
 } // namespace tms

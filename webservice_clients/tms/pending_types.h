@@ -7,10 +7,14 @@
 namespace tms {
 
 extern const soap::PendingType ArrayOfAnexo;
+extern const soap::PendingType ArrayOfBlocosPedidosCarregamento;
 extern const soap::PendingType ArrayOfComponenteAdicional;
+extern const soap::PendingType ArrayOfDadosBancarios;
+extern const soap::PendingType ArrayOfDivisaoCapacidadeModeloVeicular;
 extern const soap::PendingType ArrayOfDocumentoAnterior;
 extern const soap::PendingType ArrayOfDocumentoAnteriorPapel;
 extern const soap::PendingType ArrayOfEquipamento;
+extern const soap::PendingType ArrayOfFreteNegociadoAprovador;
 extern const soap::PendingType ArrayOfModalAereoManuseio;
 extern const soap::PendingType ArrayOfModalAquaviarioBalsa;
 extern const soap::PendingType ArrayOfModalAquaviarioContainer;
@@ -21,6 +25,7 @@ extern const soap::PendingType ArrayOfModalMultimodalContainerDocumento;
 extern const soap::PendingType ArrayOfModeloVeicular;
 extern const soap::PendingType ArrayOfMotorista1;
 extern const soap::PendingType ArrayOfMotorista2;
+extern const soap::PendingType ArrayOfMotoristaContato;
 extern const soap::PendingType ArrayOfNFe;
 extern const soap::PendingType ArrayOfNotaFiscal1;
 extern const soap::PendingType ArrayOfObservacao2;
@@ -28,12 +33,15 @@ extern const soap::PendingType ArrayOfOutroDocumento;
 extern const soap::PendingType ArrayOfPedido4;
 extern const soap::PendingType ArrayOfProdutoPerigoso;
 extern const soap::PendingType ArrayOfQuantidadeCarga;
+extern const soap::PendingType ArrayOfSchedule;
 extern const soap::PendingType ArrayOfSeguro;
 extern const soap::PendingType ArrayOfSubareaCliente;
 extern const soap::PendingType ArrayOfTipoOperacao;
 extern const soap::PendingType ArrayOfVeiculo1;
 extern const soap::PendingType ArrayOfanyType;
+extern const soap::PendingType ArrayOfint;
+extern const soap::PendingType ArrayOfstring;
 extern const soap::PendingType MesoRegiao;
-extern const soap::PendingType ModeloVeicular;
+extern const soap::PendingType PerfilAcesso;
 
 } // namespace tms
