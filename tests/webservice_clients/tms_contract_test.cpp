@@ -14,7 +14,7 @@ namespace {
 using namespace soap::flag;
 
 // The contracts that later descriptions define; the other pending types are the array types.
-const std::set<std::string> kPendingContracts = {"MesoRegiao", "PerfilAcesso"};
+const std::set<std::string> kPendingContracts = {"MesoRegiao"};
 
 std::vector<const soap::RemotableClass*> Contracts() {
     std::vector<const soap::RemotableClass*> all;

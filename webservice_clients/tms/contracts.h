@@ -136,4 +136,23 @@ extern const soap::RemotableClass Viagem;
 extern const soap::RemotableClass BlocoCarregamento2;
 extern const TypeGroup kCargoDomainTypes;
 
+// Branch, user and document.
+extern const soap::RemotableClass Filial2;
+extern const soap::RemotableClass PerfilAcesso;
+extern const soap::RemotableClass Documentacao;
+extern const soap::RemotableClass Protocolos1;
+extern const TypeGroup kBranchUserDocumentTypes;
+
+// NF-e domain.
+extern const soap::RemotableClass Canhoto;
+extern const soap::RemotableClass CanhotoAvulso;
+extern const soap::RemotableClass CanhotoNotaFiscal;
+extern const soap::RemotableClass Lote;
+extern const soap::RemotableClass NotaFiscal2;
+extern const soap::RemotableClass NotaFiscalChave;
+extern const soap::RemotableClass NotaFiscalContabilizacao;
+extern const soap::RemotableClass TokenNF;
+extern const soap::RemotableClass Volume;
+extern const TypeGroup kNFeDomainTypes;
+
 } // namespace tms

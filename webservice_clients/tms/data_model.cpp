@@ -9,9 +9,18 @@ namespace tms {
 namespace {
 
 constexpr const TypeGroup* kGroups[] = {
-    &kDominioEnumerations, &kEmbarcadorEnumerations, &kEnumeradorEnumerations, &kFreightTaxAccountingTypes,
-    &kPlacesTypes,         &kRootValueObjectsTypes,  &kPartiesTypes,           &kFleetTypes,
-    &kCTeDomainTypes,      &kCargoDomainTypes,
+    &kDominioEnumerations,
+    &kEmbarcadorEnumerations,
+    &kEnumeradorEnumerations,
+    &kFreightTaxAccountingTypes,
+    &kPlacesTypes,
+    &kRootValueObjectsTypes,
+    &kPartiesTypes,
+    &kFleetTypes,
+    &kCTeDomainTypes,
+    &kCargoDomainTypes,
+    &kBranchUserDocumentTypes,
+    &kNFeDomainTypes,
 };
 
 } // namespace

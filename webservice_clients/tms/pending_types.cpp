@@ -8,6 +8,7 @@ using soap::TypeKind;
 constexpr soap::PendingType ArrayOfAnexo{TypeKind::Array, "ArrayOfAnexo"};
 constexpr soap::PendingType ArrayOfBlocosPedidosCarregamento{TypeKind::Array, "ArrayOfBlocosPedidosCarregamento"};
 constexpr soap::PendingType ArrayOfComponenteAdicional{TypeKind::Array, "ArrayOfComponenteAdicional"};
+constexpr soap::PendingType ArrayOfContainer{TypeKind::Array, "ArrayOfContainer"};
 constexpr soap::PendingType ArrayOfDadosBancarios{TypeKind::Array, "ArrayOfDadosBancarios"};
 constexpr soap::PendingType ArrayOfDivisaoCapacidadeModeloVeicular{TypeKind::Array,
                                                                    "ArrayOfDivisaoCapacidadeModeloVeicular"};
@@ -33,6 +34,7 @@ constexpr soap::PendingType ArrayOfNotaFiscal1{TypeKind::Array, "ArrayOfNotaFisc
 constexpr soap::PendingType ArrayOfObservacao2{TypeKind::Array, "ArrayOfObservacao2", "ArrayOfObservacao"};
 constexpr soap::PendingType ArrayOfOutroDocumento{TypeKind::Array, "ArrayOfOutroDocumento"};
 constexpr soap::PendingType ArrayOfPedido4{TypeKind::Array, "ArrayOfPedido4", "ArrayOfPedido"};
+constexpr soap::PendingType ArrayOfProduto1{TypeKind::Array, "ArrayOfProduto1", "ArrayOfProduto"};
 constexpr soap::PendingType ArrayOfProdutoPerigoso{TypeKind::Array, "ArrayOfProdutoPerigoso"};
 constexpr soap::PendingType ArrayOfQuantidadeCarga{TypeKind::Array, "ArrayOfQuantidadeCarga"};
 constexpr soap::PendingType ArrayOfSchedule{TypeKind::Array, "ArrayOfSchedule"};
@@ -40,10 +42,10 @@ constexpr soap::PendingType ArrayOfSeguro{TypeKind::Array, "ArrayOfSeguro"};
 constexpr soap::PendingType ArrayOfSubareaCliente{TypeKind::Array, "ArrayOfSubareaCliente"};
 constexpr soap::PendingType ArrayOfTipoOperacao{TypeKind::Array, "ArrayOfTipoOperacao"};
 constexpr soap::PendingType ArrayOfVeiculo1{TypeKind::Array, "ArrayOfVeiculo1", "ArrayOfVeiculo"};
+constexpr soap::PendingType ArrayOfVolume{TypeKind::Array, "ArrayOfVolume"};
 constexpr soap::PendingType ArrayOfanyType{TypeKind::Array, "ArrayOfanyType"};
 constexpr soap::PendingType ArrayOfint{TypeKind::Array, "ArrayOfint"};
 constexpr soap::PendingType ArrayOfstring{TypeKind::Array, "ArrayOfstring"};
 constexpr soap::PendingType MesoRegiao{TypeKind::Contract, "MesoRegiao"};
-constexpr soap::PendingType PerfilAcesso{TypeKind::Contract, "PerfilAcesso"};
 
 } // namespace tms

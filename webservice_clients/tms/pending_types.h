@@ -9,6 +9,7 @@ namespace tms {
 extern const soap::PendingType ArrayOfAnexo;
 extern const soap::PendingType ArrayOfBlocosPedidosCarregamento;
 extern const soap::PendingType ArrayOfComponenteAdicional;
+extern const soap::PendingType ArrayOfContainer;
 extern const soap::PendingType ArrayOfDadosBancarios;
 extern const soap::PendingType ArrayOfDivisaoCapacidadeModeloVeicular;
 extern const soap::PendingType ArrayOfDocumentoAnterior;
@@ -31,6 +32,7 @@ extern const soap::PendingType ArrayOfNotaFiscal1;
 extern const soap::PendingType ArrayOfObservacao2;
 extern const soap::PendingType ArrayOfOutroDocumento;
 extern const soap::PendingType ArrayOfPedido4;
+extern const soap::PendingType ArrayOfProduto1;
 extern const soap::PendingType ArrayOfProdutoPerigoso;
 extern const soap::PendingType ArrayOfQuantidadeCarga;
 extern const soap::PendingType ArrayOfSchedule;
@@ -38,10 +40,10 @@ extern const soap::PendingType ArrayOfSeguro;
 extern const soap::PendingType ArrayOfSubareaCliente;
 extern const soap::PendingType ArrayOfTipoOperacao;
 extern const soap::PendingType ArrayOfVeiculo1;
+extern const soap::PendingType ArrayOfVolume;
 extern const soap::PendingType ArrayOfanyType;
 extern const soap::PendingType ArrayOfint;
 extern const soap::PendingType ArrayOfstring;
 extern const soap::PendingType MesoRegiao;
-extern const soap::PendingType PerfilAcesso;
 
 } // namespace tms
