@@ -155,4 +155,24 @@ extern const soap::RemotableClass TokenNF;
 extern const soap::RemotableClass Volume;
 extern const TypeGroup kNFeDomainTypes;
 
+// Order and product.
+extern const soap::RemotableClass BlocosPedidosCarregamento;
+extern const soap::RemotableClass CanalEntrega;
+extern const soap::RemotableClass CanalVenda;
+extern const soap::RemotableClass Deposito;
+extern const soap::RemotableClass FinalidadeProduto;
+extern const soap::RemotableClass LinhaSeparacao;
+extern const soap::RemotableClass MarcaProduto;
+extern const soap::RemotableClass Produto1;
+extern const soap::RemotableClass ProdutoDivisaoCapacidade;
+extern const soap::RemotableClass RateioFreteProduto;
+extern const soap::RemotableClass RateioFreteProdutoComponentes;
+extern const soap::RemotableClass TipoEmbalagem;
+extern const soap::RemotableClass AlteracaoPedido;
+extern const soap::RemotableClass Filiais;
+extern const soap::RemotableClass Organizacao;
+extern const soap::RemotableClass RetornoAlteracaoPedido;
+extern const soap::RemotableClass EnderecoProduto;
+extern const TypeGroup kOrderProductTypes;
+
 } // namespace tms

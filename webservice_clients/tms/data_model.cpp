@@ -21,6 +21,7 @@ constexpr const TypeGroup* kGroups[] = {
     &kCargoDomainTypes,
     &kBranchUserDocumentTypes,
     &kNFeDomainTypes,
+    &kOrderProductTypes,
 };
 
 } // namespace

@@ -6,6 +6,8 @@ namespace tms {
 using soap::TypeKind;
 
 constexpr soap::PendingType ArrayOfAnexo{TypeKind::Array, "ArrayOfAnexo"};
+constexpr soap::PendingType ArrayOfBlocoCarregamento2{TypeKind::Array, "ArrayOfBlocoCarregamento2",
+                                                      "ArrayOfBlocoCarregamento"};
 constexpr soap::PendingType ArrayOfBlocosPedidosCarregamento{TypeKind::Array, "ArrayOfBlocosPedidosCarregamento"};
 constexpr soap::PendingType ArrayOfComponenteAdicional{TypeKind::Array, "ArrayOfComponenteAdicional"};
 constexpr soap::PendingType ArrayOfContainer{TypeKind::Array, "ArrayOfContainer"};
@@ -15,7 +17,9 @@ constexpr soap::PendingType ArrayOfDivisaoCapacidadeModeloVeicular{TypeKind::Arr
 constexpr soap::PendingType ArrayOfDocumentoAnterior{TypeKind::Array, "ArrayOfDocumentoAnterior"};
 constexpr soap::PendingType ArrayOfDocumentoAnteriorPapel{TypeKind::Array, "ArrayOfDocumentoAnteriorPapel"};
 constexpr soap::PendingType ArrayOfEquipamento{TypeKind::Array, "ArrayOfEquipamento"};
+constexpr soap::PendingType ArrayOfFiliais{TypeKind::Array, "ArrayOfFiliais"};
 constexpr soap::PendingType ArrayOfFreteNegociadoAprovador{TypeKind::Array, "ArrayOfFreteNegociadoAprovador"};
+constexpr soap::PendingType ArrayOfLote{TypeKind::Array, "ArrayOfLote"};
 constexpr soap::PendingType ArrayOfModalAereoManuseio{TypeKind::Array, "ArrayOfModalAereoManuseio"};
 constexpr soap::PendingType ArrayOfModalAquaviarioBalsa{TypeKind::Array, "ArrayOfModalAquaviarioBalsa"};
 constexpr soap::PendingType ArrayOfModalAquaviarioContainer{TypeKind::Array, "ArrayOfModalAquaviarioContainer"};
@@ -32,11 +36,15 @@ constexpr soap::PendingType ArrayOfMotoristaContato{TypeKind::Array, "ArrayOfMot
 constexpr soap::PendingType ArrayOfNFe{TypeKind::Array, "ArrayOfNFe"};
 constexpr soap::PendingType ArrayOfNotaFiscal1{TypeKind::Array, "ArrayOfNotaFiscal1", "ArrayOfNotaFiscal"};
 constexpr soap::PendingType ArrayOfObservacao2{TypeKind::Array, "ArrayOfObservacao2", "ArrayOfObservacao"};
+constexpr soap::PendingType ArrayOfOrganizacao{TypeKind::Array, "ArrayOfOrganizacao"};
 constexpr soap::PendingType ArrayOfOutroDocumento{TypeKind::Array, "ArrayOfOutroDocumento"};
 constexpr soap::PendingType ArrayOfPedido4{TypeKind::Array, "ArrayOfPedido4", "ArrayOfPedido"};
 constexpr soap::PendingType ArrayOfProduto1{TypeKind::Array, "ArrayOfProduto1", "ArrayOfProduto"};
+constexpr soap::PendingType ArrayOfProdutoDivisaoCapacidade{TypeKind::Array, "ArrayOfProdutoDivisaoCapacidade"};
 constexpr soap::PendingType ArrayOfProdutoPerigoso{TypeKind::Array, "ArrayOfProdutoPerigoso"};
 constexpr soap::PendingType ArrayOfQuantidadeCarga{TypeKind::Array, "ArrayOfQuantidadeCarga"};
+constexpr soap::PendingType ArrayOfRateioFreteProdutoComponentes{TypeKind::Array,
+                                                                 "ArrayOfRateioFreteProdutoComponentes"};
 constexpr soap::PendingType ArrayOfSchedule{TypeKind::Array, "ArrayOfSchedule"};
 constexpr soap::PendingType ArrayOfSeguro{TypeKind::Array, "ArrayOfSeguro"};
 constexpr soap::PendingType ArrayOfSubareaCliente{TypeKind::Array, "ArrayOfSubareaCliente"};

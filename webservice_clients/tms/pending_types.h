@@ -7,6 +7,7 @@
 namespace tms {
 
 extern const soap::PendingType ArrayOfAnexo;
+extern const soap::PendingType ArrayOfBlocoCarregamento2;
 extern const soap::PendingType ArrayOfBlocosPedidosCarregamento;
 extern const soap::PendingType ArrayOfComponenteAdicional;
 extern const soap::PendingType ArrayOfContainer;
@@ -15,7 +16,9 @@ extern const soap::PendingType ArrayOfDivisaoCapacidadeModeloVeicular;
 extern const soap::PendingType ArrayOfDocumentoAnterior;
 extern const soap::PendingType ArrayOfDocumentoAnteriorPapel;
 extern const soap::PendingType ArrayOfEquipamento;
+extern const soap::PendingType ArrayOfFiliais;
 extern const soap::PendingType ArrayOfFreteNegociadoAprovador;
+extern const soap::PendingType ArrayOfLote;
 extern const soap::PendingType ArrayOfModalAereoManuseio;
 extern const soap::PendingType ArrayOfModalAquaviarioBalsa;
 extern const soap::PendingType ArrayOfModalAquaviarioContainer;
@@ -30,11 +33,14 @@ extern const soap::PendingType ArrayOfMotoristaContato;
 extern const soap::PendingType ArrayOfNFe;
 extern const soap::PendingType ArrayOfNotaFiscal1;
 extern const soap::PendingType ArrayOfObservacao2;
+extern const soap::PendingType ArrayOfOrganizacao;
 extern const soap::PendingType ArrayOfOutroDocumento;
 extern const soap::PendingType ArrayOfPedido4;
 extern const soap::PendingType ArrayOfProduto1;
+extern const soap::PendingType ArrayOfProdutoDivisaoCapacidade;
 extern const soap::PendingType ArrayOfProdutoPerigoso;
 extern const soap::PendingType ArrayOfQuantidadeCarga;
+extern const soap::PendingType ArrayOfRateioFreteProdutoComponentes;
 extern const soap::PendingType ArrayOfSchedule;
 extern const soap::PendingType ArrayOfSeguro;
 extern const soap::PendingType ArrayOfSubareaCliente;
