@@ -7,6 +7,8 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
+#include "platform/print/extenso.h"
+#include "platform/print/rdprint.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/data/dbctrls.h"
 #include "platform/ui/data/dbgrid.h"
@@ -55,6 +57,11 @@ public:
     db::TTable* TB_Banco = nullptr;
     db::TQuery* Q_Pesquisa_Agencia = nullptr;
     db::TQuery* Q_Pesquisa_Conta = nullptr;
+    db::TQuery* Q_Update_Movimento = nullptr;
+    db::TQuery* Q_Parametros = nullptr;
+    db::TQuery* Q_Impressao_Verso = nullptr;
+    print::TRDprint* RDprint1 = nullptr;
+    print::TExtenso* Extenso1 = nullptr;
 
     // SEQUENCIAL_CONTA_CORRENTE of the chosen account; 0 while none is valid.
     int seq_conta = 0;
@@ -79,12 +86,24 @@ public:
     void B_selecionarClick(rtl::TComponent* sender);
     void B_PrintClick(rtl::TComponent* sender);
     void DBGrid1TitleClick(rtl::TComponent* sender, ui::TColumn* column);
+    void b_versoClick(rtl::TComponent* sender);
+
+    // The faces of the pass's cheques (Q_Cheque from "Inicial"), each movement given its number and payee
+    // after the job reached the printer. No cheque: no job. Words too long for the face: the refusal is
+    // shown and the silent abort raised before the job opens. A declined set-up prints and writes nothing.
+    void Imprime_Cheque();
+    // The backs of the listed cheques that pay titles, with the titles' kinds and numbers.
+    void Impressao_Verso();
 
 private:
     void AplicaFiltro();
     void AtualizaBotoes();
     void ReabreTotal();
     void NumeraCheques();
+    void AbreCheques();
+    void PosicionaBanco();
+    void AjustaPagina(bool comEntrelinha);
+    void RecusaExtensoLongo();
     void Pesquisa(ui::TCustomEdit& campo, std::initializer_list<std::string> sql,
                   const std::function<void(db::TQuery&)>& parametros,
                   void (TF_Impressao_Cheque_Ferlane::*saida)(rtl::TComponent*));
