@@ -264,7 +264,8 @@ void TF_Impressao_Cheque_Ferlane::B_PrintClick(rtl::TComponent*) {
     if (Confirma("Deseja imprimir o(s) cheque(s) ?")) Imprime_Cheque();
     NumeraCheques();
     if (Confirma("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?") && !TB_Work_Cheque->IsEmpty()) Impressao_Verso();
-    Confirma("Deseja imprimir a(s) cópia(s) de cheque(s) ?");
+    if (Confirma("Deseja imprimir a(s) cópia(s) de cheque(s) ?") && !TB_Work_Cheque->IsEmpty())
+        SpeedButton1Click(SpeedButton1);
     Confirma("Deseja imprimir a relação de cheques emitidos ?");
     if (!clausula_in_movimento.empty())
         ExecChequeSql({"UPDATE WORK_CHEQUE", "   SET IMPRIME = 0 ",
@@ -298,6 +299,7 @@ VALMO_DEFINE_CLASS(TF_Impressao_Cheque_Ferlane, base::TF_Single_Form, [](rtl::Cl
     c.Method<F>("B_PrintClick", &F::B_PrintClick);
     c.Method<F>("DBGrid1TitleClick", &F::DBGrid1TitleClick);
     c.Method<F>("b_versoClick", &F::b_versoClick);
+    c.Method<F>("SpeedButton1Click", &F::SpeedButton1Click);
     for (const auto& [name, field] :
          std::initializer_list<std::pair<const char*, ui::TSpinEdit * F::*>>{{"AdrockSpinEdit1", &F::AdrockSpinEdit1},
                                                                              {"AdrockSpinEdit2", &F::AdrockSpinEdit2},
@@ -334,7 +336,8 @@ VALMO_DEFINE_CLASS(TF_Impressao_Cheque_Ferlane, base::TF_Single_Form, [](rtl::Cl
              {"Q_Pesquisa_Conta", &F::Q_Pesquisa_Conta},
              {"Q_Update_Movimento", &F::Q_Update_Movimento},
              {"Q_Parametros", &F::Q_Parametros},
-             {"Q_Impressao_Verso", &F::Q_Impressao_Verso}})
+             {"Q_Impressao_Verso", &F::Q_Impressao_Verso},
+             {"Q_Impressao", &F::Q_Impressao}})
         c.Field<F>(name, field);
     c.Field<F>("RDprint1", &F::RDprint1);
     c.Field<F>("Extenso1", &F::Extenso1);

@@ -60,6 +60,7 @@ public:
     db::TQuery* Q_Update_Movimento = nullptr;
     db::TQuery* Q_Parametros = nullptr;
     db::TQuery* Q_Impressao_Verso = nullptr;
+    db::TQuery* Q_Impressao = nullptr;
     print::TRDprint* RDprint1 = nullptr;
     print::TExtenso* Extenso1 = nullptr;
 
@@ -87,6 +88,10 @@ public:
     void B_PrintClick(rtl::TComponent* sender);
     void DBGrid1TitleClick(rtl::TComponent* sender, ui::TColumn* column);
     void b_versoClick(rtl::TComponent* sender);
+    // The copies of the listed cheques in "Cheque.txt", numbered from the number the copy-number dialog
+    // asks (Cancel: no file), handed to the printer without waiting; a hand-off that cannot start is shown.
+    // A file that cannot be written raises rtl::EInOutError.
+    void SpeedButton1Click(rtl::TComponent* sender);
 
     // The faces of the pass's cheques (Q_Cheque from "Inicial"), each movement given its number and payee
     // after the job reached the printer. No cheque: no job. Words too long for the face: the refusal is

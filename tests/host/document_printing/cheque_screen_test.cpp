@@ -123,6 +123,7 @@ TEST_F(ChequeScreenTest, TheNumberingPassNumbersTheFirstRowsOfTheRangeAndTakesTh
         .Answer(mrYes, "Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")
         .AcceptPrint()
         .Answer(mrYes, "Deseja imprimir a(s) cópia(s) de cheque(s) ?")
+        .Click("B_Cancela") // the copy-number dialog
         .Answer(mrNo, "Deseja imprimir a relação de cheques emitidos ?")
         .Do([&](ui::TForm& form) {
             afterPass = WorkRows();
