@@ -266,7 +266,7 @@ void TF_Impressao_Cheque_Ferlane::B_PrintClick(rtl::TComponent*) {
     if (Confirma("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?") && !TB_Work_Cheque->IsEmpty()) Impressao_Verso();
     if (Confirma("Deseja imprimir a(s) cópia(s) de cheque(s) ?") && !TB_Work_Cheque->IsEmpty())
         SpeedButton1Click(SpeedButton1);
-    Confirma("Deseja imprimir a relação de cheques emitidos ?");
+    if (Confirma("Deseja imprimir a relação de cheques emitidos ?")) b_relacaoClick(b_relacao);
     if (!clausula_in_movimento.empty())
         ExecChequeSql({"UPDATE WORK_CHEQUE", "   SET IMPRIME = 0 ",
                        "WHERE  sequencial_movimento_bancario IN (" + clausula_in_movimento + ")"});
@@ -300,6 +300,8 @@ VALMO_DEFINE_CLASS(TF_Impressao_Cheque_Ferlane, base::TF_Single_Form, [](rtl::Cl
     c.Method<F>("DBGrid1TitleClick", &F::DBGrid1TitleClick);
     c.Method<F>("b_versoClick", &F::b_versoClick);
     c.Method<F>("SpeedButton1Click", &F::SpeedButton1Click);
+    c.Method<F>("b_relacaoClick", &F::b_relacaoClick);
+    c.Method<F>("SpeedButton2Click", &F::SpeedButton2Click);
     for (const auto& [name, field] :
          std::initializer_list<std::pair<const char*, ui::TSpinEdit * F::*>>{{"AdrockSpinEdit1", &F::AdrockSpinEdit1},
                                                                              {"AdrockSpinEdit2", &F::AdrockSpinEdit2},

@@ -92,6 +92,10 @@ public:
     // asks (Cancel: no file), handed to the printer without waiting; a hand-off that cannot start is shown.
     // A file that cannot be written raises rtl::EInOutError.
     void SpeedButton1Click(rtl::TComponent* sender);
+    // The list of issued cheques of the range (Q_Cheque), previewed; clausula_in_movimento keeps its keys.
+    void b_relacaoClick(rtl::TComponent* sender);
+    // The receipt dialog for the cheques selected in the grid; none selected: the notice and the silent abort.
+    void SpeedButton2Click(rtl::TComponent* sender);
 
     // The faces of the pass's cheques (Q_Cheque from "Inicial"), each movement given its number and payee
     // after the job reached the printer. No cheque: no job. Words too long for the face: the refusal is
