@@ -43,6 +43,15 @@ void TF_Impressao_Cheque_Ferlane::PosicionaBanco() {
         ui::MessageDlg("Banco Inexistente !", ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();
     }
+    // A bank without a cheque form would place every text off its page.
+    const ChequeForm form(*TB_Banco);
+    if (form["LARGURA"] <= 0 || form["QUANTIDADE_CHEQUES"] <= 0 || form["QUANTIDADE_LINHAS"] <= 0) {
+        ui::MessageDlg("O banco " + TB_Banco->FieldByName("NOME").AsString() +
+                           " não tem o formulário de cheque cadastrado (largura, quantidade de cheques e quantidade "
+                           "de linhas). Nenhum cheque foi impresso.",
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
 }
 
 void TF_Impressao_Cheque_Ferlane::AjustaPagina(bool comEntrelinha) {

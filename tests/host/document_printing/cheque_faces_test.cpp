@@ -198,6 +198,18 @@ TEST_F(ChequeFacesTest, WordsTooLongForTheFaceAreRefusedBeforeAnythingIsPrintedO
     EXPECT_EQ(user.Problems(), "");
 }
 
+TEST_F(ChequeFacesTest, ABankWithoutAChequeFormIsRefusedBeforeAnythingIsPrinted) {
+    Exec("UPDATE VALMO_FIN.BANCO SET QUANTIDADE_CHEQUES = NULL WHERE CODIGO_BANCO = 756");
+    const char* refusal = "O banco BANCOOB não tem o formulário de cheque cadastrado (largura, quantidade de cheques e "
+                          "quantidade de linhas). Nenhum cheque foi impresso.";
+    ChooseAccount();
+    PassWithFaces().Expect(refusal).Click("b_verso").Expect(refusal).CloseForm();
+    Open();
+    EXPECT_EQ(PrintedFiles(), 0u);
+    EXPECT_EQ(Movements(), unnumbered);
+    EXPECT_EQ(user.Problems(), "");
+}
+
 TEST_F(ChequeFacesTest, BacksListTheTitlesPaidAndSkipAChequeWithoutTitles) {
     ChooseAccount().Click("b_verso").AcceptPrint();
     KeepPages().CloseForm();
