@@ -1,6 +1,7 @@
 // The cheque printing screen: the unnumbered cheque movements copied into the scratch table WORK_CHEQUE,
 // the choice of bank, agency and account, the account's list with its add, modify, delete and select-all,
-// and the numbering pass over a range of cheque numbers.
+// and the numbering pass over a range of cheque numbers with its faces, backs, copies and list of issued
+// cheques (impressao_cheque_faces.cpp, impressao_cheque_copies.cpp, impressao_cheque_reports.cpp).
 #pragma once
 
 #include "base/forms/single_form.h"
