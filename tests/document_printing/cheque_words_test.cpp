@@ -1,5 +1,7 @@
-// The cheque face's two lines of words over a table of word lengths, with and without the amount in figures.
+// The cheque face's two lines of words over a table of word lengths, with and without the amount in figures;
+// the receipt's month in capitals.
 #include "document_printing/cheques/cheque_words.h"
+#include "document_printing/cheques/recibo_cheque.h"
 
 #include "platform/print/extenso.h"
 #include "platform/rtl/text.h"
@@ -57,6 +59,15 @@ TEST(ChequeWords, AccentedWordsCountCharacters) {
     const auto lines = FrameChequeWords(words, false, "");
     EXPECT_EQ(lines.line1, "(" + words + Stars(32) + ")");
     EXPECT_EQ(rtl::Length(lines.line1), 55);
+}
+
+TEST(ChequeReceipt, MonthInCapitals) {
+    using document_printing::NomeMesMaiusculo;
+    EXPECT_EQ(NomeMesMaiusculo(1), "JANEIRO");
+    EXPECT_EQ(NomeMesMaiusculo(3), "MARÇO");
+    EXPECT_EQ(NomeMesMaiusculo(12), "DEZEMBRO");
+    EXPECT_EQ(NomeMesMaiusculo(0), "");
+    EXPECT_EQ(NomeMesMaiusculo(13), "");
 }
 
 } // namespace
