@@ -6,7 +6,6 @@
 
 namespace document_printing {
 
-
 void ExecChequeSql(std::initializer_list<std::string> lines) { base::DataBaseQuery(lines)->ExecSQL(); }
 
 void DropWorkCheque() { ExecChequeSql({"DROP table work_cheque"}); }
@@ -32,8 +31,8 @@ void BuildWorkCheque() {
 
 int NextChequeNumber(int sequencialContaCorrente) {
     auto query = base::DataBaseQuery({"select max(to_number(documento)) documento from valmo_fin.movimento_bancario ",
-                              "where sequencial_conta_corrente = :sequencial ",
-                              "  and codigo_especie_movimento = 'CHE' ", "  and documento <> '-' "});
+                                      "where sequencial_conta_corrente = :sequencial ",
+                                      "  and codigo_especie_movimento = 'CHE' ", "  and documento <> '-' "});
     query->ParamByName("sequencial").SetAsInteger(sequencialContaCorrente);
     query->Open();
     const db::TField& maior = query->FieldByName("DOCUMENTO");

@@ -1,6 +1,6 @@
 // The add dialog's behaviour; its components and statements are in impressao_cheque_adiciona_ferlane.form.
-#include "base/database_routines.h"
 #include "document_printing/cheques/impressao_cheque_adiciona_ferlane.h"
+#include "base/database_routines.h"
 
 #include "document_printing/cheques/cheque_statements.h"
 #include "document_printing/cheques/impressao_cheque_ferlane.h"
@@ -74,15 +74,15 @@ void TF_Impressao_Cheque_Adiciona_Ferlane::B_SairClick(rtl::TComponent*) {
         DBGrid1->SetFocus();
         return;
     }
-    auto grava =
-        existente->IsEmpty()
-            ? base::DataBaseQuery({"INSERT INTO work_cheque (SEQUENCIAL_MOVIMENTO_BANCARIO,SEQUENCIAL_CONTA_CORRENTE,"
-                           "DOCUMENTO,NOMINAL,VALOR,IMPRIME,RECIBO,DATA)",
-                           "SELECT sequencial_movimento_bancario,sequencial_conta_corrente,documento,nominal,"
-                           "valor,1, imprime_recibo,data",
-                           "FROM valmo_fin.movimento_bancario", "WHERE (sequencial_movimento_bancario = :sequencial)"})
-            : base::DataBaseQuery(
-                  {"UPDATE Work_Cheque", "SET imprime = 1", "WHERE sequencial_movimento_bancario = :sequencial"});
+    auto grava = existente->IsEmpty()
+                     ? base::DataBaseQuery(
+                           {"INSERT INTO work_cheque (SEQUENCIAL_MOVIMENTO_BANCARIO,SEQUENCIAL_CONTA_CORRENTE,"
+                            "DOCUMENTO,NOMINAL,VALOR,IMPRIME,RECIBO,DATA)",
+                            "SELECT sequencial_movimento_bancario,sequencial_conta_corrente,documento,nominal,"
+                            "valor,1, imprime_recibo,data",
+                            "FROM valmo_fin.movimento_bancario", "WHERE (sequencial_movimento_bancario = :sequencial)"})
+                     : base::DataBaseQuery({"UPDATE Work_Cheque", "SET imprime = 1",
+                                            "WHERE sequencial_movimento_bancario = :sequencial"});
     grava->ParamByName("sequencial").SetValue(movimento);
     grava->ExecSQL();
     Tela->TB_Work_Cheque->Refresh();

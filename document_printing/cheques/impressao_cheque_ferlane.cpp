@@ -65,10 +65,11 @@ void TF_Impressao_Cheque_Ferlane::AdrockSpinEdit1Exit(rtl::TComponent*) {
     Q_Pesquisa_Agencia->Open();
     Edit1->SetText("");
     AdrockSpinEdit2->SetText("");
-    auto conta = base::DataBaseQuery({"SELECT conta_corrente.numero_conta NUMERO_CONTA, Agencia.Codigo_Agencia CODIGO_AGENCIA "
-                              "FROM Valmo_Fin.Conta_Corrente, Valmo_Fin.Agencia",
-                              "WHERE (Agencia.Sequencial_Agencia = Conta_Corrente.Sequencial_Agencia)",
-                              "  AND (Conta_Corrente.Sequencial_Conta_Corrente = :sequencial_conta_corrente)"});
+    auto conta =
+        base::DataBaseQuery({"SELECT conta_corrente.numero_conta NUMERO_CONTA, Agencia.Codigo_Agencia CODIGO_AGENCIA "
+                             "FROM Valmo_Fin.Conta_Corrente, Valmo_Fin.Agencia",
+                             "WHERE (Agencia.Sequencial_Agencia = Conta_Corrente.Sequencial_Agencia)",
+                             "  AND (Conta_Corrente.Sequencial_Conta_Corrente = :sequencial_conta_corrente)"});
     conta->ParamByName("sequencial_conta_corrente").SetValue(banco->FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
     conta->Open();
     if (conta->IsEmpty()) return;
@@ -82,7 +83,7 @@ void TF_Impressao_Cheque_Ferlane::Edit1Exit(rtl::TComponent*) {
     sequencial_agencia = 0;
     if (Edit1->Text().empty()) return;
     auto agencia = base::DataBaseQuery({"SELECT Nome, sequencial_agencia FROM VALMO_Fin.Agencia ",
-                                "WHERE Agencia.Codigo_Banco = :bank  AND ", "Agencia.Codigo_Agencia = :ag "});
+                                        "WHERE Agencia.Codigo_Banco = :bank  AND ", "Agencia.Codigo_Agencia = :ag "});
     agencia->ParamByName("bank").SetAsInteger(AdrockSpinEdit1->Value());
     agencia->ParamByName("ag").SetAsString(Edit1->Text());
     agencia->Open();
@@ -103,7 +104,7 @@ void TF_Impressao_Cheque_Ferlane::AdrockSpinEdit2Exit(rtl::TComponent*) {
     seq_conta = 0;
     if (AdrockSpinEdit2->Value() == 0) return;
     auto conta = base::DataBaseQuery({"SELECT nome, sequencial_conta_corrente FROM Valmo_Fin.Conta_Corrente",
-                              "WHERE  sequencial_agencia = :agencia", "AND    numero_conta = :conta"});
+                                      "WHERE  sequencial_agencia = :agencia", "AND    numero_conta = :conta"});
     conta->ParamByName("agencia").SetAsInteger(sequencial_agencia);
     conta->ParamByName("conta").SetAsInteger(AdrockSpinEdit2->Value());
     conta->Open();
@@ -132,7 +133,9 @@ void TF_Impressao_Cheque_Ferlane::Pesquisa(ui::TCustomEdit& campo, std::initiali
 
 void TF_Impressao_Cheque_Ferlane::b_contaClick(rtl::TComponent*) {
     Pesquisa(
-        *AdrockSpinEdit1, {"SELECT CODIGO_BANCO \"Código\", NOME \"Nome do Banco\" FROM VALMO_FIN.BANCO", " WHERE NOME like :wordsearch "},
+        *AdrockSpinEdit1,
+        {"SELECT CODIGO_BANCO \"Código\", NOME \"Nome do Banco\" FROM VALMO_FIN.BANCO",
+         " WHERE NOME like :wordsearch "},
         [](db::TQuery&) {}, &TF_Impressao_Cheque_Ferlane::AdrockSpinEdit1Exit);
 }
 
@@ -148,8 +151,9 @@ void TF_Impressao_Cheque_Ferlane::SpeedButton3Click(rtl::TComponent*) {
 void TF_Impressao_Cheque_Ferlane::SpeedButton4Click(rtl::TComponent*) {
     Pesquisa(
         *AdrockSpinEdit2,
-        {"SELECT Numero_Conta \"Nro. da Conta\", Nome \"Nome\" FROM Valmo_Fin.Conta_Corrente", "WHERE (Sequencial_Agencia = :agencia)",
-         "AND (Codigo_Empresa = :empresa)", "AND Nome LIKE :WordSearch", "ORDER BY Numero_Conta"},
+        {"SELECT Numero_Conta \"Nro. da Conta\", Nome \"Nome\" FROM Valmo_Fin.Conta_Corrente",
+         "WHERE (Sequencial_Agencia = :agencia)", "AND (Codigo_Empresa = :empresa)", "AND Nome LIKE :WordSearch",
+         "ORDER BY Numero_Conta"},
         [this](db::TQuery& q) {
             q.ParamByName("agencia").SetAsInteger(sequencial_agencia);
             q.ParamByName("empresa").SetValue(base::EmpresaAtual());
@@ -220,13 +224,17 @@ void TF_Impressao_Cheque_Ferlane::B_selecionarClick(rtl::TComponent*) {
         DBGrid1->SetCurrentRowSelected(true);
 }
 
-void TF_Impressao_Cheque_Ferlane::NumeraCheques() {
-    NumeroCheque = AdrockSpinEdit3->Value();
-    clausula_in_movimento.clear();
+void TF_Impressao_Cheque_Ferlane::AbreCheques() {
     Q_Cheque->Close();
     Q_Cheque->ParamByName("conta").SetAsInteger(seq_conta);
     Q_Cheque->ParamByName("qtde").SetAsInteger(AdrockSpinEdit4->Value() - AdrockSpinEdit3->Value() + 1);
     Q_Cheque->Open();
+}
+
+void TF_Impressao_Cheque_Ferlane::NumeraCheques() {
+    NumeroCheque = AdrockSpinEdit3->Value();
+    clausula_in_movimento.clear();
+    AbreCheques();
     for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
         const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
         if (TB_Work_Cheque->Locate("SEQUENCIAL_MOVIMENTO_BANCARIO", movimento)) {
@@ -252,13 +260,13 @@ void TF_Impressao_Cheque_Ferlane::B_PrintClick(rtl::TComponent*) {
         AdrockSpinEdit3->SetFocus();
         return;
     }
-    // The faces, backs, copies and the list of issued cheques that the answers ask for are printed by
-    // their own printouts; the pass numbers the list whatever the answers.
-    Confirma("Deseja imprimir o(s) cheque(s) ?");
+    // The pass numbers the list whatever the answers.
+    if (Confirma("Deseja imprimir o(s) cheque(s) ?")) Imprime_Cheque();
     NumeraCheques();
-    Confirma("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?");
-    Confirma("Deseja imprimir a(s) cópia(s) de cheque(s) ?");
-    Confirma("Deseja imprimir a relação de cheques emitidos ?");
+    if (Confirma("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?") && !TB_Work_Cheque->IsEmpty()) Impressao_Verso();
+    if (Confirma("Deseja imprimir a(s) cópia(s) de cheque(s) ?") && !TB_Work_Cheque->IsEmpty())
+        SpeedButton1Click(SpeedButton1);
+    if (Confirma("Deseja imprimir a relação de cheques emitidos ?")) b_relacaoClick(b_relacao);
     if (!clausula_in_movimento.empty())
         ExecChequeSql({"UPDATE WORK_CHEQUE", "   SET IMPRIME = 0 ",
                        "WHERE  sequencial_movimento_bancario IN (" + clausula_in_movimento + ")"});
@@ -290,6 +298,10 @@ VALMO_DEFINE_CLASS(TF_Impressao_Cheque_Ferlane, base::TF_Single_Form, [](rtl::Cl
     c.Method<F>("B_selecionarClick", &F::B_selecionarClick);
     c.Method<F>("B_PrintClick", &F::B_PrintClick);
     c.Method<F>("DBGrid1TitleClick", &F::DBGrid1TitleClick);
+    c.Method<F>("b_versoClick", &F::b_versoClick);
+    c.Method<F>("SpeedButton1Click", &F::SpeedButton1Click);
+    c.Method<F>("b_relacaoClick", &F::b_relacaoClick);
+    c.Method<F>("SpeedButton2Click", &F::SpeedButton2Click);
     for (const auto& [name, field] :
          std::initializer_list<std::pair<const char*, ui::TSpinEdit * F::*>>{{"AdrockSpinEdit1", &F::AdrockSpinEdit1},
                                                                              {"AdrockSpinEdit2", &F::AdrockSpinEdit2},
@@ -323,8 +335,14 @@ VALMO_DEFINE_CLASS(TF_Impressao_Cheque_Ferlane, base::TF_Single_Form, [](rtl::Cl
              {"Q_Total", &F::Q_Total},
              {"Q_Cheque", &F::Q_Cheque},
              {"Q_Pesquisa_Agencia", &F::Q_Pesquisa_Agencia},
-             {"Q_Pesquisa_Conta", &F::Q_Pesquisa_Conta}})
+             {"Q_Pesquisa_Conta", &F::Q_Pesquisa_Conta},
+             {"Q_Update_Movimento", &F::Q_Update_Movimento},
+             {"Q_Parametros", &F::Q_Parametros},
+             {"Q_Impressao_Verso", &F::Q_Impressao_Verso},
+             {"Q_Impressao", &F::Q_Impressao}})
         c.Field<F>(name, field);
+    c.Field<F>("RDprint1", &F::RDprint1);
+    c.Field<F>("Extenso1", &F::Extenso1);
 })
 
 } // namespace document_printing

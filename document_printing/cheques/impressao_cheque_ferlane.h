@@ -1,12 +1,15 @@
 // The cheque printing screen: the unnumbered cheque movements copied into the scratch table WORK_CHEQUE,
 // the choice of bank, agency and account, the account's list with its add, modify, delete and select-all,
-// and the numbering pass over a range of cheque numbers.
+// and the numbering pass over a range of cheque numbers with its faces, backs, copies and list of issued
+// cheques (impressao_cheque_faces.cpp, impressao_cheque_copies.cpp, impressao_cheque_reports.cpp).
 #pragma once
 
 #include "base/forms/single_form.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
+#include "platform/print/extenso.h"
+#include "platform/print/rdprint.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/data/dbctrls.h"
 #include "platform/ui/data/dbgrid.h"
@@ -55,6 +58,12 @@ public:
     db::TTable* TB_Banco = nullptr;
     db::TQuery* Q_Pesquisa_Agencia = nullptr;
     db::TQuery* Q_Pesquisa_Conta = nullptr;
+    db::TQuery* Q_Update_Movimento = nullptr;
+    db::TQuery* Q_Parametros = nullptr;
+    db::TQuery* Q_Impressao_Verso = nullptr;
+    db::TQuery* Q_Impressao = nullptr;
+    print::TRDprint* RDprint1 = nullptr;
+    print::TExtenso* Extenso1 = nullptr;
 
     // SEQUENCIAL_CONTA_CORRENTE of the chosen account; 0 while none is valid.
     int seq_conta = 0;
@@ -79,12 +88,32 @@ public:
     void B_selecionarClick(rtl::TComponent* sender);
     void B_PrintClick(rtl::TComponent* sender);
     void DBGrid1TitleClick(rtl::TComponent* sender, ui::TColumn* column);
+    void b_versoClick(rtl::TComponent* sender);
+    // The copies of the listed cheques in "Cheque.txt", numbered from the number the copy-number dialog
+    // asks (Cancel: no file), handed to the printer without waiting; a hand-off that cannot start is shown.
+    // A file that cannot be written raises rtl::EInOutError.
+    void SpeedButton1Click(rtl::TComponent* sender);
+    // The list of issued cheques of the range (Q_Cheque), previewed; clausula_in_movimento keeps its keys.
+    void b_relacaoClick(rtl::TComponent* sender);
+    // The receipt dialog for the cheques selected in the grid; none selected: the notice and the silent abort.
+    void SpeedButton2Click(rtl::TComponent* sender);
+
+    // The faces of the pass's cheques (Q_Cheque from "Inicial"), each movement given its number and payee
+    // after the job reached the printer. No cheque: no job. Words too long for the face: the refusal is
+    // shown and the silent abort raised before the job opens. A declined set-up prints and writes nothing.
+    void Imprime_Cheque();
+    // The backs of the listed cheques that pay titles, with the titles' kinds and numbers.
+    void Impressao_Verso();
 
 private:
     void AplicaFiltro();
     void AtualizaBotoes();
     void ReabreTotal();
     void NumeraCheques();
+    void AbreCheques();
+    void PosicionaBanco();
+    void AjustaPagina(bool comEntrelinha);
+    void RecusaExtensoLongo();
     void Pesquisa(ui::TCustomEdit& campo, std::initializer_list<std::string> sql,
                   const std::function<void(db::TQuery&)>& parametros,
                   void (TF_Impressao_Cheque_Ferlane::*saida)(rtl::TComponent*));

@@ -21,6 +21,7 @@ void InstallPackages() {
         RegisterPkgChequePre();
         RegisterConversaoMoedas();
         RegisterPkgContaContabil();
+        RegisterChequeFunctions();
         db::RegisterRole("VALMO_USER", kRolePasswordSetting);
     });
 }
@@ -38,7 +39,30 @@ void SetRights(db::Connection& session, bool noInsert, bool noUpdate, bool noDel
 
 void SetUser(db::Connection& session, const std::string& user) { session.SetUserName(user); }
 
+namespace {
+
+rtl::Variant ToVariant(const db::SqlValue& value) {
+    switch (value.kind) {
+    case db::SqlValue::Kind::Null:
+        return rtl::Variant::Null();
+    case db::SqlValue::Kind::Integer:
+        return rtl::Variant(static_cast<double>(value.integer));
+    case db::SqlValue::Kind::Float:
+        return rtl::Variant(value.real);
+    default:
+        return rtl::Variant(value.text);
+    }
+}
+
+} // namespace
+
 rtl::Variant RunStatement(db::Connection& session, std::string_view sql, const std::vector<rtl::Variant>& args) {
+    const std::vector<rtl::Variant> column = RunColumn(session, sql, args);
+    return column.empty() ? rtl::Variant::Null() : column.front();
+}
+
+std::vector<rtl::Variant> RunColumn(db::Connection& session, std::string_view sql,
+                                    const std::vector<rtl::Variant>& args) {
     db::ResultSet rows;
     session.Execute(
         sql,
@@ -57,18 +81,10 @@ rtl::Variant RunStatement(db::Connection& session, std::string_view sql, const s
             return true;
         },
         &rows);
-    if (rows.rows.empty() || rows.rows[0].empty()) return rtl::Variant::Null();
-    const db::SqlValue& first = rows.rows[0][0];
-    switch (first.kind) {
-    case db::SqlValue::Kind::Null:
-        return rtl::Variant::Null();
-    case db::SqlValue::Kind::Integer:
-        return rtl::Variant(static_cast<double>(first.integer));
-    case db::SqlValue::Kind::Float:
-        return rtl::Variant(first.real);
-    default:
-        return rtl::Variant(first.text);
-    }
+    std::vector<rtl::Variant> column;
+    for (const auto& row : rows.rows)
+        column.push_back(row.empty() ? rtl::Variant::Null() : ToVariant(row[0]));
+    return column;
 }
 
 } // namespace host::database

@@ -43,6 +43,9 @@ void SetUser(db::Connection& session, const std::string& user);
 // For the package bodies: runs a statement whose :A1, :A2 ... take the arguments in order; returns the first
 // column of its first row, Null when it gives none.
 rtl::Variant RunStatement(db::Connection& session, std::string_view sql, const std::vector<rtl::Variant>& args);
+// The same, giving the first column of every row.
+std::vector<rtl::Variant> RunColumn(db::Connection& session, std::string_view sql,
+                                    const std::vector<rtl::Variant>& args);
 
 // Registration of each package (internal to InstallPackages).
 void RegisterPkgValmo();
@@ -56,5 +59,6 @@ void RegisterPkgTituloReceber();
 void RegisterPkgChequePre();
 void RegisterConversaoMoedas();
 void RegisterPkgContaContabil();
+void RegisterChequeFunctions();
 
 } // namespace host::database

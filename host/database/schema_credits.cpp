@@ -55,7 +55,8 @@ const std::vector<SchemaObject>& CreditObjects() {
                CEP                   VARCHAR2(10),
                CIDADE                VARCHAR2(40),
                UF                    VARCHAR2(2),
-               CODIGO_REPRESENTANTE  NUMBER(10)
+               CODIGO_REPRESENTANTE  NUMBER(10),
+               CODIGO_CONTA_CONTABIL NUMBER(10)
              ))"}},
         {"VALMO_FIN.CREDITO_INDEFINIDO",
          {R"(CREATE TABLE VALMO_FIN.CREDITO_INDEFINIDO (
@@ -201,7 +202,8 @@ const std::vector<SchemaObject>& CreditObjects() {
         // of a credit's titles and cheques to the credit's own date.
         {"VALMO_FIN.PARAMETROS", {R"(CREATE TABLE VALMO_FIN.PARAMETROS (
                CODIGO_EMPRESA         NUMBER(5) NOT NULL PRIMARY KEY,
-               DATA_IDENTIFICACAO_CI  VARCHAR2(1)
+               DATA_IDENTIFICACAO_CI  VARCHAR2(1),
+               IMPRIMIR_VALOR_EXTENSO NUMBER(1)
              ))"}},
         // The bank movements' keys.
         {"VALMO_FIN.SQ_MOVIMENTO_BANCARIO", {"CREATE SEQUENCE VALMO_FIN.SQ_MOVIMENTO_BANCARIO START WITH 90000"}},

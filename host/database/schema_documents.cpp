@@ -52,6 +52,28 @@ const std::vector<SchemaObject>& DocumentObjects() {
                COMPLEMENTO                    VARCHAR2(60),
                ID_ORDEM_PAGAMENTO_ITEM        NUMBER(15)
              ))"}},
+        // The payable titles that a bank movement (a cheque) pays, with the payment's additions and discounts
+        // and their accounting accounts.
+        {"VALMO_FIN.PAGAMENTO_TITULO", {R"(CREATE TABLE VALMO_FIN.PAGAMENTO_TITULO (
+               SEQUENCIAL_PAGAMENTO_TITULO    NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_TITULO_PAGAR        NUMBER(15) NOT NULL,
+               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15) NOT NULL,
+               VALOR_BRUTO                    NUMBER(15,2),
+               ACRESCIMO1                     NUMBER(15,2),
+               ACRESCIMO2                     NUMBER(15,2),
+               DESCONTO1                      NUMBER(15,2),
+               DESCONTO2                      NUMBER(15,2),
+               VALOR_LIQUIDO                  NUMBER(15,2),
+               CONTA_ACRESCIMO1               NUMBER(10),
+               CONTA_ACRESCIMO2               NUMBER(10),
+               CONTA_DESCONTO1                NUMBER(10),
+               CONTA_DESCONTO2                NUMBER(10)
+             ))"}},
+        // The cost commitments that a cheque without titles may carry.
+        {"VALMO_GER.EMPENHO", {R"(CREATE TABLE VALMO_GER.EMPENHO (
+               CODIGO_EMPENHO  NUMBER(10) NOT NULL PRIMARY KEY,
+               DESCRICAO       VARCHAR2(60)
+             ))"}},
     };
     return objects;
 }

@@ -32,7 +32,23 @@ const std::vector<SchemaObject>& PaymentObjects() {
                LEIAUTE_PAGFOR                 VARCHAR2(10),
                VERSAO_LEIAUTE_ARQUIVO_PAGFOR  VARCHAR2(3),
                DENSIDADE_GRAVACAO_PAGFOR      VARCHAR2(5),
-               SEQUENCIAL_CONTA_CORRENTE      NUMBER(10)
+               SEQUENCIAL_CONTA_CORRENTE      NUMBER(10),
+               LARGURA                        NUMBER(5),
+               QUANTIDADE_CHEQUES             NUMBER(2),
+               QUANTIDADE_LINHAS              NUMBER(5),
+               IMPRESSAO_OITAVOS              NUMBER(1),
+               LINHA_VALOR                    NUMBER(5),
+               COLUNA_VALOR                   NUMBER(5),
+               LINHA_EXTENSO1                 NUMBER(5),
+               COLUNA_EXTENSO1                NUMBER(5),
+               LINHA_EXTENSO2                 NUMBER(5),
+               COLUNA_EXTENSO2                NUMBER(5),
+               LINHA_NOMINAL                  NUMBER(5),
+               COLUNA_NOMINAL                 NUMBER(5),
+               LINHA_DATA                     NUMBER(5),
+               COLUNA_DATA                    NUMBER(5),
+               LINHA_ANO                      NUMBER(5),
+               COLUNA_ANO                     NUMBER(5)
              ))"}},
         {"VALMO_FIN.CONTA_CORRENTE", {R"(CREATE TABLE VALMO_FIN.CONTA_CORRENTE (
                SEQUENCIAL_CONTA_CORRENTE  NUMBER(10) NOT NULL PRIMARY KEY,
@@ -83,7 +99,12 @@ const std::vector<SchemaObject>& PaymentObjects() {
                TIPO_DESCONTO             VARCHAR2(1),
                DATA_DESCONTO1            DATE,
                DESCONTO_DIARIO           NUMBER(15,2),
-               DATA_BAIXA                DATE
+               DATA_BAIXA                DATE,
+               NUMERO_TITULO_BANCO       VARCHAR2(20),
+               CODIGO_CLIENTE            NUMBER(10),
+               CODIGO_ESPECIE            VARCHAR2(3),
+               CODIGO_BANCO              NUMBER(3),
+               ORIGEM                    VARCHAR2(1)
              ))"}},
         // A title's form of payment in one electronic payment: the beneficiary's account, the boleto's bar
         // code or the tax guide's data.

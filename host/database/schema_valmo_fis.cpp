@@ -10,6 +10,7 @@ const std::vector<SchemaObject>& ValmoFisObjects() {
          {R"(CREATE TABLE VALMO_FIS.EMPRESA (
                CODIGO_EMPRESA  NUMBER(5) NOT NULL PRIMARY KEY,
                RAZAO_SOCIAL    VARCHAR2(60),
+               CIDADE          VARCHAR2(40),
                LOGOTIPO        BLOB
              ))"}},
         {"VALMO_FIS.INCONSISTENCIA_CONTABILIZACAO",

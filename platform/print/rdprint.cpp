@@ -20,6 +20,16 @@ void TRDprint::Abrir() {
     cancelled_ = false;
 }
 
+int TRDprint::CharactersThatFit(int coluna, const TFontes& fontes) const {
+    // The page is TamanhoQteColunas cells of the default pitch wide; the text's characters are as wide as
+    // its own pitch makes them (twice that when expanded).
+    const int defaultCpi = Cpi(FonteTamanhoPadrao);
+    const int cpi = CellCpi(fontes, defaultCpi);
+    const int widthFactor = fontes.Has(TTipoFonte::expandido) ? 2 : 1;
+    const int cellsLeft = TamanhoQteColunas - coluna + 1;
+    return cellsLeft <= 0 ? 0 : cellsLeft * cpi / (defaultCpi * widthFactor);
+}
+
 void TRDprint::Imp(int linha, int coluna, std::string_view texto) { ImpF(linha, coluna, texto, {}); }
 
 void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFontes fontes) {
@@ -28,9 +38,10 @@ void TRDprint::ImpF(int linha, int coluna, std::string_view texto, TFontes fonte
         throw rtl::Exception(Who() + ": line " + std::to_string(linha) + " is outside the page of " +
                              std::to_string(TamanhoQteLinhas) + " lines");
     const std::u32string chars = rtl::ToChars(texto);
-    for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
+    const int fit = CharactersThatFit(coluna, fontes);
+    for (int i = 0; i < static_cast<int>(chars.size()) && i < fit; ++i) {
         const int column = coluna + i;
-        if (column < 1 || column > TamanhoQteColunas) continue;
+        if (column < 1) continue;
         TextLine& line = pages_.back().lines[linha];
         if (static_cast<int>(line.size()) < column) line.resize(column);
         line[column - 1] = TextCell{chars[i], fontes};

@@ -25,9 +25,10 @@ public:
 
     // Opens a job on one empty page; an unfinished job is dropped.
     void Abrir();
-    // Places the text from the line and column in the default font, over what those cells held. Characters
-    // outside the page's columns are not printed; a line outside the page, or no open job, raises
-    // rtl::Exception naming the component.
+    // Places the text from the line and column in the default font, over what those cells held, one cell per
+    // character. A text is measured in the pitch it is printed in: the characters that would end past the
+    // page's width (TamanhoQteColunas cells of the default pitch) are not printed, nor those left of column 1.
+    // A line outside the page, or no open job, raises rtl::Exception naming the component.
     void Imp(int linha, int coluna, std::string_view texto);
     void ImpF(int linha, int coluna, std::string_view texto, TFontes fontes);
     void Novapagina();
@@ -45,6 +46,8 @@ public:
 
 private:
     std::string Who() const;
+    // How many characters of a text placed at the column fit the page's width in the text's pitch.
+    int CharactersThatFit(int coluna, const TFontes& fontes) const;
     void RequireOpen(const char* operation) const;
 
     std::vector<TextPage> pages_;

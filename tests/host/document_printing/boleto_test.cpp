@@ -142,8 +142,9 @@ TEST_F(BoletoTest, NotesAndTheAdditionalFee) {
         {"two notes joined", "UPDATE VALMO.CONFIG_VALMO SET CODIGO_COOPERATIVA = 1", kExports[2], 1, 15,
          "Nota Fiscal: 000123/000125"},
         {"a long note: characters 1-55", longNote.c_str(), kExports[3], 2, 12, "Nota Fiscal: " + note170.substr(0, 42)},
-        // Characters 56-166; the component keeps the 82 cells of the page's width.
-        {"a long note: from character 56", nullptr, kExports[3], 2, 13, note170.substr(42, 82)},
+        // Characters 56-166 whole: 111 characters at 20 an inch fit the 82 cells of 12 an inch.
+        {"a long note: from character 56", nullptr, kExports[3], 2, 13, note170.substr(42, 111)},
+        {"Credinosp's second note line whole", nullptr, kExports[2], 2, 16, note170.substr(42, 111)},
         {"amount equal to the minimum: no fee",
          "UPDATE VALMO_FIN.TITULO_RECEBER SET VALOR = 50 WHERE SEQUENCIAL_TITULO_RECEBER = 5002", kExports[1], 2, 13,
          ""},

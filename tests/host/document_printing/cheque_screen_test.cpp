@@ -1,7 +1,7 @@
 // The cheque printing screen through its export and the scripted user on the demo accounts: the scratch
 // table built at opening and dropped at closing, the account choice and its messages, the numbering pass
 // with its questions and the rows it changes, deleting and adding list rows.
-#include "document_fixture.h"
+#include "cheque_fixture.h"
 
 #include "frame/exports.h"
 #include "platform/ui/containers.h"
@@ -16,48 +16,6 @@ namespace {
 
 using ui::mrNo;
 using ui::mrYes;
-
-class ChequeScreenTest : public DocumentTest {
-protected:
-    void Open(bool modal = true) { Procedure<frame::ScreenProc>("ex_impressao_cheque_ferlane")(nullptr, modal); }
-
-    std::vector<std::string> WorkRows() {
-        return Rows("SELECT sequencial_movimento_bancario, documento, imprime FROM work_cheque ORDER BY 1");
-    }
-
-    // The screen's control by name, read while its modal loop runs.
-    template <typename T> static T& Control(ui::TForm& form, const std::string& name) {
-        auto* found = dynamic_cast<T*>(form.FindComponent(name));
-        if (!found) throw rtl::Exception("no " + name + " on " + form.Name());
-        return *found;
-    }
-
-    static std::string Text(ui::TForm& form, const std::string& name) {
-        return Control<ui::TControl>(form, name).Text();
-    }
-
-    static bool ListButtonsEnabled(ui::TForm& form) {
-        bool all = true, none = true;
-        for (const char* name : {"B_Print", "SpeedButton1", "b_modifica", "b_exclui", "SpeedButton2", "b_verso",
-                                 "b_relacao", "B_selecionar"}) {
-            const bool enabled = Control<ui::TControl>(form, name).Enabled();
-            all = all && enabled;
-            none = none && !enabled;
-        }
-        EXPECT_TRUE(all || none) << "the list buttons disagree";
-        return all;
-    }
-
-    bool WorkChequeExists() {
-        try {
-            Rows("SELECT COUNT(*) FROM work_cheque");
-            return true;
-        } catch (const rtl::Exception& e) {
-            EXPECT_NE(e.Message().find("ORA-00942"), std::string::npos) << e.Message();
-            return false;
-        }
-    }
-};
 
 TEST_F(ChequeScreenTest, TheScratchTableHoldsEveryUnnumberedChequeWhileTheScreenIsOpen) {
     EXPECT_FALSE(WorkChequeExists());
@@ -163,7 +121,9 @@ TEST_F(ChequeScreenTest, TheNumberingPassNumbersTheFirstRowsOfTheRangeAndTakesTh
         .Click("B_Print")
         .Answer(mrNo, "Deseja imprimir o(s) cheque(s) ?")
         .Answer(mrYes, "Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")
+        .AcceptPrint()
         .Answer(mrYes, "Deseja imprimir a(s) cópia(s) de cheque(s) ?")
+        .Click("B_Cancela") // the copy-number dialog
         .Answer(mrNo, "Deseja imprimir a relação de cheques emitidos ?")
         .Do([&](ui::TForm& form) {
             afterPass = WorkRows();

@@ -1,5 +1,5 @@
-// The host's side of a document printout test: the ERP database with the demo documents on an in-memory
-// connection, the plug-in loaded with dlopen and given the connection by DBSync, a scripted user, and a
+// The host's side of a document printout test: the ERP database with the demo companies, suppliers and documents on an
+// in-memory connection, the plug-in loaded with dlopen and given the connection by DBSync, a scripted user, and a
 // settings file that sends the printer's files into a folder of the test's own.
 #pragma once
 
@@ -37,6 +37,12 @@ protected:
         host::OpenHostDatabase(database, ":memory:");
         host::database::CreateSchema(database.Engine());
         Exec("INSERT INTO VALMO.CONFIG_VALMO (CODIGO_COOPERATIVA) VALUES (0)");
+        for (const host::DemoCompany& c : host::DemoCompanies())
+            Exec("INSERT INTO VALMO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (" + std::to_string(c.code) +
+                 ", '" + c.name + "')");
+        for (const host::DemoSupplier& s : host::DemoSuppliers())
+            Exec("INSERT INTO VALMO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC_CPF) VALUES (" +
+                 std::to_string(s.code) + ", '" + s.name + "', '" + s.cgcCpf + "')");
         host::FillDemoDocuments(database);
         plugin = std::make_unique<host::Plugin>(std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so");
         plugin->DBSync(database);

@@ -1,0 +1,193 @@
+// The cheque faces and backs of the cheque printing screen, placed on its text-print component at the
+// positions of the bank's cheque form, several cheques side by side on a sheet.
+#include "base/database_routines.h"
+#include "base/text_routines.h"
+#include "document_printing/cheques/cheque_words.h"
+#include "document_printing/cheques/impressao_cheque_ferlane.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+#include "platform/ui/dialogs.h"
+
+#include <vector>
+
+namespace document_printing {
+
+namespace {
+
+// The bank's cheque form, from its row of VALMO_FIN.BANCO.
+struct ChequeForm {
+    explicit ChequeForm(db::TDataSet& banco) : banco_(banco) {}
+    int operator[](const char* column) const { return banco_.FieldByName(column).AsInteger(); }
+
+private:
+    db::TDataSet& banco_;
+};
+
+// A cheque's number and payee, written back to its movement once its face was printed.
+struct PrintedCheque {
+    rtl::Variant movimento;
+    std::string documento, nominal;
+};
+
+std::string WordsOf(print::TExtenso& extenso, double valor) {
+    extenso.SetValor(valor);
+    return rtl::AnsiUpperCase(extenso.Texto());
+}
+
+std::string AsNumberText(double number) { return rtl::FloatToStrF(number, rtl::TFloatFormat::ffFixed, 15, 0); }
+
+} // namespace
+
+void TF_Impressao_Cheque_Ferlane::PosicionaBanco() {
+    if (!TB_Banco->Locate("CODIGO_BANCO", AdrockSpinEdit1->Value())) {
+        ui::MessageDlg("Banco Inexistente !", ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
+    // A bank without a cheque form would place every text off its page.
+    const ChequeForm form(*TB_Banco);
+    if (form["LARGURA"] <= 0 || form["QUANTIDADE_CHEQUES"] <= 0 || form["QUANTIDADE_LINHAS"] <= 0) {
+        ui::MessageDlg("O banco " + TB_Banco->FieldByName("NOME").AsString() +
+                           " não tem o formulário de cheque cadastrado (largura, quantidade de cheques e quantidade "
+                           "de linhas). Nenhum cheque foi impresso.",
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
+}
+
+void TF_Impressao_Cheque_Ferlane::AjustaPagina(bool comEntrelinha) {
+    const ChequeForm form(*TB_Banco);
+    RDprint1->TamanhoQteColunas = form["LARGURA"] * form["QUANTIDADE_CHEQUES"];
+    RDprint1->TamanhoQteLinhas = form["QUANTIDADE_LINHAS"];
+    if (comEntrelinha)
+        RDprint1->TamanhoQteLPP = form["IMPRESSAO_OITAVOS"] == 1 ? print::TLinha::Oito : print::TLinha::Seis;
+}
+
+void TF_Impressao_Cheque_Ferlane::RecusaExtensoLongo() {
+    for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
+        const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
+        const int tamanho = rtl::Length(WordsOf(*Extenso1, valor));
+        if (tamanho <= kMaxChequeWordsLength) continue;
+        ui::MessageDlg("O valor por extenso do cheque de R$ " + rtl::FormatFloat("###,###,##0.00", valor) + " (" +
+                           Q_Cheque->FieldByName("NOMINAL").AsString() + ") tem " + std::to_string(tamanho) +
+                           " caracteres e não cabe nas duas linhas do cheque (" +
+                           std::to_string(kMaxChequeWordsLength) + "). Nenhum cheque foi impresso.",
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
+}
+
+void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
+    NumeroCheque = AdrockSpinEdit3->Value();
+    PosicionaBanco();
+    AbreCheques();
+    if (Q_Cheque->IsEmpty()) return;
+    // Every amount is checked before the job opens, so a refusal prints and writes nothing.
+    RecusaExtensoLongo();
+    const ChequeForm form(*TB_Banco);
+    auto empresa = base::DataBaseQuery({"SELECT cidade FROM VALMO_FIS.Empresa WHERE codigo_empresa = :empresa"});
+    empresa->ParamByName("empresa").SetValue(base::EmpresaAtual());
+    empresa->Open();
+    const std::string cidade = empresa->FieldByName("CIDADE").AsString();
+
+    AjustaPagina(true);
+    RDprint1->Abrir();
+    if (!RDprint1->Setup()) {
+        // A declined set-up prints nothing, and no cheque gets a number or payee.
+        RDprint1->Fechar();
+        return;
+    }
+    AjustaPagina(true);
+    std::vector<PrintedCheque> impressos;
+    int k = 0;
+    bool novaFolha = false;
+    for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
+        const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
+        Q_Parametros->Close();
+        Q_Parametros->ParamByName("SEQUENCIAL_MOVIMENTO_BANCARIO").SetValue(movimento);
+        Q_Parametros->Open();
+        const bool comValor =
+            !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("IMPRIMIR_VALOR_EXTENSO").AsFloat() != 0;
+        const int o = form["LARGURA"] * k;
+        if (novaFolha) RDprint1->Novapagina();
+
+        const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
+        const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
+        RDprint1->Imp(form["LINHA_VALOR"], form["COLUNA_VALOR"] + o, "(" + v + ")");
+        const ChequeWordsLines extenso = FrameChequeWords(WordsOf(*Extenso1, valor), comValor, v);
+        RDprint1->Imp(form["LINHA_EXTENSO1"], form["COLUNA_EXTENSO1"] + o, extenso.line1);
+        RDprint1->Imp(form["LINHA_EXTENSO2"], form["COLUNA_EXTENSO2"] + o, extenso.line2);
+
+        const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
+        RDprint1->Imp(form["LINHA_NOMINAL"], form["COLUNA_NOMINAL"] + o,
+                      nominal + base::Replica(U'*', 55 - rtl::Length(nominal)));
+
+        const std::string data = Q_Cheque->FieldByName("DATA").AsString();
+        const std::string mes = rtl::Copy(base::NomeMes(std::atoi(rtl::Copy(data, 4, 2).c_str())), 1, 9);
+        RDprint1->Imp(form["LINHA_DATA"], form["COLUNA_DATA"] + o,
+                      cidade + ", " + rtl::Copy(data, 1, 2) + "    " + mes);
+        RDprint1->Imp(form["LINHA_ANO"], form["COLUNA_ANO"] + o, rtl::Copy(data, 7, 4));
+
+        ++k;
+        novaFolha = k == form["QUANTIDADE_CHEQUES"];
+        if (novaFolha) k = 0;
+        impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal});
+        NumeroCheque += 1;
+    }
+    // Numbers and payees are written once the job has reached the printer: a hand-off that cannot start
+    // leaves every movement unnumbered.
+    RDprint1->Fechar();
+    for (const PrintedCheque& cheque : impressos) {
+        Q_Update_Movimento->ParamByName("doc").SetAsString(cheque.documento);
+        Q_Update_Movimento->ParamByName("nome").SetAsString(cheque.nominal);
+        Q_Update_Movimento->ParamByName("sequencial").SetValue(cheque.movimento);
+        Q_Update_Movimento->ExecSQL();
+    }
+}
+
+void TF_Impressao_Cheque_Ferlane::Impressao_Verso() {
+    PosicionaBanco();
+    const ChequeForm form(*TB_Banco);
+    TB_Work_Cheque->Close();
+    TB_Work_Cheque->Open();
+    AplicaFiltro();
+    TB_Work_Cheque->First();
+    AjustaPagina(false);
+    RDprint1->Abrir();
+    RDprint1->Setup();
+    AjustaPagina(false);
+    int i = 0;
+    bool novaFolha = false;
+    for (; !TB_Work_Cheque->Eof(); TB_Work_Cheque->Next()) {
+        Q_Impressao_Verso->Close();
+        Q_Impressao_Verso->ParamByName("seq").SetValue(
+            TB_Work_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
+        Q_Impressao_Verso->Open();
+        if (Q_Impressao_Verso->IsEmpty()) continue;
+        std::string titulos;
+        for (; !Q_Impressao_Verso->Eof(); Q_Impressao_Verso->Next()) {
+            const std::string banco = Q_Impressao_Verso->FieldByName("NUMERO_TITULO_BANCO").AsString();
+            const std::string numero =
+                banco == "." || banco == "-" ? Q_Impressao_Verso->FieldByName("NUMERO_TITULO").AsString() : banco;
+            titulos += (titulos.empty() ? "" : ", ") + Q_Impressao_Verso->FieldByName("CODIGO_ESPECIE").AsString() +
+                       "-" + numero;
+        }
+        if (novaFolha) RDprint1->Novapagina();
+        const int b = i * form["LARGURA"] + 5;
+        const int y = form["LINHA_EXTENSO1"];
+        RDprint1->Imp(y, b, "Este cheque destina-se ao pagamento de: ");
+        RDprint1->Imp(y, b + 41, rtl::Copy(titulos, 1, 20));
+        if (rtl::Length(titulos) > 20)
+            for (int linha = 1; linha <= 5; ++linha)
+                RDprint1->Imp(y + linha, b, rtl::Copy(titulos, 21 + 60 * (linha - 1), 60));
+        ++i;
+        novaFolha = i == form["QUANTIDADE_CHEQUES"];
+        if (novaFolha) i = 0;
+    }
+    RDprint1->Fechar();
+}
+
+void TF_Impressao_Cheque_Ferlane::b_versoClick(rtl::TComponent*) {
+    if (TB_Work_Cheque->Active() && !TB_Work_Cheque->IsEmpty()) Impressao_Verso();
+}
+
+} // namespace document_printing
