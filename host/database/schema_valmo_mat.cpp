@@ -1,4 +1,4 @@
-// Objects of the schema VALMO_MAT: the suppliers.
+// Objects of the schema VALMO_MAT: the suppliers, each a person ("F") or a company ("J").
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -8,7 +8,8 @@ const std::vector<SchemaObject>& ValmoMatObjects() {
         {"VALMO_MAT.FORNECEDOR", {R"(CREATE TABLE VALMO_MAT.FORNECEDOR (
                CODIGO_FORNECEDOR  NUMBER(10) NOT NULL PRIMARY KEY,
                RAZAO_SOCIAL       VARCHAR2(60),
-               CGC_CPF            VARCHAR2(14)
+               CGC_CPF            VARCHAR2(14),
+               TIPO_PESSOA        VARCHAR2(1)
              ))"}},
     };
     return objects;
