@@ -1,9 +1,9 @@
 // The view of every item of every electronic payment, titles ("D") and transfers ("T"), with what the payment
 // writers read of an item: its form of payment and its description, the supplier with its address and
-// contact, the beneficiary's account or PIX key with its bank's name and ISPB code, the boleto's, bill's or
-// tax guide's data and the title's amounts. CPF_FORNECEDOR and CPF_FAVORECIDO give a person's CPF as the
-// Pagfor file takes it (the nine digits, "0000", the check digits); DATA_EMISSAO and DATA_DESCONTO are
-// "YYYYMMDD" texts. What depends on the payment (its date, its item count) is added by the host's item query.
+// contact, the beneficiary's account or PIX key, the boleto's, bill's or tax guide's data and the title's
+// amounts. The view holds columns and joins only, so that it also reads on a bare connection of the engine;
+// the host's item query adds what is computed (texts in a layout's form, the beneficiary bank's name and
+// ISPB code) and what depends on the payment (its date, its item count).
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -30,23 +30,11 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                     M.CODIGO_RECEITA_TRIBUTO, M.TIPO_CONTRIBUINTE, M.ID_CONTRIBUINTE, M.EXERCICIO,
                     M.NUMERO_REFERENCIA_TRIBUTO, M.VALOR_OUTRAS_ENTIDADES, M.VALOR_RECEITA_BRUTA_ACUMULADA,
                     D.DESCRICAO DESCRICAO_MODALIDADE, F.TIPO_PESSOA, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,
-                    DECODE(LENGTH(F.CGC_CPF), 11, SUBSTR(F.CGC_CPF, 1, 9) || '0000' || SUBSTR(F.CGC_CPF, 10, 2))
-                      CPF_FORNECEDOR,
-                    DECODE(LENGTH(F.CGC_CPF), 11, SUBSTR(F.CGC_CPF, 1, 9) || '0000' || SUBSTR(F.CGC_CPF, 10, 2))
-                      CPF_FAVORECIDO,
-                    E.EMAIL EMAIL_FORNECEDOR, E.FONE FONE_FORNECEDOR, LTRIM(M.TIPO_CONTA, '0') TIPO_CONTA,
-                    (SELECT B.NOME FROM VALMO_FIN.BANCO B
-                      WHERE LPAD(TO_CHAR(B.CODIGO_BANCO), 3, '0') = LPAD(TRIM(M.CODIGO_BANCO_FORNECEDOR), 3, '0'))
-                      NOME_BANCO_FORNECEDOR,
-                    (SELECT B.CODIGO_ISPB FROM VALMO_FIN.BANCO B
-                      WHERE LPAD(TO_CHAR(B.CODIGO_BANCO), 3, '0') = LPAD(TRIM(M.CODIGO_BANCO_FORNECEDOR), 3, '0'))
-                      CODIGO_ISPB,
-                    M.CONTA_CORRENTE_HSBC, M.DIGITO_CONTA_CORRENTE_HSBC, M.TIPO_CHAVE, M.CHAVE_PIX, M.PIX_QRCODE,
+                    E.EMAIL EMAIL_FORNECEDOR, E.FONE FONE_FORNECEDOR, M.CONTA_CORRENTE_HSBC, M.DIGITO_CONTA_CORRENTE_HSBC, M.TIPO_CHAVE, M.CHAVE_PIX, M.PIX_QRCODE,
                     M.INFORMACAO_PIX, M.LINHA_DIGITAVEL_BOLETO, M.CODIGO_RASTREAMENTO, M.MOEDA,
                     M.RECONHECIMENTO_DIVIDA, M.CODIGO_MOTIVO_ALEGACAO, M.INDICATIVO_FORMA_PAGAMENTO,
                     M.CODIGO_FILIAL, M.INSTRUCAO, M.OBSERVACAO_PAGFOR, M.HORA_CONSULTA_SALDO, M.ORIGEM,
-                    M.NUMERO_TITULO_BANCO, TO_CHAR(M.DATA_EMISSAO, 'YYYYMMDD') DATA_EMISSAO,
-                    TO_CHAR(T.DATA_DESCONTO1, 'YYYYMMDD') DATA_DESCONTO, M.MORA_DIARIA,
+                    M.NUMERO_TITULO_BANCO, M.DATA_EMISSAO DATA_EMISSAO_SEM_FORMATO, M.MORA_DIARIA,
                     M.CODIGO_PARAMETRO_PAG_INSS, M.VALOR_HONORARIO, M.INSCRICAO_ESTADUAL_TRIBUTO,
                     M.CODIGO_DIVIDA_ATIVA, M.NUMERO_PARCELA_NOTIFICACAO, M.ID_FGTS, M.RENAVAM, M.NOVO_RENAVAM,
                     M.PLACA, M.UNIDADE_FEDERATIVA, M.CODIGO_MUNICIPIO
@@ -68,20 +56,11 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                     E.BAIRRO, E.CIDADE, E.CEP, E.UF, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL,
                     NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL,
                     NULL, NULL, 0, 0,
-                    D.DESCRICAO, F.TIPO_PESSOA, F.RAZAO_SOCIAL,
-                    DECODE(LENGTH(F.CGC_CPF), 11, SUBSTR(F.CGC_CPF, 1, 9) || '0000' || SUBSTR(F.CGC_CPF, 10, 2)),
-                    DECODE(LENGTH(F.CGC_CPF), 11, SUBSTR(F.CGC_CPF, 1, 9) || '0000' || SUBSTR(F.CGC_CPF, 10, 2)),
-                    E.EMAIL, E.FONE, LTRIM(X.TIPO_CONTA, '0'),
-                    (SELECT B.NOME FROM VALMO_FIN.BANCO B
-                      WHERE LPAD(TO_CHAR(B.CODIGO_BANCO), 3, '0') = LPAD(TRIM(X.CODIGO_BANCO_FORNECEDOR), 3, '0')),
-                    (SELECT B.CODIGO_ISPB FROM VALMO_FIN.BANCO B
-                      WHERE LPAD(TO_CHAR(B.CODIGO_BANCO), 3, '0') = LPAD(TRIM(X.CODIGO_BANCO_FORNECEDOR), 3, '0')),
-                    X.CONTA_CORRENTE_HSBC, X.DIGITO_CONTA_CORRENTE_HSBC, X.TIPO_CHAVE, X.CHAVE_PIX, NULL,
+                    D.DESCRICAO, F.TIPO_PESSOA, F.RAZAO_SOCIAL, E.EMAIL, E.FONE, X.CONTA_CORRENTE_HSBC, X.DIGITO_CONTA_CORRENTE_HSBC, X.TIPO_CHAVE, X.CHAVE_PIX, NULL,
                     X.INFORMACAO_PIX, NULL, NULL, NULL,
                     NULL, NULL, NULL,
                     NULL, NULL, NULL, NULL, NULL,
-                    NULL, NULL,
-                    NULL, NULL,
+                    NULL, NULL, NULL,
                     NULL, 0, NULL,
                     NULL, NULL, NULL, NULL, NULL,
                     NULL, NULL, NULL

@@ -70,22 +70,26 @@ std::vector<Statement> Marca(const char* who, const char* tag, bool conta) {
              -1}};
 }
 
-// The return readers' item lookup by the company reference the payment file carried.
-Statement Item(const char* who, const std::string& select) {
+// A return reader's lookup of the item that the payment file carried: `from` and `where` name the table and
+// its key, bound to `key`.
+Statement Lookup(const char* who, const std::string& select, const std::string& from, const std::string& where,
+                 const char* key) {
     return {who,
-            {select + " from valmo_fin.item_pagamento_eletronico ", " where sequencial_item_pagamento = :sequencial ",
-             "   and (retorno <> 'O' or retorno is null) "},
-            {{"sequencial", Type::Number, "1"}},
+            {select + from, where, "   and (retorno <> 'O' or retorno is null) "},
+            {{"sequencial", Type::Number, key}},
             1};
 }
 
-// The transfer lookup of the readers that tell transfers apart; item 3 is the first demo transfer.
+// The title item lookup by the company reference (item 1 is the first demo title item).
+Statement Item(const char* who, const std::string& select) {
+    return Lookup(who, select, " from valmo_fin.item_pagamento_eletronico ",
+                  " where sequencial_item_pagamento = :sequencial ", "1");
+}
+
+// The transfer lookup of the readers that tell transfers apart (item 3 is the first demo transfer).
 Statement Transferencia(const char* who, const std::string& select) {
-    return {who,
-            {select + " from valmo_fin.item_pagamento_transferencia ", " where id_item_pagamento_transf = :sequencial ",
-             "   and (retorno <> 'O' or retorno is null) "},
-            {{"sequencial", Type::Number, "3"}},
-            1};
+    return Lookup(who, select, " from valmo_fin.item_pagamento_transferencia ",
+                  " where id_item_pagamento_transf = :sequencial ", "3");
 }
 
 std::vector<Statement> Statements() {

@@ -361,6 +361,45 @@ TEST_P(WriterDemoPayment, OffersWhatTheWriterReadsForEveryFormOfPaymentItKnows) 
 
 INSTANTIATE_TEST_SUITE_P(Payments, WriterDemoPayment, testing::ValuesIn(Writers()));
 
+// What the host's item query computes, for one title of a demo payment.
+struct Computed {
+    int payment;
+    int title;
+    const char* column;
+    const char* value;
+};
+
+void PrintTo(const Computed& c, std::ostream* out) { *out << c.title << " " << c.column; }
+
+class ItemQuery : public DemoDatabase, public testing::TestWithParam<Computed> {};
+
+TEST_P(ItemQuery, ComputesTheColumnsInTheFormTheWritersTakeThem) {
+    const Computed& c = GetParam();
+    auto& envio = ui::CreateForm<host::TF_Enviar_Pagamento_Banco>(application);
+    envio.BindDatabase(database);
+    envio.AbrePagamento(c.payment);
+    db::TQuery& arquivo = *envio.Q_Arquivo;
+    arquivo.SQL().Add("WHERE V.SEQUENCIAL_TITULO_PAGAR = " + std::to_string(c.title));
+    arquivo.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(c.payment);
+    arquivo.ParamByName("DATA_PAGAMENTO").SetAsDate(envio.Q_Pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime());
+    arquivo.Open();
+    EXPECT_EQ(arquivo.FieldByName(c.column).AsString(), c.value);
+}
+
+// Payment 11 is Pagfor's (its dates as YYYYMMDD), 16 HSBC's; titles 1102 and 1603 are a person's, 1101 a
+// company's; 1107 and 1606 are boletos paid two days after their due date.
+INSTANTIATE_TEST_SUITE_P(
+    Payments, ItemQuery,
+    testing::Values(Computed{11, 1102, "CPF_FORNECEDOR", "529982247000025"},
+                    Computed{11, 1102, "CPF_FAVORECIDO", "529982247000025"}, Computed{11, 1101, "CPF_FORNECEDOR", ""},
+                    Computed{11, 1101, "DATA_VENCIMENTO", "20261216"}, Computed{11, 1101, "DATA_EMISSAO", "20261201"},
+                    Computed{11, 1101, "DIAS_ATRASO", "0"}, Computed{11, 1107, "DIAS_ATRASO", "2"},
+                    Computed{16, 1606, "DATA_VENCIMENTO", "14122026"}, Computed{11, 1101, "TIPO_CONTA", "1"},
+                    Computed{11, 1101, "CODIGO_ISPB", "60746948"},
+                    Computed{11, 1103, "NOME_BANCO_FORNECEDOR", "Banco do Brasil S.A."},
+                    Computed{11, 1101, "QTD_PAGAMENTOS", "10"},
+                    Computed{11, 1101, "DESCRICAO_MODALIDADE", "Crédito em conta corrente"}));
+
 class ReturnScreenQuery : public DemoDatabase, public testing::Test {};
 
 TEST_F(ReturnScreenQuery, FindsTheItemOfATitlesFormOfPayment) {
