@@ -11,11 +11,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/scripted_driver.h"
-#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -28,7 +26,7 @@ enum class Batches {
     None,                // one pass over all items
     ModalityThenPurpose, // a null FINALIDADE_DOC selects the items without one
     PurposeThenModality, // FINALIDADE_DOC compared with "="
-    PurposeThenModalitySantander,
+    PurposeThenModalitySantander, // the same, its first line padded with blanks
 };
 
 struct Writer {
