@@ -3,6 +3,7 @@
 
 #include "host/database/packages.h"
 #include "host/database/schema.h"
+#include "host/demo_bank_payments.h"
 #include "host/demo_credits.h"
 #include "host/demo_documents.h"
 #include "host/demo_rows.h"
@@ -10,6 +11,7 @@
 #include "platform/rtl/exceptions.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -35,27 +37,31 @@ const std::vector<DemoSupplier>& DemoSuppliers() {
 }
 
 const std::vector<DemoAccount>& DemoAccounts() {
-    static const std::vector<DemoAccount> accounts = {
-        {1, 1, 104, "CAIXA - PAGAMENTOS A FORNECEDORES"},
-        {2, 2, 341, "ITAU - PAGAMENTOS"},
-    };
+    static const std::vector<DemoAccount> accounts = [] {
+        std::vector<DemoAccount> all = {
+            {1, 1, 104, "CAIXA - PAGAMENTOS A FORNECEDORES"},
+            {2, 2, 341, "ITAU - PAGAMENTOS"},
+        };
+        for (const DemoBankPayment& b : DemoBankPayments()) all.push_back({b.account, 1, b.bank, b.description});
+        return all;
+    }();
     return accounts;
 }
 
 namespace {
 
 constexpr const char* kBanco =
-    "VALMO_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, VERSAO_LEIAUTE_ARQUIVO_PAGFOR, DENSIDADE_GRAVACAO_PAGFOR)";
+    "VALMO_FIN.BANCO (CODIGO_BANCO, NOME, CODIGO_ISPB, VERSAO_LEIAUTE_ARQUIVO_PAGFOR, DENSIDADE_GRAVACAO_PAGFOR)";
 constexpr const char* kEmpresaEndereco =
     "VALMO_FIS.EMPRESA_ENDERECO (CODIGO_EMPRESA, TIPO_INSCRICAO, CNPJ, ENDERECO, CIDADE, CEP, UF)";
 constexpr const char* kFornecedorEndereco =
-    "VALMO_MAT.FORNECEDOR_ENDERECO (CODIGO_FORNECEDOR, TIPO_PESSOA, ENDERECO, BAIRRO, CIDADE, CEP, UF)";
+    "VALMO_MAT.FORNECEDOR_ENDERECO (CODIGO_FORNECEDOR, TIPO_PESSOA, ENDERECO, BAIRRO, CIDADE, CEP, UF, EMAIL, FONE)";
 constexpr const char* kContaCorrente =
     "VALMO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA, "
     "DIGITO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, DESCRICAO)";
 constexpr const char* kParametroPagamentoEletronico =
     "VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_CONVENIO_PAGAMENTO, "
-    "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO)";
+    "DIRETORIO_ARQUIVO_REMESSA, SEQUENCIAL_PAGA_ELETRONICO, LEIAUTE_PAGFOR)";
 constexpr const char* kPagamentoEletronico =
     "VALMO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, CODIGO_EMPRESA, "
     "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, DATA_PAGAMENTO_ARQUIVO, REMESSA_PIX, SITUACAO, NOME_ARQUIVO)";
@@ -71,23 +77,29 @@ constexpr const char* kTransferenciaPagamento =
     "DATA_VENCIMENTO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_COMPENSACAO, COMP_TIPO_SERVICO, "
     "CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, "
     "DIGITO_CONTA_CORRENTE, TIPO_CONTA)";
+// The transfer's item, numbered as the transfer inserted just before it.
+constexpr const char* kItemPagamentoTransferencia = "VALMO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF)";
+constexpr const char* kItemTransferencia = "VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.CURRVAL";
 
 // Banks, addresses, the accounts with their remessa parameters, and the payments with their items; item
 // numbers come from the one sequence in the order the items are inserted (D1, D2, T3 ...).
 const DemoRow kDemoPayments[] = {
-    {kBanco, "104, 'Caixa Econômica Federal', 'CNAB 240', '089', '01600'"},
-    {kBanco, "341, 'Banco Itaú S.A.', 'CNAB 240', '040', '01600'"},
-    {kBanco, "1, 'Banco do Brasil S.A.', 'CNAB 240', '084', '01600'"},
+    {kBanco, "104, 'Caixa Econômica Federal', '00360305', '089', '01600'"},
+    {kBanco, "341, 'Banco Itaú S.A.', '60701190', '040', '01600'"},
+    {kBanco, "1, 'Banco do Brasil S.A.', '00000000', '084', '01600'"},
     {kEmpresaEndereco, "1, 2, '11.444.777/0001-61', 'Rua das Indústrias, 1500', 'Passo Fundo', '99010120', 'RS'"},
     {kEmpresaEndereco, "2, 2, '45.723.174/0001-10', 'Av. Brasil, 2200', 'Carazinho', '99500000', 'RS'"},
-    {kFornecedorEndereco, "101, 'J', 'Rua Paraná, 480', 'Centro', 'Curitiba', '80010-010', 'PR'"},
-    {kFornecedorEndereco, "102, 'J', 'Av. Farrapos, 3120', 'São Geraldo', 'Porto Alegre', '90220-006', 'RS'"},
-    {kFornecedorEndereco, "103, 'F', 'Rua João Pessoa, 77', 'Petrópolis', 'Passo Fundo', '99050-300', 'rs'"},
-    {kFornecedorEndereco, "104, 'F', 'Travessa Ceará, 12', 'Boqueirão', 'Passo Fundo', NULL, 'RS'"},
+    {kFornecedorEndereco, "101, 'J', 'Rua Paraná, 480', 'Centro', 'Curitiba', '80010-010', 'PR', "
+                          "'financeiro@metalurgicaparana.com.br', '4133224455'"},
+    {kFornecedorEndereco, "102, 'J', 'Av. Farrapos, 3120', 'São Geraldo', 'Porto Alegre', '90220-006', 'RS', "
+                          "'cobranca@transportesrg.com.br', '5132109876'"},
+    {kFornecedorEndereco, "103, 'F', 'Rua João Pessoa, 77', 'Petrópolis', 'Passo Fundo', '99050-300', 'rs', "
+                          "'joao.souza@email.com.br', '54999887766'"},
+    {kFornecedorEndereco, "104, 'F', 'Travessa Ceará, 12', 'Boqueirão', 'Passo Fundo', NULL, 'RS', NULL, NULL"},
     {kContaCorrente, "1, 1, 104, '0432', '1', '000123456', '7', 'CAIXA - PAGAMENTOS A FORNECEDORES'"},
     {kContaCorrente, "2, 2, 341, '1572', '0', '45871', '3X', 'ITAU - PAGAMENTOS'"},
-    {kParametroPagamentoEletronico, "1, '12345', 'remessa/', 0"},
-    {kParametroPagamentoEletronico, "2, '000987654321', 'remessa/', 0"},
+    {kParametroPagamentoEletronico, "1, '12345', 'remessa/', 0, 'CNAB 240'"},
+    {kParametroPagamentoEletronico, "2, '000987654321', 'remessa/', 0, 'CNAB 240'"},
     {kPagamentoEletronico, "1, 5120, 1, 1, TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL, 0, 'A', NULL"},
     {kPagamentoEletronico, "2, 5121, 2, 2, TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL, 1, 'A', NULL"},
     {kPagamentoEletronico, "3, 5122, 1, 1, TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL, 0, 'A', NULL"},
@@ -111,10 +123,12 @@ const DemoRow kDemoPayments[] = {
     {kTransferenciaPagamento,
      "VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, 1, 102, 2500, "
      "TO_DATE('16/12/2026', 'DD/MM/YYYY'), '41', '01', '018', '01', '041', '0100', '8', '3344556', '2', '01'"},
+    {kItemPagamentoTransferencia, kItemTransferencia},
     // DOC to a person, without a purpose code.
     {kTransferenciaPagamento,
      "VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, 1, 104, 320.75, "
      "TO_DATE('16/12/2026', 'DD/MM/YYYY'), '03', NULL, '700', '01', '104', '2210', '4', '1002003', '5', '01'"},
+    {kItemPagamentoTransferencia, kItemTransferencia},
     // Boletos: one with its printed amount and due factor, one whose bar code the writer builds.
     {kTituloPagar, "1003, 1, 102, 'BOL-7781', '04', TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('16/12/2026', "
                    "'DD/MM/YYYY'), 850, 0, 0, 0, 1.5, 2, 0, NULL, NULL, 0, NULL"},
@@ -182,6 +196,7 @@ const DemoRow kDemoPayments[] = {
     {kTransferenciaPagamento,
      "VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, 2, 102, 1800, "
      "TO_DATE('16/12/2026', 'DD/MM/YYYY'), '01', '01', '000', '01', '341', '1572', '0', '99881', '4', '01'"},
+    {kItemPagamentoTransferencia, kItemTransferencia},
 };
 
 } // namespace
@@ -205,17 +220,19 @@ void FillDemoDatabase(db::TDatabase& database) {
     }
     db::TQuery supplier(nullptr);
     supplier.SetDatabase(&database);
-    supplier.SQL().SetText("INSERT INTO VALMO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC_CPF) "
-                           "VALUES (:codigo, :razao, :documento)");
+    supplier.SQL().SetText("INSERT INTO VALMO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC_CPF, TIPO_PESSOA) "
+                           "VALUES (:codigo, :razao, :documento, :tipo)");
     for (const DemoSupplier& s : DemoSuppliers()) {
         supplier.ParamByName("codigo").SetAsInteger(s.code);
         supplier.ParamByName("razao").SetAsString(s.name);
         supplier.ParamByName("documento").SetAsString(s.cgcCpf);
+        supplier.ParamByName("tipo").SetAsString(std::strlen(s.cgcCpf) == 11 ? "F" : "J");
         supplier.ExecSQL();
     }
     RunDemoStatement(database, "INSERT INTO VALMO.CONFIG_VALMO (VALIDAR_CNPJ_CPF, PLANO_CONTAS_UNIFICADO, "
                                "OBRIGATORIO_BANCO_PAGAR) VALUES (1, 0, 1)");
     InsertDemoRows(database, kDemoPayments);
+    FillDemoBankPayments(database);
     FillDemoDocuments(database);
     FillDemoCredits(database);
 }

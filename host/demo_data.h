@@ -15,7 +15,8 @@ struct DemoCompany {
 };
 const std::vector<DemoCompany>& DemoCompanies();
 
-// The demo suppliers (code, name, CNPJ of 14 or CPF of 11 digits with valid check digits).
+// The demo suppliers (code, name, CNPJ of 14 or CPF of 11 digits with valid check digits); one with a CPF
+// is a person ("F"), the others companies ("J").
 struct DemoSupplier {
     int code;
     const char* name;
@@ -23,7 +24,8 @@ struct DemoSupplier {
 };
 const std::vector<DemoSupplier>& DemoSuppliers();
 
-// The demo paying accounts (key, company, bank code), each with its remessa parameters.
+// The demo paying accounts (key, company, bank code), each with its remessa parameters: the two of the main
+// demo and those of DemoBankPayments().
 struct DemoAccount {
     int key;
     int company;

@@ -30,4 +30,13 @@ void InsertDemoRows(db::TDatabase& database, const char* into, std::initializer_
         Insert(database, {into, v});
 }
 
+void InsertDemoColumns(db::TDatabase& database, const std::string& table, std::span<const DemoColumn> columns) {
+    std::string names, values;
+    for (const DemoColumn& c : columns) {
+        names += (names.empty() ? "" : ", ") + std::string(c.name);
+        values += (values.empty() ? "" : ", ") + c.value;
+    }
+    RunDemoStatement(database, "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")");
+}
+
 } // namespace host

@@ -26,4 +26,13 @@ void InsertDemoRows(db::TDatabase& database, std::span<const DemoRow> rows);
 // Inserts rows of one table, `into` naming the table and its columns.
 void InsertDemoRows(db::TDatabase& database, const char* into, std::initializer_list<const char*> values);
 
+// One column of a demo row built from parts: its name and its value as an SQL literal or expression.
+struct DemoColumn {
+    const char* name;
+    std::string value;
+};
+
+// Inserts one row into `table` with the given columns.
+void InsertDemoColumns(db::TDatabase& database, const std::string& table, std::span<const DemoColumn> columns);
+
 } // namespace host

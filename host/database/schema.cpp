@@ -10,7 +10,8 @@ namespace host::database {
 std::vector<const SchemaObject*> SchemaObjects() {
     std::vector<const SchemaObject*> all;
     for (const auto* list : {&ValmoObjects(), &ValmoFisObjects(), &ValmoFinObjects(), &ValmoMatObjects(),
-                             &DocumentObjects(), &PaymentObjects(), &CreditObjects()})
+                             &DocumentObjects(), &PaymentObjects(), &PaymentItemObjects(),
+                             &CreditObjects()})
         for (const SchemaObject& o : *list) all.push_back(&o);
     return all;
 }

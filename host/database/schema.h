@@ -27,6 +27,8 @@ const std::vector<SchemaObject>& ValmoMatObjects();
 const std::vector<SchemaObject>& DocumentObjects();
 // The electronic payments' objects, of several schemas, created after the schemas' own.
 const std::vector<SchemaObject>& PaymentObjects();
+// The view of the payments' items, created after the payments' objects.
+const std::vector<SchemaObject>& PaymentItemObjects();
 
 // The credit identification's objects, of several schemas, created after the payments' ones.
 const std::vector<SchemaObject>& CreditObjects();

@@ -1,7 +1,8 @@
 // Objects of the electronic payments: banks with their default account, the companies' and suppliers'
 // addresses, the bank accounts with their agency and remessa parameters, the payments, the payable titles
-// with their forms of payment, the transfers, the sequence both kinds of item take their number from, and
-// the view of a payment's items.
+// with their forms of payment, the transfers with their items, the descriptions of the forms of payment and
+// the sequence both kinds of item take their number from. The view of a payment's items is in
+// schema_payment_items.cpp.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -24,12 +25,15 @@ const std::vector<SchemaObject>& PaymentObjects() {
                BAIRRO             VARCHAR2(40),
                CIDADE             VARCHAR2(40),
                CEP                VARCHAR2(10),
-               UF                 VARCHAR2(2)
+               UF                 VARCHAR2(2),
+               EMAIL              VARCHAR2(100),
+               FONE               VARCHAR2(20)
              ))"}},
+        // CODIGO_ISPB: the bank's number in the instant payment system, which PIX transfers name.
         {"VALMO_FIN.BANCO", {R"(CREATE TABLE VALMO_FIN.BANCO (
                CODIGO_BANCO                   NUMBER(3) NOT NULL PRIMARY KEY,
                NOME                           VARCHAR2(40),
-               LEIAUTE_PAGFOR                 VARCHAR2(10),
+               CODIGO_ISPB                    VARCHAR2(8),
                VERSAO_LEIAUTE_ARQUIVO_PAGFOR  VARCHAR2(3),
                DENSIDADE_GRAVACAO_PAGFOR      VARCHAR2(5),
                SEQUENCIAL_CONTA_CORRENTE      NUMBER(10),
@@ -64,11 +68,21 @@ const std::vector<SchemaObject>& PaymentObjects() {
                ATIVA                      VARCHAR2(1),
                CODIGO_INDICE              NUMBER(5)
              ))"}},
+        // An account's remessa parameters. LEIAUTE_PAGFOR is the file layout the bank takes from this account
+        // ("CNAB 240", "CNAB 500" ...): one bank can take two, as Bradesco takes Pagfor and CNAB 240.
+        // IDENTIFICACAO_EMPRESA is the company's code at the bank; the HSBC and Santander columns hold the
+        // account and agreement in those banks' own forms; CONTA_COMPLEMENTAR is Pagfor's complementary account.
         {"VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO", {R"(CREATE TABLE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (
                SEQUENCIAL_CONTA_CORRENTE   NUMBER(10) NOT NULL PRIMARY KEY,
                CODIGO_CONVENIO_PAGAMENTO   VARCHAR2(20),
                DIRETORIO_ARQUIVO_REMESSA   VARCHAR2(250),
-               SEQUENCIAL_PAGA_ELETRONICO  NUMBER(10)
+               SEQUENCIAL_PAGA_ELETRONICO  NUMBER(10),
+               LEIAUTE_PAGFOR              VARCHAR2(10),
+               IDENTIFICACAO_EMPRESA       VARCHAR2(20),
+               CODIGO_CONVENIO_SANTANDER   VARCHAR2(20),
+               NUMERO_CONTA_HSBC           VARCHAR2(12),
+               DIGITO_CONTA_HSBC           VARCHAR2(1),
+               CONTA_COMPLEMENTAR          VARCHAR2(7)
              ))"}},
         {"VALMO_FIN.PAGAMENTO_ELETRONICO", {R"(CREATE TABLE VALMO_FIN.PAGAMENTO_ELETRONICO (
                SEQUENCIAL_PAGAMENTO       NUMBER(10) NOT NULL PRIMARY KEY,
@@ -106,15 +120,16 @@ const std::vector<SchemaObject>& PaymentObjects() {
                CODIGO_BANCO              NUMBER(3),
                ORIGEM                    VARCHAR2(1)
              ))"}},
-        // A title's form of payment in one electronic payment: the beneficiary's account, the boleto's bar
-        // code or the tax guide's data.
+        // A title's form of payment in one electronic payment: the beneficiary's account (also in HSBC's form)
+        // or PIX key, the boleto's bar code and tracking code, the bill's or tax guide's data, and what the
+        // payment files carry of the title itself (its issue date, daily interest, the bank's title number).
         {"VALMO_FIN.TITULO_PAGAR_MODALIDADE",
          {R"(CREATE TABLE VALMO_FIN.TITULO_PAGAR_MODALIDADE (
                ID_TITULO_PAGAR_MODALIDADE     NUMBER(15) NOT NULL PRIMARY KEY,
                SEQUENCIAL_TITULO_PAGAR        NUMBER(15) NOT NULL,
                SEQUENCIAL_PAGAMENTO           NUMBER(10),
                VALOR_PAGAMENTO                NUMBER(15,2),
-               MODALIDADE_PAGAMENTO           VARCHAR2(2),
+               MODALIDADE_PAGAMENTO           VARCHAR2(3),
                FINALIDADE_DOC                 VARCHAR2(5),
                CODIGO_COMPENSACAO             VARCHAR2(3),
                COMP_TIPO_SERVICO              VARCHAR2(2),
@@ -150,7 +165,38 @@ const std::vector<SchemaObject>& PaymentObjects() {
                EXERCICIO                      VARCHAR2(8),
                NUMERO_REFERENCIA_TRIBUTO      VARCHAR2(17),
                VALOR_OUTRAS_ENTIDADES         NUMBER(15,2),
-               VALOR_RECEITA_BRUTA_ACUMULADA  NUMBER(15,2)
+               VALOR_RECEITA_BRUTA_ACUMULADA  NUMBER(15,2),
+               CONTA_CORRENTE_HSBC            VARCHAR2(12),
+               DIGITO_CONTA_CORRENTE_HSBC     VARCHAR2(1),
+               TIPO_CHAVE                     VARCHAR2(3),
+               CHAVE_PIX                      VARCHAR2(99),
+               PIX_QRCODE                     VARCHAR2(500),
+               INFORMACAO_PIX                 VARCHAR2(65),
+               LINHA_DIGITAVEL_BOLETO         VARCHAR2(50),
+               CODIGO_RASTREAMENTO            VARCHAR2(16),
+               MOEDA                          VARCHAR2(1),
+               RECONHECIMENTO_DIVIDA          VARCHAR2(2),
+               CODIGO_MOTIVO_ALEGACAO         VARCHAR2(4),
+               INDICATIVO_FORMA_PAGAMENTO     VARCHAR2(2),
+               CODIGO_FILIAL                  VARCHAR2(3),
+               INSTRUCAO                      VARCHAR2(40),
+               OBSERVACAO_PAGFOR              VARCHAR2(40),
+               HORA_CONSULTA_SALDO            VARCHAR2(4),
+               ORIGEM                         VARCHAR2(1),
+               NUMERO_TITULO_BANCO            VARCHAR2(15),
+               DATA_EMISSAO                   DATE,
+               MORA_DIARIA                    NUMBER(15,2),
+               CODIGO_PARAMETRO_PAG_INSS      VARCHAR2(4),
+               VALOR_HONORARIO                NUMBER(15,2),
+               INSCRICAO_ESTADUAL_TRIBUTO     VARCHAR2(14),
+               CODIGO_DIVIDA_ATIVA            VARCHAR2(13),
+               NUMERO_PARCELA_NOTIFICACAO     VARCHAR2(13),
+               ID_FGTS                        VARCHAR2(16),
+               RENAVAM                        VARCHAR2(9),
+               NOVO_RENAVAM                   VARCHAR2(12),
+               PLACA                          VARCHAR2(8),
+               UNIDADE_FEDERATIVA             VARCHAR2(2),
+               CODIGO_MUNICIPIO               VARCHAR2(7)
              ))",
           "CREATE INDEX VALMO_FIN.IX_TITULO_PAGAR_MODALIDADE_PAG ON VALMO_FIN.TITULO_PAGAR_MODALIDADE "
           "(SEQUENCIAL_PAGAMENTO)"}},
@@ -161,7 +207,7 @@ const std::vector<SchemaObject>& PaymentObjects() {
                CODIGO_FORNECEDOR          NUMBER(10),
                VALOR                      NUMBER(15,2),
                DATA_VENCIMENTO            DATE,
-               MODALIDADE_PAGAMENTO       VARCHAR2(2),
+               MODALIDADE_PAGAMENTO       VARCHAR2(3),
                FINALIDADE_DOC             VARCHAR2(5),
                CODIGO_COMPENSACAO         VARCHAR2(3),
                COMP_TIPO_SERVICO          VARCHAR2(2),
@@ -170,51 +216,28 @@ const std::vector<SchemaObject>& PaymentObjects() {
                DIGITO_AGENCIA_FORNECEDOR  VARCHAR2(1),
                CONTA_CORRENTE             VARCHAR2(12),
                DIGITO_CONTA_CORRENTE      VARCHAR2(2),
-               TIPO_CONTA                 VARCHAR2(2)
+               TIPO_CONTA                 VARCHAR2(2),
+               CONTA_CORRENTE_HSBC        VARCHAR2(12),
+               DIGITO_CONTA_CORRENTE_HSBC VARCHAR2(1),
+               TIPO_CHAVE                 VARCHAR2(3),
+               CHAVE_PIX                  VARCHAR2(99),
+               INFORMACAO_PIX             VARCHAR2(65)
              ))",
           "CREATE INDEX VALMO_FIN.IX_TRANSFERENCIA_PAGAMENTO_PAG ON VALMO_FIN.TRANSFERENCIA_PAGAMENTO "
           "(SEQUENCIAL_PAGAMENTO)"}},
+        // A transfer's item as the return readers look it up: its number is the transfer's
+        // SEQUENCIAL_ITEM_PAGAMENTO; an item whose RETORNO is 'O' is matched no more.
+        {"VALMO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA", {R"(CREATE TABLE VALMO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (
+               ID_ITEM_PAGAMENTO_TRANSF  NUMBER(15) NOT NULL PRIMARY KEY,
+               RETORNO                   VARCHAR2(1)
+             ))"}},
+        {"VALMO_FIN.MODALIDADE_PAGAMENTO_ELETRONICO",
+         {R"(CREATE TABLE VALMO_FIN.MODALIDADE_PAGAMENTO_ELETRONICO (
+               MODALIDADE_PAGAMENTO  VARCHAR2(3) NOT NULL PRIMARY KEY,
+               DESCRICAO             VARCHAR2(60)
+             ))"}},
         // Title items and transfers take their number from it, so that TIPO and number name one item only.
         {"VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO", {"CREATE SEQUENCE VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO"}},
-        // Every item of every payment, titles ("D") and transfers ("T"), with what the writers read of it.
-        {"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO", {R"(CREATE VIEW VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO AS
-             SELECT 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO, M.SEQUENCIAL_PAGAMENTO, T.SEQUENCIAL_TITULO_PAGAR,
-                    M.ID_TITULO_PAGAR_MODALIDADE, T.CODIGO_FORNECEDOR, F.CGC_CPF CGC_FORNECEDOR,
-                    M.MODALIDADE_PAGAMENTO, M.FINALIDADE_DOC, T.NUMERO_TITULO, T.TIPO_DOCUMENTO,
-                    M.VALOR_PAGAMENTO VALOR_BRUTO, T.ABATIMENTO, T.DESPESAS, T.TAXA_BOLETO, T.VALOR_MORA, T.MULTA,
-                    T.DESCONTO, T.TIPO_DESCONTO, T.DATA_DESCONTO1, T.DESCONTO_DIARIO, T.DATA_VENCIMENTO_ORIGINAL,
-                    T.DATA_VENCIMENTO DATA_VENCIMENTO_SEM_FORMATO, M.CODIGO_COMPENSACAO, M.COMP_TIPO_SERVICO,
-                    M.CODIGO_BANCO_FORNECEDOR, M.CODIGO_AGENCIA_FORNECEDOR, M.DIGITO_AGENCIA_FORNECEDOR,
-                    M.CONTA_CORRENTE, M.DIGITO_CONTA_CORRENTE, M.TIPO_CONTA TIPO_CONTA_TITULO_PAGAR,
-                    F.RAZAO_SOCIAL RAZAO_SOCIAL_FAVORECIDO, E.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO,
-                    F.CGC_CPF CNPJ_FAVORECIDO, E.ENDERECO ENDERECO_FORNECEDOR, E.BAIRRO BAIRRO_FORNECEDOR,
-                    E.CIDADE CIDADE_FORNECEDOR, E.CEP CEP_FORNECEDOR, E.UF UF_FORNECEDOR, M.CARTEIRA,
-                    M.NOSSO_NUMERO, M.CAMPO_LIVRE, M.DIGITO_CODIGO_BARRA, M.CODIGO_INDICE, M.FATOR_VENCIMENTO,
-                    M.VALOR_DOCUMENTO, M.TIPO_PESSOA_PAGADOR, M.CNPJ_CPF_PAGADOR, M.RAZAO_SOCIAL_PAGADOR,
-                    M.TIPO_PESSOA_SACADOR, M.CNPJ_CPF_SACADOR, M.RAZAO_SOCIAL_SACADOR, M.CODIGO_BARRA_BOLETO,
-                    M.DATA_VENCIMENTO_BOLETO, M.DATA_PAGAMENTO_BOLETO, M.PAGAMENTO_FGTS,
-                    M.NUMERO_LACRE_CONECT_SOCIAL, M.DIGITO_LACRE_CONECT_SOCIAL, M.NOME_CONTRIBUINTE,
-                    M.CODIGO_RECEITA_TRIBUTO, M.TIPO_CONTRIBUINTE, M.ID_CONTRIBUINTE, M.EXERCICIO,
-                    M.NUMERO_REFERENCIA_TRIBUTO, M.VALOR_OUTRAS_ENTIDADES, M.VALOR_RECEITA_BRUTA_ACUMULADA
-               FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE M, VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO I,
-                    VALMO_FIN.TITULO_PAGAR T, VALMO_MAT.FORNECEDOR F, VALMO_MAT.FORNECEDOR_ENDERECO E
-              WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE
-                AND T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR
-                AND F.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR
-                AND E.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR
-             UNION ALL
-             SELECT 'T', X.SEQUENCIAL_ITEM_PAGAMENTO, X.SEQUENCIAL_PAGAMENTO, 0, NULL,
-                    X.CODIGO_FORNECEDOR, F.CGC_CPF, X.MODALIDADE_PAGAMENTO, X.FINALIDADE_DOC, NULL, NULL, X.VALOR,
-                    0, 0, 0, 0, 0, 0, NULL, NULL, 0, X.DATA_VENCIMENTO, X.DATA_VENCIMENTO,
-                    X.CODIGO_COMPENSACAO, X.COMP_TIPO_SERVICO, X.CODIGO_BANCO_FORNECEDOR,
-                    X.CODIGO_AGENCIA_FORNECEDOR, X.DIGITO_AGENCIA_FORNECEDOR, X.CONTA_CORRENTE,
-                    X.DIGITO_CONTA_CORRENTE, X.TIPO_CONTA, F.RAZAO_SOCIAL, E.TIPO_PESSOA, F.CGC_CPF, E.ENDERECO,
-                    E.BAIRRO, E.CIDADE, E.CEP, E.UF, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL,
-                    NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL,
-                    NULL, NULL, 0, 0
-               FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO X, VALMO_MAT.FORNECEDOR F, VALMO_MAT.FORNECEDOR_ENDERECO E
-              WHERE F.CODIGO_FORNECEDOR (+) = X.CODIGO_FORNECEDOR
-                AND E.CODIGO_FORNECEDOR (+) = X.CODIGO_FORNECEDOR)"}},
     };
     return objects;
 }

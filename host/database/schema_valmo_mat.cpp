@@ -1,4 +1,4 @@
-// Objects of the schema VALMO_MAT: the suppliers.
+// Objects of the schema VALMO_MAT: the suppliers, each a person ("F") or a company ("J").
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -14,7 +14,8 @@ const std::vector<SchemaObject>& ValmoMatObjects() {
                CIDADE             VARCHAR2(40),
                UF                 VARCHAR2(2),
                CGC                VARCHAR2(18),
-               CODIGO_CONTA_CONTABIL NUMBER(10)
+               CODIGO_CONTA_CONTABIL NUMBER(10),
+               TIPO_PESSOA        VARCHAR2(1)
              ))"}},
     };
     return objects;

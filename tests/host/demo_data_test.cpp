@@ -1,5 +1,5 @@
-// The demo database: what init writes, suppliers whose CNPJ or CPF passes the check digits, and payment
-// items numbered from one sequence.
+// The demo database: what init writes, suppliers whose CNPJ or CPF passes the check digits, payment items
+// numbered from one sequence and transfers with their transfer items.
 #include "base/check_digits.h"
 #include "host/demo_data.h"
 #include "platform/db/query.h"
@@ -34,6 +34,11 @@ TEST(DemoData, FillsCompaniesSuppliersAndConfiguration) {
     EXPECT_EQ(count("VALMO_FIN.CONTA_CORRENTE C, VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO R "
                     "WHERE R.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
               static_cast<int>(host::DemoAccounts().size()));
+    // Every transfer has its transfer item, which the return readers look up.
+    EXPECT_EQ(count("VALMO_FIN.TRANSFERENCIA_PAGAMENTO X WHERE NOT EXISTS (SELECT 1 FROM "
+                    "VALMO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA T WHERE T.ID_ITEM_PAGAMENTO_TRANSF = "
+                    "X.SEQUENCIAL_ITEM_PAGAMENTO)"),
+              0);
     // Title items and transfers number from one sequence: TIPO and number name one item only.
     EXPECT_EQ(count("(SELECT DISTINCT SEQUENCIAL_ITEM_PAGAMENTO FROM VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO)"),
               count("VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO"));
