@@ -8,5 +8,7 @@ namespace host {
 // NAME: cheques (the cheque printing screen), creditos (the credit identification list). 0 when the screen
 // was shown and closed; an unknown name raises naming the known ones.
 int ScreenJob(const JobContext& context);
+// The screens' names.
+std::vector<std::string> ScreenNames();
 
 } // namespace host
