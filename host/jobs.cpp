@@ -60,21 +60,27 @@ void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
 
 } // namespace
 
+int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work) {
+    int status = 0;
+    try {
+        status = work();
+    } catch (...) {
+        plugin.LibExit();
+        throw;
+    }
+    plugin.LibExit();
+    return status;
+}
+
 int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work) {
     db::TDatabase database(nullptr);
     OpenErpDatabase(database, context.line.database);
     return InTransaction(database, [&] {
         const Plugin plugin(context.pluginPath);
-        int status = 0;
-        try {
+        return ReleasingPlugin(plugin, [&] {
             plugin.DBSync(database);
-            status = work(plugin, database);
-        } catch (...) {
-            plugin.LibExit();
-            throw;
-        }
-        plugin.LibExit();
-        return status;
+            return work(plugin, database);
+        });
     });
 }
 
@@ -128,11 +134,13 @@ int Demo(const JobContext& context) {
         {
             const Plugin plugin(context.pluginPath);
             context.out << "plug-in loaded: " << plugin.Library().Path() << "\n";
-            plugin.DBSync(database);
-            context.out << "DBSync: the library took the connection; session rows left: " << SessionRowCount(database)
-                        << "\n";
-            SendDemoPayment(plugin, database, folder.Path() / "remessa", context.out);
-            plugin.LibExit();
+            ReleasingPlugin(plugin, [&] {
+                plugin.DBSync(database);
+                context.out << "DBSync: the library took the connection; session rows left: "
+                            << SessionRowCount(database) << "\n";
+                SendDemoPayment(plugin, database, folder.Path() / "remessa", context.out);
+                return 0;
+            });
             context.out << "LibExit: the library objects were released\n";
         }
         context.out << "plug-in unloaded\n";
