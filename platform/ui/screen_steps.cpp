@@ -85,8 +85,18 @@ bool NamesAControl(const TLabel& label) {
     return false;
 }
 
+// "NAME (current row N; selected rows A, B):", counting from 1, and the rows under their header.
 void GridState(const TDBGrid& grid, std::ostream& out) {
-    out << grid.Name() << ":\n";
+    out << grid.Name();
+    if (grid.CurrentRow() >= 0) {
+        out << " (current row " << grid.CurrentRow() + 1;
+        std::string selected;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.RowSelected(r)) selected += (selected.empty() ? "" : ", ") + std::to_string(r + 1);
+        if (!selected.empty()) out << "; selected rows " << selected;
+        out << ")";
+    }
+    out << ":\n";
     for (int c = 0; c < grid.ColumnCount(); ++c)
         out << (c ? "\t" : "") << grid.ColumnTitle(c);
     out << "\n";

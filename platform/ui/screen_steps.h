@@ -48,8 +48,8 @@ void TypeInCell(TForm& form, const std::string& grid, int row, const std::string
 
 // The form as a person sees it: "form: CAPTION (NAME)"; then each visible control in the order of its
 // parent, "NAME [LABEL]: VALUE" (a label that names the control is not listed itself; " (disabled)"
-// follows a disabled one); each grid as "NAME:" and its rows as tab-separated lines under a header of
-// column titles.
+// follows a disabled one); each grid as "NAME (current row N; selected rows A, B):" and its rows as
+// tab-separated lines under a header of column titles.
 std::string FormState(TForm& form);
 
 } // namespace steps

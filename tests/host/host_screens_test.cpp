@@ -19,7 +19,8 @@ protected:
     }
 };
 
-// Bank 756 brings its agency and account; the printed cheque 999 is added to the unprinted ones.
+// Bank 756 brings its agency and account; the printed cheque 999 is added to the unprinted ones, and two
+// rows are chosen.
 const std::string kCheques = "# the cheques of bank 756\n"
                              "> set AdrockSpinEdit1 756\n"
                              "> press AdrockSpinEdit1 Tab\n"
@@ -36,6 +37,7 @@ const std::string kCheques = "# the cheques of bank 756\n"
                              "> rows DBGrid1 2\n"
                              "> click B_Sair\n"
                              "> click b_cancela\n"
+                             "> rows DBGrid1 4 2\n"
                              "> show\n";
 
 TEST_F(HostScreens, AScriptFillsTheChequeListAddsACheckAndPrintsTheListWithItsTotal) {
@@ -44,7 +46,8 @@ TEST_F(HostScreens, AScriptFillsTheChequeListAddsACheckAndPrintsTheListWithItsTo
     for (const char* part :
          {"[step] line 2: set AdrockSpinEdit1 756\n", "form: Impressão dos Cheques (F_Impressao_Cheque_Ferlane)\n",
           "AdrockSpinEdit1 [Banco]: 756\nb_conta: \nEdit2: BANCOOB\nEdit1 [Agência]: 1234\n",
-          "DBGrid1:\nDocumento\tNominal\tValor\n-\tAGROPECUARIA BOA VISTA LTDA\t320,40\n"
+          "DBGrid1 (current row 2; selected rows 2, 4):\nDocumento\tNominal\tValor\n-\tAGROPECUARIA BOA VISTA "
+          "LTDA\t320,40\n"
           "-\tMETALURGICA PARANA LTDA\t1.500,00\n-\tTRANSPORTES RIO GRANDE S/A\t89,90\n"
           "999\tJOAO CARLOS DE SOUZA\t50,00\n",
           "DBEdit1 [Valor Total]: 1960,3 (disabled)\n", "[form] Impressão dos Cheques -> Cancel\n"})
@@ -61,7 +64,7 @@ TEST_F(HostScreens, AStepThatCannotBeTakenStopsTheJobWithItsLine) {
          "[error] Answers line 15 (click B_Sari): F_Impressao_Cheque_Adiciona_Ferlane has no component B_Sari\n"},
         {"> click b_executa\n> click b_adiciona\n", "> click b_exclui\n",
          "[error] Answers line 8 (click b_exclui): Cannot click b_exclui: it is disabled\n"},
-        {"> show\n", "> tick Edit2\n", "[error] Answers line 17 (tick Edit2): Edit2 is a TEdit, not a check box\n"},
+        {"> show\n", "> tick Edit2\n", "[error] Answers line 18 (tick Edit2): Edit2 is a TEdit, not a check box\n"},
     };
     for (const Case& c : cases) {
         std::string steps = kCheques;
@@ -80,14 +83,14 @@ TEST_F(HostScreens, AScriptListsThePendingCredits) {
                                               "> set AdrockDateTimeEdit1 01/12/2026\n"
                                               "> set AdrockDateTimeEdit2 31/12/2026\n> click b_executa\n> show\n");
     EXPECT_EQ(run.status, 0) << run.output;
-    for (
-        const char* part :
-        {"CheckBox1: [x] Pendentes\nCheckBox2: [ ] Identificados\nCheckBox3: [ ] Estornados\n",
-         "DBGrid1:\nOrigem\tConta\tData\tHistórico\tDocumento\tCliente\tRazão Social\tValor\tData Identificação\tValor "
-         "Identificado\tValor Pendente\n"
-         "M\t12345-6\t15/12/2026\tDEPOSITO NAO IDENTIFICADO\t100201\t\t\t1.500,00\t\t\t1.500,00\n"
-         "R\t12345-6\t15/12/2026\tCREDITO DO EXTRATO\t558813\t303\tCOOPERATIVA MISTA SAO JOAO\t3.000,00\t\t\t1.000,00\n"
-         "M\t12345-6\t10/12/2026\tDEPOSITO NAO IDENTIFICADO\t100198\t\t\t780,00\t\t\t480,00\n"})
+    for (const char* part : {"CheckBox1: [x] Pendentes\nCheckBox2: [ ] Identificados\nCheckBox3: [ ] Estornados\n",
+                             "DBGrid1 (current row 1):\nOrigem\tConta\tData\tHistórico\tDocumento\tCliente\tRazão "
+                             "Social\tValor\tData Identificação\tValor "
+                             "Identificado\tValor Pendente\n"
+                             "M\t12345-6\t15/12/2026\tDEPOSITO NAO IDENTIFICADO\t100201\t\t\t1.500,00\t\t\t1.500,00\n"
+                             "R\t12345-6\t15/12/2026\tCREDITO DO EXTRATO\t558813\t303\tCOOPERATIVA MISTA SAO "
+                             "JOAO\t3.000,00\t\t\t1.000,00\n"
+                             "M\t12345-6\t10/12/2026\tDEPOSITO NAO IDENTIFICADO\t100198\t\t\t780,00\t\t\t480,00\n"})
         EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
 }
 
