@@ -19,6 +19,16 @@ namespace ui::steps {
 
 namespace {
 
+// A caption as a person reads it: "&" marks the accelerator's letter, "&&" is an ampersand.
+std::string Shown(std::string_view caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i; // the mark goes; of "&&" one stays
+        out += caption[i];
+    }
+    return out;
+}
+
 template <typename T> T& FindAs(TForm& form, const std::string& name, const char* kind) {
     rtl::TComponent& found = Find(form, name);
     T* typed = dynamic_cast<T*>(&found);
@@ -109,15 +119,18 @@ void GridState(const TDBGrid& grid, std::ostream& out) {
 
 std::string ValueOf(const TControl& control) {
     if (const auto* box = dynamic_cast<const TCheckBox*>(&control))
-        return (box->Checked() ? "[x] " : "[ ] ") + box->Caption();
+        return (box->Checked() ? "[x] " : "[ ] ") + Shown(box->Caption());
     if (const auto* radio = dynamic_cast<const TRadioButton*>(&control))
-        return (radio->Checked() ? "(o) " : "( ) ") + radio->Caption();
+        return (radio->Checked() ? "(o) " : "( ) ") + Shown(radio->Caption());
     if (const auto* group = dynamic_cast<const TRadioGroup*>(&control))
-        return group->ItemIndex() >= 0 ? group->Items()[group->ItemIndex()] : std::string();
+        return group->ItemIndex() >= 0 ? Shown(group->Items()[group->ItemIndex()]) : std::string();
     if (const auto* pages = dynamic_cast<const TPageControl*>(&control))
-        return pages->ActivePage() ? pages->ActivePage()->Caption() : std::string();
+        return pages->ActivePage() ? Shown(pages->ActivePage()->Caption()) : std::string();
     if (const auto* status = dynamic_cast<const TStatusBar*>(&control)) return status->SimpleText;
-    return control.Text();
+    // What a person typed or a field holds is shown as it is; a caption without its accelerator mark.
+    if (dynamic_cast<const TCustomEdit*>(&control) || dynamic_cast<const TDBLookupComboBox*>(&control))
+        return control.Text();
+    return Shown(control.Text());
 }
 
 // Containers show their controls, not a value of their own.
@@ -138,7 +151,7 @@ void ControlsState(const TWinControl& parent, std::ostream& out) {
         const auto* label = dynamic_cast<const TLabel*>(&control);
         if (!IsContainer(control) && !(label && NamesAControl(*label))) {
             out << control.Name();
-            if (const TLabel* named = LabelOf(control)) out << " [" << named->Caption() << "]";
+            if (const TLabel* named = LabelOf(control)) out << " [" << Shown(named->Caption()) << "]";
             out << ": " << ValueOf(control) << (control.Usable() ? "" : " (disabled)") << "\n";
         }
         if (const auto* win = dynamic_cast<const TWinControl*>(&control)) ControlsState(*win, out);
@@ -183,10 +196,10 @@ void Choose(TForm& form, const std::string& name, const std::string& item) {
     TControl& control = FindAs<TControl>(form, name, "a control");
     const std::vector<std::string> items = Items(control);
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == item) return user::Select(control, static_cast<int>(i));
+        if (items[i] == item || Shown(items[i]) == item) return user::Select(control, static_cast<int>(i));
     std::string known;
     for (const std::string& each : items)
-        known += (known.empty() ? "" : ", ") + ("\"" + each + "\"");
+        known += (known.empty() ? "" : ", ") + ("\"" + Shown(each) + "\"");
     throw rtl::Exception(name + " has no item \"" + item + "\"" + (known.empty() ? "" : " (it has " + known + ")"));
 }
 

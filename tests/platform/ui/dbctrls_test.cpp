@@ -153,7 +153,8 @@ TEST_F(DataControls, DrawingACellReadsItsOwnRowAndKeepsTheCurrentOne) {
 TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
     auto& label = Make<ui::TLabel>("Label1");
     label.SetCaption("Nome");
-    Make<ui::TEdit>("Edit1").SetText("Filial");
+    Make<ui::TEdit>("Edit1").SetText("Filial & Cia");
+    Make<ui::TCheckBox>("CheckBox1").SetCaption("&Pendentes && outros");
     auto& grid = Make<ui::TDBGrid>("DBGrid1");
     grid.SetDataSource(&creditSource);
     grid.Options |= ui::dgMultiSelect;
@@ -170,7 +171,8 @@ TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
     EXPECT_EQ(events, (std::vector<std::string>{"double-click 12", "title DATA"}));
     ui::steps::ChooseRows(form, "DBGrid1", {3, 1});
     EXPECT_EQ(ui::steps::FormState(form), "form:  ()\n"
-                                          "Edit1 [Nome]: Filial\n"
+                                          "Edit1 [Nome]: Filial & Cia\n"
+                                          "CheckBox1: [ ] Pendentes & outros\n"
                                           "DBGrid1 (current row 1; selected rows 1, 3):\n"
                                           "ID\tEMPRESA\tTIPO\tDATA\n"
                                           "10\t2\tA\t15/12/2026\n"
