@@ -69,6 +69,19 @@ int GridColumn(const TDBGrid& grid, const std::string& column) {
     throw rtl::Exception(grid.Name() + " has no column " + column);
 }
 
+// Containers show their controls, not a value of their own.
+bool IsContainer(const TControl& control) {
+    return dynamic_cast<const TPanel*>(&control) || dynamic_cast<const TGroupBox*>(&control) ||
+           dynamic_cast<const TTabSheet*>(&control) || dynamic_cast<const TToolBar*>(&control) ||
+           dynamic_cast<const TBevel*>(&control) || dynamic_cast<const TImage*>(&control);
+}
+
+// A control a label before it names: one that takes input (not a container, a grid or another label).
+bool TakesALabel(const TControl& control) {
+    return dynamic_cast<const TWinControl*>(&control) && !IsContainer(control) &&
+           !dynamic_cast<const TDBGrid*>(&control);
+}
+
 // The label that names a control: one whose FocusControl it is, else a label just before it in its parent.
 const TLabel* LabelOf(const TControl& control) {
     const TWinControl* parent = control.Parent();
@@ -81,7 +94,7 @@ const TLabel* LabelOf(const TControl& control) {
     }
     for (int i = 0; i < parent->ControlCount() && parent->Controls(i) != &control; ++i)
         before = dynamic_cast<const TLabel*>(parent->Controls(i));
-    return before && !before->FocusControl && !dynamic_cast<const TLabel*>(&control) ? before : nullptr;
+    return before && !before->FocusControl && TakesALabel(control) ? before : nullptr;
 }
 
 bool NamesAControl(const TLabel& label) {
@@ -90,7 +103,7 @@ bool NamesAControl(const TLabel& label) {
     for (int i = 0; parent && i + 1 < parent->ControlCount(); ++i)
         if (parent->Controls(i) == &label) {
             const TControl* next = parent->Controls(i + 1);
-            return !dynamic_cast<const TLabel*>(next) && LabelOf(*next) == &label;
+            return LabelOf(*next) == &label;
         }
     return false;
 }
@@ -131,13 +144,6 @@ std::string ValueOf(const TControl& control) {
     if (dynamic_cast<const TCustomEdit*>(&control) || dynamic_cast<const TDBLookupComboBox*>(&control))
         return control.Text();
     return Shown(control.Text());
-}
-
-// Containers show their controls, not a value of their own.
-bool IsContainer(const TControl& control) {
-    return dynamic_cast<const TPanel*>(&control) || dynamic_cast<const TGroupBox*>(&control) ||
-           dynamic_cast<const TTabSheet*>(&control) || dynamic_cast<const TToolBar*>(&control) ||
-           dynamic_cast<const TBevel*>(&control) || dynamic_cast<const TImage*>(&control);
 }
 
 void ControlsState(const TWinControl& parent, std::ostream& out) {
