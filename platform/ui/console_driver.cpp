@@ -6,9 +6,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/stdctrls.h"
 
-#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace ui {
@@ -104,32 +102,31 @@ std::optional<std::string> ConsoleDriver::AskLine(const std::string& prompt) {
     return line;
 }
 
+TModalResult ConsoleDriver::AskButton(const MessageRequest& box, TModalResult fallback) {
+    std::string choices;
+    for (TMsgDlgButtons b : kButtons)
+        if (box.buttons & b) choices += (choices.empty() ? "" : "/") + ModalResultName(ButtonResult(b));
+    const std::string prompt = "[" + MsgDlgTypeName(box.type) + "] " + ConsoleText(box.text) + " (" + choices +
+                               ", Enter: " + ModalResultName(fallback) + ") ";
+    for (std::optional<std::string> typed = AskLine(prompt); typed && !rtl::Trim(*typed).empty();
+         typed = AskLine(prompt)) {
+        const std::string word = rtl::Trim(*typed);
+        for (TMsgDlgButtons b : kButtons)
+            if ((box.buttons & b) && rtl::SameText(ModalResultName(ButtonResult(b)), word)) return ButtonResult(b);
+    }
+    return fallback;
+}
+
 TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
     TModalResult result = box.defaultResult;
     const AnswerLine* line = Find(box.text);
     if (line) {
         const TModalResult chosen = ModalResultFromName(line->answer);
         if (Offers(box.buttons, chosen)) result = chosen;
+    } else if (person_ && ButtonCount(box.buttons) > 1) {
+        result = AskButton(box, result);
     }
     const bool asks = box.type == TMsgDlgType::mtConfirmation || ButtonCount(box.buttons) > 1;
-    if (!line && person_ && ButtonCount(box.buttons) > 1) {
-        std::string choices;
-        for (TMsgDlgButtons b : kButtons)
-            if (box.buttons & b) choices += (choices.empty() ? "" : "/") + ModalResultName(ButtonResult(b));
-        const std::string prompt = "[" + MsgDlgTypeName(box.type) + "] " + ConsoleText(box.text) + " (" + choices +
-                                   ", Enter: " + ModalResultName(result) + ") ";
-        for (std::optional<std::string> typed = AskLine(prompt); typed && !rtl::Trim(*typed).empty();
-             typed = AskLine(prompt)) {
-            const std::string word = rtl::Trim(*typed);
-            const auto picked = std::find_if(std::begin(kButtons), std::end(kButtons), [&](TMsgDlgButtons b) {
-                return (box.buttons & b) && rtl::SameText(ModalResultName(ButtonResult(b)), word);
-            });
-            if (picked != std::end(kButtons)) {
-                result = ButtonResult(*picked);
-                break;
-            }
-        }
-    }
     Print(MsgDlgTypeName(box.type), box.text, asks ? ModalResultName(result) : std::string());
     return result;
 }

@@ -66,6 +66,9 @@ private:
     void Print(const std::string& tag, const std::string& text, const std::string& answer);
     // The person's line after a prompt; nothing at the end of the input.
     std::optional<std::string> AskLine(const std::string& prompt);
+    // The button the person names (in any case); an empty line or the end of the input keeps `fallback`,
+    // another word asks again.
+    TModalResult AskButton(const MessageRequest& box, TModalResult fallback);
 
     std::ostream& out_;
     std::ostream* state_ = &out_;
