@@ -71,6 +71,8 @@ int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& la
 
 } // namespace
 
+std::vector<std::string> BoletoLayoutNames() { return EntryNames(kLayouts); }
+
 int BoletosJob(const JobContext& context) {
     const std::vector<std::string>& args = context.line.args;
     if (args.size() != 1 && !(args.size() == 3 && args[1] == "--pdf"))

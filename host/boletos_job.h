@@ -10,5 +10,7 @@ namespace host {
 // 0 when the titles were printed and numbered; 1 when there was none to print or nothing was recorded
 // (a declined set-up); an unknown layout or a failed hand-off raises.
 int BoletosJob(const JobContext& context);
+// The layouts' names.
+std::vector<std::string> BoletoLayoutNames();
 
 } // namespace host

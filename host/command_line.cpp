@@ -1,23 +1,93 @@
 // The host program's command line.
 #include "host/command_line.h"
 
+#include "frame/data_module_library.h"
+#include "host/boletos_job.h"
+#include "host/plugin_exports.h"
+#include "host/screen_job.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/ui/console_driver.h"
+#include "webservice_clients/route_monitoring/route_monitoring.h"
 
 namespace host {
 
-std::string Usage() {
+namespace {
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names)
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+// The banks of the plug-in's exports with that prefix, or why they cannot be read.
+std::string Banks(const std::string& pluginPath, std::string_view prefix) {
+    try {
+        return Joined(ExportSuffixes(pluginPath, prefix));
+    } catch (const rtl::Exception& e) {
+        return "(" + e.Message() + ")";
+    }
+}
+
+} // namespace
+
+std::string Usage(const std::string& pluginPath) {
     return "usage: valmo-host [--db FILE] [--answers FILE] [--settings FILE] JOB [ARGS...]\n"
+           "  --db FILE        the ERP database (default: valmo.db in the current folder)\n"
+           "  --answers FILE   answers to the library's questions and screen steps (see below)\n"
+           "  --settings FILE  the library's settings file (default: the file VALMO_SETTINGS names)\n"
            "jobs:\n"
-           "  init [--force]  creates the database with the ERP schema and the demo data\n"
+           "  init [--force]  creates the database with the ERP schema and the demo data, and the folder\n"
+           "                  remessa/ beside it for the demo accounts' remessa files\n"
            "  demo            on a new database in a temporary folder, writes a payment file, reads a\n"
            "                  bank's return file for it and prints what it wrote and read\n"
            "  pay BANK PAYMENT [--dir DIR]\n"
-           "                  writes the remessa file of PAYMENT through ex_gera_pagamento_eletronico_BANK\n"
+           "                  writes the remessa file of PAYMENT (its SEQUENCIAL_PAGAMENTO) through\n"
+           "                  ex_gera_pagamento_eletronico_BANK into DIR or the account's remessa folder\n"
+           "                  BANK: " +
+           Banks(pluginPath, kPaymentWriterPrefix) +
+           "\n"
            "  return BANK FILE\n"
            "                  reads FILE through ex_processar_retorno_BANK and prints the rows read\n"
+           "                  BANK: " +
+           Banks(pluginPath, kReturnReaderPrefix) +
+           "\n"
            "  boletos LAYOUT [--pdf FILE]\n"
            "                  prints the boletos of the demo titles in LAYOUT as text pages and a PDF\n"
-           "  screen NAME     opens a screen of the library\n";
+           "                  LAYOUT: " +
+           Joined(BoletoLayoutNames()) +
+           "\n"
+           "  screen NAME     opens a screen of the library and works it through the answers file's steps\n"
+           "                  NAME: " +
+           Joined(ScreenNames()) +
+           "\n"
+           "settings (NAME=VALUE lines of the settings file):\n"
+           "  " +
+           print::kPrinterCommandSetting +
+           "  the printer hand-off's program and its arguments (default: " + print::kDefaultPrinterCommand +
+           ")\n"
+           "  " +
+           print::kPrinterDeviceSetting +
+           "   a device the printer files are copied to (default: none)\n"
+           "  " +
+           print::kPrinterFolderSetting +
+           "   a folder the printer files are copied into (default: none)\n"
+           "                         (at most one of the three)\n"
+           "  " +
+           frame::kRolePasswordSetting +
+           "    the password of the role VALMO_USER (default: none)\n"
+           "  " +
+           frame::kServerNameSetting + ", " + frame::kUserNameSetting + ", " + frame::kPasswordSetting +
+           "\n"
+           "                         the library's own connection, used when no host hands one over\n"
+           "                         (default: none)\n"
+           "  " +
+           std::string(route_monitoring::kHostSetting) +
+           "  the route monitoring service's host[:port] (default: " + std::string(route_monitoring::kPlaceholderHost) +
+           ")\n"
+           "answers file (UTF-8 lines; blank lines and lines starting with # are skipped):\n" +
+           ui::ScreenScriptHelp();
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words) {

@@ -15,8 +15,9 @@ struct CommandLine {
     std::vector<std::string> args;
 };
 
-// The text --help prints: the command line and the jobs.
-std::string Usage();
+// The text --help prints: the command line, the jobs with their arguments (the banks as the plug-in at
+// that path exports them), the settings with their defaults and the answers file's format.
+std::string Usage(const std::string& pluginPath);
 // Raises Exception naming the option when an option lacks its value or no job is named.
 CommandLine ParseCommandLine(const std::vector<std::string>& words);
 

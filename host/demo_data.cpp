@@ -255,6 +255,18 @@ void WriteDemoReturn(const std::string& remessa, const std::string& retorno) {
     if (!out) throw rtl::EInOutError("Cannot write " + retorno, errno);
 }
 
+// The accounts keep their remessa files in "remessa/" beside the database file, as an absolute path so that
+// any working folder reaches it; the folder is created.
+static void StoreRemessaFolder(db::TDatabase& database, const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path() / "remessa";
+    std::filesystem::create_directories(folder);
+    db::TQuery update(nullptr);
+    update.SetDatabase(&database);
+    update.SQL().SetText("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :folder");
+    update.ParamByName("folder").SetAsString(folder.string() + "/");
+    update.ExecSQL();
+}
+
 void CreateDemoDatabase(const std::string& path, bool replace) {
     if (std::filesystem::exists(path)) {
         if (!replace) throw rtl::Exception("The database file " + path + " exists; use init --force to replace it");
@@ -265,6 +277,7 @@ void CreateDemoDatabase(const std::string& path, bool replace) {
     database.StartTransaction();
     try {
         FillDemoDatabase(database);
+        StoreRemessaFolder(database, path);
         database.Commit();
     } catch (...) {
         database.Rollback();

@@ -2,9 +2,10 @@
 #include "host/jobs.h"
 
 #include "host/boletos_job.h"
+#include "host/database/packages.h"
 #include "host/demo_data.h"
-#include "host/plugin.h"
 #include "host/pay_job.h"
+#include "host/plugin.h"
 #include "host/return_job.h"
 #include "host/screen_job.h"
 #include "platform/rtl/exceptions.h"
@@ -28,23 +29,58 @@ int InTransaction(db::TDatabase& database, const std::function<int()>& work) {
     }
 }
 
+namespace {
+
+constexpr int kHostCompany = 1;
+
+// The file must hold the ERP schema: VALMO.VALMO_SESSION is the first table the library reads.
+void RequireErpDatabase(db::TDatabase& database, const std::string& file) {
+    try {
+        SessionRowCount(database);
+    } catch (const rtl::Exception& e) {
+        if (e.Message().find("ORA-00942") != std::string::npos)
+            throw rtl::Exception("The database file " + file +
+                                 " has no ERP schema; create it with valmo-host init (init --force replaces it)");
+        throw rtl::Exception("The database file " + file + " cannot be read: " + e.Message());
+    }
+}
+
+void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
+    if (!std::filesystem::exists(file))
+        throw rtl::Exception("The database file " + file + " does not exist; create it with init");
+    try {
+        OpenHostDatabase(database, file);
+    } catch (const rtl::Exception& e) {
+        throw rtl::Exception("The database file " + file + " cannot be opened: " + e.Message());
+    }
+    RequireErpDatabase(database, file);
+    // The person works in the first company, as the ERP's log-in would have chosen it.
+    database::SetCompany(database.Engine(), rtl::Variant(kHostCompany));
+}
+
+} // namespace
+
+int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work) {
+    int status = 0;
+    try {
+        status = work();
+    } catch (...) {
+        plugin.LibExit();
+        throw;
+    }
+    plugin.LibExit();
+    return status;
+}
+
 int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work) {
-    if (!std::filesystem::exists(context.line.database))
-        throw rtl::Exception("The database file " + context.line.database + " does not exist; create it with init");
     db::TDatabase database(nullptr);
-    OpenHostDatabase(database, context.line.database);
+    OpenErpDatabase(database, context.line.database);
     return InTransaction(database, [&] {
         const Plugin plugin(context.pluginPath);
-        plugin.DBSync(database);
-        int status = 0;
-        try {
-            status = work(plugin, database);
-        } catch (...) {
-            plugin.LibExit();
-            throw;
-        }
-        plugin.LibExit();
-        return status;
+        return ReleasingPlugin(plugin, [&] {
+            plugin.DBSync(database);
+            return work(plugin, database);
+        });
     });
 }
 
@@ -98,11 +134,13 @@ int Demo(const JobContext& context) {
         {
             const Plugin plugin(context.pluginPath);
             context.out << "plug-in loaded: " << plugin.Library().Path() << "\n";
-            plugin.DBSync(database);
-            context.out << "DBSync: the library took the connection; session rows left: " << SessionRowCount(database)
-                        << "\n";
-            SendDemoPayment(plugin, database, folder.Path() / "remessa", context.out);
-            plugin.LibExit();
+            ReleasingPlugin(plugin, [&] {
+                plugin.DBSync(database);
+                context.out << "DBSync: the library took the connection; session rows left: "
+                            << SessionRowCount(database) << "\n";
+                SendDemoPayment(plugin, database, folder.Path() / "remessa", context.out);
+                return 0;
+            });
             context.out << "LibExit: the library objects were released\n";
         }
         context.out << "plug-in unloaded\n";

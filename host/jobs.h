@@ -25,8 +25,12 @@ int RunJob(const JobContext& context);
 // when it raises.
 int InTransaction(db::TDatabase& database, const std::function<int()>& work);
 
-// Opens the command line's database (a missing file raises Exception naming it), loads the plug-in and
-// hands it the connection (DBSync), then runs the work inside a transaction; LibExit follows in every case.
+// Runs the work on the loaded plug-in; LibExit follows whether it returns or raises.
+int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work);
+
+// Opens the command line's database (a file that is missing, is not a database or lacks the ERP schema
+// raises Exception naming it), loads the plug-in, hands it the connection (DBSync) and runs the work inside
+// a transaction; once the plug-in is loaded, LibExit follows on every path.
 int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work);
 
 } // namespace host

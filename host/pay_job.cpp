@@ -4,6 +4,7 @@
 #include "host/demo_data.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
 #include "host/payment_forms/enviar_pagamento_banco_senha.h"
+#include "host/plugin_exports.h"
 #include "host/return_job.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -29,7 +30,8 @@ std::string Marca(TF_Enviar_Pagamento_Banco& envio, double payment) {
 std::optional<std::string> SendPayment(const Plugin& plugin, db::TDatabase& database, const std::string& bank,
                                        double payment, std::string folder) {
     using Writer = void (*)(ui::TForm**, ui::TForm*);
-    const auto writer = plugin.Library().Procedure<Writer>("ex_gera_pagamento_eletronico_" + bank);
+    const auto writer =
+        plugin.Library().Procedure<Writer>(BankExport(plugin.Library().Path(), kPaymentWriterPrefix, bank, "pay"));
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const rtl::ComponentPtr<TF_Enviar_Pagamento_Banco> envio = ui::CreateForm<TF_Enviar_Pagamento_Banco>();
     envio->BindDatabase(database);

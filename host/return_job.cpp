@@ -1,6 +1,7 @@
 // The host program's return job and the text form of the host's return screen.
 #include "host/return_job.h"
 
+#include "host/plugin_exports.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/ui/form_loader.h"
@@ -54,7 +55,8 @@ void PrintReturnForm(TF_Processar_Retorno& form, std::ostream& out) {
 
 void ReadReturnFile(const Plugin& plugin, db::TDatabase& database, const std::string& bank, const std::string& file,
                     std::ostream& out) {
-    const auto reader = plugin.Library().Procedure<void (*)(ui::TForm**)>("ex_processar_retorno_" + bank);
+    const auto reader = plugin.Library().Procedure<void (*)(ui::TForm**)>(
+        BankExport(plugin.Library().Path(), kReturnReaderPrefix, bank, "return"));
     const rtl::ComponentPtr<TF_Processar_Retorno> form = ui::CreateForm<TF_Processar_Retorno>();
     form->BindDatabase(database);
     form->Edit2->SetText(file);

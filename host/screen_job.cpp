@@ -20,6 +20,8 @@ constexpr Screen kScreens[] = {
 
 } // namespace
 
+std::vector<std::string> ScreenNames() { return EntryNames(kScreens); }
+
 int ScreenJob(const JobContext& context) {
     if (context.line.args.size() != 1) throw rtl::Exception("screen: give the screen's name (screen NAME)");
     const Screen& screen = FindByName(kScreens, context.line.args[0], "screen", "screen");

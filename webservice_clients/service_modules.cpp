@@ -1,12 +1,12 @@
 // The ordered list of the library's service modules, and their load and unload with the plug-in.
 #include "webservice_clients/service_modules.h"
 
+#include "frame/load_error.h"
 #include "webservice_clients/route_monitoring/route_monitoring.h"
 #include "webservice_clients/runtime/service_module.h"
 #include "webservice_clients/runtime/soap_runtime.h"
 
 #include <exception>
-#include <iostream>
 #include <iterator>
 
 namespace soap {
@@ -20,14 +20,14 @@ ServiceModule* const kServiceModules[] = {
     &route_monitoring::Module,
 };
 
-// Runs the load at the plug-in's load and the unload at its unload. Until the library's frame reports load
-// failures through the driver, a failure is written to standard error as the host writes library errors.
+// Runs the load at the plug-in's load and the unload at its unload. A failure is kept as the library's load
+// error, raised by the first export the host calls.
 struct PluginLifetime {
     PluginLifetime() {
         try {
             LoadServiceModules();
-        } catch (const std::exception& e) {
-            std::cerr << "[error] " << e.what() << std::endl;
+        } catch (...) {
+            frame::KeepLoadError(std::current_exception());
         }
     }
     ~PluginLifetime() { UnloadServiceModules(); }

@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCommand = "VALMO_PRINTER_COMMAND";
-constexpr const char* kDevice = "VALMO_PRINTER_DEVICE";
-constexpr const char* kFolder = "VALMO_PRINTER_FOLDER";
+constexpr const char* kCommand = kPrinterCommandSetting;
+constexpr const char* kDevice = kPrinterDeviceSetting;
+constexpr const char* kFolder = kPrinterFolderSetting;
 
 // Blank-separated words; "..." keeps blanks and "" inside it is one quote.
 std::vector<std::string> Words(std::string_view text) {
@@ -139,7 +139,14 @@ void HandOffFile(const std::string& path, const PrinterSetting& setting) {
     case PrinterSetting::Kind::Command: {
         std::vector<std::string> argv = setting.command;
         argv.push_back(path);
-        SpawnDetached(argv);
+        try {
+            SpawnDetached(argv);
+        } catch (const EPrinterError& e) {
+            // Nobody chose the default: say how to choose a hand-off that works.
+            if (setting.command != PrinterSetting().command) throw;
+            throw EPrinterError(e.Message() + "; the settings " + kCommand + ", " + kDevice + " or " + kFolder +
+                                " choose the printer hand-off");
+        }
         break;
     }
     case PrinterSetting::Kind::Device:

@@ -18,6 +18,11 @@
 
 namespace print {
 
+inline constexpr const char* kPrinterCommandSetting = "VALMO_PRINTER_COMMAND";
+inline constexpr const char* kPrinterDeviceSetting = "VALMO_PRINTER_DEVICE";
+inline constexpr const char* kPrinterFolderSetting = "VALMO_PRINTER_FOLDER";
+inline constexpr const char* kDefaultPrinterCommand = "lp";
+
 // A hand-off that cannot start (no such program or device, a folder that cannot be written, bad settings).
 class EPrinterError : public rtl::Exception {
 public:
@@ -28,7 +33,7 @@ public:
 struct PrinterSetting {
     enum class Kind { Command, Device, Folder };
     Kind kind = Kind::Command;
-    std::vector<std::string> command = {"lp"};
+    std::vector<std::string> command = {kDefaultPrinterCommand};
     std::string target; // the device or the folder
 
     // Raises EPrinterError naming the settings when more than one is given or a command is empty.

@@ -13,20 +13,6 @@ namespace ui {
 
 namespace {
 
-// A lone CR is a line break on the console.
-std::string ConsoleText(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
-            out += '\n';
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 constexpr TMsgDlgButtons kButtons[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll};
 
 int ButtonCount(TMsgDlgButtons buttons) {
@@ -44,11 +30,25 @@ bool Offers(TMsgDlgButtons buttons, TModalResult result) {
 
 } // namespace
 
-ConsoleDriver::ConsoleDriver(std::ostream& out, std::vector<AnswerLine> answers, std::string previewFolder)
-    : out_(out), answers_(std::move(answers)), previewFolder_(std::move(previewFolder)) {}
+std::string ConsoleText(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+            out += '\n';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
-std::vector<AnswerLine> ConsoleDriver::ParseAnswers(std::string_view text) {
-    std::vector<AnswerLine> out;
+ConsoleDriver::ConsoleDriver(std::ostream& out, Answers answers, std::string previewFolder)
+    : out_(out), answers_(std::move(answers.lines)), steps_(answers.steps.begin(), answers.steps.end()),
+      previewFolder_(std::move(previewFolder)) {}
+
+Answers ConsoleDriver::ParseAnswers(std::string_view text) {
+    Answers out;
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
@@ -57,15 +57,19 @@ std::vector<AnswerLine> ConsoleDriver::ParseAnswers(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string trimmed = rtl::Trim(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
+        if (trimmed[0] == '>') {
+            out.steps.push_back(ParseScreenStep(number, std::string_view(trimmed).substr(1)));
+            continue;
+        }
         const size_t equals = line.rfind('=');
         if (equals == std::string::npos)
             throw rtl::Exception("Answers line " + std::to_string(number) + " has no \"=\": " + trimmed);
-        out.push_back({rtl::Trim(line.substr(0, equals)), rtl::Trim(line.substr(equals + 1))});
+        out.lines.push_back({rtl::Trim(line.substr(0, equals)), rtl::Trim(line.substr(equals + 1))});
     }
     return out;
 }
 
-std::vector<AnswerLine> ConsoleDriver::ReadAnswersFile(const std::string& path) {
+Answers ConsoleDriver::ReadAnswersFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw rtl::EInOutError("Cannot read the answers file " + path);
     std::ostringstream text;
@@ -86,11 +90,41 @@ void ConsoleDriver::Print(const std::string& tag, const std::string& text, const
     out_.flush();
 }
 
+std::optional<std::string> ConsoleDriver::AskLine(const std::string& prompt) {
+    out_ << prompt;
+    out_.flush();
+    std::string line;
+    if (!std::getline(*person_, line)) {
+        out_ << "\n";
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+TModalResult ConsoleDriver::AskButton(const MessageRequest& box, TModalResult fallback) {
+    std::string choices;
+    for (TMsgDlgButtons b : kButtons)
+        if (box.buttons & b) choices += (choices.empty() ? "" : "/") + ModalResultName(ButtonResult(b));
+    const std::string prompt = "[" + MsgDlgTypeName(box.type) + "] " + ConsoleText(box.text) + " (" + choices +
+                               ", Enter: " + ModalResultName(fallback) + ") ";
+    for (std::optional<std::string> typed = AskLine(prompt); typed && !rtl::Trim(*typed).empty();
+         typed = AskLine(prompt)) {
+        const std::string word = rtl::Trim(*typed);
+        for (TMsgDlgButtons b : kButtons)
+            if ((box.buttons & b) && rtl::SameText(ModalResultName(ButtonResult(b)), word)) return ButtonResult(b);
+    }
+    return fallback;
+}
+
 TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
     TModalResult result = box.defaultResult;
-    if (const AnswerLine* line = Find(box.text)) {
+    const AnswerLine* line = Find(box.text);
+    if (line) {
         const TModalResult chosen = ModalResultFromName(line->answer);
         if (Offers(box.buttons, chosen)) result = chosen;
+    } else if (person_ && ButtonCount(box.buttons) > 1) {
+        result = AskButton(box, result);
     }
     const bool asks = box.type == TMsgDlgType::mtConfirmation || ButtonCount(box.buttons) > 1;
     Print(MsgDlgTypeName(box.type), box.text, asks ? ModalResultName(result) : std::string());
@@ -100,7 +134,11 @@ TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
 std::optional<std::string> ConsoleDriver::InputBox(const InputRequest& request) {
     const std::string text = request.prompt.empty() ? request.caption : request.caption + ": " + request.prompt;
     const AnswerLine* line = Find(text);
-    const std::string value = line ? line->answer : request.value;
+    std::string value = line ? line->answer : request.value;
+    if (!line && person_)
+        if (std::optional<std::string> typed = AskLine("[input] " + ConsoleText(text) + " (Enter: \"" + value + "\") ");
+            typed && !typed->empty())
+            value = *typed;
     Print("input", text, "\"" + value + "\"");
     return value;
 }
@@ -145,8 +183,30 @@ static std::string FormText(const TForm& form) {
 }
 
 void ConsoleDriver::ModalStep(TForm& form) {
-    Print("form", FormText(form), "Cancel");
-    form.SetModalResult(mrCancel);
+    if (steps_.empty() || !failure_.empty()) {
+        Print("form", FormText(form), "Cancel");
+        form.SetModalResult(mrCancel);
+        return;
+    }
+    const ScreenStep step = std::move(steps_.front());
+    steps_.pop_front();
+    out_ << "[step] line " << step.line << ": " << step.text << "\n";
+    out_.flush();
+    try {
+        step.action(form, *state_);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const rtl::Exception& e) {
+        failure_ = "Answers line " + std::to_string(step.line) + " (" + step.text + "): " + e.Message();
+        throw rtl::Exception(failure_);
+    }
+}
+
+std::vector<std::string> ConsoleDriver::UnusedSteps() const {
+    std::vector<std::string> out;
+    for (const ScreenStep& step : steps_)
+        out.push_back("Answers line " + std::to_string(step.line) + " (" + step.text + ")");
+    return out;
 }
 
 } // namespace ui

@@ -1,29 +1,11 @@
 // The scripted user of the tests.
 #include "platform/ui/scripted_driver.h"
 
-#include "platform/ui/control.h"
 #include "platform/ui/form.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/screen_steps.h"
 #include "platform/ui/user_actions.h"
 
 namespace ui {
-
-namespace {
-
-rtl::TComponent& Resolve(TForm& form, const std::string& name) {
-    rtl::TComponent* found =
-        name.find('.') != std::string::npos ? Screen().FindGlobalComponent(name) : form.FindComponent(name);
-    if (!found) throw rtl::Exception("The script names " + name + ", which " + form.Name() + " does not have");
-    return *found;
-}
-
-template <typename T> T& ResolveAs(TForm& form, const std::string& name) {
-    T* typed = dynamic_cast<T*>(&Resolve(form, name));
-    if (!typed) throw rtl::Exception("The script names " + name + ", which is not a control of that kind");
-    return *typed;
-}
-
-} // namespace
 
 ScriptedDriver::Step ScriptedDriver::NewStep(Kind kind, std::string description, std::string expectedText,
                                              TModalResult result) {
@@ -82,30 +64,29 @@ ScriptedDriver& ScriptedDriver::Act(std::string description, std::function<void(
 }
 
 ScriptedDriver& ScriptedDriver::Click(std::string name) {
-    return Act("click " + name, [name](TForm& form) { user::Click(ResolveAs<TControl>(form, name)); });
+    return Act("click " + name, [name](TForm& form) { steps::Click(form, name); });
 }
 
 ScriptedDriver& ScriptedDriver::DoubleClick(std::string name) {
-    return Act("double-click " + name, [name](TForm& form) { user::DoubleClick(ResolveAs<TControl>(form, name)); });
+    return Act("double-click " + name, [name](TForm& form) { steps::DoubleClick(form, name); });
 }
 
 ScriptedDriver& ScriptedDriver::Type(std::string name, std::string text) {
-    return Act("type \"" + text + "\" into " + name,
-               [name, text](TForm& form) { user::Type(ResolveAs<TWinControl>(form, name), text); });
+    return Act("type \"" + text + "\" into " + name, [name, text](TForm& form) { steps::Type(form, name, text); });
 }
 
 ScriptedDriver& ScriptedDriver::Key(uint16_t key, TShiftState shift) {
     return Act("press " + ShortCutToText(ShortCut(key, shift)),
-               [key, shift](TForm& form) { user::PressKey(form, key, shift); });
+               [key, shift](TForm& form) { steps::Key(form, key, shift); });
 }
 
 ScriptedDriver& ScriptedDriver::Focus(std::string name) {
-    return Act("focus " + name, [name](TForm& form) { user::Focus(ResolveAs<TWinControl>(form, name)); });
+    return Act("focus " + name, [name](TForm& form) { steps::Focus(form, name); });
 }
 
 ScriptedDriver& ScriptedDriver::Select(std::string name, int index) {
     return Act("select item " + std::to_string(index) + " of " + name,
-               [name, index](TForm& form) { user::Select(ResolveAs<TControl>(form, name), index); });
+               [name, index](TForm& form) { steps::Select(form, name, index); });
 }
 
 ScriptedDriver& ScriptedDriver::CloseForm(TModalResult result) {

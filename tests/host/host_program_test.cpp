@@ -2,41 +2,24 @@
 // return job on a database with payment items.
 #include "host/command_line.h"
 #include "host/demo_data.h"
+#include "host_program_run.h"
 
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <tuple>
 
 namespace {
 
-struct ProgramRun {
-    int status;
-    std::string output; // standard output and standard error
-};
-
-ProgramRun RunHost(const std::string& arguments, const std::string& program = VALMO_HOST_PROGRAM) {
-    const std::string command = program + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw rtl::Exception("cannot run " + command);
-    ProgramRun run{0, {}};
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using hosttest::HostProgram;
+using hosttest::ProgramRun;
+using hosttest::RunHost;
 
 TEST(HostCommandLine, ReadsOptionsBeforeTheJobAndLeavesTheRestToIt) {
     const host::CommandLine line =
@@ -69,16 +52,6 @@ TEST(HostCommandLine, BadCommandLinesNameWhatIsWrong) {
         }
     }
 }
-
-class HostProgram : public testing::Test {
-protected:
-    ~HostProgram() override { std::filesystem::remove_all(folder); }
-    const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "valmo-host-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()));
-    }();
-    const std::string file = (folder / "erp.db").string();
-};
 
 TEST_F(HostProgram, InitCreatesTheDatabaseAndReplacesItOnlyWithForce) {
     EXPECT_EQ(RunHost("--db " + file + " init").status, 0);
@@ -137,13 +110,86 @@ TEST_F(HostProgram, PayPrintsThePathOfTheFileOrExitsOneWhenThePaymentIsNotSent) 
     EXPECT_EQ(bad.output, "[error] pay: the payment um is not a number (its SEQUENCIAL_PAGAMENTO)\n");
 }
 
-TEST_F(HostProgram, HelpListsTheJobsAndAnUnknownJobIsAnError) {
+TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJobIsAnError) {
     const ProgramRun help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("init [--force]"), std::string::npos);
+    for (const char* part :
+         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: cnab240", "BANK: bradescocnab240, brasil, cnab240",
+          "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
+          "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
+          "arguments (default: lp)",
+          "VALMO_ROLE_PASSWORD", "route-monitoring.invalid", "> tick CHECKBOX", "> rows GRID N [N ...]", "> show",
+          "Answers line N (STEP): reason"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part << "\n" << help.output;
     const ProgramRun unknown = RunHost("--db " + file + " pagar");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.output.find("[error] Unknown job pagar"), std::string::npos) << unknown.output;
+}
+
+// Each start-up failure names what to mend, and the plug-in, once loaded, is released (no unload report).
+TEST_F(HostProgram, StartUpFailuresNameTheFileAndReleaseThePlugin) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::string empty = Write("empty.db", "");
+    const std::string text = Write("text.db", std::string(200, 'x'));
+    struct Case {
+        std::string args;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"--db " + empty + " pay cnab240 1",
+         "[error] The database file " + empty +
+             " has no ERP schema; create it with valmo-host init (init --force replaces it)\n"},
+        {"--db " + text + " pay cnab240 1",
+         "[error] The database file " + text + " cannot be opened: file is not a database\n"},
+        {"--db " + file + " --settings " + (folder / "none.ini").string() + " pay cnab240 1",
+         "[error] Cannot read the settings file " + (folder / "none.ini").string() + ": No such file or directory\n"},
+        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of cnab240)\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunHost(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_EQ(run.output, c.output) << c.args;
+    }
+}
+
+// A message's line breaks reach the terminal as line breaks; the hand-off that cannot start is named.
+TEST_F(HostProgram, AHandOffThatCannotStartEndsBoletosWithTheMessageOnItsLines) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::string settings = Write("settings.ini", "VALMO_PRINTER_COMMAND=/nonexistent/lp\n");
+    const ProgramRun run = RunHost("--db " + file + " --settings " + settings + " boletos banco_do_brasil --pdf " +
+                                   (folder / "b.pdf").string());
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("[error] The printer hand-off could not start /nonexistent/lp: No such file or "
+                              "directory\nNenhum título foi numerado nem marcado como impresso.\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find('\r'), std::string::npos);
+}
+
+// The demo's accounts keep their remessa files beside the database, whatever the working folder.
+TEST_F(HostProgram, InitThenPayInANewFolderWritesTheFileBesideTheDatabase) {
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    const std::string here = "cd " + folder.string() + " && " VALMO_HOST_PROGRAM;
+    ASSERT_EQ(RunHost("init", here).status, 0);
+    const std::string remessa = (folder / "remessa").string() + "/PG";
+    struct Case {
+        std::string program;
+        std::string args;
+    };
+    const Case cases[] = {{here, "pay cnab240 1"},
+                          {"cd " + elsewhere.string() + " && " VALMO_HOST_PROGRAM, "--db ../valmo.db pay cnab240 2"}};
+    for (const Case& c : cases) {
+        const ProgramRun run = RunHost(c.args, c.program);
+        EXPECT_EQ(run.status, 0) << run.output;
+        // The line that pay prints: the file's path.
+        std::istringstream lines(run.output);
+        std::string path;
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with(remessa)) path = line;
+        EXPECT_TRUE(std::filesystem::exists(path)) << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }
 
 // Guards the mend: the library's load cannot fail, so an unreadable translation file beside the host's
@@ -177,7 +223,8 @@ void InsertPaymentItems(const std::string& file) {
     host::OpenHostDatabase(database, file);
     db::TQuery insert(nullptr);
     insert.SetDatabase(&database);
-    insert.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (:item, :titulo, :modalidade, :retorno)");
+    insert.SQL().SetText(
+        "INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (:item, :titulo, :modalidade, :retorno)");
     const std::tuple<int, int, int, const char*> items[] = {
         {12345, 900, 70, ""}, {12346, 901, 71, "O"}, {12347, 902, 72, "P"}, {12348, 903, 73, ""},
         {12349, 904, 74, ""}, {12350, 905, 75, ""},  {12351, 906, 76, ""},
@@ -213,10 +260,8 @@ TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
         {"cnab240 " + returns + "cnab240_bad_amount.ret", 2,
          "[error] Arquivo de retorno, linha 3: '00000000001234X' não é um valor válido\n"},
         {"cnab240 " + returns + "missing.ret", 2,
-         "[error] Não foi possível abrir o arquivo de retorno \"" + returns + "missing.ret\": No such file or directory\n"},
-        {"banco " + returns + "empty.ret", 2,
-         "[error] The library " + std::string(VALMO_PLUGIN_DIR) +
-             "/libvalmo_banco.so has no export ex_processar_retorno_banco\n"},
+         "[error] Não foi possível abrir o arquivo de retorno \"" + returns +
+             "missing.ret\": No such file or directory\n"},
         {"cnab240", 2, "[error] return: give the bank and the return file (return BANK FILE)\n"},
     };
     for (const Case& c : cases) {
@@ -224,10 +269,15 @@ TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
         EXPECT_EQ(run.status, c.status) << c.args;
         EXPECT_EQ(run.output, c.output) << c.args;
     }
+    // An unknown bank names the banks the library's exports accept.
+    const ProgramRun unknown = RunHost("--db " + file + " return banco " + returns + "empty.ret");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.output.rfind("[error] return: unknown bank banco (one of ", 0), 0u) << unknown.output;
+    EXPECT_NE(unknown.output.find("bradescocnab240, brasil, cnab240"), std::string::npos) << unknown.output;
     const ProgramRun noDatabase = RunHost("--db " + (folder / "none.db").string() + " return cnab240 x.ret");
     EXPECT_EQ(noDatabase.status, 2);
-    EXPECT_EQ(noDatabase.output, "[error] The database file " + (folder / "none.db").string() +
-                                     " does not exist; create it with init\n");
+    EXPECT_EQ(noDatabase.output,
+              "[error] The database file " + (folder / "none.db").string() + " does not exist; create it with init\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "none.db"));
 }
 

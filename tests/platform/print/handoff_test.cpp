@@ -3,6 +3,7 @@
 
 #include "print_fixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -97,6 +98,22 @@ TEST_F(HandOffTest, WhatCannotStartIsReported) {
             EXPECT_EQ(e.Message(), message);
         }
     }
+}
+
+// Nobody chose a hand-off and the spooler is not there: the message says which settings choose one.
+TEST_F(HandOffTest, AMissingSpoolerNamesTheSettingsThatChooseAHandOff) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    std::string message;
+    try {
+        print::HandOffFile(Job("Dup.txt", "x").string(), PrinterSetting());
+    } catch (const print::EPrinterError& e) {
+        message = e.Message();
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(message, "The printer hand-off could not start lp: No such file or directory; the settings "
+                       "VALMO_PRINTER_COMMAND, VALMO_PRINTER_DEVICE or VALMO_PRINTER_FOLDER choose the printer "
+                       "hand-off");
 }
 
 TEST(PrinterSetting, DefaultIsTheSpoolerCommand) {

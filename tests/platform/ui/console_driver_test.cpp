@@ -50,6 +50,15 @@ TEST(ConsoleDriver, PrintsEveryMessageWithItsAnswer) {
                                  "[printer] Printer set-up -> OK\n");
 }
 
+TEST(ConsoleDriver, LineBreaksOfEveryKindBreakTheLineAndABackslashRStaysText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"um\rdois", "um\ndois"},       {"um\ndois", "um\ndois"},   {"um\r\ndois", "um\ndois"},
+        {"um\r\r\ndois", "um\n\ndois"}, {"um\\rdois", "um\\rdois"}, {"fim\r", "fim\n"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(ui::ConsoleText(text), shown) << text;
+}
+
 TEST(ConsoleDriver, AnswersPickFilesDeclinePrintersAndCloseModalForms) {
     Console console("Abrir = /tmp/retorno.txt\nPrinter set-up = No\n");
     ui::TOpenDialog open(nullptr);
@@ -83,6 +92,54 @@ TEST(ConsoleDriver, PreviewsAreSavedAsNumberedFiles) {
     EXPECT_EQ(saved, (std::vector<std::string>{folder + "preview-1.pdf", folder + "preview-2.pdf"}));
     EXPECT_EQ(console.out.str(),
               "[preview] Relação de Cheques -> " + saved[0] + "\n[preview] Relação de Cheques -> " + saved[1] + "\n");
+}
+
+// A person at the console answers what no answer line does; an empty line or the end of the input takes
+// the default, a word that is no button of the box asks again.
+TEST(ConsoleDriver, APersonAtTheConsoleAnswersTheQuestions) {
+    Console console("gravar = No\n");
+    std::istringstream person("talvez\nno\n\n12,50\n");
+    console.driver.AskPerson(person);
+    using ui::TMsgDlgType;
+    EXPECT_EQ(ui::MessageDlg("Deseja excluir?", TMsgDlgType::mtConfirmation, ui::mbYesNo), ui::mrNo);
+    EXPECT_EQ(ui::MessageDlg("Deseja gravar?", TMsgDlgType::mtConfirmation, ui::mbYesNo), ui::mrNo);
+    EXPECT_EQ(ui::MessageDlg("Deseja sair?", TMsgDlgType::mtConfirmation, ui::mbYesNo), ui::mrYes);
+    EXPECT_EQ(ui::InputBox("Valor", "", "0"), "12,50");
+    EXPECT_EQ(ui::InputBox("Juros", "", "1"), "1");
+    ui::MessageDlg("Arquivo gerado !", TMsgDlgType::mtInformation, ui::mbOK); // nothing to ask
+    const std::string ask = "[confirmation] Deseja excluir? (Yes/No, Enter: Yes) ";
+    EXPECT_EQ(console.out.str(),
+              ask + ask +
+                  "[confirmation] Deseja excluir? -> No\n"
+                  "[confirmation] Deseja gravar? -> No\n"
+                  "[confirmation] Deseja sair? (Yes/No, Enter: Yes) [confirmation] Deseja sair? -> Yes\n"
+                  "[input] Valor (Enter: \"0\") [input] Valor -> \"12,50\"\n"
+                  "[input] Juros (Enter: \"1\") \n[input] Juros -> \"1\"\n"
+                  "[information] Arquivo gerado !\n");
+}
+
+TEST(ConsoleDriver, ScreenStepsAreReadInOrderAndBadOnesNameTheirLine) {
+    const ui::Answers answers = ui::ConsoleDriver::ParseAnswers("> set Edit1 a = b\nDeseja = Yes\n\n  > show\n");
+    ASSERT_EQ(answers.steps.size(), 2u);
+    EXPECT_EQ(answers.steps[0].line, 1);
+    EXPECT_EQ(answers.steps[0].text, "set Edit1 a = b");
+    EXPECT_EQ(answers.steps[1].line, 4);
+    ASSERT_EQ(answers.lines.size(), 1u);
+    EXPECT_EQ(answers.lines[0].substring, "Deseja");
+    const std::pair<const char*, const char*> bad[] = {
+        {"> push B_OK", "Answers line 1: unknown screen step \"push\" (valmo-host --help lists the steps)"},
+        {"> rows DBGrid1 1 x", "Answers line 1: the row x of rows is not a number"},
+        {"> click", "Answers line 1: click needs a component name"},
+        {"> press Edit1 Ctrl+Nada", "Answers line 1: unknown shortcut Ctrl+Nada"},
+    };
+    for (const auto& [text, message] : bad) {
+        try {
+            ui::ConsoleDriver::ParseAnswers(text);
+            ADD_FAILURE() << text;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    }
 }
 
 TEST(ConsoleDriver, AnswersFileErrorsNameTheProblem) {

@@ -7,7 +7,9 @@
 #include "platform/ui/data/dbctrls.h"
 #include "platform/ui/data/dbgrid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screen_steps.h"
 #include "platform/ui/scripted_driver.h"
+#include "platform/ui/stdctrls.h"
 #include "platform/ui/user_actions.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,57 @@ TEST_F(DataControls, DrawingACellReadsItsOwnRowAndKeepsTheCurrentOne) {
         EXPECT_EQ(grid.DrawCell(row, 0).font, font) << row;
         EXPECT_EQ(credit.FieldByName("ID").AsInteger(), 11) << row;
         EXPECT_EQ(credit.RecNo(), 2) << row;
+    }
+}
+
+// The steps by name on a grid: a cell typed into its field, a row double-clicked, a title clicked, and the
+// form's state with the grid's rows, current and selected.
+TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
+    auto& label = Make<ui::TLabel>("Label1");
+    label.SetCaption("Nome");
+    Make<ui::TEdit>("Edit1").SetText("Filial & Cia");
+    Make<ui::TCheckBox>("CheckBox1").SetCaption("&Pendentes && outros");
+    auto& grid = Make<ui::TDBGrid>("DBGrid1");
+    grid.SetDataSource(&creditSource);
+    grid.Options |= ui::dgMultiSelect;
+    std::vector<std::string> events;
+    grid.OnDblClick = [&](rtl::TComponent*) {
+        events.push_back("double-click " + credit.FieldByName("ID").AsString());
+    };
+    grid.OnTitleClick = [&](rtl::TComponent*, ui::TColumn* column) { events.push_back("title " + column->FieldName); };
+    OpenAndShow();
+    ui::steps::TypeInCell(form, "DBGrid1", 2, "TIPO", "X");
+    EXPECT_EQ(credit.FieldByName("TIPO").AsString(), "X");
+    ui::steps::DoubleClickRow(form, "DBGrid1", 3);
+    ui::steps::ClickTitle(form, "DBGrid1", "DATA");
+    EXPECT_EQ(events, (std::vector<std::string>{"double-click 12", "title DATA"}));
+    ui::steps::ChooseRows(form, "DBGrid1", {3, 1});
+    EXPECT_EQ(ui::steps::FormState(form), "form:  ()\n"
+                                          "Edit1 [Nome]: Filial & Cia\n"
+                                          "CheckBox1: [ ] Pendentes & outros\n"
+                                          "DBGrid1 (current row 1; selected rows 1, 3):\n"
+                                          "ID\tEMPRESA\tTIPO\tDATA\n"
+                                          "10\t2\tA\t15/12/2026\n"
+                                          "11\t1\tX\t\n"
+                                          "12\t1\tA\t\n");
+    const std::pair<std::function<void()>, std::string> refused[] = {
+        {[&] { ui::steps::ChooseRows(form, "DBGrid1", {4}); }, "DBGrid1 has no row 4 (it shows 3)"},
+        {[&] { ui::steps::ClickTitle(form, "DBGrid1", "VALOR"); }, "DBGrid1 has no column VALOR"},
+        {[&] { ui::steps::Tick(form, "Edit1", true); }, "Edit1 is a TEdit, not a check box"},
+        {[&] { ui::steps::Click(form, "Edit9"); }, " has no component Edit9"},
+        {[&] {
+             grid.ReadOnly = true;
+             ui::steps::TypeInCell(form, "DBGrid1", 1, "TIPO", "Y");
+         },
+         "Cannot type into DBGrid1: its column TIPO is read-only"},
+    };
+    for (const auto& [step, message] : refused) {
+        try {
+            step();
+            ADD_FAILURE() << message;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
     }
 }
 

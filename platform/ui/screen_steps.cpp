@@ -1,0 +1,257 @@
+// A person's steps on a form, by name.
+#include "platform/ui/screen_steps.h"
+
+#include "platform/rtl/exceptions.h"
+#include "platform/ui/application.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/data/dbctrls.h"
+#include "platform/ui/data/dbgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/stdctrls.h"
+#include "platform/ui/user_actions.h"
+
+#include <sstream>
+
+namespace ui::steps {
+
+namespace {
+
+// A caption as a person reads it: "&" marks the accelerator's letter, "&&" is an ampersand.
+std::string Shown(std::string_view caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i; // the mark goes; of "&&" one stays
+        out += caption[i];
+    }
+    return out;
+}
+
+template <typename T> T& FindAs(TForm& form, const std::string& name, const char* kind) {
+    rtl::TComponent& found = Find(form, name);
+    T* typed = dynamic_cast<T*>(&found);
+    if (!typed) throw rtl::Exception(name + " is a " + found.ClassName() + ", not " + kind);
+    return *typed;
+}
+
+// The items a person picks from, in their order.
+std::vector<std::string> Items(const TControl& control) {
+    const rtl::TStrings* list = nullptr;
+    if (const auto* combo = dynamic_cast<const TComboBox*>(&control)) list = &combo->Items();
+    if (const auto* box = dynamic_cast<const TListBox*>(&control)) list = &box->Items();
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(&control)) list = &group->Items();
+    std::vector<std::string> items;
+    if (list)
+        for (int i = 0; i < list->Count(); ++i)
+            items.push_back((*list)[i]);
+    if (const auto* pages = dynamic_cast<const TPageControl*>(&control))
+        for (int i = 0; i < pages->PageCount(); ++i)
+            items.push_back(pages->Pages(i)->Caption());
+    if (const auto* lookup = dynamic_cast<const TDBLookupComboBox*>(&control))
+        for (int i = 0; i < lookup->ItemCount(); ++i)
+            items.push_back(lookup->ItemText(i));
+    return items;
+}
+
+// A row counted from 1, as the grid's dataset row from 0.
+int GridRow(const TDBGrid& grid, int row) {
+    if (row < 1 || row > grid.RowCount())
+        throw rtl::Exception(grid.Name() + " has no row " + std::to_string(row) + " (it shows " +
+                             std::to_string(grid.RowCount()) + ")");
+    return row - 1;
+}
+
+int GridColumn(const TDBGrid& grid, const std::string& column) {
+    for (int i = 0; i < grid.ColumnCount(); ++i)
+        if (grid.ColumnTitle(i) == column || grid.ColumnField(i) == column) return i;
+    throw rtl::Exception(grid.Name() + " has no column " + column);
+}
+
+// Containers show their controls, not a value of their own.
+bool IsContainer(const TControl& control) {
+    return dynamic_cast<const TPanel*>(&control) || dynamic_cast<const TGroupBox*>(&control) ||
+           dynamic_cast<const TTabSheet*>(&control) || dynamic_cast<const TToolBar*>(&control) ||
+           dynamic_cast<const TBevel*>(&control) || dynamic_cast<const TImage*>(&control);
+}
+
+// A control a label before it names: one that takes input (not a container, a grid or another label).
+bool TakesALabel(const TControl& control) {
+    return dynamic_cast<const TWinControl*>(&control) && !IsContainer(control) &&
+           !dynamic_cast<const TDBGrid*>(&control);
+}
+
+// The label that names a control: one whose FocusControl it is, else a label just before it in its parent.
+const TLabel* LabelOf(const TControl& control) {
+    const TWinControl* parent = control.Parent();
+    if (!parent) return nullptr;
+    const TLabel* before = nullptr;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        const TControl* sibling = parent->Controls(i);
+        if (const auto* label = dynamic_cast<const TLabel*>(sibling); label && label->FocusControl == &control)
+            return label;
+    }
+    for (int i = 0; i < parent->ControlCount() && parent->Controls(i) != &control; ++i)
+        before = dynamic_cast<const TLabel*>(parent->Controls(i));
+    return before && !before->FocusControl && TakesALabel(control) ? before : nullptr;
+}
+
+bool NamesAControl(const TLabel& label) {
+    if (label.FocusControl) return true;
+    const TWinControl* parent = label.Parent();
+    for (int i = 0; parent && i + 1 < parent->ControlCount(); ++i)
+        if (parent->Controls(i) == &label) {
+            const TControl* next = parent->Controls(i + 1);
+            return LabelOf(*next) == &label;
+        }
+    return false;
+}
+
+// "NAME (current row N; selected rows A, B):", counting from 1, and the rows under their header.
+void GridState(const TDBGrid& grid, std::ostream& out) {
+    out << grid.Name();
+    if (grid.CurrentRow() >= 0) {
+        out << " (current row " << grid.CurrentRow() + 1;
+        std::string selected;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.RowSelected(r)) selected += (selected.empty() ? "" : ", ") + std::to_string(r + 1);
+        if (!selected.empty()) out << "; selected rows " << selected;
+        out << ")";
+    }
+    out << ":\n";
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        out << (c ? "\t" : "") << grid.ColumnTitle(c);
+    out << "\n";
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < grid.ColumnCount(); ++c)
+            out << (c ? "\t" : "") << grid.CellText(r, c);
+        out << "\n";
+    }
+}
+
+std::string ValueOf(const TControl& control) {
+    if (const auto* box = dynamic_cast<const TCheckBox*>(&control))
+        return (box->Checked() ? "[x] " : "[ ] ") + Shown(box->Caption());
+    if (const auto* radio = dynamic_cast<const TRadioButton*>(&control))
+        return (radio->Checked() ? "(o) " : "( ) ") + Shown(radio->Caption());
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(&control))
+        return group->ItemIndex() >= 0 ? Shown(group->Items()[group->ItemIndex()]) : std::string();
+    if (const auto* pages = dynamic_cast<const TPageControl*>(&control))
+        return pages->ActivePage() ? Shown(pages->ActivePage()->Caption()) : std::string();
+    if (const auto* status = dynamic_cast<const TStatusBar*>(&control)) return status->SimpleText;
+    // What a person typed or a field holds is shown as it is; a caption without its accelerator mark.
+    if (dynamic_cast<const TCustomEdit*>(&control) || dynamic_cast<const TDBLookupComboBox*>(&control))
+        return control.Text();
+    return Shown(control.Text());
+}
+
+void ControlsState(const TWinControl& parent, std::ostream& out) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        const TControl& control = *parent.Controls(i);
+        if (!control.Showing()) continue;
+        if (const auto* grid = dynamic_cast<const TDBGrid*>(&control)) {
+            GridState(*grid, out);
+            continue;
+        }
+        const auto* label = dynamic_cast<const TLabel*>(&control);
+        if (!IsContainer(control) && !(label && NamesAControl(*label))) {
+            out << control.Name();
+            if (const TLabel* named = LabelOf(control)) out << " [" << Shown(named->Caption()) << "]";
+            out << ": " << ValueOf(control) << (control.Usable() ? "" : " (disabled)") << "\n";
+        }
+        if (const auto* win = dynamic_cast<const TWinControl*>(&control)) ControlsState(*win, out);
+    }
+}
+
+} // namespace
+
+rtl::TComponent& Find(TForm& form, const std::string& name) {
+    rtl::TComponent* found =
+        name.find('.') != std::string::npos ? Screen().FindGlobalComponent(name) : form.FindComponent(name);
+    if (!found) throw rtl::Exception(form.Name() + " has no component " + name);
+    return *found;
+}
+
+void Click(TForm& form, const std::string& name) {
+    if (auto* item = dynamic_cast<TMenuItem*>(&Find(form, name))) return user::Click(*item);
+    user::Click(FindAs<TControl>(form, name, "a control or a menu item"));
+}
+
+void DoubleClick(TForm& form, const std::string& name) { user::DoubleClick(FindAs<TControl>(form, name, "a control")); }
+
+void Focus(TForm& form, const std::string& name) { user::Focus(FindAs<TWinControl>(form, name, "a window control")); }
+
+void Type(TForm& form, const std::string& name, const std::string& text) {
+    user::Type(FindAs<TWinControl>(form, name, "a window control"), text);
+}
+
+void Key(TForm& form, uint16_t key, TShiftState shift) { user::PressKey(form, key, shift); }
+
+void KeyOn(TForm& form, const std::string& name, uint16_t key, TShiftState shift) {
+    TWinControl& control = FindAs<TWinControl>(form, name, "a window control");
+    if (form.ActiveControl() != &control) user::Focus(control);
+    user::PressKey(*control.ParentForm(), key, shift);
+}
+
+void Select(TForm& form, const std::string& name, int index) {
+    user::Select(FindAs<TControl>(form, name, "a control"), index);
+}
+
+void Choose(TForm& form, const std::string& name, const std::string& item) {
+    TControl& control = FindAs<TControl>(form, name, "a control");
+    const std::vector<std::string> items = Items(control);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == item || Shown(items[i]) == item) return user::Select(control, static_cast<int>(i));
+    std::string known;
+    for (const std::string& each : items)
+        known += (known.empty() ? "" : ", ") + ("\"" + Shown(each) + "\"");
+    throw rtl::Exception(name + " has no item \"" + item + "\"" + (known.empty() ? "" : " (it has " + known + ")"));
+}
+
+void Tick(TForm& form, const std::string& name, bool ticked) {
+    TCheckBox& box = FindAs<TCheckBox>(form, name, "a check box");
+    if (box.Checked() != ticked) user::Click(box);
+}
+
+void ChooseRows(TForm& form, const std::string& grid, const std::vector<int>& rows) {
+    TDBGrid& view = FindAs<TDBGrid>(form, grid, "a grid");
+    for (size_t i = 0; i < rows.size(); ++i)
+        user::ClickCell(view, GridRow(view, rows[i]), view.SelectedIndex(), i ? ssCtrl : 0);
+}
+
+void DoubleClickRow(TForm& form, const std::string& grid, int row) {
+    TDBGrid& view = FindAs<TDBGrid>(form, grid, "a grid");
+    user::ClickCell(view, GridRow(view, row), view.SelectedIndex());
+    RunUserAction(&view, [&view] { view.DblClick(); });
+}
+
+void ClickTitle(TForm& form, const std::string& grid, const std::string& column) {
+    TDBGrid& view = FindAs<TDBGrid>(form, grid, "a grid");
+    user::ClickTitle(view, GridColumn(view, column));
+}
+
+void TypeInCell(TForm& form, const std::string& grid, int row, const std::string& column, const std::string& text) {
+    TDBGrid& view = FindAs<TDBGrid>(form, grid, "a grid");
+    const int index = GridColumn(view, column);
+    const TColumn* declared = view.DeclaredColumn(index);
+    if (view.ReadOnly || !(view.Options & dgEditing) || (view.Options & dgRowSelect) ||
+        (declared && declared->ReadOnly))
+        throw rtl::Exception("Cannot type into " + grid + ": its column " + column + " is read-only");
+    user::ClickCell(view, GridRow(view, row), index);
+    RunUserAction(&view, [&] {
+        db::TDataSet& rows = *view.DataSource()->DataSet();
+        if (!rows.CanModify()) throw rtl::Exception("Cannot type into " + grid + ": its rows are read-only");
+        rows.Edit();
+        rows.FieldByName(view.ColumnField(index)).SetAsString(text);
+    });
+}
+
+std::string FormState(TForm& form) {
+    std::ostringstream out;
+    out << "form: " << form.Caption() << " (" << form.Name() << ")\n";
+    ControlsState(form, out);
+    return out.str();
+}
+
+} // namespace ui::steps
