@@ -18,9 +18,6 @@ namespace payment_files {
 
 namespace {
 
-
-std::string Prg(const std::string& tag) { return "/*PRG #" + tag + "*/"; }
-
 bool Existe(const std::string& caminho) {
     std::error_code ignored;
     return std::filesystem::exists(caminho, ignored);
@@ -65,9 +62,9 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
     q.Open();
 }
 
-TituloLiquidado::TituloLiquidado(const std::string& tag)
+TituloLiquidado::TituloLiquidado(const std::string& programa)
     : query_(
-          base::DataBaseQuery({"SELECT " + Prg(tag) + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
+          base::DataBaseQuery({"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
                      "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
 
 TituloLiquidado::~TituloLiquidado() = default;
@@ -144,10 +141,10 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
     }
 }
 
-void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa& nome, bool soContaPagadora,
+void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                   const std::string& mensagem) {
     const double pagamento = forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
-    std::vector<std::string> contador = {"UPDATE " + Prg(tag) + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+    std::vector<std::string> contador = {"UPDATE " + programa + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
                                          "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "};
     if (soContaPagadora) contador.push_back(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
     auto counter = base::DataBaseQuery(contador);
@@ -156,12 +153,12 @@ void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa
             .SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
     counter->ExecSQL();
     auto name =
-        base::DataBaseQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+        base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
                    "   SET NOME_ARQUIVO = :nome_arquivo_puro ", "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
     name->ParamByName("nome_arquivo_puro").SetAsString(nome.nomePuro);
     name->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     name->ExecSQL();
-    auto sent = base::DataBaseQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
+    auto sent = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
                            " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     sent->ExecSQL();
