@@ -62,7 +62,8 @@ std::vector<std::u32string> DecodedLines(const std::string& path, const std::str
     const LineFile file(path, description);
     std::vector<std::u32string> lines;
     lines.reserve(file.LineCount());
-    for (size_t i = 0; i < file.LineCount(); ++i) lines.push_back(rtl::ToChars(rtl::Cp1252ToUtf8(file.Line(i))));
+    for (size_t i = 0; i < file.LineCount(); ++i)
+        lines.push_back(rtl::ToChars(rtl::Cp1252ToUtf8(file.Line(i))));
     return lines;
 }
 

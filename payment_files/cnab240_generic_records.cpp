@@ -368,8 +368,9 @@ const Cnab240GenericoRecord kTrailerArquivoGenerico{"CNAB 240 genérico, trailer
 double PercentualSimples(const C& c) {
     const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
     if (receita == 0)
-        throw rtl::Exception("O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
-                             " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
+        throw rtl::Exception(
+            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
+            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
     return Valor(c.arquivo, "VALOR_BRUTO") / receita * 10000;
 }
 

@@ -34,19 +34,25 @@ std::string Upper(std::string text) {
 
 std::string Cutting(std::string text, Cut cut, int width) {
     switch (cut.rule) {
-    case CutRule::ToWidth: return Part(std::move(text), 1, width);
+    case CutRule::ToWidth:
+        return Part(std::move(text), 1, width);
     case CutRule::First:
-    case CutRule::Chars: return Part(std::move(text), cut.from, cut.count);
-    case CutRule::Uncut: return text;
+    case CutRule::Chars:
+        return Part(std::move(text), cut.from, cut.count);
+    case CutRule::Uncut:
+        return text;
     }
     return text;
 }
 
 std::string Treating(std::string text, Treatment treatment) {
     switch (treatment) {
-    case Treatment::Cleaned: return Upper(base::TiraAcentos(text));
-    case Treatment::UpperCase: return Upper(std::move(text));
-    case Treatment::AsStored: return text;
+    case Treatment::Cleaned:
+        return Upper(base::TiraAcentos(text));
+    case Treatment::UpperCase:
+        return Upper(std::move(text));
+    case Treatment::AsStored:
+        return text;
     }
     return text;
 }
@@ -65,8 +71,7 @@ std::string Where(const char* name, int first, int last) {
 } // namespace
 
 std::string FieldFormProblem(const char* name, int first, int last, FieldClass fieldClass, const char* literal,
-                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber,
-                             bool sourceGivesDate) {
+                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber, bool sourceGivesDate) {
     if (fieldClass == FieldClass::Filler) return {};
     if (fieldClass == FieldClass::Literal) {
         if (rtl::Length(literal) != last - first + 1)
@@ -94,7 +99,9 @@ void AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatme
 void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width) {
     std::string text;
     switch (kind.rendering) {
-    case Rendering::Cents: text = Centavos(value, width); break;
+    case Rendering::Cents:
+        text = Centavos(value, width);
+        break;
     case Rendering::CommaCents: {
         text = rtl::FormatFloat("0.00", value);
         if (const size_t comma = text.find(','); comma != std::string::npos) text.erase(comma, 1);
@@ -103,7 +110,9 @@ void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment
     case Rendering::HalfEven:
         text = rtl::FormatFloat(std::string(static_cast<size_t>(width), '0'), static_cast<double>(rtl::Round(value)));
         break;
-    default: text = NumberText(value); break;
+    default:
+        text = NumberText(value);
+        break;
     }
     AppendText(line, std::move(text), kind, cut, treatment, width);
 }
@@ -115,10 +124,14 @@ void AppendDate(std::string& line, rtl::TDateTime value, Kind kind, Cut cut, Tre
 std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, ColumnText text) {
     const db::TField& field = dataset.FieldByName(column);
     switch (text) {
-    case ColumnText::AsRead: return field.AsString();
-    case ColumnText::Trimmed: return rtl::Trim(field.AsString());
-    case ColumnText::DigitsOnly: return base::SomenteNumeros(field.AsString());
-    case ColumnText::PersonFlag: return field.AsString() == "F" ? "1" : "2";
+    case ColumnText::AsRead:
+        return field.AsString();
+    case ColumnText::Trimmed:
+        return rtl::Trim(field.AsString());
+    case ColumnText::DigitsOnly:
+        return base::SomenteNumeros(field.AsString());
+    case ColumnText::PersonFlag:
+        return field.AsString() == "F" ? "1" : "2";
     }
     return {};
 }

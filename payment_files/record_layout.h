@@ -1,31 +1,38 @@
 // The form every payment writer states its records in: a record is a table of fields in position order,
-// one field a line, which reads like the bank's manual and is composed from the writer's state.
+// one field a line, that reads like the bank's manual and is composed from the writer's state.
 //
-// Writing a new layout file (say bradesco_cnab240_records.cpp):
-// 1. Declare the writer's state in its header: a struct holding the datasets it reads (`db::TDataSet*`
-//    members, e.g. `parametro`, `pagamento`, `lote`, `arquivo`) and its run values (`double` or
-//    `std::string` members: sequence, counts, totals, the item's additions ...). The writer's code sets the
-//    run values; the tables only read them.
-// 2. Write each record as `const Record<State> kName{"layout, record", width, {parts...}}` at namespace
-//    scope, each part a `Fields<State>` list; a part shared by several records of the same layout (the
-//    first 13 columns of every detail segment) is a `const Fields<State>` of its own, listed in each.
+// Writing a new layout file (see cnab240_generic_records.cpp):
+// 1. In its header, the writer's state: a struct with the datasets the records read (`db::TDataSet*`
+//    members: `parametro`, `pagamento`, `lote`, `arquivo`) and the run values (`double` or `std::string`
+//    members: sequence, counts, totals, the item's additions, the bar code). The writer's code sets the run
+//    values; the tables only read them. Declare each record `extern const Record<State> kName;`.
+// 2. In the records file, short names for the datasets (`constexpr auto arquivo = &State::arquivo;`),
+//    then each record at namespace scope, between `// clang-format off` and `// clang-format on`:
+//        const Record<State> kSegmentoA{"Banco X CNAB 240, segmento A", 240, {kInicioSegmento, {
+//            // field          first last  kind      cut          treatment  value
+//            {"segmento",          14,  14, Lit("A")},
+//            {"banco_favorecido",  21,  23, Num,      Uncut,       AsStored,  Col(arquivo, "CODIGO_BANCO_FORNECEDOR")},
+//            {"digito_conta_2",    43,  43, Alpha,    Chars(2, 2), AsStored,  TrimmedCol(arquivo, "DIGITO_CONTA")},
+//            {"nome_favorecido",   44,  73, Alpha,    First(30),   Cleaned,   Col(arquivo, "RAZAO_SOCIAL")},
+//            {"data_pagamento",    94, 101, DDMMYYYY, ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
+//            {"valor",            120, 134, Cents,    ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+//            {"sequencia",          9,  13, Num,      Uncut,       AsStored,  RunValue(&State::sequencia)},
+//            {"tipo_conta",       225, 226, Alpha,    ToWidth,     AsStored,  Rule(&TipoConta)},
+//            {"ocorrencias",      231, 240, Blank},
+//        }}};
+//    Each part of the braces is a `Fields<State>` list; a part that several records of this layout share
+//    (the first 13 columns of every detail segment) is a `const Fields<State>` of its own, named in each.
 //    Share a part only where it is identical field by field; another bank's part is never reused.
-// 3. One field a line, aligned:
-//        // field                 first last kind           cut       treatment value
-//        {"codigo_banco",             1,   3, Num,           Uncut,    AsStored,  Col(&S::parametro, "CODIGO_BANCO")},
-//        {"nome_favorecido",         44,  73, Alpha,         ToWidth,  Cleaned,   Col(&S::arquivo, "RAZAO_SOCIAL")},
-//        {"data_pagamento",          94, 101, DDMMYYYY,      ToWidth,  AsStored,  Col(&S::pagamento, "DATA_PAGAMENTO")},
-//        {"valor",                  120, 134, Cents,         ToWidth,  AsStored,  Col(&S::arquivo, "VALOR_BRUTO")},
-//        {"tipo_registro",            8,   8, Lit("3")},
-//        {"filler",                 231, 240, Blank},
-//    A value field always states its cut and treatment: there is no default, because the layouts' manuals
-//    use opposite policies. Literal, blank and zero fields state neither.
-// 4. A value that is no plain column (a choice by modality, a sum of columns) is a named function of the
-//    state written beside the table and named in it with `Rule(&Function)`; which record an item gets,
-//    sequence numbers and totals stay in the writer's code.
-// 5. Every record registers itself; the layout test checks that it covers its width with no gap or
-//    overlap and that its literals fit their positions. The writer writes a record with
-//    `ComposeRecord(record, state, line)`.
+// 3. A value field states its kind, cut and treatment, with no default, because the manuals use opposite
+//    cut policies: kinds Num, Alpha, Bare (as it stands, no fill), DDMMYYYY and the other date masks (or
+//    Date("mask")), Cents, CommaCents, HalfEven; cuts ToWidth, First(n), Chars(i, j), Uncut; treatments
+//    Cleaned, UpperCase, AsStored. Literal (Lit), Blank and Zeros fields state neither.
+// 4. Sources: Col, TrimmedCol, DigitsOf, PersonFlag (a column of one of the state's datasets), RunValue (a
+//    run value), Rule (a function of the state written beside the table: a choice by modality, a sum of
+//    columns), Today and Now (the local clock). Which record an item gets, sequence numbers and totals stay
+//    in the writer's code, which writes a record with `ComposeRecord(kSegmentoA, state, line)`.
+// 5. Every record registers itself as the library loads; one test checks every table for gaps, overlaps,
+//    its width and literals that do not fit their positions.
 #pragma once
 
 #include "base/record_layout.h"
@@ -53,9 +60,9 @@ struct Kind {
     Fill fill;
     const char* mask = nullptr;
 };
-inline constexpr Kind Num{Rendering::Text, Fill::Zeros};      // 9: digits, zero-filled on the left
-inline constexpr Kind Alpha{Rendering::Text, Fill::Blanks};   // X: text, blank-filled on the right
-inline constexpr Kind Bare{Rendering::Text, Fill::None};      // written as it stands
+inline constexpr Kind Num{Rendering::Text, Fill::Zeros};    // 9: digits, zero-filled on the left
+inline constexpr Kind Alpha{Rendering::Text, Fill::Blanks}; // X: text, blank-filled on the right
+inline constexpr Kind Bare{Rendering::Text, Fill::None};    // written as it stands
 inline constexpr Kind Cents{Rendering::Cents, Fill::Zeros};
 inline constexpr Kind CommaCents{Rendering::CommaCents, Fill::Zeros};
 inline constexpr Kind HalfEven{Rendering::HalfEven, Fill::Zeros};
@@ -93,8 +100,7 @@ enum class ColumnText { AsRead, Trimmed, DigitsOnly, PersonFlag };
 
 // Where a field's value comes from: a column of one of the state's datasets, a run value of the state,
 // a rule (a function of the state written beside the table) or the local clock.
-template <class S>
-struct Source {
+template <class S> struct Source {
     enum class From { Column, RunText, RunNumber, TextRule, NumberRule, Today, Now };
     From from;
     db::TDataSet* S::*dataset = nullptr;
@@ -106,45 +112,38 @@ struct Source {
     double (*numberRule)(const S&) = nullptr;
 };
 
-template <class S>
-Source<S> ColumnSource(db::TDataSet* S::*dataset, const char* column, ColumnText text) {
+template <class S> Source<S> ColumnSource(db::TDataSet* S::*dataset, const char* column, ColumnText text) {
     return {Source<S>::From::Column, dataset, column, text};
 }
-template <class S>
-Source<S> Col(db::TDataSet* S::*dataset, const char* column) { return ColumnSource(dataset, column, ColumnText::AsRead); }
-template <class S>
-Source<S> TrimmedCol(db::TDataSet* S::*dataset, const char* column) {
+template <class S> Source<S> Col(db::TDataSet* S::*dataset, const char* column) {
+    return ColumnSource(dataset, column, ColumnText::AsRead);
+}
+template <class S> Source<S> TrimmedCol(db::TDataSet* S::*dataset, const char* column) {
     return ColumnSource(dataset, column, ColumnText::Trimmed);
 }
-template <class S>
-Source<S> DigitsOf(db::TDataSet* S::*dataset, const char* column) {
+template <class S> Source<S> DigitsOf(db::TDataSet* S::*dataset, const char* column) {
     return ColumnSource(dataset, column, ColumnText::DigitsOnly);
 }
-template <class S>
-Source<S> PersonFlag(db::TDataSet* S::*dataset, const char* column) {
+template <class S> Source<S> PersonFlag(db::TDataSet* S::*dataset, const char* column) {
     return ColumnSource(dataset, column, ColumnText::PersonFlag);
 }
-template <class S>
-Source<S> RunValue(std::string S::*value) {
+template <class S> Source<S> RunValue(std::string S::*value) {
     Source<S> source{Source<S>::From::RunText};
     source.runText = value;
     return source;
 }
 // A number run value; as text (Num) it is written without decimals when it is whole.
-template <class S>
-Source<S> RunValue(double S::*value) {
+template <class S> Source<S> RunValue(double S::*value) {
     Source<S> source{Source<S>::From::RunNumber};
     source.runNumber = value;
     return source;
 }
-template <class S>
-Source<S> Rule(std::string (*rule)(const S&)) {
+template <class S> Source<S> Rule(std::string (*rule)(const S&)) {
     Source<S> source{Source<S>::From::TextRule};
     source.textRule = rule;
     return source;
 }
-template <class S>
-Source<S> Rule(double (*rule)(const S&)) {
+template <class S> Source<S> Rule(double (*rule)(const S&)) {
     Source<S> source{Source<S>::From::NumberRule};
     source.numberRule = rule;
     return source;
@@ -165,8 +164,7 @@ inline constexpr Filler Zeros = Filler::Zeros;  // zeros over the whole field
 
 enum class FieldClass { Value, Literal, Filler };
 
-template <class S>
-struct Field {
+template <class S> struct Field {
     // A value field: its kind, cut, treatment and source, all stated.
     Field(const char* name, int first, int last, Kind kind, Cut cut, Treatment treatment, Source<S> source)
         : name(name), first(first), last(last), fieldClass(FieldClass::Value), kind(kind), cut(cut),
@@ -193,21 +191,19 @@ struct Field {
     int Width() const { return last - first + 1; }
 };
 
-template <class S>
-using Fields = std::vector<Field<S>>;
+template <class S> using Fields = std::vector<Field<S>>;
 
 // The field's problem that the table itself shows (empty when none): a literal of another width than its
 // positions, a kind that its source cannot give.
 std::string FieldFormProblem(const char* name, int first, int last, FieldClass fieldClass, const char* literal,
-                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber,
-                             bool sourceGivesDate);
+                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber, bool sourceGivesDate);
 
 // One record type of a layout, registered for the layout check while it lives.
-template <class S>
-class Record {
+template <class S> class Record {
 public:
     Record(const char* name, int width, std::initializer_list<Fields<S>> parts) {
-        for (const Fields<S>& part : parts) fields_.insert(fields_.end(), part.begin(), part.end());
+        for (const Fields<S>& part : parts)
+            fields_.insert(fields_.end(), part.begin(), part.end());
         table_.name = name;
         table_.width = width;
         table_.coverage = base::Coverage::WholeLine;
@@ -216,10 +212,10 @@ public:
             using From = typename Source<S>::From;
             const From from = f.source.from;
             const bool number = from == From::Column || from == From::RunNumber || from == From::NumberRule;
-            const bool date = from == From::Column || from == From::RunNumber || from == From::Today ||
-                              from == From::Now;
-            const bool text = from == From::Column || from == From::RunText || from == From::RunNumber ||
-                              from == From::TextRule;
+            const bool date =
+                from == From::Column || from == From::RunNumber || from == From::Today || from == From::Now;
+            const bool text =
+                from == From::Column || from == From::RunText || from == From::RunNumber || from == From::TextRule;
             if (table_.fieldProblem.empty())
                 table_.fieldProblem = FieldFormProblem(f.name, f.first, f.last, f.fieldClass, f.literal,
                                                        f.kind.rendering, text, number, date);
@@ -247,8 +243,7 @@ std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, Column
 // A number run value as text: without decimals when whole.
 std::string NumberText(double value);
 
-template <class S>
-void AppendField(std::string& line, const Field<S>& f, const S& state) {
+template <class S> void AppendField(std::string& line, const Field<S>& f, const S& state) {
     using From = typename Source<S>::From;
     const int width = f.Width();
     if (f.fieldClass == FieldClass::Literal) {
@@ -264,11 +259,20 @@ void AppendField(std::string& line, const Field<S>& f, const S& state) {
     case Rendering::Text: {
         std::string text;
         switch (s.from) {
-        case From::Column: text = ColumnTextOf(*(state.*s.dataset), s.column, s.text); break;
-        case From::RunText: text = state.*s.runText; break;
-        case From::RunNumber: text = NumberText(state.*s.runNumber); break;
-        case From::TextRule: text = s.textRule(state); break;
-        default: break;
+        case From::Column:
+            text = ColumnTextOf(*(state.*s.dataset), s.column, s.text);
+            break;
+        case From::RunText:
+            text = state.*s.runText;
+            break;
+        case From::RunNumber:
+            text = NumberText(state.*s.runNumber);
+            break;
+        case From::TextRule:
+            text = s.textRule(state);
+            break;
+        default:
+            break;
         }
         AppendText(line, std::move(text), f.kind, f.cut, f.treatment, width);
         return;
@@ -276,11 +280,20 @@ void AppendField(std::string& line, const Field<S>& f, const S& state) {
     case Rendering::Date: {
         rtl::TDateTime value = 0;
         switch (s.from) {
-        case From::Column: value = (state.*s.dataset)->FieldByName(s.column).AsDateTime(); break;
-        case From::RunNumber: value = state.*s.runNumber; break;
-        case From::Today: value = rtl::Date(); break;
-        case From::Now: value = rtl::Now(); break;
-        default: break;
+        case From::Column:
+            value = (state.*s.dataset)->FieldByName(s.column).AsDateTime();
+            break;
+        case From::RunNumber:
+            value = state.*s.runNumber;
+            break;
+        case From::Today:
+            value = rtl::Date();
+            break;
+        case From::Now:
+            value = rtl::Now();
+            break;
+        default:
+            break;
         }
         AppendDate(line, value, f.kind, f.cut, f.treatment, width);
         return;
@@ -288,10 +301,17 @@ void AppendField(std::string& line, const Field<S>& f, const S& state) {
     default: {
         double value = 0;
         switch (s.from) {
-        case From::Column: value = (state.*s.dataset)->FieldByName(s.column).AsFloat(); break;
-        case From::RunNumber: value = state.*s.runNumber; break;
-        case From::NumberRule: value = s.numberRule(state); break;
-        default: break;
+        case From::Column:
+            value = (state.*s.dataset)->FieldByName(s.column).AsFloat();
+            break;
+        case From::RunNumber:
+            value = state.*s.runNumber;
+            break;
+        case From::NumberRule:
+            value = s.numberRule(state);
+            break;
+        default:
+            break;
         }
         AppendNumber(line, value, f.kind, f.cut, f.treatment, width);
         return;
@@ -300,10 +320,10 @@ void AppendField(std::string& line, const Field<S>& f, const S& state) {
 }
 
 // The record's fields in order into `line` (emptied first), without the line end.
-template <class S>
-void ComposeRecord(const Record<S>& record, const S& state, std::string& line) {
+template <class S> void ComposeRecord(const Record<S>& record, const S& state, std::string& line) {
     line.clear();
-    for (const Field<S>& f : record.FieldList()) AppendField(line, f, state);
+    for (const Field<S>& f : record.FieldList())
+        AppendField(line, f, state);
 }
 
 } // namespace payment_files

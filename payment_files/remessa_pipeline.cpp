@@ -31,10 +31,11 @@ std::string NomeSemPastaNemExtensao(const std::string& caminho) {
 } // namespace
 
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor) {
-    auto query = base::DataBaseQuery({"Begin ",
-                            "INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
-                            "OBSERVACAO) ",
-                            " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
+    auto query =
+        base::DataBaseQuery({"Begin ",
+                             "INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
+                             "OBSERVACAO) ",
+                             " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
     query->ParamByName("SEQUENCIAL").SetAsFloat(tituloPagar);
     query->ParamByName("CODIGO").SetAsFloat(codigoFornecedor);
     query->ParamByName("MENSAGEM").SetAsString(mensagem);
@@ -63,9 +64,9 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 }
 
 TituloLiquidado::TituloLiquidado(const std::string& programa)
-    : query_(
-          base::DataBaseQuery({"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
-                     "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
+    : query_(base::DataBaseQuery(
+          {"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
+           "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
 
 TituloLiquidado::~TituloLiquidado() = default;
 
@@ -152,14 +153,14 @@ void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRe
         counter->ParamByName("SEQUENCIAL")
             .SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
     counter->ExecSQL();
-    auto name =
-        base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
-                   "   SET NOME_ARQUIVO = :nome_arquivo_puro ", "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
+    auto name = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+                                     "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
+                                     "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
     name->ParamByName("nome_arquivo_puro").SetAsString(nome.nomePuro);
     name->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     name->ExecSQL();
-    auto sent = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
-                           " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
+    auto sent = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+                                     "   SET SITUACAO = 'E' ", " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     sent->ExecSQL();
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);

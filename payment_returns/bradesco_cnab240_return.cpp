@@ -1,8 +1,8 @@
 // Bradesco's CNAB 240 return reader: what departs from the CNAB 240 reader.
 #include "payment_returns/bradesco_cnab240_return.h"
 
-#include "payment_returns/return_conversions.h"
 #include "payment_returns/cnab240_positions.h"
+#include "payment_returns/return_conversions.h"
 
 namespace payment_returns {
 

@@ -40,7 +40,7 @@ bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
 }
 
 void Cnab240Return::FillRow(Reading& reading, std::string_view line, const Cnab240Segment& layout,
-                           const PaymentItem& item) {
+                            const PaymentItem& item) {
     ReturnFields& row = InsertRow(reading);
     const std::string_view banco = Bytes(line, layout.banco);
     const bool bank356 = banco == "356";

@@ -22,9 +22,4 @@ std::string_view Text(std::string_view line, const ReadField& field, std::string
     return decoded;
 }
 
-std::string FieldAt(std::string_view line, int start, int width) {
-    std::string decoded;
-    return std::string(Text(line, ReadField{"", start, start + width - 1, Read::Trimmed}, decoded));
-}
-
 } // namespace payment_returns

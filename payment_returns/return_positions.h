@@ -66,8 +66,10 @@ inline std::string_view FieldBytesAt(std::string_view line, int start, int width
     // Windows-1252 they are the bytes up to 0x20. Fields are padded with blanks, eight at a time.
     while (field.size() >= 8 && rtl::LoadWord(field.data() + field.size() - 8) == ' ' * rtl::kEachByte)
         field.remove_suffix(8);
-    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ') field.remove_suffix(1);
-    while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ') field.remove_prefix(1);
+    while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ')
+        field.remove_suffix(1);
+    while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ')
+        field.remove_prefix(1);
     return field;
 }
 
@@ -83,8 +85,5 @@ inline std::string_view Bytes(std::string_view line, const ReadField& field) {
 // The characters of Bytes as UTF-8: the line's own bytes when they are ASCII, otherwise their decoding,
 // kept in `decoded`.
 std::string_view Text(std::string_view line, const ReadField& field, std::string& decoded);
-
-// The characters of FieldBytesAt as UTF-8, as a string of their own.
-std::string FieldAt(std::string_view line, int start, int width);
 
 } // namespace payment_returns

@@ -4,7 +4,6 @@
 #include "base/line_file.h"
 #include "platform/rtl/exceptions.h"
 
-
 namespace payment_returns {
 
 void ReturnReader::Run(ui::TForm& form) {

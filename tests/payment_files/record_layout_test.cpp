@@ -56,21 +56,26 @@ TEST(RecordLayout, FieldsFillByKindCutAndTreatment) {
         {{"filler", 1, 3, Blank}, {}, "   "},
         {{"zeros", 1, 3, Zeros}, {}, "000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Written(c.field, c.state), c.expected) << c.field.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Written(c.field, c.state), c.expected) << c.field.name;
 }
 
 TEST(RecordLayout, ARecordShowsItsOwnFaultsAndIsCheckedOnlyWhileItLives) {
     const size_t before = base::RegisteredLayouts().size();
     {
+        // clang-format off
         const Record<State> shortLiteral{"test, literal", 6, {{
-            {"tipo", 1, 2, Lit("0")},
-            {"filler", 3, 6, Blank},
+            {"tipo",    1, 2, Lit("0")},
+            {"filler",  3, 6, Blank},
         }}};
-        EXPECT_EQ(base::LayoutProblem(shortLiteral.Table()), "field \"tipo\" (1-2): the literal \"0\" has 1 characters");
         const Record<State> dateOfText{"test, date", 8, {{
-            {"data", 1, 8, Date("ddmmyyyy"), ToWidth, AsStored, RunValue(&State::text)},
+            {"data",    1, 8, DDMMYYYY, ToWidth, AsStored, RunValue(&State::text)},
         }}};
-        EXPECT_EQ(base::LayoutProblem(dateOfText.Table()), "field \"data\" (1-8): its source gives no value of its kind");
+        // clang-format on
+        EXPECT_EQ(base::LayoutProblem(shortLiteral.Table()),
+                  "field \"tipo\" (1-2): the literal \"0\" has 1 characters");
+        EXPECT_EQ(base::LayoutProblem(dateOfText.Table()),
+                  "field \"data\" (1-8): its source gives no value of its kind");
         EXPECT_EQ(base::RegisteredLayouts().size(), before + 2);
     }
     EXPECT_EQ(base::RegisteredLayouts().size(), before);
@@ -94,7 +99,8 @@ TEST(RecordLayout, CoverageFindsGapsOverlapsAndWrongEnds) {
         {table(Coverage::WithinLine, {{"a", 5, 6}, {"b", 1, 8}}), ""},
         {table(Coverage::WithinLine, {{"a", 9, 11}}), "field \"a\" (9-11) ends past column 10"},
     };
-    for (const auto& c : cases) EXPECT_EQ(base::LayoutProblem(c.table), c.problem);
+    for (const auto& c : cases)
+        EXPECT_EQ(base::LayoutProblem(c.table), c.problem);
 }
 
 TEST(FillRoutines, NeverCutAndCountCharacters) {

@@ -20,20 +20,28 @@ TEST(ReturnPositions, FieldsAreWhatTheLineHoldsOfThemTrimmed) {
     const std::string accented = "001  \xc1GUA  X";
     const std::string padded = "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM \xe9";
     const std::tuple<const std::string*, int, int, std::string> cases[] = {
-        {&accented, 1, 3, "001"},   {&accented, 4, 7, "ÁGUA"}, {&accented, 11, 5, "X"},
-        {&accented, 12, 1, "X"},    {&accented, 13, 1, ""},    {&accented, 1, 0, ""},
-        {&padded, 1, 33, "NOME"},   {&padded, 1, 37, "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM"},
-        {&padded, 34, 9, "FIM é"}, {&padded, 40, 2, ""},
+        {&accented, 1, 3, "001"},
+        {&accented, 4, 7, "ÁGUA"},
+        {&accented, 11, 5, "X"},
+        {&accented, 12, 1, "X"},
+        {&accented, 13, 1, ""},
+        {&accented, 1, 0, ""},
+        {&padded, 1, 33, "NOME"},
+        {&padded, 1, 37, "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM"},
+        {&padded, 34, 9, "FIM é"},
+        {&padded, 40, 2, ""},
     };
+    std::string decoded;
     for (const auto& [line, start, width, expected] : cases)
-        EXPECT_EQ(FieldAt(*line, start, width), expected) << start << "," << width;
+        EXPECT_EQ(Text(*line, {"field", start, start + width - 1, Trimmed}, decoded), expected)
+            << start << "," << width;
 }
 
 TEST(ReturnPositions, AFieldReadUntrimmedKeepsItsBlanksAndOneNotCarriedReadsEmpty) {
     const std::string line = "1 A \xe9 ";
     std::string decoded;
     const std::tuple<ReadField, std::string> cases[] = {
-        {{"kind", 2, 4, Untrimmed}, " A "}, {{"kind", 2, 4, Trimmed}, "A"},    {{"code", 5, 7, Untrimmed}, "é "},
+        {{"kind", 2, 4, Untrimmed}, " A "}, {{"kind", 2, 4, Trimmed}, "A"}, {{"code", 5, 7, Untrimmed}, "é "},
         {{"past", 8, 9, Untrimmed}, ""},    {NotCarried("AGENCIA"), ""},
     };
     for (const auto& [field, expected] : cases)
