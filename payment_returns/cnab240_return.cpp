@@ -64,6 +64,8 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, const Cnab2
     row.valorPagamento.SetAsFloat(amount);
     SetText(row.tipoDocumento, "00");
     SetText(row.formaPagamento, batchPaymentForm_);
+    // Unrolled, so that each code's positions are constants the cut is specialised for.
+#pragma GCC unroll 5
     for (size_t i = 0; i < row.ir.size(); ++i)
         SetFromLine(*row.ir[i], Bytes(line, kCnab240Line.ocorrencias[i]));
     FillItem(row, item);

@@ -15,6 +15,12 @@ ReturnPositions::ReturnPositions(std::string name, int width, std::initializer_l
         if (field.Carried()) table_.spans.push_back({field.name, field.first, field.last});
 }
 
+std::string_view UntrimmedBytes(std::string_view line, const ReadField& field) {
+    const size_t from = static_cast<size_t>(field.first - 1);
+    if (!field.Carried() || from >= line.size()) return {};
+    return line.substr(from, static_cast<size_t>(field.Width()));
+}
+
 std::string_view Text(std::string_view line, const ReadField& field, std::string& decoded) {
     const std::string_view bytes = Bytes(line, field);
     if (rtl::IsAscii(bytes)) return bytes;

@@ -73,13 +73,16 @@ inline std::string_view FieldBytesAt(std::string_view line, int start, int width
     return field;
 }
 
+// The field's bytes as the line holds them, untrimmed.
+std::string_view UntrimmedBytes(std::string_view line, const ReadField& field);
+
 // The field's bytes as the line holds them (trimmed or not, as the field says); empty when the record
-// does not carry it or the line is too short for it.
-inline std::string_view Bytes(std::string_view line, const ReadField& field) {
-    if (!field.Carried()) return {};
-    if (field.read == Read::Trimmed) return FieldBytesAt(line, field.first, field.Width());
-    const size_t from = static_cast<size_t>(field.first - 1);
-    return from >= line.size() ? std::string_view() : line.substr(from, static_cast<size_t>(field.Width()));
+// does not carry it (its first position 0 lies before the line) or the line is too short for it. Inlined
+// where it is used: a reader cuts every field of every line through it.
+[[gnu::always_inline]] inline std::string_view Bytes(std::string_view line, const ReadField& field) {
+    if (field.read == Read::Untrimmed) [[unlikely]]
+        return UntrimmedBytes(line, field);
+    return FieldBytesAt(line, field.first, field.last - field.first + 1);
 }
 
 // The characters of Bytes as UTF-8: the line's own bytes when they are ASCII, otherwise their decoding,
