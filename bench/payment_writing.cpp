@@ -2,6 +2,7 @@
 // beside a plain loop running the same queries directly on sqlite3 (prepared once) on the same database
 // file; prints both rates, then the export's time as a multiple of the plain loop's, timed in pairs. The
 // export runs inside a transaction of the host's connection, as every host job does.
+#include "bench/paired_ratio.h"
 #include "frame/exports.h"
 #include "host/demo_data.h"
 #include "host/jobs.h"
@@ -17,12 +18,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -223,23 +221,15 @@ BENCHMARK(BM_QueriesOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->
 void BM_ExportBesidePlainLoop(benchmark::State& state) {
     ExportRun run;
     PlainLoop loop;
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        run.Run();
-        const auto exported = Clock::now();
-        loop.Run();
-        const auto looked = Clock::now();
-        run.CleanUp();
-        const std::chrono::duration<double> exportTime = exported - start, loopTime = looked - exported;
-        state.SetIterationTime(exportTime.count());
-        ratios.push_back(exportTime / loopTime);
-    }
+    bench::TimeInPairs(
+        state, [&] { return bench::Seconds([&] { run.Run(); }); },
+        [&] {
+            const double seconds = bench::Seconds([&] { loop.Run(); });
+            run.CleanUp();
+            return seconds;
+        });
     if (!run.FileWritten()) state.SkipWithError("the file was not written");
     state.SetItemsProcessed(state.iterations() * kItems);
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    state.counters["times_the_plain_loop"] = ratios.empty() ? 0 : ratios[ratios.size() / 2]; // median pair
 }
 BENCHMARK(BM_ExportBesidePlainLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(2)->MinTime(8);
 
