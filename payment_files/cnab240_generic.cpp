@@ -99,6 +99,7 @@ int64_t FatorVencimento(const db::TDataSet& a) {
     return dias > 9999 ? (dias - 10000) % 9000 + 1000 : dias;
 }
 
+// The item's bar code as segment J writes it (cleaned and zero-filled to 44 by the table).
 std::string CodigoBarras(const db::TDataSet& a) {
     const std::string campoLivre = EspacosDireita(rtl::AnsiUpperCase(base::TiraAcentos(Texto(a, "CAMPO_LIVRE"))), 25);
     const std::string banco = ZerosEsquerda(Texto(a, "CODIGO_BANCO_FORNECEDOR"), 3);
