@@ -175,7 +175,7 @@ template <class S> struct Field {
     Field(const char* name, int first, int last, Literal literal)
         : name(name), first(first), last(last), fieldClass(FieldClass::Literal), literal(literal.text) {}
     Field(const char* name, int first, int last, Filler filler)
-        : name(name), first(first), last(last), fieldClass(FieldClass::Filler), kind(Num), filler(filler) {}
+        : name(name), first(first), last(last), fieldClass(FieldClass::Filler), filler(filler) {}
 
     const char* name;
     int first;
