@@ -1,7 +1,8 @@
 // One payment of 10,000 credit items written as a generic CNAB 240 file and checked through the export,
 // beside a plain loop running the same queries directly on sqlite3 (prepared once) on the same database
-// file; prints both rates. The export runs inside a transaction of the host's connection, as every host job
-// does.
+// file; prints both rates, then the export's time as a multiple of the plain loop's, timed in pairs. The
+// export runs inside a transaction of the host's connection, as every host job does.
+#include "bench/paired_ratio.h"
 #include "frame/exports.h"
 #include "host/demo_data.h"
 #include "host/jobs.h"
@@ -18,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -85,34 +87,57 @@ void RemoveRemessaFiles() {
         if (entry.path().extension() == ".REM") std::filesystem::remove(entry.path());
 }
 
-void BM_PaymentThroughExport(benchmark::State& state) {
-    ui::ScriptedDriver user;
-    ui::TApplication application;
-    db::TDatabase database(nullptr);
-    host::OpenHostDatabase(database, DatabaseFile());
-    auto& envio = ui::CreateForm<host::TF_Enviar_Pagamento_Banco>(application);
-    envio.BindDatabase(database);
-    rtl::DynamicLibrary plugin(
-        (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lib/libvalmo_banco.so").string());
-    plugin.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database.Handle(), nullptr);
-    const auto write = plugin.Procedure<void (*)(ui::TForm**, ui::TForm*)>("ex_gera_pagamento_eletronico_cnab240");
-    for (auto _ : state) {
-        envio.AbrePagamento(kPayment);
-        auto& senha = ui::CreateForm<host::TF_Enviar_Pagamento_Banco_Senha>(application);
-        ui::TForm* variable = &envio;
-        host::InTransaction(database, [&] {
-            write(&variable, &senha);
+// The export on the host's payment screen over the database of DatabaseFile, writing the payment's file.
+class ExportRun {
+public:
+    ExportRun() {
+        host::OpenHostDatabase(database_, DatabaseFile());
+        envio_.BindDatabase(database_);
+        plugin_.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database_.Handle(), nullptr);
+        write_ = plugin_.Procedure<void (*)(ui::TForm**, ui::TForm*)>("ex_gera_pagamento_eletronico_cnab240");
+    }
+    ~ExportRun() { plugin_.Procedure<frame::LibExitProc>("LibExit")(); }
+
+    void Run() {
+        envio_.AbrePagamento(kPayment);
+        senha_ = &ui::CreateForm<host::TF_Enviar_Pagamento_Banco_Senha>(application_);
+        ui::TForm* variable = &envio_;
+        host::InTransaction(database_, [&] {
+            write_(&variable, senha_);
             return 0;
         });
-        state.PauseTiming();
-        delete &senha;
+    }
+    // What the run left: the confirmation form and the file.
+    void CleanUp() {
+        delete senha_;
+        senha_ = nullptr;
         RemoveRemessaFiles();
+    }
+    bool FileWritten() const {
+        return !user_.Messages().empty() && user_.Messages().back().text.find("gerado !") != std::string::npos;
+    }
+
+private:
+    ui::ScriptedDriver user_;
+    ui::TApplication application_;
+    db::TDatabase database_{nullptr};
+    host::TF_Enviar_Pagamento_Banco& envio_ = ui::CreateForm<host::TF_Enviar_Pagamento_Banco>(application_);
+    ui::TForm* senha_ = nullptr;
+    rtl::DynamicLibrary plugin_{
+        (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lib/libvalmo_banco.so").string()};
+    void (*write_)(ui::TForm**, ui::TForm*) = nullptr;
+};
+
+void BM_PaymentThroughExport(benchmark::State& state) {
+    ExportRun run;
+    for (auto _ : state) {
+        run.Run();
+        state.PauseTiming();
+        run.CleanUp();
         state.ResumeTiming();
     }
-    if (user.Messages().empty() || user.Messages().back().text.find("gerado !") == std::string::npos)
-        state.SkipWithError("the file was not written");
+    if (!run.FileWritten()) state.SkipWithError("the file was not written");
     state.SetItemsProcessed(state.iterations() * kItems);
-    plugin.Procedure<frame::LibExitProc>("LibExit")();
 }
 // Both loops warm up and run several iterations: a lone first run varies widely and is not the steady rate.
 BENCHMARK(BM_PaymentThroughExport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->MinTime(4);
@@ -125,51 +150,87 @@ void ReadAll(sqlite3_stmt* stmt) {
     sqlite3_reset(stmt);
 }
 
-void BM_QueriesOnSqlite(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(DatabaseFile().c_str(), &db);
-    const auto prepare = [db](const char* sql) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-        return stmt;
-    };
-    const char* items = "SELECT I.*, S.VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" I, "
-                        "(SELECT SUM(VALOR_BRUTO) VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" "
-                        "WHERE SEQUENCIAL_PAGAMENTO = ?1) S WHERE I.SEQUENCIAL_PAGAMENTO = ?1 "
-                        "ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO";
-    sqlite3_stmt* all = prepare(items);
-    sqlite3_stmt* batch = prepare((std::string("SELECT * FROM (") + items +
-                                   ") V WHERE V.MODALIDADE_PAGAMENTO = ?2 "
-                                   "AND V.FINALIDADE_DOC = ?3")
-                                      .c_str());
-    sqlite3_stmt* settled = prepare("SELECT sequencial_titulo_pagar, codigo_fornecedor FROM \"VALMO_FIN.TITULO_PAGAR\" "
-                                    "WHERE sequencial_titulo_pagar = ? AND data_baixa IS NOT NULL");
-    sqlite3_stmt* batches = prepare("SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM "
-                                    "\"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ? "
-                                    "ORDER BY 1, 2");
-    sqlite3_stmt* log = prepare("SELECT * FROM \"VALMO_FIN.LOG_REMESSA_PAGFOR\"");
-    for (auto _ : state) {
-        sqlite3_bind_int(all, 1, kPayment);
-        while (sqlite3_step(all) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(all); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(all, i));
-            sqlite3_bind_int64(settled, 1, sqlite3_column_int64(all, 3));
-            ReadAll(settled);
-        }
-        sqlite3_reset(all);
-        ReadAll(log);
-        sqlite3_bind_int(batches, 1, kPayment);
-        ReadAll(batches);
-        sqlite3_bind_int(batch, 1, kPayment);
-        sqlite3_bind_text(batch, 2, "41", -1, SQLITE_STATIC);
-        sqlite3_bind_text(batch, 3, "01", -1, SQLITE_STATIC);
-        ReadAll(batch);
+// The export's queries run directly on sqlite3, prepared once, on the same database file.
+class PlainLoop {
+public:
+    PlainLoop() {
+        sqlite3_open(DatabaseFile().c_str(), &db_);
+        const char* items = "SELECT I.*, S.VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" I, "
+                            "(SELECT SUM(VALOR_BRUTO) VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" "
+                            "WHERE SEQUENCIAL_PAGAMENTO = ?1) S WHERE I.SEQUENCIAL_PAGAMENTO = ?1 "
+                            "ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO";
+        all_ = Prepare(items);
+        batch_ = Prepare((std::string("SELECT * FROM (") + items +
+                          ") V WHERE V.MODALIDADE_PAGAMENTO = ?2 "
+                          "AND V.FINALIDADE_DOC = ?3")
+                             .c_str());
+        settled_ = Prepare("SELECT sequencial_titulo_pagar, codigo_fornecedor FROM \"VALMO_FIN.TITULO_PAGAR\" "
+                           "WHERE sequencial_titulo_pagar = ? AND data_baixa IS NOT NULL");
+        batches_ = Prepare("SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM "
+                           "\"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ? "
+                           "ORDER BY 1, 2");
+        log_ = Prepare("SELECT * FROM \"VALMO_FIN.LOG_REMESSA_PAGFOR\"");
     }
-    for (sqlite3_stmt* stmt : {all, batch, settled, batches, log})
-        sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    ~PlainLoop() {
+        for (sqlite3_stmt* stmt : {all_, batch_, settled_, batches_, log_})
+            sqlite3_finalize(stmt);
+        sqlite3_close(db_);
+    }
+
+    void Run() {
+        sqlite3_bind_int(all_, 1, kPayment);
+        while (sqlite3_step(all_) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(all_); ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(all_, i));
+            sqlite3_bind_int64(settled_, 1, sqlite3_column_int64(all_, 3));
+            ReadAll(settled_);
+        }
+        sqlite3_reset(all_);
+        ReadAll(log_);
+        sqlite3_bind_int(batches_, 1, kPayment);
+        ReadAll(batches_);
+        sqlite3_bind_int(batch_, 1, kPayment);
+        sqlite3_bind_text(batch_, 2, "41", -1, SQLITE_STATIC);
+        sqlite3_bind_text(batch_, 3, "01", -1, SQLITE_STATIC);
+        ReadAll(batch_);
+    }
+
+private:
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        return stmt;
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt *all_ = nullptr, *batch_ = nullptr, *settled_ = nullptr, *batches_ = nullptr, *log_ = nullptr;
+};
+
+void BM_QueriesOnSqlite(benchmark::State& state) {
+    PlainLoop loop;
+    for (auto _ : state)
+        loop.Run();
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_QueriesOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->MinTime(4);
+
+// The two side by side: each iteration times one export and one plain loop right after it, so that the
+// machine's changes of speed between the two benchmarks above do not enter their ratio. The iteration's
+// time is the export's.
+void BM_ExportBesidePlainLoop(benchmark::State& state) {
+    ExportRun run;
+    PlainLoop loop;
+    bench::TimeInPairs(
+        state, [&] { return bench::Seconds([&] { run.Run(); }); },
+        [&] {
+            const double seconds = bench::Seconds([&] { loop.Run(); });
+            run.CleanUp();
+            return seconds;
+        });
+    if (!run.FileWritten()) state.SkipWithError("the file was not written");
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_ExportBesidePlainLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(2)->MinTime(8);
 
 } // namespace

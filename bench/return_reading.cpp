@@ -2,6 +2,7 @@
 // the same item lookups directly on sqlite3 (prepared once, on a table declared as the ERP's); prints both
 // rates, then the export's time as a multiple of the plain loop's, timed in pairs. The export runs inside
 // a transaction of the host's connection, as every host job does.
+#include "bench/paired_ratio.h"
 #include "frame/exports.h"
 #include "host/database/packages.h"
 #include "host/database/schema.h"
@@ -17,13 +18,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -142,7 +140,8 @@ private:
 
 void BM_ReturnThroughExport(benchmark::State& state) {
     ExportRun run;
-    for (auto _ : state) run.Run();
+    for (auto _ : state)
+        run.Run();
     if (!run.AllDetailsRead()) state.SkipWithError("details were lost");
     state.SetItemsProcessed(state.iterations() * kDetails);
 }
@@ -150,7 +149,8 @@ BENCHMARK(BM_ReturnThroughExport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(
 
 void BM_LookupsOnSqlite(benchmark::State& state) {
     PlainLoop loop;
-    for (auto _ : state) loop.Run();
+    for (auto _ : state)
+        loop.Run();
     state.SetItemsProcessed(state.iterations() * kDetails);
 }
 BENCHMARK(BM_LookupsOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
@@ -161,24 +161,14 @@ BENCHMARK(BM_LookupsOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->
 void BM_ExportBesidePlainLoop(benchmark::State& state) {
     ExportRun run;
     PlainLoop loop;
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        run.Run();
-        const auto exported = Clock::now();
-        loop.Run(); // untimed: the loop is timed in the cache it left itself, as when it runs alone
-        const auto warm = Clock::now();
-        loop.Run();
-        const auto looked = Clock::now();
-        const std::chrono::duration<double> exportTime = exported - start, loopTime = looked - warm;
-        state.SetIterationTime(exportTime.count());
-        ratios.push_back(exportTime / loopTime);
-    }
+    bench::TimeInPairs(
+        state, [&] { return bench::Seconds([&] { run.Run(); }); },
+        [&] {
+            loop.Run(); // untimed: the loop is timed in the cache it left itself, as when it runs alone
+            return bench::Seconds([&] { loop.Run(); });
+        });
     if (!run.AllDetailsRead()) state.SkipWithError("details were lost");
     state.SetItemsProcessed(state.iterations() * kDetails);
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    state.counters["times_the_plain_loop"] = ratios.empty() ? 0 : ratios[ratios.size() / 2]; // median pair
 }
 BENCHMARK(BM_ExportBesidePlainLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(1)->MinTime(4);
 

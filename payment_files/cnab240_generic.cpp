@@ -16,7 +16,7 @@ namespace payment_files {
 
 namespace {
 
-const char* const kTag = "7863";
+const char* const kPrograma = "/*PRG #7863*/";
 
 bool Uma(const std::string& value, std::initializer_list<const char*> list) {
     for (const char* item : list)
@@ -99,6 +99,7 @@ int64_t FatorVencimento(const db::TDataSet& a) {
     return dias > 9999 ? (dias - 10000) % 9000 + 1000 : dias;
 }
 
+// The item's bar code as segment J writes it (cleaned and zero-filled to 44 by the table).
 std::string CodigoBarras(const db::TDataSet& a) {
     const std::string campoLivre = EspacosDireita(rtl::AnsiUpperCase(base::TiraAcentos(Texto(a, "CAMPO_LIVRE"))), 25);
     const std::string banco = ZerosEsquerda(Texto(a, "CODIGO_BANCO_FORNECEDOR"), 3);
@@ -113,7 +114,7 @@ std::string CodigoBarras(const db::TDataSet& a) {
         codigo =
             rtl::Copy(codigo, 1, 4) + std::to_string(base::DigitoCodigoBarras(codigo)) + rtl::Copy(codigo, 6, 1000);
     }
-    return ZerosEsquerda(rtl::AnsiUpperCase(base::TiraAcentos(codigo)), 44);
+    return codigo;
 }
 
 class Writer {
@@ -139,26 +140,29 @@ public:
         lote.Open();
         for (lote.First(); !lote.Eof(); lote.Next()) {
             if (!header) {
-                Registro(headerArquivo_);
+                Registro(kHeaderArquivoGenerico);
                 header = true;
                 Conta(true);
             }
-            Registro(headerLote_);
+            Registro(kHeaderLoteGenerico);
             c_.qtdeLote += 1;
             Conta(true);
             GravaLote();
-            Registro(trailerLote_);
+            Registro(kTrailerLoteGenerico);
             Conta(true);
             c_.qtdeLote = 1;
             c_.valorLote = 0;
         }
         Conta(true);
         c_.qtdeGerada = f_.Total("QtdeGerada");
-        Registro(trailerArquivo_);
+        Registro(kTrailerArquivoGenerico);
     }
 
 private:
-    void Registro(const RecordLayout& layout) { Unidade().ArquivoRemessa.WriteRecord(ComposeRecord(layout)); }
+    void Registro(const Cnab240GenericoRecord& record) {
+        ComposeRecord(record, c_, linha_);
+        Unidade().ArquivoRemessa.WriteRecord(linha_);
+    }
 
     // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
     void Conta(bool naoDetalhe) {
@@ -166,17 +170,17 @@ private:
         if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
     }
 
-    void Detalhe(const RecordLayout& layout) {
-        Registro(layout);
+    void Detalhe(const Cnab240GenericoRecord& record) {
+        Registro(record);
         Unidade().QtdeRegistrosDetalhe += 1;
         c_.qtdeLote += 1;
         Conta(false);
     }
 
     // The segment after the item's first: its own sequence number.
-    void Complemento(const RecordLayout& layout) {
+    void Complemento(const Cnab240GenericoRecord& record) {
         c_.sequencia += 1;
-        Detalhe(layout);
+        Detalhe(record);
     }
 
     void GravaLote() {
@@ -192,22 +196,24 @@ private:
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;
-        const RecordLayout* n = modalidade == "16" ? &darf_ : modalidade == "17" ? &gps_ : &simples_;
+        const Cnab240GenericoRecord& n = modalidade == "16"   ? kSegmentoNDarfGenerico
+                                         : modalidade == "17" ? kSegmentoNGpsGenerico
+                                                              : kSegmentoNDarfSimplesGenerico;
         for (a.First(); !a.Eof(); a.Next()) {
             c_.sequencia += 1;
             CalculaValores(c_);
             if (Uma(modalidade, {"01", "03", "05", "41", "43"})) {
-                Detalhe(segmentoA_);
-                Complemento(segmentoB_);
+                Detalhe(kSegmentoAGenerico);
+                Complemento(kSegmentoBGenerico);
             } else if (Uma(modalidade, {"30", "31"})) {
                 c_.codigoBarras = CodigoBarras(a);
-                Detalhe(segmentoJ_);
-                Complemento(segmentoJ52_);
+                Detalhe(kSegmentoJGenerico);
+                Complemento(kSegmentoJ52Generico);
             } else if (modalidade == "11") {
-                Detalhe(segmentoO_);
-                if (a.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(segmentoW_);
+                Detalhe(kSegmentoOGenerico);
+                if (a.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(kSegmentoWGenerico);
             } else {
-                Detalhe(*n);
+                Detalhe(n);
             }
             c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
         }
@@ -215,19 +221,7 @@ private:
 
     PaymentForms& f_;
     Cnab240Generico c_;
-    const RecordLayout headerArquivo_ = HeaderArquivoGenerico(c_);
-    const RecordLayout headerLote_ = HeaderLoteGenerico(c_);
-    const RecordLayout segmentoA_ = SegmentoAGenerico(c_);
-    const RecordLayout segmentoB_ = SegmentoBGenerico(c_);
-    const RecordLayout segmentoJ_ = SegmentoJGenerico(c_);
-    const RecordLayout segmentoJ52_ = SegmentoJ52Generico(c_);
-    const RecordLayout segmentoO_ = SegmentoOGenerico(c_);
-    const RecordLayout segmentoW_ = SegmentoWGenerico(c_);
-    const RecordLayout darf_ = SegmentoNGenerico(c_, "16");
-    const RecordLayout gps_ = SegmentoNGenerico(c_, "17");
-    const RecordLayout simples_ = SegmentoNGenerico(c_, "18");
-    const RecordLayout trailerLote_ = TrailerLoteGenerico(c_);
-    const RecordLayout trailerArquivo_ = TrailerArquivoGenerico(c_);
+    std::string linha_; // the record being written, its storage reused
 };
 
 } // namespace
@@ -238,17 +232,17 @@ void GeraPagamentoCnab240(ui::TForm& envio, ui::TForm& senha) {
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", 0);
     u.ErroRemessa = 0;
-    TituloLiquidado liquidado(kTag);
+    TituloLiquidado liquidado(kPrograma);
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado);
-    CancelaSeHouverLog(forms, "Select /*PRG #7863*/ * from valmo_fin.log_remessa_pagfor");
+    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
     ExigeDiretorio(forms);
     const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
     GravaArquivo(nome.caminho, [&] { writer.Grava(); });
     VerificaArquivoRemessa(forms);
     if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kTag, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
 }
 
 } // namespace payment_files

@@ -1,11 +1,10 @@
-// The generic CNAB 240 records, field by field.
+// The generic CNAB 240 records, field by field, and the rules of the values that are no plain column.
 #include "payment_files/cnab240_generic_records.h"
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
 namespace payment_files {
@@ -13,53 +12,14 @@ namespace payment_files {
 namespace {
 
 using C = Cnab240Generico;
-using Source = db::TDataSet* Cnab240Generico::*;
 
-const Source kParametro = &C::parametro;
-const Source kPagamento = &C::pagamento;
-const Source kLote = &C::lote;
-const Source kArquivo = &C::arquivo;
+constexpr auto parametro = &C::parametro;
+constexpr auto pagamento = &C::pagamento;
+constexpr auto lote = &C::lote;
+constexpr auto arquivo = &C::arquivo;
 
-const db::TField& Field(const C& c, Source source, const char* name) { return (c.*source)->FieldByName(name); }
-
-ValueSource Col(const C& c, Source source, const char* name) {
-    return [&c, source, name] { return Field(c, source, name).AsString(); };
-}
-ValueSource Numeros(const C& c, Source source, const char* name) {
-    return [&c, source, name] { return base::SomenteNumeros(Field(c, source, name).AsString()); };
-}
-ValueSource Valor(const C& c, Source source, const char* name, int digits = 15) {
-    return [&c, source, name, digits] { return Centavos(Field(c, source, name).AsFloat(), digits); };
-}
-ValueSource Data(const C& c, Source source, const char* name) {
-    return [&c, source, name] { return rtl::FormatDateTime("ddmmyyyy", Field(c, source, name).AsDateTime()); };
-}
-// "1" for a person ("F"), "2" for anything else.
-ValueSource Pessoa(const C& c, const char* name) {
-    return [&c, name] { return Field(c, kArquivo, name).AsString() == "F" ? std::string("1") : std::string("2"); };
-}
-ValueSource Caractere(const C& c, Source source, const char* name, int index, bool trimmed = false) {
-    return [&c, source, name, index, trimmed] {
-        const std::string text = Field(c, source, name).AsString();
-        return rtl::Copy(trimmed ? rtl::Trim(text) : text, index, 1);
-    };
-}
-ValueSource Numero(const double& value) {
-    return [&value] { return rtl::FloatToStr(value); };
-}
-ValueSource Texto(const std::string& value) {
-    return [&value] { return value; };
-}
-RecordField Zeros(int start, int length) {
-    return Digits(start, length, [] { return std::string(); });
-}
-// "Seu número": TIPO and SEQUENCIAL_ITEM_PAGAMENTO, trimmed; the return readers match items by it.
-ValueSource SeuNumero(const C& c) {
-    return [&c] {
-        return rtl::Trim(Field(c, kArquivo, "TIPO").AsString() +
-                         Field(c, kArquivo, "SEQUENCIAL_ITEM_PAGAMENTO").AsString());
-    };
-}
+std::string Texto(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsString(); }
+double Valor(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsFloat(); }
 
 bool Uma(const std::string& value, std::initializer_list<const char*> list) {
     for (const char* item : list)
@@ -69,283 +29,349 @@ bool Uma(const std::string& value, std::initializer_list<const char*> list) {
 
 const std::initializer_list<const char*> kModalidadesCredito = {"01", "02", "03", "05", "41", "43", "44", "45", "47"};
 
-// Positions 1 to 13 of every detail segment.
-RecordLayout InicioSegmento(const C& c) {
-    return {Digits(1, 3, Col(c, kParametro, "CODIGO_BANCO"), Cut::No),
-            Digits(4, 4, Col(c, kLote, "NUMERO_LOTE"), Cut::No), Literal(8, "3"), Digits(9, 5, Numero(c.sequencia))};
+// "Seu número": TIPO and SEQUENCIAL_ITEM_PAGAMENTO, trimmed; the return readers match items by it.
+std::string SeuNumero(const C& c) {
+    return rtl::Trim(Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"));
 }
 
-RecordLayout Junta(RecordLayout first, const RecordLayout& rest) {
-    first.insert(first.end(), rest.begin(), rest.end());
-    return first;
+// "PIX" when the payment is a PIX remessa.
+std::string Pix(const C& c) { return Valor(c.pagamento, "REMESSA_PIX") == 1 ? "PIX" : ""; }
+
+// The batch's layout version by its modality; nothing for a modality without one.
+std::string VersaoLote(const C& c) {
+    const std::string modalidade = Texto(c.lote, "MODALIDADE_PAGAMENTO");
+    if (Uma(modalidade, kModalidadesCredito)) {
+        if (Valor(c.parametro, "CODIGO_BANCO") == 41)
+            return ZerosEsquerda(Texto(c.parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), 3);
+        return "045";
+    }
+    if (Uma(modalidade, {"30", "31"})) return "040";
+    if (modalidade == "11") return "012";
+    if (Valor(c.arquivo, "PAGAMENTO_FGTS") == 1 || Uma(modalidade, {"16", "17", "18", "21", "22", "23", "24"}))
+        return "012";
+    return {};
 }
 
-// Company, agency and account of the paying account, positions 18 to 72 of both headers.
-RecordLayout ContaEmpresa(const C& c, RecordField convenio) {
-    return {Digits(18, 1, Col(c, kParametro, "TIPO_INSCRICAO_EMPRESA")),
-            Digits(19, 14, Numeros(c, kParametro, "CNPJ_EMPRESA")),
-            std::move(convenio),
-            Digits(53, 5, Col(c, kParametro, "CODIGO_AGENCIA")),
-            Text(58, 1, Col(c, kParametro, "DIGITO_AGENCIA")),
-            Digits(59, 12, Col(c, kParametro, "NUMERO_CONTA")),
-            Text(71, 1, Caractere(c, kParametro, "DIGITO_CONTA", 1), Treatment::UpperCase),
-            Text(72, 1, Caractere(c, kParametro, "DIGITO_CONTA", 2), Treatment::UpperCase),
-            Text(73, 30, Col(c, kParametro, "RAZAO_SOCIAL_EMPRESA"), Treatment::Cleaned)};
+// "01" for the credit modalities.
+std::string FormaLancamento(const C& c) {
+    return Uma(Texto(c.lote, "MODALIDADE_PAGAMENTO"), kModalidadesCredito) ? "01" : "";
 }
 
-// A field written exactly as its value gives it, however long (an empty value writes nothing).
-RecordField Variavel(int start, int length, ValueSource value) {
-    return {start, length, FieldKind::Literal, Cut::No, Treatment::AsStored, std::move(value)};
+// Modalities "41" and "43": "PP" for a savings account ("02", "12"), otherwise "CC".
+std::string TipoConta(const C& c) {
+    if (!Uma(Texto(c.arquivo, "MODALIDADE_PAGAMENTO"), {"41", "43"})) return {};
+    return Uma(Texto(c.arquivo, "TIPO_CONTA_TITULO_PAGAR"), {"02", "12"}) ? "PP" : "CC";
 }
+
+std::string CepFornecedor(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
+
+// The title's face value: VALOR_BRUTO less the additions, plus the deductions.
+double ValorNominal(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
+double Acrescimos(const C& c) { return c.acrescimos; }
+double Descontos(const C& c) { return c.descontos; }
+
+double Encargos(const C& c) { return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "VALOR_OUTRAS_ENTIDADES"); }
+
+// clang-format off
+// Positions 1 to 13 of every detail segment but W.
+const Fields<C> kInicioSegmento = {
+    // field               first last  kind       cut          treatment  value
+    {"codigo_banco",           1,   3, Num,       Uncut,       AsStored,  Col(parametro, "CODIGO_BANCO")},
+    {"lote",                   4,   7, Num,       Uncut,       AsStored,  Col(lote, "NUMERO_LOTE")},
+    {"tipo_registro",          8,   8, Lit("3")},
+    {"sequencia",              9,  13, Num,       ToWidth,     AsStored,  RunValue(&C::sequencia)},
+};
+
+// The company's inscription, positions 18 to 32 of both headers.
+const Fields<C> kInscricaoEmpresa = {
+    {"tipo_inscricao",        18,  18, Num,       ToWidth,     AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
+    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
+};
+
+// The paying account and the company's name, positions 53 to 102 of both headers.
+const Fields<C> kContaEmpresa = {
+    {"agencia",               53,  57, Num,       ToWidth,     AsStored,  Col(parametro, "CODIGO_AGENCIA")},
+    {"digito_agencia",        58,  58, Alpha,     ToWidth,     AsStored,  Col(parametro, "DIGITO_AGENCIA")},
+    {"conta",                 59,  70, Num,       ToWidth,     AsStored,  Col(parametro, "NUMERO_CONTA")},
+    {"digito_conta_1",        71,  71, Alpha,     Chars(1, 1), UpperCase, Col(parametro, "DIGITO_CONTA")},
+    {"digito_conta_2",        72,  72, Alpha,     Chars(2, 2), UpperCase, Col(parametro, "DIGITO_CONTA")},
+    {"nome_empresa",          73, 102, Alpha,     ToWidth,     Cleaned,   Col(parametro, "RAZAO_SOCIAL_EMPRESA")},
+};
 
 } // namespace
 
-RecordLayout HeaderArquivoGenerico(const C& c) {
-    return Junta(
-        {Digits(1, 3, Col(c, kParametro, "CODIGO_BANCO"), Cut::No), Literal(4, "0000"), Literal(8, "0"), Blanks(9, 9)},
-        Junta(ContaEmpresa(c,
-                           Text(33, 20, Col(c, kParametro, "CODIGO_CONVENIO_PAGAMENTO"), Treatment::AsStored, Cut::No)),
-              {Text(103, 30, Col(c, kParametro, "BANCO"), Treatment::Cleaned), Blanks(133, 10), Literal(143, "1"),
-               Digits(144, 8, [] { return rtl::FormatDateTime("ddmmyyyy", rtl::Date()); }),
-               Digits(152, 6, [] { return rtl::FormatDateTime("hhnnss", rtl::Now()); }),
-               Digits(158, 6, Col(c, kPagamento, "NUMERO_PAGAMENTO"), Cut::No),
-               Digits(164, 3, Col(c, kParametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR"), Cut::No),
-               Digits(167, 5, Col(c, kParametro, "DENSIDADE_GRAVACAO_PAGFOR"), Cut::No),
-               Text(172, 20, [&c] { return Field(c, kPagamento, "REMESSA_PIX").AsFloat() == 1 ? "PIX" : ""; }),
-               Blanks(192, 20), Blanks(212, 29)}));
-}
+const Cnab240GenericoRecord kHeaderArquivoGenerico{"CNAB 240 genérico, header de arquivo", 240, {{
+    // field               first last  kind       cut          treatment  value
+    {"codigo_banco",           1,   3, Num,       Uncut,       AsStored,  Col(parametro, "CODIGO_BANCO")},
+    {"lote",                   4,   7, Lit("0000")},
+    {"tipo_registro",          8,   8, Lit("0")},
+    {"filler",                 9,  17, Blank},
+}, kInscricaoEmpresa, {
+    {"convenio",              33,  52, Alpha,     Uncut,       AsStored,  Col(parametro, "CODIGO_CONVENIO_PAGAMENTO")},
+}, kContaEmpresa, {
+    {"nome_banco",           103, 132, Alpha,     ToWidth,     Cleaned,   Col(parametro, "BANCO")},
+    {"filler",               133, 142, Blank},
+    {"codigo_remessa",       143, 143, Lit("1")},
+    {"data_geracao",         144, 151, DDMMYYYY,  ToWidth,     AsStored,  Today},
+    {"hora_geracao",         152, 157, HHNNSS,    ToWidth,     AsStored,  Now},
+    {"numero_pagamento",     158, 163, Num,       Uncut,       AsStored,  Col(pagamento, "NUMERO_PAGAMENTO")},
+    {"versao_leiaute",       164, 166, Num,       Uncut,       AsStored,  Col(parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR")},
+    {"densidade",            167, 171, Num,       Uncut,       AsStored,  Col(parametro, "DENSIDADE_GRAVACAO_PAGFOR")},
+    {"pix",                  172, 191, Alpha,     ToWidth,     AsStored,  Rule(&Pix)},
+    {"reservado_empresa",    192, 211, Blank},
+    {"filler",               212, 240, Blank},
+}}};
 
-RecordLayout HeaderLoteGenerico(const C& c) {
-    auto versao = [&c] {
-        const std::string modalidade = Field(c, kLote, "MODALIDADE_PAGAMENTO").AsString();
-        if (Uma(modalidade, kModalidadesCredito)) {
-            if (Field(c, kParametro, "CODIGO_BANCO").AsFloat() == 41)
-                return ZerosEsquerda(Field(c, kParametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR").AsString(), 3);
-            return std::string("045");
-        }
-        if (Uma(modalidade, {"30", "31"})) return std::string("040");
-        if (modalidade == "11") return std::string("012");
-        if (Field(c, kArquivo, "PAGAMENTO_FGTS").AsFloat() == 1 ||
-            Uma(modalidade, {"16", "17", "18", "21", "22", "23", "24"}))
-            return std::string("012");
-        return std::string();
-    };
-    return Junta(
-        {Digits(1, 3, Col(c, kParametro, "CODIGO_BANCO"), Cut::No), Digits(4, 4, Col(c, kLote, "NUMERO_LOTE"), Cut::No),
-         Literal(8, "1"), Literal(9, "C"), Digits(10, 2, Col(c, kLote, "FINALIDADE_DOC"), Cut::No),
-         Digits(12, 2, Col(c, kLote, "MODALIDADE_PAGAMENTO"), Cut::No), Variavel(14, 3, versao), Blanks(17, 1)},
-        Junta(ContaEmpresa(
-                  c, Text(33, 20,
-                          [&c] {
-                              return ZerosEsquerda(
-                                  rtl::Copy(Field(c, kParametro, "CODIGO_CONVENIO_PAGAMENTO").AsString(), 1, 9), 9);
-                          })),
-              {Blanks(103, 40), Text(143, 30, Col(c, kParametro, "ENDERECO"), Treatment::Cleaned), Blanks(173, 5),
-               Blanks(178, 15), Text(193, 20, Col(c, kParametro, "CIDADE"), Treatment::Cleaned),
-               Digits(213, 5, Col(c, kParametro, "CEP"), Cut::No),
-               Digits(218, 3, Col(c, kParametro, "COMPLEMENTO_CEP"), Cut::No),
-               Text(221, 2, Col(c, kParametro, "UF"), Treatment::Cleaned),
-               Text(223, 2,
-                    [&c] {
-                        return Uma(Field(c, kLote, "MODALIDADE_PAGAMENTO").AsString(), kModalidadesCredito) ? "01" : "";
-                    }),
-               Blanks(225, 16)}));
-}
+const Cnab240GenericoRecord kHeaderLoteGenerico{"CNAB 240 genérico, header de lote", 240, {{
+    // field               first last  kind       cut          treatment  value
+    {"codigo_banco",           1,   3, Num,       Uncut,       AsStored,  Col(parametro, "CODIGO_BANCO")},
+    {"lote",                   4,   7, Num,       Uncut,       AsStored,  Col(lote, "NUMERO_LOTE")},
+    {"tipo_registro",          8,   8, Lit("1")},
+    {"operacao",               9,   9, Lit("C")},
+    {"finalidade",            10,  11, Num,       Uncut,       AsStored,  Col(lote, "FINALIDADE_DOC")},
+    {"modalidade",            12,  13, Num,       Uncut,       AsStored,  Col(lote, "MODALIDADE_PAGAMENTO")},
+    {"versao_leiaute",        14,  16, Bare,      Uncut,       AsStored,  Rule(&VersaoLote)},
+    {"filler",                17,  17, Blank},
+}, kInscricaoEmpresa, {
+    {"convenio",              33,  41, Num,       First(9),    AsStored,  Col(parametro, "CODIGO_CONVENIO_PAGAMENTO")},
+    {"convenio_filler",       42,  52, Blank},
+}, kContaEmpresa, {
+    {"mensagem",             103, 142, Blank},
+    {"endereco",             143, 172, Alpha,     ToWidth,     Cleaned,   Col(parametro, "ENDERECO")},
+    {"numero",               173, 177, Blank},
+    {"complemento",          178, 192, Blank},
+    {"cidade",               193, 212, Alpha,     ToWidth,     Cleaned,   Col(parametro, "CIDADE")},
+    {"cep",                  213, 217, Num,       Uncut,       AsStored,  Col(parametro, "CEP")},
+    {"complemento_cep",      218, 220, Num,       Uncut,       AsStored,  Col(parametro, "COMPLEMENTO_CEP")},
+    {"uf",                   221, 222, Alpha,     ToWidth,     Cleaned,   Col(parametro, "UF")},
+    {"forma_lancamento",     223, 224, Alpha,     ToWidth,     AsStored,  Rule(&FormaLancamento)},
+    {"filler",               225, 240, Blank},
+}}};
 
-RecordLayout SegmentoAGenerico(const C& c) {
-    return Junta(
-        InicioSegmento(c),
-        {Literal(14, "A"),
-         Literal(15, "0"),
-         Literal(16, "00"),
-         Digits(18, 3, Col(c, kArquivo, "CODIGO_COMPENSACAO"), Cut::No),
-         Digits(21, 3, Col(c, kArquivo, "CODIGO_BANCO_FORNECEDOR"), Cut::No),
-         Digits(24, 5, Col(c, kArquivo, "CODIGO_AGENCIA_FORNECEDOR"), Cut::No),
-         Text(29, 1, Col(c, kArquivo, "DIGITO_AGENCIA_FORNECEDOR")),
-         Digits(30, 12, Col(c, kArquivo, "CONTA_CORRENTE"), Cut::No),
-         Text(42, 1, Caractere(c, kArquivo, "DIGITO_CONTA_CORRENTE", 1, true)),
-         Text(43, 1, Caractere(c, kArquivo, "DIGITO_CONTA_CORRENTE", 2, true)),
-         Text(44, 30, Col(c, kArquivo, "RAZAO_SOCIAL_FAVORECIDO"), Treatment::Cleaned),
-         Text(74, 20, SeuNumero(c)),
-         Digits(94, 8, Data(c, kPagamento, "DATA_PAGAMENTO")),
-         Literal(102, "BRL"),
-         Zeros(105, 15),
-         Digits(120, 15, Valor(c, kArquivo, "VALOR_BRUTO")),
-         Blanks(135, 20),
-         Zeros(155, 8),
-         Zeros(163, 15),
-         Blanks(178, 40),
-         Digits(218, 2, Col(c, kArquivo, "COMP_TIPO_SERVICO"), Cut::No),
-         Digits(220, 5, Col(c, kArquivo, "FINALIDADE_DOC"), Cut::No),
-         Text(225, 2,
-              [&c] {
-                  if (!Uma(Field(c, kArquivo, "MODALIDADE_PAGAMENTO").AsString(), {"41", "43"})) return "";
-                  return Uma(Field(c, kArquivo, "TIPO_CONTA_TITULO_PAGAR").AsString(), {"02", "12"}) ? "PP" : "CC";
-              }),
-         Blanks(227, 3),
-         Literal(230, "0"),
-         Blanks(231, 10)});
-}
+const Cnab240GenericoRecord kSegmentoAGenerico{"CNAB 240 genérico, segmento A", 240, {kInicioSegmento, {
+    // field               first last  kind       cut          treatment  value
+    {"segmento",              14,  14, Lit("A")},
+    {"tipo_movimento",        15,  15, Lit("0")},
+    {"instrucao",             16,  17, Lit("00")},
+    {"camara",                18,  20, Num,       Uncut,       AsStored,  Col(arquivo, "CODIGO_COMPENSACAO")},
+    {"banco_favorecido",      21,  23, Num,       Uncut,       AsStored,  Col(arquivo, "CODIGO_BANCO_FORNECEDOR")},
+    {"agencia_favorecido",    24,  28, Num,       Uncut,       AsStored,  Col(arquivo, "CODIGO_AGENCIA_FORNECEDOR")},
+    {"digito_agencia",        29,  29, Alpha,     ToWidth,     AsStored,  Col(arquivo, "DIGITO_AGENCIA_FORNECEDOR")},
+    {"conta_favorecido",      30,  41, Num,       Uncut,       AsStored,  Col(arquivo, "CONTA_CORRENTE")},
+    {"digito_conta_1",        42,  42, Alpha,     Chars(1, 1), AsStored,  TrimmedCol(arquivo, "DIGITO_CONTA_CORRENTE")},
+    {"digito_conta_2",        43,  43, Alpha,     Chars(2, 2), AsStored,  TrimmedCol(arquivo, "DIGITO_CONTA_CORRENTE")},
+    {"nome_favorecido",       44,  73, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
+    {"seu_numero",            74,  93, Alpha,     ToWidth,     AsStored,  Rule(&SeuNumero)},
+    {"data_pagamento",        94, 101, DDMMYYYY,  ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
+    {"moeda",                102, 104, Lit("BRL")},
+    {"quantidade_moeda",     105, 119, Zeros},
+    {"valor_pagamento",      120, 134, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"nosso_numero",         135, 154, Blank},
+    {"data_real",            155, 162, Zeros},
+    {"valor_real",           163, 177, Zeros},
+    {"informacao_2",         178, 217, Blank},
+    {"finalidade_doc",       218, 219, Num,       Uncut,       AsStored,  Col(arquivo, "COMP_TIPO_SERVICO")},
+    {"finalidade_ted",       220, 224, Num,       Uncut,       AsStored,  Col(arquivo, "FINALIDADE_DOC")},
+    {"tipo_conta",           225, 226, Alpha,     ToWidth,     AsStored,  Rule(&TipoConta)},
+    {"filler",               227, 229, Blank},
+    {"aviso",                230, 230, Lit("0")},
+    {"ocorrencias",          231, 240, Blank},
+}}};
 
-RecordLayout SegmentoBGenerico(const C& c) {
-    auto cep = [&c](int index, int count) {
-        return [&c, index, count] {
-            return rtl::Copy(base::NumeroZeros8(Field(c, kArquivo, "CEP_FORNECEDOR").AsString()), index, count);
-        };
-    };
-    return Junta(InicioSegmento(c), {Literal(14, "B"),
-                                     Blanks(15, 3),
-                                     Text(18, 1, Pessoa(c, "TIPO_PESSOA_FAVORECIDO")),
-                                     Digits(19, 14, Numeros(c, kArquivo, "CNPJ_FAVORECIDO")),
-                                     Text(33, 30, Col(c, kArquivo, "ENDERECO_FORNECEDOR"), Treatment::Cleaned),
-                                     Blanks(63, 5),
-                                     Blanks(68, 15),
-                                     Text(83, 15, Col(c, kArquivo, "BAIRRO_FORNECEDOR"), Treatment::Cleaned),
-                                     Text(98, 20, Col(c, kArquivo, "CIDADE_FORNECEDOR"), Treatment::Cleaned),
-                                     Digits(118, 5, cep(1, 5)),
-                                     Text(123, 3, cep(6, 3)),
-                                     Text(126, 2, Col(c, kArquivo, "UF_FORNECEDOR"), Treatment::UpperCase, Cut::No),
-                                     Digits(128, 8, Data(c, kArquivo, "DATA_VENCIMENTO_SEM_FORMATO")),
-                                     Digits(136, 15, Valor(c, kArquivo, "VALOR_BRUTO")),
-                                     Digits(151, 15, Valor(c, kArquivo, "ABATIMENTO")),
-                                     Digits(166, 15, [&c] { return Centavos(c.descontos, 15); }),
-                                     Digits(181, 15, Valor(c, kArquivo, "VALOR_MORA")),
-                                     Zeros(196, 15),
-                                     Blanks(211, 15),
-                                     Literal(226, "0"),
-                                     Zeros(227, 6),
-                                     Blanks(233, 8)});
-}
+const Cnab240GenericoRecord kSegmentoBGenerico{"CNAB 240 genérico, segmento B", 240, {kInicioSegmento, {
+    // field               first last  kind       cut          treatment  value
+    {"segmento",              14,  14, Lit("B")},
+    {"filler",                15,  17, Blank},
+    {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
+    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
+    {"numero",                63,  67, Blank},
+    {"complemento",           68,  82, Blank},
+    {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
+    {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
+    {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedor)},
+    {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedor)},
+    {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
+    {"vencimento",           128, 135, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
+    {"valor_documento",      136, 150, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"abatimento",           151, 165, Cents,     ToWidth,     AsStored,  Col(arquivo, "ABATIMENTO")},
+    {"desconto",             166, 180, Cents,     ToWidth,     AsStored,  Rule(&Descontos)},
+    {"mora",                 181, 195, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_MORA")},
+    {"multa",                196, 210, Zeros},
+    {"codigo_favorecido",    211, 225, Blank},
+    {"aviso",                226, 226, Lit("0")},
+    {"codigo_ug",            227, 232, Zeros},
+    {"filler",               233, 240, Blank},
+}}};
 
-RecordLayout SegmentoJGenerico(const C& c) {
-    return Junta(
-        InicioSegmento(c),
-        {Literal(14, "J"), Literal(15, "0"), Literal(16, "00"), Digits(18, 44, Texto(c.codigoBarras), Cut::No),
-         Text(62, 30, Col(c, kArquivo, "RAZAO_SOCIAL_FAVORECIDO"), Treatment::Cleaned),
-         Digits(92, 8, Data(c, kArquivo, "DATA_VENCIMENTO_ORIGINAL")),
-         Digits(
-             100, 15,
-             [&c] { return Centavos(Field(c, kArquivo, "VALOR_BRUTO").AsFloat() - c.acrescimos + c.descontos, 15); }),
-         Digits(115, 15, [&c] { return Centavos(c.descontos, 15); }),
-         Digits(130, 15, [&c] { return Centavos(c.acrescimos, 15); }),
-         Digits(145, 8, Data(c, kPagamento, "DATA_PAGAMENTO")), Digits(153, 15, Valor(c, kArquivo, "VALOR_BRUTO")),
-         Zeros(168, 15), Text(183, 20, SeuNumero(c)), Blanks(203, 20),
-         Digits(223, 2, Col(c, kArquivo, "CODIGO_INDICE"), Cut::No), Blanks(225, 6), Blanks(231, 10)});
-}
+const Cnab240GenericoRecord kSegmentoJGenerico{"CNAB 240 genérico, segmento J", 240, {kInicioSegmento, {
+    // field               first last  kind       cut          treatment  value
+    {"segmento",              14,  14, Lit("J")},
+    {"tipo_movimento",        15,  15, Lit("0")},
+    {"instrucao",             16,  17, Lit("00")},
+    {"codigo_barras",         18,  61, Num,       Uncut,       Cleaned,   RunValue(&C::codigoBarras)},
+    {"nome_cedente",          62,  91, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
+    {"vencimento",            92,  99, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_ORIGINAL")},
+    {"valor_titulo",         100, 114, Cents,     ToWidth,     AsStored,  Rule(&ValorNominal)},
+    {"desconto",             115, 129, Cents,     ToWidth,     AsStored,  Rule(&Descontos)},
+    {"acrescimos",           130, 144, Cents,     ToWidth,     AsStored,  Rule(&Acrescimos)},
+    {"data_pagamento",       145, 152, DDMMYYYY,  ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
+    {"valor_pagamento",      153, 167, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"quantidade_moeda",     168, 182, Zeros},
+    {"seu_numero",           183, 202, Alpha,     ToWidth,     AsStored,  Rule(&SeuNumero)},
+    {"nosso_numero",         203, 222, Blank},
+    {"codigo_moeda",         223, 224, Num,       Uncut,       AsStored,  Col(arquivo, "CODIGO_INDICE")},
+    {"filler",               225, 230, Blank},
+    {"ocorrencias",          231, 240, Blank},
+}}};
 
-RecordLayout SegmentoJ52Generico(const C& c) {
-    return Junta(
-        InicioSegmento(c),
-        {Literal(14, "J"), Blanks(15, 1), Literal(16, "00"), Literal(18, "52"),
-         Text(20, 1, Pessoa(c, "TIPO_PESSOA_PAGADOR")), Digits(21, 15, Numeros(c, kArquivo, "CNPJ_CPF_PAGADOR")),
-         Text(36, 40, Col(c, kArquivo, "RAZAO_SOCIAL_PAGADOR"), Treatment::Cleaned),
-         Text(76, 1, Pessoa(c, "TIPO_PESSOA_FAVORECIDO")), Digits(77, 15, Numeros(c, kArquivo, "CNPJ_FAVORECIDO")),
-         Text(92, 40, Col(c, kArquivo, "RAZAO_SOCIAL_FAVORECIDO"), Treatment::Cleaned),
-         Text(132, 1, Pessoa(c, "TIPO_PESSOA_SACADOR")), Digits(133, 15, Numeros(c, kArquivo, "CNPJ_CPF_SACADOR")),
-         Text(148, 40, Col(c, kArquivo, "RAZAO_SOCIAL_SACADOR"), Treatment::Cleaned), Blanks(188, 53)});
-}
+const Cnab240GenericoRecord kSegmentoJ52Generico{"CNAB 240 genérico, segmento J-52", 240, {kInicioSegmento, {
+    // field               first last  kind       cut          treatment  value
+    {"segmento",              14,  14, Lit("J")},
+    {"filler",                15,  15, Blank},
+    {"instrucao",             16,  17, Lit("00")},
+    {"identificacao",         18,  19, Lit("52")},
+    {"tipo_pagador",          20,  20, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_PAGADOR")},
+    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
+    {"nome_pagador",          36,  75, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_PAGADOR")},
+    {"tipo_favorecido",       76,  76, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
+    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"nome_favorecido",       92, 131, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
+    {"tipo_sacador",         132, 132, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_SACADOR")},
+    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
+    {"nome_sacador",         148, 187, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_SACADOR")},
+    {"filler",               188, 240, Blank},
+}}};
 
-RecordLayout SegmentoOGenerico(const C& c) {
-    return Junta(InicioSegmento(c),
-                 {Literal(14, "O"), Literal(15, "0"), Literal(16, "00"),
-                  Text(18, 44, Col(c, kArquivo, "CODIGO_BARRA_BOLETO"), Treatment::Cleaned),
-                  Text(62, 30, Col(c, kArquivo, "RAZAO_SOCIAL_FAVORECIDO"), Treatment::Cleaned),
-                  Digits(92, 8, Data(c, kArquivo, "DATA_VENCIMENTO_BOLETO")),
-                  Digits(100, 8, Data(c, kArquivo, "DATA_PAGAMENTO_BOLETO")),
-                  Digits(108, 15, Valor(c, kArquivo, "VALOR_BRUTO")), Text(123, 20, SeuNumero(c)),
-                  Text(143, 20, Col(c, kArquivo, "NOSSO_NUMERO")), Blanks(163, 68), Blanks(231, 10)});
-}
+const Cnab240GenericoRecord kSegmentoOGenerico{"CNAB 240 genérico, segmento O", 240, {kInicioSegmento, {
+    // field               first last  kind       cut          treatment  value
+    {"segmento",              14,  14, Lit("O")},
+    {"tipo_movimento",        15,  15, Lit("0")},
+    {"instrucao",             16,  17, Lit("00")},
+    {"codigo_barras",         18,  61, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CODIGO_BARRA_BOLETO")},
+    {"nome_concessionaria",   62,  91, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
+    {"vencimento",            92,  99, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_BOLETO")},
+    {"data_pagamento",       100, 107, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_PAGAMENTO_BOLETO")},
+    {"valor_pagamento",      108, 122, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"seu_numero",           123, 142, Alpha,     ToWidth,     AsStored,  Rule(&SeuNumero)},
+    {"nosso_numero",         143, 162, Alpha,     ToWidth,     AsStored,  Col(arquivo, "NOSSO_NUMERO")},
+    {"filler",               163, 230, Blank},
+    {"ocorrencias",          231, 240, Blank},
+}}};
 
-RecordLayout SegmentoWGenerico(const C& c) {
-    return {Digits(1, 3, [&c] { return rtl::Copy(Field(c, kPagamento, "CODIGO_BANCO").AsString(), 1, 3); }),
-            Digits(4, 4, Col(c, kLote, "NUMERO_LOTE"), Cut::No),
-            Literal(8, "3"),
-            Digits(9, 5, Numero(c.sequencia)),
-            Literal(14, "W"),
-            Literal(15, "1"),
-            Literal(16, "1"),
-            Blanks(17, 80),
-            Blanks(97, 80),
-            Literal(177, "01"),
-            Digits(179, 9, Col(c, kArquivo, "NUMERO_LACRE_CONECT_SOCIAL")),
-            Digits(188, 2, Col(c, kArquivo, "DIGITO_LACRE_CONECT_SOCIAL")),
-            Blanks(190, 39),
-            Blanks(229, 2),
-            Blanks(231, 10)};
-}
+const Cnab240GenericoRecord kSegmentoWGenerico{"CNAB 240 genérico, segmento W", 240, {{
+    // field               first last  kind       cut          treatment  value
+    {"codigo_banco",           1,   3, Num,       First(3),    AsStored,  Col(pagamento, "CODIGO_BANCO")},
+    {"lote",                   4,   7, Num,       Uncut,       AsStored,  Col(lote, "NUMERO_LOTE")},
+    {"tipo_registro",          8,   8, Lit("3")},
+    {"sequencia",              9,  13, Num,       ToWidth,     AsStored,  RunValue(&C::sequencia)},
+    {"segmento",              14,  14, Lit("W")},
+    {"complemento",           15,  15, Lit("1")},
+    {"uso_informacoes",       16,  16, Lit("1")},
+    {"informacao_1",          17,  96, Blank},
+    {"informacao_2",          97, 176, Blank},
+    {"identificador_fgts",   177, 178, Lit("01")},
+    {"lacre",                179, 187, Num,       ToWidth,     AsStored,  Col(arquivo, "NUMERO_LACRE_CONECT_SOCIAL")},
+    {"digito_lacre",         188, 189, Num,       ToWidth,     AsStored,  Col(arquivo, "DIGITO_LACRE_CONECT_SOCIAL")},
+    {"filler",               190, 228, Blank},
+    {"filler",               229, 230, Blank},
+    {"ocorrencias",          231, 240, Blank},
+}}};
 
-std::string PercentualSimples(const db::TDataSet& arquivo) {
-    const double receita = arquivo.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat();
+namespace {
+
+// Segment N from position 14 to 134: what the three tax forms share.
+const Fields<C> kSegmentoN = {
+    // field               first last  kind       cut          treatment  value
+    {"segmento",              14,  14, Lit("N")},
+    {"tipo_movimento",        15,  15, Lit("0")},
+    {"instrucao",             16,  17, Lit("00")},
+    {"seu_numero",            18,  37, Alpha,     ToWidth,     AsStored,  Rule(&SeuNumero)},
+    {"nosso_numero",          38,  57, Blank},
+    {"nome_contribuinte",     58,  87, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "NOME_CONTRIBUINTE")},
+    {"data_pagamento",        88,  95, DDMMYYYY,  ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
+    {"valor_pagamento",       96, 110, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"codigo_receita",       111, 116, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
+    {"tipo_contribuinte",    117, 118, Num,       ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
+    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"codigo_tributo",       133, 134, Alpha,     ToWidth,     AsStored,  Col(lote, "MODALIDADE_PAGAMENTO")},
+};
+
+const Fields<C> kOcorrencias = {
+    {"ocorrencias",          231, 240, Blank},
+};
+
+} // namespace
+
+const Cnab240GenericoRecord kSegmentoNDarfGenerico{"CNAB 240 genérico, segmento N (DARF)", 240, {
+    kInicioSegmento, kSegmentoN, {
+    // field               first last  kind       cut          treatment  value
+    {"periodo_apuracao",     135, 142, Num,       ToWidth,     AsStored,  Col(arquivo, "EXERCICIO")},
+    {"referencia",           143, 159, Alpha,     ToWidth,     AsStored,  Col(arquivo, "NUMERO_REFERENCIA_TRIBUTO")},
+    {"valor_principal",      160, 174, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"valor_multa",          175, 189, Cents,     ToWidth,     AsStored,  Col(arquivo, "MULTA")},
+    {"valor_juros_encargos", 190, 204, Cents,     ToWidth,     AsStored,  Rule(&Encargos)},
+    {"vencimento",           205, 212, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
+    {"filler",               213, 230, Blank},
+}, kOcorrencias}};
+
+const Cnab240GenericoRecord kSegmentoNGpsGenerico{"CNAB 240 genérico, segmento N (GPS)", 240, {
+    kInicioSegmento, kSegmentoN, {
+    // field               first last  kind       cut          treatment  value
+    {"competencia",          135, 140, Num,       ToWidth,     AsStored,  Col(arquivo, "EXERCICIO")},
+    {"valor_tributo",        141, 155, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"outras_entidades",     156, 170, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_OUTRAS_ENTIDADES")},
+    {"atualizacao",          171, 185, Zeros},
+    {"filler",               186, 230, Blank},
+}, kOcorrencias}};
+
+const Cnab240GenericoRecord kSegmentoNDarfSimplesGenerico{"CNAB 240 genérico, segmento N (DARF Simples)", 240, {
+    kInicioSegmento, kSegmentoN, {
+    // field               first last  kind       cut          treatment  value
+    {"periodo_apuracao",     135, 142, Num,       ToWidth,     AsStored,  Col(arquivo, "EXERCICIO")},
+    {"receita_bruta",        143, 157, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA")},
+    {"percentual",           158, 164, HalfEven,  ToWidth,     AsStored,  Rule(&PercentualSimples)},
+    {"valor_principal",      165, 179, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+    {"valor_multa",          180, 194, Cents,     ToWidth,     AsStored,  Col(arquivo, "MULTA")},
+    {"valor_juros_encargos", 195, 209, Cents,     ToWidth,     AsStored,  Rule(&Encargos)},
+    {"filler",               210, 230, Blank},
+}, kOcorrencias}};
+
+const Cnab240GenericoRecord kTrailerLoteGenerico{"CNAB 240 genérico, trailer de lote", 240, {{
+    // field               first last  kind       cut          treatment  value
+    {"codigo_banco",           1,   3, Num,       Uncut,       AsStored,  Col(parametro, "CODIGO_BANCO")},
+    {"lote",                   4,   7, Num,       Uncut,       AsStored,  Col(lote, "NUMERO_LOTE")},
+    {"tipo_registro",          8,   8, Lit("5")},
+    {"filler",                 9,  17, Blank},
+    {"quantidade_registros",  18,  23, Num,       ToWidth,     AsStored,  RunValue(&C::qtdeLote)},
+    {"valor_total",           24,  41, Cents,     ToWidth,     AsStored,  RunValue(&C::valorLote)},
+    {"quantidade_moeda",      42,  59, Zeros},
+    {"aviso_debito",          60,  65, Lit("000000")},
+    {"filler",                66, 230, Blank},
+    {"ocorrencias",          231, 240, Blank},
+}}};
+
+const Cnab240GenericoRecord kTrailerArquivoGenerico{"CNAB 240 genérico, trailer de arquivo", 240, {{
+    // field               first last  kind       cut          treatment  value
+    {"codigo_banco",           1,   3, Num,       Uncut,       AsStored,  Col(parametro, "CODIGO_BANCO")},
+    {"lote",                   4,   7, Lit("9999")},
+    {"tipo_registro",          8,   8, Lit("9")},
+    {"filler",                 9,  17, Blank},
+    {"quantidade_lotes",      18,  23, Num,       Uncut,       AsStored,  Col(lote, "QTDE_LOTES")},
+    {"quantidade_registros",  24,  29, Num,       ToWidth,     AsStored,  RunValue(&C::qtdeGerada)},
+    {"quantidade_contas",     30,  35, Lit("000000")},
+    {"filler",                36, 240, Blank},
+}}};
+
+// clang-format on
+
+double PercentualSimples(const C& c) {
+    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
     if (receita == 0)
         throw rtl::Exception(
-            "O item " + arquivo.FieldByName("TIPO").AsString() +
-            arquivo.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO").AsString() +
+            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
             " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    const double percentual = arquivo.FieldByName("VALOR_BRUTO").AsFloat() / receita * 10000;
-    return rtl::FormatFloat("0000000", static_cast<double>(rtl::Round(percentual)));
-}
-
-RecordLayout SegmentoNGenerico(const C& c, const std::string& modalidade) {
-    RecordLayout layout =
-        Junta(InicioSegmento(c),
-              {Literal(14, "N"), Literal(15, "0"), Literal(16, "00"), Text(18, 20, SeuNumero(c)), Blanks(38, 20),
-               Text(58, 30, Col(c, kArquivo, "NOME_CONTRIBUINTE"), Treatment::Cleaned),
-               Digits(88, 8, Data(c, kPagamento, "DATA_PAGAMENTO")), Digits(96, 15, Valor(c, kArquivo, "VALOR_BRUTO")),
-               Text(111, 6, Col(c, kArquivo, "CODIGO_RECEITA_TRIBUTO")),
-               Digits(117, 2, Col(c, kArquivo, "TIPO_CONTRIBUINTE")),
-               Digits(119, 14, Numeros(c, kArquivo, "ID_CONTRIBUINTE")),
-               Text(133, 2, Col(c, kLote, "MODALIDADE_PAGAMENTO"))});
-    auto encargos = [&c] {
-        return Centavos(
-            Field(c, kArquivo, "VALOR_MORA").AsFloat() + Field(c, kArquivo, "VALOR_OUTRAS_ENTIDADES").AsFloat(), 15);
-    };
-    RecordLayout imposto;
-    if (modalidade == "16")
-        imposto = {Digits(135, 8, Col(c, kArquivo, "EXERCICIO")),
-                   Text(143, 17, Col(c, kArquivo, "NUMERO_REFERENCIA_TRIBUTO")),
-                   Digits(160, 15, Valor(c, kArquivo, "VALOR_BRUTO")),
-                   Digits(175, 15, Valor(c, kArquivo, "MULTA")),
-                   Digits(190, 15, encargos),
-                   Digits(205, 8, Data(c, kArquivo, "DATA_VENCIMENTO_SEM_FORMATO")),
-                   Blanks(213, 18)};
-    else if (modalidade == "17")
-        imposto = {Digits(135, 6, Col(c, kArquivo, "EXERCICIO")), Digits(141, 15, Valor(c, kArquivo, "VALOR_BRUTO")),
-                   Digits(156, 15, Valor(c, kArquivo, "VALOR_OUTRAS_ENTIDADES")), Zeros(171, 15), Blanks(186, 45)};
-    else
-        imposto = {Digits(135, 8, Col(c, kArquivo, "EXERCICIO")),
-                   Digits(143, 15, Valor(c, kArquivo, "VALOR_RECEITA_BRUTA_ACUMULADA")),
-                   Digits(158, 7, [&c] { return PercentualSimples(*c.arquivo); }),
-                   Digits(165, 15, Valor(c, kArquivo, "VALOR_BRUTO")),
-                   Digits(180, 15, Valor(c, kArquivo, "MULTA")),
-                   Digits(195, 15, encargos),
-                   Blanks(210, 21)};
-    layout = Junta(std::move(layout), imposto);
-    layout.push_back(Blanks(231, 10));
-    return layout;
-}
-
-RecordLayout TrailerLoteGenerico(const C& c) {
-    return {Digits(1, 3, Col(c, kParametro, "CODIGO_BANCO"), Cut::No),
-            Digits(4, 4, Col(c, kLote, "NUMERO_LOTE"), Cut::No),
-            Literal(8, "5"),
-            Blanks(9, 9),
-            Digits(18, 6, Numero(c.qtdeLote)),
-            Digits(24, 18, [&c] { return Centavos(c.valorLote, 18); }),
-            Zeros(42, 18),
-            Literal(60, "000000"),
-            Blanks(66, 165),
-            Blanks(231, 10)};
-}
-
-RecordLayout TrailerArquivoGenerico(const C& c) {
-    return {Digits(1, 3, Col(c, kParametro, "CODIGO_BANCO"), Cut::No),
-            Literal(4, "9999"),
-            Literal(8, "9"),
-            Blanks(9, 9),
-            Digits(18, 6, Col(c, kLote, "QTDE_LOTES"), Cut::No),
-            Digits(24, 6, Numero(c.qtdeGerada)),
-            Literal(30, "000000"),
-            Blanks(36, 205)};
+    return Valor(c.arquivo, "VALOR_BRUTO") / receita * 10000;
 }
 
 } // namespace payment_files

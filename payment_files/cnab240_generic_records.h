@@ -1,5 +1,5 @@
 // The records of the generic CNAB 240 remessa file as tables of fields, in position order; the values are
-// read from the writer's current state when a record is composed.
+// read from the writer's state when a record is composed.
 #pragma once
 
 #include "payment_files/record_layout.h"
@@ -23,22 +23,26 @@ struct Cnab240Generico {
     std::string codigoBarras; // the item's bar code (segment J)
 };
 
-RecordLayout HeaderArquivoGenerico(const Cnab240Generico& c);
-RecordLayout HeaderLoteGenerico(const Cnab240Generico& c);
-RecordLayout SegmentoAGenerico(const Cnab240Generico& c);
-RecordLayout SegmentoBGenerico(const Cnab240Generico& c);
-RecordLayout SegmentoJGenerico(const Cnab240Generico& c);
-RecordLayout SegmentoJ52Generico(const Cnab240Generico& c);
-RecordLayout SegmentoOGenerico(const Cnab240Generico& c);
-// The FGTS complement of segment O (GravaSegmentoW).
-RecordLayout SegmentoWGenerico(const Cnab240Generico& c);
-// Segment N with its tax part by the modality: "16" DARF, "17" GPS, "18" DARF Simples.
-RecordLayout SegmentoNGenerico(const Cnab240Generico& c, const std::string& modalidade);
-RecordLayout TrailerLoteGenerico(const Cnab240Generico& c);
-RecordLayout TrailerArquivoGenerico(const Cnab240Generico& c);
+using Cnab240GenericoRecord = Record<Cnab240Generico>;
 
-// The DARF Simples percentage: VALOR_BRUTO / VALOR_RECEITA_BRUTA_ACUMULADA x 10000, halves to even, with
-// 7 digits; a revenue of zero raises rtl::Exception naming the item.
-std::string PercentualSimples(const db::TDataSet& arquivo);
+extern const Cnab240GenericoRecord kHeaderArquivoGenerico;
+extern const Cnab240GenericoRecord kHeaderLoteGenerico;
+extern const Cnab240GenericoRecord kSegmentoAGenerico;
+extern const Cnab240GenericoRecord kSegmentoBGenerico;
+extern const Cnab240GenericoRecord kSegmentoJGenerico;
+extern const Cnab240GenericoRecord kSegmentoJ52Generico;
+extern const Cnab240GenericoRecord kSegmentoOGenerico;
+// The FGTS complement of segment O (GravaSegmentoW).
+extern const Cnab240GenericoRecord kSegmentoWGenerico;
+// Segment N with its tax part: modality "16" DARF, "17" GPS, "18" DARF Simples.
+extern const Cnab240GenericoRecord kSegmentoNDarfGenerico;
+extern const Cnab240GenericoRecord kSegmentoNGpsGenerico;
+extern const Cnab240GenericoRecord kSegmentoNDarfSimplesGenerico;
+extern const Cnab240GenericoRecord kTrailerLoteGenerico;
+extern const Cnab240GenericoRecord kTrailerArquivoGenerico;
+
+// The DARF Simples percentage of the current item before rounding: VALOR_BRUTO /
+// VALOR_RECEITA_BRUTA_ACUMULADA x 10000; a revenue of zero raises rtl::Exception naming the item.
+double PercentualSimples(const Cnab240Generico& c);
 
 } // namespace payment_files

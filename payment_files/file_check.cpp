@@ -1,8 +1,8 @@
 // The remessa file check.
 #include "payment_files/file_check.h"
 
+#include "base/line_file.h"
 #include "payment_files/remessa_unit.h"
-#include "payment_returns/return_file.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
@@ -166,7 +166,7 @@ void CheckCounts(const PaymentForms& forms, int b, const std::string& l, size_t 
 void VerificaArquivoRemessa(PaymentForms& forms) {
     const int b = static_cast<int>(forms.pagamento.FieldByName("CODIGO_BANCO").AsFloat());
     const std::string l = forms.pagamento.FieldByName("LEIAUTE_PAGFOR").AsString();
-    const Lines file{payment_returns::ReadReturnLines(Unidade().ArquivoRemessa.Path())};
+    const Lines file{base::DecodedLines(Unidade().ArquivoRemessa.Path(), "arquivo de remessa")};
     CheckLengths(file, b, ExpectedLengths(b, l));
     size_t read = 0;
     if (!CheckHeader(file, b, l, read)) return;

@@ -1,8 +1,10 @@
-// Composing records from field tables.
+// Composing the fields of record tables, and the faults a table's own form shows.
 #include "payment_files/record_layout.h"
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "platform/db/field.h"
+#include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/words.h"
 
@@ -13,76 +15,127 @@ namespace payment_files {
 namespace {
 
 // Most values are plain ASCII, where characters are bytes: cut and upper-case them without decoding.
-std::string Leading(std::string text, int length) {
-    if (!rtl::IsAscii(text)) return rtl::Copy(text, 1, length);
-    if (text.size() > static_cast<size_t>(std::max(length, 0))) text.resize(static_cast<size_t>(std::max(length, 0)));
+std::string Part(std::string text, int from, int count) {
+    count = std::max(count, 0);
+    if (!rtl::IsAscii(text)) return rtl::Copy(text, from, count);
+    const size_t start = static_cast<size_t>(std::max(from, 1) - 1);
+    if (start >= text.size()) return {};
+    if (start > 0) text.erase(0, start);
+    if (text.size() > static_cast<size_t>(count)) text.resize(static_cast<size_t>(count));
     return text;
 }
 
-std::string UpperCase(std::string text) {
+std::string Upper(std::string text) {
     if (!rtl::IsAscii(text)) return rtl::AnsiUpperCase(text);
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
     return text;
 }
 
+std::string Cutting(std::string text, Cut cut, int width) {
+    switch (cut.rule) {
+    case CutRule::ToWidth:
+        return Part(std::move(text), 1, width);
+    case CutRule::First:
+    case CutRule::Chars:
+        return Part(std::move(text), cut.from, cut.count);
+    case CutRule::Uncut:
+        return text;
+    }
+    return text;
+}
+
+std::string Treating(std::string text, Treatment treatment) {
+    switch (treatment) {
+    case Treatment::Cleaned:
+        return Upper(base::TiraAcentos(text));
+    case Treatment::UpperCase:
+        return Upper(std::move(text));
+    case Treatment::AsStored:
+        return text;
+    }
+    return text;
+}
+
+void Filling(std::string& line, const std::string& text, Fill fill, int width) {
+    const int missing = fill == Fill::None ? 0 : width - rtl::Length(text);
+    if (missing > 0 && fill == Fill::Zeros) line.append(static_cast<size_t>(missing), '0');
+    line += text;
+    if (missing > 0 && fill == Fill::Blanks) line.append(static_cast<size_t>(missing), ' ');
+}
+
+std::string Where(const char* name, int first, int last) {
+    return "field \"" + std::string(name) + "\" (" + std::to_string(first) + "-" + std::to_string(last) + ")";
+}
+
 } // namespace
 
-RecordField Digits(int start, int length, ValueSource value, Cut cut) {
-    return {start, length, FieldKind::Digits, cut, Treatment::AsStored, std::move(value)};
-}
-
-RecordField Text(int start, int length, ValueSource value, Treatment treatment, Cut cut) {
-    return {start, length, FieldKind::Text, cut, treatment, std::move(value)};
-}
-
-RecordField Literal(int start, std::string text) {
-    const int length = rtl::Length(text);
-    return {start, length, FieldKind::Literal, Cut::Yes, Treatment::AsStored, [text] { return text; }};
-}
-
-RecordField Blanks(int start, int length) { return {start, length, FieldKind::Blank, Cut::Yes, Treatment::AsStored, {}}; }
-
-std::string FormatField(const RecordField& field) {
-    switch (field.kind) {
-    case FieldKind::Blank: return base::Espacos(field.length);
-    case FieldKind::Literal: return field.value();
-    case FieldKind::Digits: {
-        std::string text = field.value();
-        if (field.cut == Cut::Yes) text = Leading(std::move(text), field.length);
-        return ZerosEsquerda(text, field.length);
+std::string FieldFormProblem(const char* name, int first, int last, FieldClass fieldClass, const char* literal,
+                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber, bool sourceGivesDate) {
+    if (fieldClass == FieldClass::Filler) return {};
+    if (fieldClass == FieldClass::Literal) {
+        if (rtl::Length(literal) != last - first + 1)
+            return Where(name, first, last) + ": the literal \"" + literal + "\" has " +
+                   std::to_string(rtl::Length(literal)) + " characters";
+        return {};
     }
-    case FieldKind::Text: {
-        std::string text = field.value();
-        if (field.cut == Cut::Yes) text = Leading(std::move(text), field.length);
-        if (field.treatment == Treatment::Cleaned) text = UpperCase(base::TiraAcentos(text));
-        else if (field.treatment == Treatment::UpperCase) text = UpperCase(std::move(text));
-        return EspacosDireita(text, field.length);
+    const bool fits = rendering == Rendering::Text   ? sourceGivesText
+                      : rendering == Rendering::Date ? sourceGivesDate
+                                                     : sourceGivesNumber;
+    if (!fits) return Where(name, first, last) + ": its source gives no value of its kind";
+    return {};
+}
+
+void AppendFiller(std::string& line, Filler filler, int width) {
+    line.append(static_cast<size_t>(std::max(width, 0)), filler == Filler::Zeros ? '0' : ' ');
+}
+
+void AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment, int width) {
+    if (cut.rule != CutRule::Uncut) text = Cutting(std::move(text), cut, width);
+    if (treatment != Treatment::AsStored) text = Treating(std::move(text), treatment);
+    Filling(line, text, kind.fill, width);
+}
+
+void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width) {
+    std::string text;
+    switch (kind.rendering) {
+    case Rendering::Cents:
+        text = Centavos(value, width);
+        break;
+    case Rendering::CommaCents: {
+        text = rtl::FormatFloat("0.00", value);
+        if (const size_t comma = text.find(','); comma != std::string::npos) text.erase(comma, 1);
+        break;
     }
+    case Rendering::HalfEven:
+        text = rtl::FormatFloat(std::string(static_cast<size_t>(width), '0'), static_cast<double>(rtl::Round(value)));
+        break;
+    default:
+        text = NumberText(value);
+        break;
+    }
+    AppendText(line, std::move(text), kind, cut, treatment, width);
+}
+
+void AppendDate(std::string& line, rtl::TDateTime value, Kind kind, Cut cut, Treatment treatment, int width) {
+    AppendText(line, rtl::FormatDateTime(kind.mask, value), kind, cut, treatment, width);
+}
+
+std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, ColumnText text) {
+    const db::TField& field = dataset.FieldByName(column);
+    switch (text) {
+    case ColumnText::AsRead:
+        return field.AsString();
+    case ColumnText::Trimmed:
+        return rtl::Trim(field.AsString());
+    case ColumnText::DigitsOnly:
+        return base::SomenteNumeros(field.AsString());
+    case ColumnText::PersonFlag:
+        return field.AsString() == "F" ? "1" : "2";
     }
     return {};
 }
 
-std::string ComposeRecord(const RecordLayout& layout) {
-    std::string record;
-    for (const RecordField& field : layout) record += FormatField(field);
-    return record;
-}
-
-std::string CoverageProblem(const RecordLayout& layout, int lineLength) {
-    int next = 1;
-    for (const RecordField& field : layout) {
-        if (field.length <= 0)
-            return "field at " + std::to_string(field.start) + " has no width";
-        if (field.start > next)
-            return "gap at " + std::to_string(next) + "-" + std::to_string(field.start - 1);
-        if (field.start < next)
-            return "overlap at " + std::to_string(field.start);
-        next = field.start + field.length;
-    }
-    if (next != lineLength + 1)
-        return "the fields end at " + std::to_string(next - 1) + ", not at " + std::to_string(lineLength);
-    return {};
-}
+std::string NumberText(double value) { return rtl::FloatToStr(value); }
 
 } // namespace payment_files

@@ -1,43 +1,329 @@
-// Bank records described as tables of fields in position order; composing a record fills each field by its
-// kind: digits zero-filled on the left, text blank-filled on the right, literals as they stand, blanks.
+// The form every payment writer states its records in: a record is a table of fields in position order,
+// one field a line, that reads like the bank's manual and is composed from the writer's state.
+//
+// Writing a new layout file (see cnab240_generic_records.cpp):
+// 1. In its header, the writer's state: a struct with the datasets the records read (`db::TDataSet*`
+//    members: `parametro`, `pagamento`, `lote`, `arquivo`) and the run values (`double` or `std::string`
+//    members: sequence, counts, totals, the item's additions, the bar code). The writer's code sets the run
+//    values; the tables only read them. Declare each record `extern const Record<State> kName;`.
+// 2. In the records file, short names for the datasets (`constexpr auto arquivo = &State::arquivo;`),
+//    then each record at namespace scope, between `// clang-format off` and `// clang-format on`:
+//        const Record<State> kSegmentoA{"Banco X CNAB 240, segmento A", 240, {kInicioSegmento, {
+//            // field          first last  kind      cut          treatment  value
+//            {"segmento",          14,  14, Lit("A")},
+//            {"banco_favorecido",  21,  23, Num,      Uncut,       AsStored,  Col(arquivo, "CODIGO_BANCO_FORNECEDOR")},
+//            {"digito_conta_2",    43,  43, Alpha,    Chars(2, 2), AsStored,  TrimmedCol(arquivo, "DIGITO_CONTA")},
+//            {"nome_favorecido",   44,  73, Alpha,    First(30),   Cleaned,   Col(arquivo, "RAZAO_SOCIAL")},
+//            {"data_pagamento",    94, 101, DDMMYYYY, ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
+//            {"valor",            120, 134, Cents,    ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
+//            {"sequencia",          9,  13, Num,      Uncut,       AsStored,  RunValue(&State::sequencia)},
+//            {"tipo_conta",       225, 226, Alpha,    ToWidth,     AsStored,  Rule(&TipoConta)},
+//            {"ocorrencias",      231, 240, Blank},
+//        }}};
+//    Each part of the braces is a `Fields<State>` list; a part that several records of this layout share
+//    (the first 13 columns of every detail segment) is a `const Fields<State>` of its own, named in each.
+//    Share a part only where it is identical field by field; another bank's part is never reused.
+// 3. A value field states its kind, cut and treatment, with no default, because the manuals use opposite
+//    cut policies: kinds Num, Alpha, Bare (as it stands, no fill), DDMMYYYY and the other date masks (or
+//    Date("mask")), Cents, CommaCents, HalfEven; cuts ToWidth, First(n), Chars(i, j), Uncut; treatments
+//    Cleaned, UpperCase, AsStored. Literal (Lit), Blank and Zeros fields state neither.
+// 4. Sources: Col, TrimmedCol, DigitsOf, PersonFlag (a column of one of the state's datasets), RunValue (a
+//    run value), Rule (a function of the state written beside the table: a choice by modality, a sum of
+//    columns), Today and Now (the local clock). Which record an item gets, sequence numbers and totals stay
+//    in the writer's code, which writes a record with `ComposeRecord(kSegmentoA, state, line)`.
+// 5. Every record registers itself as the library loads; one test checks every table for gaps, overlaps,
+//    its width and literals that do not fit their positions.
 #pragma once
 
-#include <functional>
+#include "base/record_layout.h"
+#include "platform/db/dataset.h"
+#include "platform/rtl/datetime.h"
+
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace payment_files {
 
-enum class FieldKind { Digits, Text, Literal, Blank };
-// How a text field's value is treated after the cut: kept, upper-cased, or stripped of accents and upper-cased.
-enum class Treatment { AsStored, UpperCase, Cleaned };
-// Uncut fields write a longer value whole, so the record grows (the file check then reports its length).
-enum class Cut { Yes, No };
+// How a field fills its width: Num, Date and the amounts with "0" on the left, Alpha with blanks on the
+// right; Bare writes the value as it stands, without fill (an empty value leaves the field out).
+enum class Fill { Zeros, Blanks, None };
+enum class Rendering {
+    Text,       // the value's text
+    Date,       // a date or time through the kind's mask ("ddmmyyyy", "hhnnss" ...)
+    Cents,      // value x 100 in whole cents through a mask of as many zeros as the field is wide
+    CommaCents, // value formatted with "0.00" and its first comma deleted
+    HalfEven    // value rounded to a whole number, halves to even, through a mask as wide as the field
+};
+struct Kind {
+    Rendering rendering;
+    Fill fill;
+    const char* mask = nullptr;
+};
+inline constexpr Kind Num{Rendering::Text, Fill::Zeros};    // 9: digits, zero-filled on the left
+inline constexpr Kind Alpha{Rendering::Text, Fill::Blanks}; // X: text, blank-filled on the right
+inline constexpr Kind Bare{Rendering::Text, Fill::None};    // written as it stands
+inline constexpr Kind Cents{Rendering::Cents, Fill::Zeros};
+inline constexpr Kind CommaCents{Rendering::CommaCents, Fill::Zeros};
+inline constexpr Kind HalfEven{Rendering::HalfEven, Fill::Zeros};
+constexpr Kind Date(const char* mask) { return {Rendering::Date, Fill::Zeros, mask}; }
+// The masks the manuals use, named as they print them.
+inline constexpr Kind DDMMYYYY = Date("ddmmyyyy");
+inline constexpr Kind DDMMYY = Date("ddmmyy");
+inline constexpr Kind YYYYMMDD = Date("yyyymmdd");
+inline constexpr Kind YYMMDD = Date("yymmdd");
+inline constexpr Kind HHNNSS = Date("hhnnss");
+inline constexpr Kind HHNN = Date("hhnn");
 
-struct RecordField {
-    int start = 0;   // 1-based position
-    int length = 0;  // width in characters
-    FieldKind kind = FieldKind::Blank;
-    Cut cut = Cut::Yes;
-    Treatment treatment = Treatment::AsStored;
-    std::function<std::string()> value;  // read when the record is composed
+// How much of the value is kept before the fill: its first `width` characters, its first n, characters
+// first to last of it, or all of it (a longer value then lengthens the record; the file check reports it).
+enum class CutRule { ToWidth, First, Chars, Uncut };
+struct Cut {
+    CutRule rule;
+    int from = 1;
+    int count = 0;
+};
+inline constexpr Cut ToWidth{CutRule::ToWidth};
+inline constexpr Cut Uncut{CutRule::Uncut};
+constexpr Cut First(int count) { return {CutRule::First, 1, count}; }
+constexpr Cut Chars(int first, int last) { return {CutRule::Chars, first, last - first + 1}; }
+
+// What is done to the text after the cut: upper-cased and stripped of accents, upper-cased, or nothing.
+enum class Treatment { Cleaned, UpperCase, AsStored };
+inline constexpr Treatment Cleaned = Treatment::Cleaned;
+inline constexpr Treatment UpperCase = Treatment::UpperCase;
+inline constexpr Treatment AsStored = Treatment::AsStored;
+
+// A column's text before the cut: as read, trimmed of blanks, its digits only (SomenteNumeros), or the
+// person-type flag ("1" when the column holds "F", "2" for anything else).
+enum class ColumnText { AsRead, Trimmed, DigitsOnly, PersonFlag };
+
+// Where a field's value comes from: a column of one of the state's datasets, a run value of the state,
+// a rule (a function of the state written beside the table) or the local clock.
+template <class S> struct Source {
+    enum class From { Column, RunText, RunNumber, TextRule, NumberRule, Today, Now };
+    From from;
+    db::TDataSet* S::*dataset = nullptr;
+    const char* column = nullptr;
+    ColumnText text = ColumnText::AsRead;
+    std::string S::*runText = nullptr;
+    double S::*runNumber = nullptr;
+    std::string (*textRule)(const S&) = nullptr;
+    double (*numberRule)(const S&) = nullptr;
 };
 
-using RecordLayout = std::vector<RecordField>;
-using ValueSource = std::function<std::string()>;
+template <class S> Source<S> ColumnSource(db::TDataSet* S::*dataset, const char* column, ColumnText text) {
+    return {Source<S>::From::Column, dataset, column, text};
+}
+template <class S> Source<S> Col(db::TDataSet* S::*dataset, const char* column) {
+    return ColumnSource(dataset, column, ColumnText::AsRead);
+}
+template <class S> Source<S> TrimmedCol(db::TDataSet* S::*dataset, const char* column) {
+    return ColumnSource(dataset, column, ColumnText::Trimmed);
+}
+template <class S> Source<S> DigitsOf(db::TDataSet* S::*dataset, const char* column) {
+    return ColumnSource(dataset, column, ColumnText::DigitsOnly);
+}
+template <class S> Source<S> PersonFlag(db::TDataSet* S::*dataset, const char* column) {
+    return ColumnSource(dataset, column, ColumnText::PersonFlag);
+}
+template <class S> Source<S> RunValue(std::string S::*value) {
+    Source<S> source{Source<S>::From::RunText};
+    source.runText = value;
+    return source;
+}
+// A number run value; as text (Num) it is written without decimals when it is whole.
+template <class S> Source<S> RunValue(double S::*value) {
+    Source<S> source{Source<S>::From::RunNumber};
+    source.runNumber = value;
+    return source;
+}
+template <class S> Source<S> Rule(std::string (*rule)(const S&)) {
+    Source<S> source{Source<S>::From::TextRule};
+    source.textRule = rule;
+    return source;
+}
+template <class S> Source<S> Rule(double (*rule)(const S&)) {
+    Source<S> source{Source<S>::From::NumberRule};
+    source.numberRule = rule;
+    return source;
+}
+// Today's date or the time of the moment of writing, from the local clock (for Date kinds).
+enum class Clock { Today, Now };
+inline constexpr Clock Today = Clock::Today;
+inline constexpr Clock Now = Clock::Now;
 
-RecordField Digits(int start, int length, ValueSource value, Cut cut = Cut::Yes);
-RecordField Text(int start, int length, ValueSource value, Treatment treatment = Treatment::AsStored,
-                 Cut cut = Cut::Yes);
-RecordField Literal(int start, std::string text);
-RecordField Blanks(int start, int length);
+struct Literal {
+    const char* text;
+};
+// A fixed literal, written as it stands.
+constexpr Literal Lit(const char* text) { return {text}; }
+enum class Filler { Blanks, Zeros };
+inline constexpr Filler Blank = Filler::Blanks; // blanks over the whole field
+inline constexpr Filler Zeros = Filler::Zeros;  // zeros over the whole field
 
-// The field's text as it goes into the record.
-std::string FormatField(const RecordField& field);
-// The record's fields in order, without the line end.
-std::string ComposeRecord(const RecordLayout& layout);
-// The first gap, overlap or wrong end of the layout for a line of lineLength characters; empty when the
-// fields cover positions 1 to lineLength exactly.
-std::string CoverageProblem(const RecordLayout& layout, int lineLength);
+enum class FieldClass { Value, Literal, Filler };
+
+template <class S> struct Field {
+    // A value field: its kind, cut, treatment and source, all stated.
+    Field(const char* name, int first, int last, Kind kind, Cut cut, Treatment treatment, Source<S> source)
+        : name(name), first(first), last(last), fieldClass(FieldClass::Value), kind(kind), cut(cut),
+          treatment(treatment), source(source) {}
+    Field(const char* name, int first, int last, Kind kind, Cut cut, Treatment treatment, Clock clock)
+        : Field(name, first, last, kind, cut, treatment,
+                Source<S>{clock == Clock::Today ? Source<S>::From::Today : Source<S>::From::Now}) {}
+    Field(const char* name, int first, int last, Literal literal)
+        : name(name), first(first), last(last), fieldClass(FieldClass::Literal), literal(literal.text) {}
+    Field(const char* name, int first, int last, Filler filler)
+        : name(name), first(first), last(last), fieldClass(FieldClass::Filler), filler(filler) {}
+
+    const char* name;
+    int first;
+    int last;
+    FieldClass fieldClass;
+    Kind kind = Alpha;
+    Cut cut = Uncut;
+    Treatment treatment = AsStored;
+    Source<S> source{};
+    const char* literal = nullptr;
+    Filler filler = Filler::Blanks;
+
+    int Width() const { return last - first + 1; }
+};
+
+template <class S> using Fields = std::vector<Field<S>>;
+
+// The field's problem that the table itself shows (empty when none): a literal of another width than its
+// positions, a kind that its source cannot give.
+std::string FieldFormProblem(const char* name, int first, int last, FieldClass fieldClass, const char* literal,
+                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber, bool sourceGivesDate);
+
+// One record type of a layout, registered for the layout check while it lives.
+template <class S> class Record {
+public:
+    Record(const char* name, int width, std::initializer_list<Fields<S>> parts) {
+        for (const Fields<S>& part : parts)
+            fields_.insert(fields_.end(), part.begin(), part.end());
+        table_.name = name;
+        table_.width = width;
+        table_.coverage = base::Coverage::WholeLine;
+        for (const Field<S>& f : fields_) {
+            table_.spans.push_back({f.name, f.first, f.last});
+            using From = typename Source<S>::From;
+            const From from = f.source.from;
+            const bool number = from == From::Column || from == From::RunNumber || from == From::NumberRule;
+            const bool date =
+                from == From::Column || from == From::RunNumber || from == From::Today || from == From::Now;
+            const bool text =
+                from == From::Column || from == From::RunText || from == From::RunNumber || from == From::TextRule;
+            if (table_.fieldProblem.empty())
+                table_.fieldProblem = FieldFormProblem(f.name, f.first, f.last, f.fieldClass, f.literal,
+                                                       f.kind.rendering, text, number, date);
+        }
+    }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    const Fields<S>& FieldList() const { return fields_; }
+    const base::LayoutTable& Table() const { return table_; }
+
+private:
+    Fields<S> fields_;
+    base::LayoutTable table_;
+    base::LayoutRegistration registration_{table_};
+};
+
+// Appending one field to a record's text, by its class, kind, cut and treatment (record_layout.cpp).
+void AppendFiller(std::string& line, Filler filler, int width);
+void AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment, int width);
+void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width);
+void AppendDate(std::string& line, rtl::TDateTime value, Kind kind, Cut cut, Treatment treatment, int width);
+// The text of a column by its ColumnText.
+std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, ColumnText text);
+// A number run value as text: without decimals when whole.
+std::string NumberText(double value);
+
+template <class S> void AppendField(std::string& line, const Field<S>& f, const S& state) {
+    using From = typename Source<S>::From;
+    const int width = f.Width();
+    if (f.fieldClass == FieldClass::Literal) {
+        line += f.literal;
+        return;
+    }
+    if (f.fieldClass == FieldClass::Filler) {
+        AppendFiller(line, f.filler, width);
+        return;
+    }
+    const Source<S>& s = f.source;
+    switch (f.kind.rendering) {
+    case Rendering::Text: {
+        std::string text;
+        switch (s.from) {
+        case From::Column:
+            text = ColumnTextOf(*(state.*s.dataset), s.column, s.text);
+            break;
+        case From::RunText:
+            text = state.*s.runText;
+            break;
+        case From::RunNumber:
+            text = NumberText(state.*s.runNumber);
+            break;
+        case From::TextRule:
+            text = s.textRule(state);
+            break;
+        default:
+            break;
+        }
+        AppendText(line, std::move(text), f.kind, f.cut, f.treatment, width);
+        return;
+    }
+    case Rendering::Date: {
+        rtl::TDateTime value = 0;
+        switch (s.from) {
+        case From::Column:
+            value = (state.*s.dataset)->FieldByName(s.column).AsDateTime();
+            break;
+        case From::RunNumber:
+            value = state.*s.runNumber;
+            break;
+        case From::Today:
+            value = rtl::Date();
+            break;
+        case From::Now:
+            value = rtl::Now();
+            break;
+        default:
+            break;
+        }
+        AppendDate(line, value, f.kind, f.cut, f.treatment, width);
+        return;
+    }
+    default: {
+        double value = 0;
+        switch (s.from) {
+        case From::Column:
+            value = (state.*s.dataset)->FieldByName(s.column).AsFloat();
+            break;
+        case From::RunNumber:
+            value = state.*s.runNumber;
+            break;
+        case From::NumberRule:
+            value = s.numberRule(state);
+            break;
+        default:
+            break;
+        }
+        AppendNumber(line, value, f.kind, f.cut, f.treatment, width);
+        return;
+    }
+    }
+}
+
+// The record's fields in order into `line` (emptied first), without the line end.
+template <class S> void ComposeRecord(const Record<S>& record, const S& state, std::string& line) {
+    line.clear();
+    for (const Field<S>& f : record.FieldList())
+        AppendField(line, f, state);
+}
 
 } // namespace payment_files

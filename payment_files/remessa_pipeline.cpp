@@ -18,9 +18,6 @@ namespace payment_files {
 
 namespace {
 
-
-std::string Prg(const std::string& tag) { return "/*PRG #" + tag + "*/"; }
-
 bool Existe(const std::string& caminho) {
     std::error_code ignored;
     return std::filesystem::exists(caminho, ignored);
@@ -34,10 +31,11 @@ std::string NomeSemPastaNemExtensao(const std::string& caminho) {
 } // namespace
 
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor) {
-    auto query = base::DataBaseQuery({"Begin ",
-                            "INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
-                            "OBSERVACAO) ",
-                            " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
+    auto query =
+        base::DataBaseQuery({"Begin ",
+                             "INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
+                             "OBSERVACAO) ",
+                             " VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM); ", " COMMIT; ", "End; "});
     query->ParamByName("SEQUENCIAL").SetAsFloat(tituloPagar);
     query->ParamByName("CODIGO").SetAsFloat(codigoFornecedor);
     query->ParamByName("MENSAGEM").SetAsString(mensagem);
@@ -65,10 +63,10 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
     q.Open();
 }
 
-TituloLiquidado::TituloLiquidado(const std::string& tag)
-    : query_(
-          base::DataBaseQuery({"SELECT " + Prg(tag) + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
-                     "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
+TituloLiquidado::TituloLiquidado(const std::string& programa)
+    : query_(base::DataBaseQuery(
+          {"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
+           "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
 
 TituloLiquidado::~TituloLiquidado() = default;
 
@@ -144,10 +142,10 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
     }
 }
 
-void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa& nome, bool soContaPagadora,
+void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                   const std::string& mensagem) {
     const double pagamento = forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
-    std::vector<std::string> contador = {"UPDATE " + Prg(tag) + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+    std::vector<std::string> contador = {"UPDATE " + programa + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
                                          "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "};
     if (soContaPagadora) contador.push_back(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
     auto counter = base::DataBaseQuery(contador);
@@ -155,14 +153,14 @@ void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa
         counter->ParamByName("SEQUENCIAL")
             .SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
     counter->ExecSQL();
-    auto name =
-        base::DataBaseQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
-                   "   SET NOME_ARQUIVO = :nome_arquivo_puro ", "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
+    auto name = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+                                     "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
+                                     "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
     name->ParamByName("nome_arquivo_puro").SetAsString(nome.nomePuro);
     name->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     name->ExecSQL();
-    auto sent = base::DataBaseQuery({"UPDATE " + Prg(tag) + " VALMO_FIN.PAGAMENTO_ELETRONICO ", "   SET SITUACAO = 'E' ",
-                           " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
+    auto sent = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+                                     "   SET SITUACAO = 'E' ", " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     sent->ExecSQL();
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);

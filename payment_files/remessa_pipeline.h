@@ -1,7 +1,8 @@
 // The steps that every payment writer shares: the inconsistency log, reopening the items, the settled-title
 // test, the stop on a non-empty log, the folder check, the file name rules, the guarded writing of the file
 // and the marking of the payment as sent. A writer's own source gives its checks and records and calls
-// these in order. `tag` is the writer's program number, written into its statements as "/*PRG #tag*/".
+// these in order. `programa` is the writer's program tag, the comment exactly as the writer spells it
+// ("/*PRG #7863*/", "/*PRG# 7327*/"), written after the statements' first word and a blank.
 #pragma once
 
 #include "payment_files/payment_forms.h"
@@ -27,7 +28,7 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 // The settled-title test of the items, its query made once for a writer's whole item loop.
 class TituloLiquidado {
 public:
-    explicit TituloLiquidado(const std::string& tag);
+    explicit TituloLiquidado(const std::string& programa);
     ~TituloLiquidado();
     // For the current item, a title: logs "Título já está liquidado!" when the title has a settlement date.
     void Verifica(PaymentForms& forms);
@@ -65,7 +66,7 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
 
 // Raises the remessa counter (of every parameter row, or only of the paying account's), stores the bare
 // name and marks the payment as sent (SITUACAO 'E'), then shows `mensagem`.
-void MarcaEnviado(PaymentForms& forms, const std::string& tag, const NomeRemessa& nome, bool soContaPagadora,
+void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                   const std::string& mensagem);
 
 } // namespace payment_files

@@ -3,6 +3,7 @@
 // and the key rule.
 #pragma once
 
+#include "payment_returns/cnab240_positions.h"
 #include "payment_returns/item_lookup.h"
 #include "payment_returns/return_reader.h"
 
@@ -25,7 +26,7 @@ protected:
     virtual std::optional<int64_t> Key(std::string_view field, std::string& numeroPagamento) const;
 
 private:
-    void FillRow(Reading& reading, std::string_view line, char segment, const PaymentItem& item);
+    void FillRow(Reading& reading, std::string_view line, const Cnab240Segment& layout, const PaymentItem& item);
 
     std::string batchPaymentForm_;
     std::string numeroPagamento_;

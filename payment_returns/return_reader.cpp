@@ -1,9 +1,8 @@
 // The reading skeleton of the return readers and their end rules.
 #include "payment_returns/return_reader.h"
 
-#include "payment_returns/return_file.h"
+#include "base/line_file.h"
 #include "platform/rtl/exceptions.h"
-
 
 namespace payment_returns {
 
@@ -30,7 +29,7 @@ void ReturnReader::ReadLines(Reading& reading) {
     if (!rows.IsEmpty()) rows.Delete();
     reading.fields.emplace(rows);
 
-    ReturnFile file(reading.form.Path());
+    const base::LineFile file(reading.form.Path(), "arquivo de retorno");
     reading.lineCount = static_cast<int>(file.LineCount());
     size_t next = 0;
     if (!FirstLineInLoop() && next < file.LineCount()) FirstLine(reading, file.Line(next++));

@@ -38,7 +38,7 @@ void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy);
 // A field set from text through its type's conversion (a number field raises on a text that is no number).
 inline void SetText(db::TField& field, std::string_view text) { field.SetAsString(text); }
 
-// A field set from a line's bytes (see FieldBytesAt), decoded.
+// A field set from a line's bytes (see return_positions.h), decoded.
 inline void SetFromLine(db::TField& field, std::string_view bytes) {
     if (rtl::IsAscii(bytes)) field.SetAsString(bytes);
     else field.SetAsString(rtl::Cp1252ToUtf8(bytes));

@@ -1,6 +1,7 @@
-// Field filling of bank records and the coverage check of record tables.
+// Field filling of bank records by kind, cut and treatment, and the faults a record table shows of itself.
 #include "payment_files/fill_routines.h"
 #include "payment_files/record_layout.h"
+#include "platform/rtl/datetime.h"
 
 #include <gtest/gtest.h>
 
@@ -8,35 +9,98 @@ namespace {
 
 using namespace payment_files;
 
-ValueSource Fixed(std::string text) {
-    return [text] { return text; };
+struct State {
+    std::string text;
+    double number = 0;
+};
+
+std::string Written(const Field<State>& field, const State& state) {
+    std::string line = "|";
+    AppendField(line, field, state);
+    return line.substr(1);
 }
 
-TEST(RecordLayout, FieldsFillByKind) {
+TEST(RecordLayout, FieldsFillByKindCutAndTreatment) {
+    const auto text = RunValue(&State::text);
+    const auto number = RunValue(&State::number);
     const struct {
-        RecordField field;
+        Field<State> field;
+        State state;
         const char* expected;
     } cases[] = {
-        {Digits(1, 5, Fixed("42")), "00042"},
-        {Digits(1, 3, Fixed("12345")), "123"},
-        {Digits(1, 3, Fixed("12345"), Cut::No), "12345"},
-        {Text(1, 20, Fixed("Conceição Ltda"), Treatment::Cleaned), "CONCEICAO LTDA      "},
-        {Text(1, 6, Fixed("Ação"), Treatment::AsStored), "Ação  "},
-        {Text(1, 3, Fixed("Ação"), Treatment::UpperCase), "AÇÃ"},
-        {Text(1, 4, Fixed("São Paulo"), Treatment::Cleaned), "SAO "},
-        {Text(1, 2, Fixed("PIX-QR"), Treatment::AsStored, Cut::No), "PIX-QR"},
-        {Literal(1, "0000"), "0000"},
-        {Blanks(1, 3), "   "},
+        {{"num", 1, 5, Num, ToWidth, AsStored, text}, {"42"}, "00042"},
+        {{"num", 1, 3, Num, ToWidth, AsStored, text}, {"12345"}, "123"},
+        {{"num", 1, 3, Num, Uncut, AsStored, text}, {"12345"}, "12345"},
+        {{"num", 1, 9, Num, First(4), AsStored, text}, {"1234567"}, "000001234"},
+        {{"run", 1, 5, Num, ToWidth, AsStored, number}, {"", 7}, "00007"},
+        {{"alpha", 1, 20, Alpha, ToWidth, Cleaned, text}, {"Conceição Ltda"}, "CONCEICAO LTDA      "},
+        {{"alpha", 1, 6, Alpha, ToWidth, AsStored, text}, {"Ação"}, "Ação  "},
+        {{"alpha", 1, 3, Alpha, ToWidth, UpperCase, text}, {"Ação"}, "AÇÃ"},
+        {{"alpha", 1, 4, Alpha, ToWidth, Cleaned, text}, {"São Paulo"}, "SAO "},
+        {{"alpha", 1, 2, Alpha, Uncut, AsStored, text}, {"PIX-QR"}, "PIX-QR"},
+        {{"alpha", 1, 25, Alpha, First(3), AsStored, text}, {"abcdef"}, "abc                      "},
+        {{"digit_2", 1, 1, Alpha, Chars(2, 2), UpperCase, text}, {"7x"}, "X"},
+        {{"digit_2", 1, 1, Alpha, Chars(2, 2), UpperCase, text}, {"7"}, " "},
+        {{"cep", 1, 3, Alpha, Chars(6, 8), AsStored, text}, {"12345678"}, "678"},
+        // Written as it stands: no fill, and an empty value leaves the field out.
+        {{"bare", 1, 3, Bare, Uncut, AsStored, text}, {"04"}, "04"},
+        {{"bare", 1, 1, Bare, Uncut, AsStored, text}, {""}, ""},
+        {{"cents", 1, 15, Cents, ToWidth, AsStored, number}, {"", 1234.567}, "000000000123457"},
+        {{"cents", 1, 10, Cents, ToWidth, AsStored, number}, {"", 0.005}, "0000000001"},
+        {{"comma", 1, 15, CommaCents, ToWidth, AsStored, number}, {"", 1234.5}, "000000000123450"},
+        {{"percent", 1, 7, HalfEven, ToWidth, AsStored, number}, {"", 12.5}, "0000012"},
+        {{"percent", 1, 7, HalfEven, ToWidth, AsStored, number}, {"", 13.5}, "0000014"},
+        {{"percent", 1, 4, HalfEven, Uncut, AsStored, number}, {"", 123456}, "123456"},
+        {{"date", 1, 8, Date("ddmmyyyy"), ToWidth, AsStored, number}, {"", rtl::EncodeDate(2026, 12, 16)}, "16122026"},
+        {{"literal", 1, 4, Lit("0000")}, {}, "0000"},
+        {{"filler", 1, 3, Blank}, {}, "   "},
+        {{"zeros", 1, 3, Zeros}, {}, "000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatField(c.field), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(Written(c.field, c.state), c.expected) << c.field.name;
+}
+
+TEST(RecordLayout, ARecordShowsItsOwnFaultsAndIsCheckedOnlyWhileItLives) {
+    const size_t before = base::RegisteredLayouts().size();
+    {
+        // clang-format off
+        const Record<State> shortLiteral{"test, literal", 6, {{
+            {"tipo",    1, 2, Lit("0")},
+            {"filler",  3, 6, Blank},
+        }}};
+        const Record<State> dateOfText{"test, date", 8, {{
+            {"data",    1, 8, DDMMYYYY, ToWidth, AsStored, RunValue(&State::text)},
+        }}};
+        // clang-format on
+        EXPECT_EQ(base::LayoutProblem(shortLiteral.Table()),
+                  "field \"tipo\" (1-2): the literal \"0\" has 1 characters");
+        EXPECT_EQ(base::LayoutProblem(dateOfText.Table()),
+                  "field \"data\" (1-8): its source gives no value of its kind");
+        EXPECT_EQ(base::RegisteredLayouts().size(), before + 2);
+    }
+    EXPECT_EQ(base::RegisteredLayouts().size(), before);
 }
 
 TEST(RecordLayout, CoverageFindsGapsOverlapsAndWrongEnds) {
-    const auto blank = [](int start, int length) { return Blanks(start, length); };
-    EXPECT_EQ(CoverageProblem({blank(1, 3), blank(4, 7)}, 10), "");
-    EXPECT_EQ(CoverageProblem({blank(1, 3), blank(5, 6)}, 10), "gap at 4-4");
-    EXPECT_EQ(CoverageProblem({blank(1, 3), blank(3, 8)}, 10), "overlap at 3");
-    EXPECT_EQ(CoverageProblem({blank(1, 3), blank(4, 6)}, 10), "the fields end at 9, not at 10");
+    const auto table = [](base::Coverage coverage, std::vector<base::FieldSpan> spans) {
+        return base::LayoutTable{"test", 10, coverage, std::move(spans), ""};
+    };
+    using base::Coverage;
+    const struct {
+        base::LayoutTable table;
+        const char* problem;
+    } cases[] = {
+        {table(Coverage::WholeLine, {{"a", 1, 3}, {"b", 4, 10}}), ""},
+        {table(Coverage::WholeLine, {{"a", 1, 3}, {"b", 5, 10}}), "gap at 4-4, before \"b\" (5-10)"},
+        {table(Coverage::WholeLine, {{"a", 1, 3}, {"b", 3, 10}}), "field \"b\" (3-10) overlaps the field before it"},
+        {table(Coverage::WholeLine, {{"a", 1, 3}, {"b", 4, 9}}), "the fields end at 9, not at 10"},
+        {table(Coverage::WholeLine, {{"a", 1, 3}, {"b", 4, 11}}), "the fields end at 11, not at 10"},
+        {table(Coverage::WholeLine, {{"a", 3, 1}}), "field \"a\" (3-1) has no positions"},
+        {table(Coverage::WithinLine, {{"a", 5, 6}, {"b", 1, 8}}), ""},
+        {table(Coverage::WithinLine, {{"a", 9, 11}}), "field \"a\" (9-11) ends past column 10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::LayoutProblem(c.table), c.problem);
 }
 
 TEST(FillRoutines, NeverCutAndCountCharacters) {

@@ -1,88 +1,51 @@
-// Return-file text: lines by CR LF or LF in Windows-1252, fields cut by position from short lines, and the
-// conversions of amounts, dates and keys.
+// Return-file text: fields cut by position from short lines, trimmed or untrimmed, and the conversions of
+// amounts, dates and keys.
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/return_conversions.h"
-#include "payment_returns/return_file.h"
+#include "payment_returns/return_positions.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdio>
-#include <fstream>
-#include <thread>
+#include <tuple>
 
 namespace {
 
 using namespace payment_returns;
 
-std::string WriteTemporary(const std::string& bytes) {
-    const std::string path = testing::TempDir() + "return_text_test.ret";
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-TEST(ReturnFile, LinesEndByCrLfOrLfAndAreDecodedFromWindows1252) {
-    const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"A\r\nB\r\n", {"A", "B"}},
-        {"A\nB", {"A", "B"}},
-        {"A\r\n\r\nB\n", {"A", "", "B"}},
-        {"Jo\xe3o \x80\r\n", {"João €"}},
-        {"", {}},
-    };
-    for (const auto& [bytes, expected] : cases) {
-        std::vector<std::string> lines;
-        for (const std::u32string& line : ReadReturnLines(WriteTemporary(bytes)))
-            lines.push_back(rtl::FromChars(line));
-        EXPECT_EQ(lines, expected) << bytes;
-    }
-    std::remove(WriteTemporary("").c_str());
-}
-
-TEST(ReturnFile, APipeIsReadToItsEnd) {
-    const std::string path = testing::TempDir() + "return_text_test.fifo";
-    std::remove(path.c_str());
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    std::thread writer([&path] { std::ofstream(path, std::ios::binary) << "A\r\nJo\xe3o\nC"; });
-    const ReturnFile file(path);
-    writer.join();
-    std::remove(path.c_str());
-    ASSERT_EQ(file.LineCount(), 3u);
-    EXPECT_EQ(file.Line(0), "A");
-    EXPECT_EQ(file.Line(1), "Jo\xe3o");
-    EXPECT_EQ(file.Line(2), "C");
-}
-
-TEST(ReturnFile, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"/nonexistent/retorno.ret", "No such file or directory"},
-        {testing::TempDir(), "Is a directory"},
-    };
-    for (const auto& [path, reason] : cases) {
-        try {
-            ReadReturnLines(path);
-            ADD_FAILURE() << path << " was read";
-        } catch (const rtl::EInOutError& e) {
-            EXPECT_EQ(e.Message(), "Não foi possível abrir o arquivo de retorno \"" + path + "\": " + reason);
-        }
-    }
-}
-
-TEST(ReturnFile, FieldsAreWhatTheLineHoldsOfThemTrimmed) {
+TEST(ReturnPositions, FieldsAreWhatTheLineHoldsOfThemTrimmed) {
     // Windows-1252; the second line's name is padded with blanks and a control character before its end.
     const std::string accented = "001  \xc1GUA  X";
     const std::string padded = "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM \xe9";
     const std::tuple<const std::string*, int, int, std::string> cases[] = {
-        {&accented, 1, 3, "001"},   {&accented, 4, 7, "ÁGUA"}, {&accented, 11, 5, "X"},
-        {&accented, 12, 1, "X"},    {&accented, 13, 1, ""},    {&accented, 1, 0, ""},
-        {&padded, 1, 33, "NOME"},   {&padded, 1, 37, "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM"},
-        {&padded, 34, 9, "FIM é"}, {&padded, 40, 2, ""},
+        {&accented, 1, 3, "001"},
+        {&accented, 4, 7, "ÁGUA"},
+        {&accented, 11, 5, "X"},
+        {&accented, 12, 1, "X"},
+        {&accented, 13, 1, ""},
+        {&accented, 1, 0, ""},
+        {&padded, 1, 33, "NOME"},
+        {&padded, 1, 37, "NOME" + std::string(20, ' ') + "\x01" + std::string(9, ' ') + "FIM"},
+        {&padded, 34, 9, "FIM é"},
+        {&padded, 40, 2, ""},
     };
+    std::string decoded;
     for (const auto& [line, start, width, expected] : cases)
-        EXPECT_EQ(FieldAt(*line, start, width), expected) << start << "," << width;
+        EXPECT_EQ(Text(*line, {"field", start, start + width - 1, Trimmed}, decoded), expected)
+            << start << "," << width;
+}
+
+TEST(ReturnPositions, AFieldReadUntrimmedKeepsItsBlanksAndOneNotCarriedReadsEmpty) {
+    const std::string line = "1 A \xe9 ";
+    std::string decoded;
+    const std::tuple<ReadField, std::string> cases[] = {
+        {{"kind", 2, 4, Untrimmed}, " A "}, {{"kind", 2, 4, Trimmed}, "A"}, {{"code", 5, 7, Untrimmed}, "é "},
+        {{"past", 8, 9, Untrimmed}, ""},    {NotCarried("AGENCIA"), ""},
+    };
+    for (const auto& [field, expected] : cases)
+        EXPECT_EQ(Text(line, field, decoded), expected) << field.first << "-" << field.last;
 }
 
 TEST(ReturnConversions, AmountsInCents) {

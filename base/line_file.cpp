@@ -1,9 +1,8 @@
-// Reading return files into lines and cutting fields out of them.
-#include "payment_returns/return_file.h"
+// Reading bank files into lines.
+#include "base/line_file.h"
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
-#include "platform/rtl/words.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace payment_returns {
+namespace base {
 
-ReturnFile::ReturnFile(const std::string& path) {
+LineFile::LineFile(const std::string& path, const std::string& description) {
     std::ifstream in(path, std::ios::binary);
     if (in && std::filesystem::is_directory(path)) {
         in.close();
@@ -21,7 +20,7 @@ ReturnFile::ReturnFile(const std::string& path) {
     }
     if (!in.is_open()) {
         const int code = errno;
-        throw rtl::EInOutError("Não foi possível abrir o arquivo de retorno \"" + path + "\": " + std::strerror(code),
+        throw rtl::EInOutError("Não foi possível abrir o " + description + " \"" + path + "\": " + std::strerror(code),
                                code);
     }
     // A file of known size is read in one piece, into storage nothing fills first; anything else (a pipe)
@@ -40,7 +39,7 @@ ReturnFile::ReturnFile(const std::string& path) {
         std::memcpy(bytes_.get(), text.data(), text.size());
         size_ = text.size();
     }
-    if (in.bad()) throw rtl::EInOutError("Erro ao ler o arquivo de retorno \"" + path + "\"", EIO);
+    if (in.bad()) throw rtl::EInOutError("Erro ao ler o " + description + " \"" + path + "\"", EIO);
 
     const std::string_view bytes(bytes_.get(), size_);
     size_t start = 0;
@@ -54,29 +53,18 @@ ReturnFile::ReturnFile(const std::string& path) {
     }
 }
 
-std::string_view ReturnFile::Line(size_t index) const {
+std::string_view LineFile::Line(size_t index) const {
     const auto [start, length] = lines_.at(index);
     return std::string_view(bytes_.get() + start, length);
 }
 
-std::vector<std::u32string> ReadReturnLines(const std::string& path) {
-    const ReturnFile file(path);
+std::vector<std::u32string> DecodedLines(const std::string& path, const std::string& description) {
+    const LineFile file(path, description);
     std::vector<std::u32string> lines;
     lines.reserve(file.LineCount());
-    for (size_t i = 0; i < file.LineCount(); ++i) lines.push_back(rtl::ToChars(rtl::Cp1252ToUtf8(file.Line(i))));
+    for (size_t i = 0; i < file.LineCount(); ++i)
+        lines.push_back(rtl::ToChars(rtl::Cp1252ToUtf8(file.Line(i))));
     return lines;
 }
 
-std::string_view FieldTextAt(std::string_view line, int start, int width, std::string& decoded) {
-    const std::string_view bytes = FieldBytesAt(line, start, width);
-    if (rtl::IsAscii(bytes)) return bytes;
-    decoded = rtl::Cp1252ToUtf8(bytes);
-    return decoded;
-}
-
-std::string FieldAt(std::string_view line, int start, int width) {
-    std::string decoded;
-    return std::string(FieldTextAt(line, start, width, decoded));
-}
-
-} // namespace payment_returns
+} // namespace base

@@ -1,0 +1,70 @@
+// Bank files as lines: ended by CR LF or LF, decoded from Windows-1252, read whole from a file or a pipe.
+#include "base/line_file.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/text.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace base;
+
+std::string WriteTemporary(const std::string& bytes) {
+    const std::string path = testing::TempDir() + "line_file_test.txt";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+TEST(LineFile, LinesEndByCrLfOrLfAndAreDecodedFromWindows1252) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\nB", {"A", "B"}},
+        {"A\r\n\r\nB\n", {"A", "", "B"}},
+        {"Jo\xe3o \x80\r\n", {"João €"}},
+        {"", {}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        std::vector<std::string> lines;
+        for (const std::u32string& line : DecodedLines(WriteTemporary(bytes), "arquivo de retorno"))
+            lines.push_back(rtl::FromChars(line));
+        EXPECT_EQ(lines, expected) << bytes;
+    }
+    std::remove(WriteTemporary("").c_str());
+}
+
+TEST(LineFile, APipeIsReadToItsEnd) {
+    const std::string path = testing::TempDir() + "line_file_test.fifo";
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::thread writer([&path] { std::ofstream(path, std::ios::binary) << "A\r\nJo\xe3o\nC"; });
+    const LineFile file(path, "arquivo de retorno");
+    writer.join();
+    std::remove(path.c_str());
+    ASSERT_EQ(file.LineCount(), 3u);
+    EXPECT_EQ(file.Line(0), "A");
+    EXPECT_EQ(file.Line(1), "Jo\xe3o");
+    EXPECT_EQ(file.Line(2), "C");
+}
+
+TEST(LineFile, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/remessa.rem", "No such file or directory"},
+        {testing::TempDir(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            DecodedLines(path, "arquivo de remessa");
+            ADD_FAILURE() << path << " was read";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.Message(), "Não foi possível abrir o arquivo de remessa \"" + path + "\": " + reason);
+        }
+    }
+}
+
+} // namespace
