@@ -274,7 +274,8 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
                 RaiseOracle(904, "\"ROWNUM\": with ORDER BY, order by columns of the select list");
             order += (order.empty() ? "" : ", ") + term + OrderSuffix(o);
         }
-        sql = "SELECT * FROM (" + sql + " LIMIT " + limit + ") ORDER BY " + order;
+        // The OFFSET keeps SQLite from flattening the bounded rows into the outer sort, which would sort first.
+        sql = "SELECT * FROM (" + sql + " LIMIT " + limit + " OFFSET 0) ORDER BY " + order;
     } else {
         if (ordered) {
             sql += " ORDER BY ";
