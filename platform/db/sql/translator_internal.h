@@ -57,6 +57,8 @@ private:
     Typed Builtin(const std::string& name, const sql::Expr& e, Scope& scope);
     Typed PackageCall(const std::string& name, const OracleType& result, const sql::Expr& e, Scope& scope);
     Typed BinaryExpr(const sql::Expr& e, Scope& scope);
+    Typed Chain(const sql::Expr& e, Scope& scope);
+    Typed Arithmetic(const sql::Expr& e, Scope& scope);
     std::string BindRef(const std::string& name);
 
     std::string Block(const QueryBlock& b, const std::vector<OrderItem>* orderBy, const Scope* parent,
