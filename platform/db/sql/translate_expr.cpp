@@ -67,11 +67,18 @@ std::string NumberLiteral(const std::string& text) {
 
 bool IsOrdering(const std::string& op) { return op == "<" || op == ">" || op == "<=" || op == ">="; }
 
-// A number that the engine computed, whose form SQLite's own ordering may not know.
-bool Computed(const sql::Expr& e, const Typed& t) {
+// A number that may be in the engine's wide form, which SQLite's own ordering does not know: one the
+// engine computed, a literal too wide for SQLite, or a column whose type holds more than 15 digits with
+// decimals or more than 18 without. Plain columns of narrower types, binds and SQLite's own literals keep
+// SQLite's comparison, and with it the use of an index.
+bool MayBeWide(const sql::Expr& e, const Typed& t) {
     if (!t.type.IsNumber()) return false;
     switch (e.kind) {
-    case ExprKind::Column:
+    case ExprKind::Column: {
+        const OracleType& c = t.type;
+        return c.kind == OracleType::Kind::Float || c.precision == 0 || c.precision > 18 ||
+               (c.precision > 15 && c.scale > 0);
+    }
     case ExprKind::Bind:
     case ExprKind::Null:
     case ExprKind::String: return false;
@@ -166,6 +173,9 @@ Typed Translator::Expr(const sql::Expr& e, Scope& scope) {
         if (e.text == "NOT") return {"(NOT " + a.sql + ")", {}};
         if (e.text == "+") return a;
         const bool plainLiteral = e.args[0]->kind == ExprKind::Number && a.sql == e.args[0]->text;
+        // Oracle has no negative zero: a literal with no digit but zeros before its exponent stays 0.
+        const bool zero = a.sql.find_first_of("123456789") >= a.sql.find_first_of("Ee");
+        if (plainLiteral && zero) return {"0", OracleType::Number()};
         if (a.type.IsDate() || plainLiteral) return {"(-" + a.sql + ")", OracleType::Number()};
         return {Wrap("ORA_NEG", a.sql), a.type.Known() ? a.type : OracleType::Number()};
     }
@@ -175,7 +185,7 @@ Typed Translator::Expr(const sql::Expr& e, Scope& scope) {
         Coerce(v.type, *e.args[1], lo);
         Coerce(v.type, *e.args[2], hi);
         Coerce(lo.type.Known() ? lo.type : hi.type, *e.args[0], v);
-        if (Computed(*e.args[0], v) || Computed(*e.args[1], lo) || Computed(*e.args[2], hi))
+        if (MayBeWide(*e.args[0], v) || MayBeWide(*e.args[1], lo) || MayBeWide(*e.args[2], hi))
             return {std::string(e.negated ? "(NOT " : "(") + "(ORA_CMP(" + v.sql + ", " + lo.sql + ") >= 0 AND ORA_CMP(" +
                         v.sql + ", " + hi.sql + ") <= 0))",
                     {}};
@@ -253,9 +263,9 @@ Typed Translator::BinaryExpr(const sql::Expr& e, Scope& scope) {
     if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
         Coerce(a.type, *e.args[1], b);
         Coerce(b.type, *e.args[0], a);
-        // Equality stays SQLite's, exact since each number has one stored form; ordering a computed number
+        // Equality stays SQLite's, exact since each number has one stored form; ordering a wide number
         // needs the engine's.
-        if (IsOrdering(op) && (Computed(*e.args[0], a) || Computed(*e.args[1], b)))
+        if (IsOrdering(op) && (MayBeWide(*e.args[0], a) || MayBeWide(*e.args[1], b)))
             return {"(ORA_CMP(" + a.sql + ", " + b.sql + ") " + op + " 0)", {}};
         return {"(" + a.sql + " " + op + " " + b.sql + ")", {}};
     }
