@@ -1,6 +1,7 @@
 // NUMBER arithmetic as Oracle does it, exact to 38 digits: chains of + (and -) and of *, /, unary minus,
-// ABS, MOD, comparisons of computed values, numbers too wide for SQLite's literals, and the SUM and AVG
-// aggregates.
+// ABS, MOD, comparisons and sort keys of numbers of any form, numbers too wide for SQLite's literals, and
+// the SUM, AVG, MIN and MAX aggregates.
+#include "platform/db/engine/number_storage.h"
 #include "platform/db/engine/sql_functions.h"
 #include "platform/db/errors.h"
 
@@ -77,7 +78,7 @@ void Literal(sqlite3_context* c, int, sqlite3_value** argv) {
     ResultNumber(c, *number);
 }
 
-// SUM and AVG: NULLs are skipped; no value at all gives NULL.
+// SUM and AVG (MIN and MAX keep their value in it): NULLs are skipped; no value at all gives NULL.
 struct Total {
     alignas(Decimal) unsigned char storage[sizeof(Decimal)];
     int64_t count;
@@ -119,6 +120,24 @@ void AverageFinal(sqlite3_context* c) {
     ResultNumber(c, total->Sum() / Decimal(total->count));
 }
 
+void SortKeyFunction(sqlite3_context* c, int, sqlite3_value** argv) {
+    const std::optional<Decimal> v = NumberArg(c, argv[0]);
+    if (!v) return sqlite3_result_null(c);
+    const std::string key = SortKey(*v);
+    sqlite3_result_blob(c, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// MIN and MAX of numbers of any form.
+template <int kBetter>
+void ExtremeStep(sqlite3_context* c, int, sqlite3_value** argv) {
+    const std::optional<Decimal> v = NumberArg(c, argv[0]);
+    if (!v) return;
+    Total* best = TotalOf(c, true);
+    if (!best) return sqlite3_result_error_nomem(c);
+    if (best->count++ == 0) new (best->storage) Decimal(*v);
+    else if (v->Compare(best->Sum()) == kBetter) best->Sum() = *v;
+}
+
 } // namespace
 
 void InstallArithmetic(sqlite3* db, Connection* connection) {
@@ -132,6 +151,9 @@ void InstallArithmetic(sqlite3* db, Connection* connection) {
     Register(db, connection, "ORA_NUMBER", 1, Literal);
     RegisterAggregate(db, connection, "ORA_SUM", 1, TotalStep, SumFinal);
     RegisterAggregate(db, connection, "ORA_AVG", 1, TotalStep, AverageFinal);
+    RegisterAggregate(db, connection, "ORA_MIN", 1, ExtremeStep<-1>, SumFinal);
+    RegisterAggregate(db, connection, "ORA_MAX", 1, ExtremeStep<1>, SumFinal);
+    Register(db, connection, "ORA_SORT_KEY", 1, SortKeyFunction);
 }
 
 } // namespace db::functions

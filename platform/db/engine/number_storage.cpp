@@ -39,6 +39,21 @@ Decimal WideNumber(std::string_view blob) {
     return Decimal::Parse(blob.substr(kWideMarker.size())).value_or(Decimal());
 }
 
+std::string SortKey(const Decimal& number) {
+    const Decimal::Parts p = number.Canonical();
+    if (p.digits.empty()) return std::string(1, '\x80');
+    // Sign class, the power of ten of the first digit, the digits; all turned over for a negative,
+    // which ends above any digit so that a longer one sorts lower.
+    const unsigned top = static_cast<unsigned>(p.exponent + static_cast<int>(p.digits.size()) + 32768);
+    std::string key{p.negative ? '\x40' : '\xC0', static_cast<char>(top >> 8), static_cast<char>(top & 0xFF)};
+    key += p.digits;
+    if (p.negative) {
+        for (size_t i = 1; i < key.size(); ++i) key[i] = static_cast<char>(0xFF - static_cast<unsigned char>(key[i]));
+        key += '\xFF';
+    }
+    return key;
+}
+
 void ToPlatformForm(SqlValue& value) {
     if (value.kind == SqlValue::Kind::Blob && IsWideNumber(value.text)) value = SqlValue::Real(WideNumber(value.text).AsDouble());
 }

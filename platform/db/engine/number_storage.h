@@ -15,6 +15,8 @@ SqlValue StoredNumber(const Decimal& number);
 bool IsWideNumber(std::string_view blob);
 // The number of a blob in the wide form.
 Decimal WideNumber(std::string_view blob);
+// Bytes whose order (as SQLite orders blobs) is the numbers' order, for sorting numbers of any form.
+std::string SortKey(const Decimal& number);
 // A value as the platform reads it (a fetch, a package function's argument): a wide number becomes the
 // platform's float.
 void ToPlatformForm(SqlValue& value);

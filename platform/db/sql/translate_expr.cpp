@@ -67,6 +67,14 @@ std::string NumberLiteral(const std::string& text) {
 
 bool IsOrdering(const std::string& op) { return op == "<" || op == ">" || op == "<=" || op == ">="; }
 
+[[noreturn]] void InvalidIdentifier(const std::string& name) { RaiseOracle(904, "\"" + name + "\": invalid identifier"); }
+
+} // namespace
+
+bool Convertible(const sql::Expr& e, const Typed& t) {
+    return e.kind == ExprKind::Bind || e.kind == ExprKind::String || t.type.IsText();
+}
+
 // A number that may be in the engine's wide form, which SQLite's own ordering does not know: one the
 // engine computed, a literal too wide for SQLite, or a column whose type holds more than 15 digits with
 // decimals or more than 18 without. Plain columns of narrower types, binds and SQLite's own literals keep
@@ -85,14 +93,6 @@ bool MayBeWide(const sql::Expr& e, const Typed& t) {
     case ExprKind::Number: return t.sql != e.text;
     default: return true;
     }
-}
-
-[[noreturn]] void InvalidIdentifier(const std::string& name) { RaiseOracle(904, "\"" + name + "\": invalid identifier"); }
-
-} // namespace
-
-bool Convertible(const sql::Expr& e, const Typed& t) {
-    return e.kind == ExprKind::Bind || e.kind == ExprKind::String || t.type.IsText();
 }
 
 std::string Wrap(const char* function, const std::string& sql) { return std::string(function) + "(" + sql + ")"; }

@@ -36,8 +36,10 @@ Typed Translator::Builtin(const std::string& f, const sql::Expr& e, Scope& scope
         count(1, 1);
         args();
         const OracleType type = f == "MIN" || f == "MAX" ? a[0].type : OracleType::Number();
-        // SUM and AVG add exactly; COUNT, MIN and MAX are SQLite's.
-        const std::string function = f == "SUM" || f == "AVG" ? "ORA_" + f : rtl::LowerCase(f);
+        // SUM and AVG add exactly; MIN and MAX of numbers that may be wide compare exactly; COUNT, and MIN
+        // and MAX of anything else, are SQLite's (which an index serves).
+        const bool exact = f == "SUM" || f == "AVG" || (f != "COUNT" && MayBeWide(*e.args[0], a[0]));
+        const std::string function = exact ? "ORA_" + f : rtl::LowerCase(f);
         return {function + "(" + (e.distinct ? "DISTINCT " : "") + a[0].sql + ")", type};
     }
     if (f == "NVL") {
