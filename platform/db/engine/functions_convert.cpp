@@ -25,11 +25,11 @@ SqlValue AsDate(sqlite3_context* c, const SqlValue& v, const std::string& model 
     return v;
 }
 
-// A number, or text read as one; a wide number stays as it is.
+// A number in the form SQLite keeps it, so that a float compares with the stored number of its 15 digits;
+// text is read as a number.
 void AsNumberFunction(sqlite3_context* c, int, sqlite3_value** argv) {
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
     case SQLITE_NULL: return sqlite3_result_value(c, argv[0]);
     default: ResultNumber(c, *NumberArg(c, argv[0]));
     }
