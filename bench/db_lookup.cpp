@@ -57,11 +57,22 @@ void CreateData() {
 
 constexpr const char* kSumSql = "SELECT CONTA, SUM(VALOR) TOTAL FROM VALMO_FIN.LANCAMENTO GROUP BY CONTA";
 
-void BM_LayerLookup(benchmark::State& state) {
-    db::TDatabase database(nullptr);
+// The layer's database under the alias the system's queries name.
+void OpenAsDataBase(db::TDatabase& database) {
     database.SetDatabaseName("Data_Base");
     database.Params().SetValue("SERVER NAME", DatabaseFile());
     database.Open();
+}
+
+sqlite3* OpenDirect() {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    return db;
+}
+
+void BM_LayerLookup(benchmark::State& state) {
+    db::TDatabase database(nullptr);
+    OpenAsDataBase(database);
     int key = 0;
     for (auto _ : state) {
         db::TQuery q(nullptr);
@@ -76,8 +87,7 @@ void BM_LayerLookup(benchmark::State& state) {
 BENCHMARK(BM_LayerLookup);
 
 void BM_DirectLookup(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3* db = OpenDirect();
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "SELECT RAZAO_SOCIAL FROM \"VALMO_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1", -1, &s, nullptr);
     int key = 0;
@@ -96,9 +106,7 @@ BENCHMARK(BM_DirectLookup);
 
 void BM_LayerSum(benchmark::State& state) {
     db::TDatabase database(nullptr);
-    database.SetDatabaseName("Data_Base");
-    database.Params().SetValue("SERVER NAME", DatabaseFile());
-    database.Open();
+    OpenAsDataBase(database);
     for (auto _ : state) {
         db::TQuery q(nullptr);
         q.SetDatabaseName("Data_Base");
@@ -113,8 +121,7 @@ void BM_LayerSum(benchmark::State& state) {
 BENCHMARK(BM_LayerSum);
 
 void BM_DirectSum(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3* db = OpenDirect();
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "SELECT CONTA, sum(VALOR) FROM \"VALMO_FIN.LANCAMENTO\" GROUP BY CONTA", -1, &s, nullptr);
     for (auto _ : state) {

@@ -7,7 +7,6 @@
 #include "platform/rtl/text.h"
 
 #include <cmath>
-#include <limits>
 
 namespace db::functions {
 
@@ -50,7 +49,7 @@ FunctionData& DataOf(sqlite3_context* c) { return *static_cast<FunctionData*>(sq
 
 } // namespace
 
-Connection& Session(sqlite3_context* c) { return *static_cast<FunctionData*>(sqlite3_user_data(c))->connection; }
+Connection& Session(sqlite3_context* c) { return *DataOf(c).connection; }
 
 std::string Text(const SqlValue& v, const NlsSettings& nls) {
     switch (v.kind) {

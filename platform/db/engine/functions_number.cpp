@@ -78,46 +78,52 @@ void Literal(sqlite3_context* c, int, sqlite3_value** argv) {
     ResultNumber(c, *number);
 }
 
-// SUM and AVG (MIN and MAX keep their value in it): NULLs are skipped; no value at all gives NULL.
-struct Total {
+// SUM, AVG, MIN and MAX keep a running value and a count of values: NULLs are skipped, and no value at all
+// gives NULL.
+struct Running {
     alignas(Decimal) unsigned char storage[sizeof(Decimal)];
     int64_t count;
-    Decimal& Sum() { return *std::launder(reinterpret_cast<Decimal*>(storage)); }
+    Decimal& Value() { return *std::launder(reinterpret_cast<Decimal*>(storage)); }
 };
 
-// The row group's total in SQLite's zeroed memory, which is aligned for 8 bytes only; null when it
-// was never made and make is false.
-Total* TotalOf(sqlite3_context* c, bool make) {
-    void* memory = sqlite3_aggregate_context(c, make ? static_cast<int>(sizeof(Total) + alignof(Total)) : 0);
+// The row group's running value in SQLite's zeroed memory, which is aligned for 8 bytes only; null when
+// it was never made and make is false.
+Running* RunningOf(sqlite3_context* c, bool make) {
+    void* memory = sqlite3_aggregate_context(c, make ? static_cast<int>(sizeof(Running) + alignof(Running)) : 0);
     if (!memory) return nullptr;
     const auto address = reinterpret_cast<uintptr_t>(memory);
-    return reinterpret_cast<Total*>((address + alignof(Total) - 1) & ~(uintptr_t{alignof(Total)} - 1));
+    return reinterpret_cast<Running*>((address + alignof(Running) - 1) & ~(uintptr_t{alignof(Running)} - 1));
 }
 
-void TotalStep(sqlite3_context* c, int, sqlite3_value** argv) {
+// Takes a row's value into the running one: Combine(running, value) is what runs on.
+template <Decimal (*Combine)(const Decimal&, const Decimal&)>
+void Step(sqlite3_context* c, int, sqlite3_value** argv) {
     const std::optional<Decimal> v = NumberArg(c, argv[0]);
     if (!v) return;
-    Total* total = TotalOf(c, true);
-    if (!total) return sqlite3_result_error_nomem(c);
-    if (total->count++ == 0) new (total->storage) Decimal(*v);
-    else total->Sum() = total->Sum() + *v;
+    Running* running = RunningOf(c, true);
+    if (!running) return sqlite3_result_error_nomem(c);
+    if (running->count++ == 0) new (running->storage) Decimal(*v);
+    else running->Value() = Combine(running->Value(), *v);
 }
 
-Total* Finished(sqlite3_context* c) {
-    Total* total = TotalOf(c, false);
-    return total && total->count > 0 ? total : nullptr;
+Decimal Least(const Decimal& a, const Decimal& b) { return b.Compare(a) < 0 ? b : a; }
+Decimal Greatest(const Decimal& a, const Decimal& b) { return b.Compare(a) > 0 ? b : a; }
+
+Running* Finished(sqlite3_context* c) {
+    Running* running = RunningOf(c, false);
+    return running && running->count > 0 ? running : nullptr;
 }
 
-void SumFinal(sqlite3_context* c) {
-    Total* total = Finished(c);
-    if (!total) return sqlite3_result_null(c);
-    ResultNumber(c, total->Sum());
+void ValueFinal(sqlite3_context* c) {
+    Running* running = Finished(c);
+    if (!running) return sqlite3_result_null(c);
+    ResultNumber(c, running->Value());
 }
 
 void AverageFinal(sqlite3_context* c) {
-    Total* total = Finished(c);
-    if (!total) return sqlite3_result_null(c);
-    ResultNumber(c, total->Sum() / Decimal(total->count));
+    Running* running = Finished(c);
+    if (!running) return sqlite3_result_null(c);
+    ResultNumber(c, running->Value() / Decimal(running->count));
 }
 
 void SortKeyFunction(sqlite3_context* c, int, sqlite3_value** argv) {
@@ -125,17 +131,6 @@ void SortKeyFunction(sqlite3_context* c, int, sqlite3_value** argv) {
     if (!v) return sqlite3_result_null(c);
     const std::string key = SortKey(*v);
     sqlite3_result_blob(c, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-}
-
-// MIN and MAX of numbers of any form.
-template <int kBetter>
-void ExtremeStep(sqlite3_context* c, int, sqlite3_value** argv) {
-    const std::optional<Decimal> v = NumberArg(c, argv[0]);
-    if (!v) return;
-    Total* best = TotalOf(c, true);
-    if (!best) return sqlite3_result_error_nomem(c);
-    if (best->count++ == 0) new (best->storage) Decimal(*v);
-    else if (v->Compare(best->Sum()) == kBetter) best->Sum() = *v;
 }
 
 } // namespace
@@ -149,10 +144,10 @@ void InstallArithmetic(sqlite3* db, Connection* connection) {
     Register(db, connection, "ORA_ABS", 1, Absolute);
     Register(db, connection, "ORA_CMP", 2, Compare);
     Register(db, connection, "ORA_NUMBER", 1, Literal);
-    RegisterAggregate(db, connection, "ORA_SUM", 1, TotalStep, SumFinal);
-    RegisterAggregate(db, connection, "ORA_AVG", 1, TotalStep, AverageFinal);
-    RegisterAggregate(db, connection, "ORA_MIN", 1, ExtremeStep<-1>, SumFinal);
-    RegisterAggregate(db, connection, "ORA_MAX", 1, ExtremeStep<1>, SumFinal);
+    RegisterAggregate(db, connection, "ORA_SUM", 1, Step<Add>, ValueFinal);
+    RegisterAggregate(db, connection, "ORA_AVG", 1, Step<Add>, AverageFinal);
+    RegisterAggregate(db, connection, "ORA_MIN", 1, Step<Least>, ValueFinal);
+    RegisterAggregate(db, connection, "ORA_MAX", 1, Step<Greatest>, ValueFinal);
     Register(db, connection, "ORA_SORT_KEY", 1, SortKeyFunction);
 }
 

@@ -1,13 +1,11 @@
-// Oracle number conversions on decimal digits.
+// Oracle number conversions on the digits of exact decimals.
 #include "platform/db/engine/oracle_number.h"
 
 #include "platform/db/errors.h"
 #include "platform/rtl/text.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <optional>
 
 namespace db {
 

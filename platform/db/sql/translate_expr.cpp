@@ -177,7 +177,7 @@ Typed Translator::Expr(const sql::Expr& e, Scope& scope) {
         const bool zero = a.sql.find_first_of("123456789") >= a.sql.find_first_of("Ee");
         if (plainLiteral && zero) return {"0", OracleType::Number()};
         if (a.type.IsDate() || plainLiteral) return {"(-" + a.sql + ")", OracleType::Number()};
-        return {Wrap("ORA_NEG", a.sql), a.type.Known() ? a.type : OracleType::Number()};
+        return {Wrap("ORA_NEG", a.sql), a.type.IsNumber() ? a.type : OracleType::Number()};
     }
     case ExprKind::Binary: return BinaryExpr(e, scope);
     case ExprKind::Between: {
