@@ -89,6 +89,8 @@ Decimal::Decimal(Coefficient coefficient, int exponent) : coefficient_(std::move
 Decimal Decimal::OfDouble(double value) {
     if (!std::isfinite(value)) RaiseOracle(1426, "numeric overflow");
     if (value == 0) return Decimal();
+    // A whole number is that number, as a key bound as a float must find its row.
+    if (std::trunc(value) == value && std::fabs(value) < 9.2e18) return Decimal(static_cast<int64_t>(value));
     // Most floats are short decimals: n / 10^s that the double division gives back exactly.
     const double magnitude = std::fabs(value);
     for (int s = 0; s <= 15 && magnitude * kDoublePowers[s] < 1e15; ++s) {

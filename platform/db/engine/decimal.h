@@ -21,8 +21,8 @@ public:
     // coefficient x 10^exponent, rounded to 38 digits; beyond Oracle's range raises ORA-01426 numeric overflow.
     Decimal(Coefficient coefficient, int exponent);
 
-    // A float as the platform reads one: its value to 15 significant digits. Infinity and NaN raise
-    // ORA-01426.
+    // A float as the platform reads one: a whole number as it is, anything else to 15 significant digits.
+    // Infinity and NaN raise ORA-01426.
     static Decimal OfDouble(double value);
     // An optional sign, digits with at most one decimal character, an optional exponent (E-5); nullopt
     // for anything else.
