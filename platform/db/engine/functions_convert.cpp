@@ -65,19 +65,20 @@ void ToNumber(sqlite3_context* c, int, sqlite3_value** argv) {
     AsNumberFunction(c, 1, argv);
 }
 
-int Decimals(sqlite3_value* v) {
-    const SqlValue d = Arg(v);
-    return d.IsNull() ? 0 : static_cast<int>(std::trunc(std::clamp(d.AsDouble(), -1000.0, 1000.0)));
+// ROUND's and TRUNC's decimals, the fraction cut off; text is read as a number.
+int Decimals(sqlite3_context* c, sqlite3_value* v) {
+    const std::optional<Decimal> d = NumberArg(c, v);
+    return d ? static_cast<int>(std::trunc(std::clamp(d->AsDouble(), -1000.0, 1000.0))) : 0;
 }
 
 void Trunc(sqlite3_context* c, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv)) return sqlite3_result_null(c);
-    ResultNumber(c, NumberArg(c, argv[0])->Truncated(Decimals(argv[1])));
+    ResultNumber(c, NumberArg(c, argv[0])->Truncated(Decimals(c, argv[1])));
 }
 
 void Round(sqlite3_context* c, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv)) return sqlite3_result_null(c);
-    ResultNumber(c, NumberArg(c, argv[0])->Rounded(Decimals(argv[1])));
+    ResultNumber(c, NumberArg(c, argv[0])->Rounded(Decimals(c, argv[1])));
 }
 
 void TruncDateFunction(sqlite3_context* c, int, sqlite3_value** argv) {
