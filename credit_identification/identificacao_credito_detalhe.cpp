@@ -21,6 +21,10 @@ void TF_Identificacao_Credito_Detalhe::LigaCabecalho(db::TDataSource& fonte) {
          {DBEdit1, DBEdit4, DBEdit8, DBEdit3, AdrockDBDateTimeEdit3, DBEdit2, DbCliente, edtDataAlteracaoTipo})
         edit->SetDataSource(&fonte);
     AdrockDBRadioGroup1->SetDataSource(&fonte);
+    // The header's read-only texts are the ones without a source of their own.
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* texto = dynamic_cast<ui::TDBText*>(Components(i)); texto && !texto->DataSource())
+            texto->SetDataSource(&fonte);
 }
 
 double TF_Identificacao_Credito_Detalhe::Total(db::TQuery& query) const {

@@ -4,7 +4,7 @@
 // of the permitted companies, the movement data a manual credit's bank movement is made from, the titles'
 // bank instructions, the currency quotes, the titles' receipt currencies, the
 // companies' sales export parameters, the sales chain from a title to its sales orders and the chart of
-// accounts.
+// accounts with the companies' branches.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -198,10 +198,32 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_EMPRESA                 NUMBER(5)
              ))"}},
         // The financial parameters of each company; DATA_IDENTIFICACAO_CI 'E' fixes the identification date
-        // of a credit's titles and cheques to the credit's own date.
+        // of a credit's titles and cheques to the credit's own date. A receipt's additions and discounts: the
+        // default account (a CODIGO_CONTA_CONTABIL) of each, the switches (1 = on) of what each takes (fine,
+        // interest, early-payment discount, abatement) and whether its account and value may be typed.
         {"VALMO_FIN.PARAMETROS", {R"(CREATE TABLE VALMO_FIN.PARAMETROS (
-               CODIGO_EMPRESA         NUMBER(5) NOT NULL PRIMARY KEY,
-               DATA_IDENTIFICACAO_CI  VARCHAR2(1)
+               CODIGO_EMPRESA                 NUMBER(5) NOT NULL PRIMARY KEY,
+               DATA_IDENTIFICACAO_CI          VARCHAR2(1),
+               REC_ACRESCIMO1                 NUMBER(10),
+               REC_ACRESCIMO2                 NUMBER(10),
+               REC_DESCONTO1                  NUMBER(10),
+               REC_DESCONTO2                  NUMBER(10),
+               REC_ACRESCIMO1_MULTA           NUMBER(1),
+               REC_ACRESCIMO1_MORA            NUMBER(1),
+               REC_ACRESCIMO2_MULTA           NUMBER(1),
+               REC_ACRESCIMO2_MORA            NUMBER(1),
+               REC_DESCONTO1_DESCONTO_ATE     NUMBER(1),
+               REC_DESCONTO1_ABATIMENTO       NUMBER(1),
+               REC_DESCONTO2_DESCONTO_ATE     NUMBER(1),
+               REC_DESCONTO2_ABATIMENTO       NUMBER(1),
+               REC_ACRESCIMO1_PERMITE_CONTA   NUMBER(1),
+               REC_ACRESCIMO2_PERMITE_CONTA   NUMBER(1),
+               REC_ACRESCIMO1_PERMITE_VALOR   NUMBER(1),
+               REC_ACRESCIMO2_PERMITE_VALOR   NUMBER(1),
+               REC_DESCONTO1_PERMITE_CONTA    NUMBER(1),
+               REC_DESCONTO2_PERMITE_CONTA    NUMBER(1),
+               REC_DESCONTO1_PERMITE_VALOR    NUMBER(1),
+               REC_DESCONTO2_PERMITE_VALOR    NUMBER(1)
              ))"}},
         // The bank movements' keys.
         {"VALMO_FIN.SQ_MOVIMENTO_BANCARIO", {"CREATE SEQUENCE VALMO_FIN.SQ_MOVIMENTO_BANCARIO START WITH 90000"}},
@@ -260,12 +282,22 @@ const std::vector<SchemaObject>& CreditObjects() {
                NUMERO_REFERENCIA_FRIGORIFICO  VARCHAR2(30),
                NUMERO_REFERENCIA_CLIENTE      VARCHAR2(30)
              ))"}},
-        // The chart of accounts; CONTA is the account's number, CONTA_SUPERIOR the parent account.
+        // The chart of accounts of each company; CONTA is the account's number, CONTA_SUPERIOR the parent
+        // account's key, ATIVA 1 for an account in use.
         {"VALMO_FIS.CONTA_CONTABIL", {R"(CREATE TABLE VALMO_FIS.CONTA_CONTABIL (
-               SEQUENCIAL_CONTA_CONTABIL  NUMBER(10) NOT NULL PRIMARY KEY,
-               DESCRICAO                  VARCHAR2(60),
-               CONTA_SUPERIOR             NUMBER(10),
-               CONTA                      VARCHAR2(20)
+               CODIGO_CONTA_CONTABIL  NUMBER(10) NOT NULL PRIMARY KEY,
+               CODIGO_EMPRESA         NUMBER(5) NOT NULL,
+               CONTA                  NUMBER(15) NOT NULL,
+               DESCRICAO              VARCHAR2(60),
+               CONTA_SUPERIOR         NUMBER(10),
+               ATIVA                  NUMBER(1)
+             ))"}},
+        // The branches of a company: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA and uses its chart
+        // of accounts.
+        {"VALMO_FIS.FILIAL", {R"(CREATE TABLE VALMO_FIS.FILIAL (
+               CODIGO_EMPRESA         NUMBER(5) NOT NULL,
+               CODIGO_EMPRESA_FILIAL  NUMBER(5) NOT NULL,
+               PRIMARY KEY (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL)
              ))"}},
     };
     return objects;

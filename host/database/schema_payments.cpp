@@ -32,7 +32,9 @@ const std::vector<SchemaObject>& PaymentObjects() {
                LEIAUTE_PAGFOR                 VARCHAR2(10),
                VERSAO_LEIAUTE_ARQUIVO_PAGFOR  VARCHAR2(3),
                DENSIDADE_GRAVACAO_PAGFOR      VARCHAR2(5),
-               SEQUENCIAL_CONTA_CORRENTE      NUMBER(10)
+               SEQUENCIAL_CONTA_CORRENTE      NUMBER(10),
+               POS_ID_TITULO_CODIGO_BARRA     NUMBER(3),
+               TAM_ID_TITULO_CODIGO_BARRA     NUMBER(3)
              ))"}},
         {"VALMO_FIN.CONTA_CORRENTE", {R"(CREATE TABLE VALMO_FIN.CONTA_CORRENTE (
                SEQUENCIAL_CONTA_CORRENTE  NUMBER(10) NOT NULL PRIMARY KEY,

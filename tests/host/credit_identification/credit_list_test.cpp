@@ -2,7 +2,11 @@
 // combination of the state boxes, the boxes' last-box rule, the account filter, reversal and its undo with
 // the rows they write, the delete of manual credits and the grid's colours.
 #include "credit_fixture.h"
+#include "base/browse_base/entry_grid2.h"
 #include "platform/ui/data/dbgrid.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace hosttest {
 
@@ -44,6 +48,52 @@ TEST_F(CreditTest, EveryCombinationOfTheStateBoxesListsItsCredits) {
               (std::vector<std::string>{"1|Manual|12345-6|1500||||1500", "2|Recebimento|12345-6|845,5|845,5|||0",
                                         "3|Manual|12345-6|200||||200", "4|Recebimento|12345-6|3000||2000||1000",
                                         "5|Manual|12345-6|780|||300|480"}));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, TheStateBoxesChooseTheCreditsOfEveryReopeningOfTheList) {
+    // With "Pendentes" and "Identificados" ticked the reversed credit 3 is never listed, whichever way the
+    // list is reopened; a box changed without reopening takes effect at the next opening.
+    struct Path {
+        const char* name;
+        std::function<void(ui::TForm&)> reopen;
+    };
+    const Path paths[] = {
+        {"b_executa", [](ui::TForm& form) { Control<ui::TControl>(form, "b_executa").Click(); }},
+        {"title sort", [](ui::TForm& form) { ui::user::ClickTitle(Control<ui::TDBGrid>(form, "DBGrid1"), 0); }},
+        {"base filter",
+         [](ui::TForm& form) { dynamic_cast<base::TF_EntryGrid2&>(form).AplicaFiltro("VALOR > 0"); }},
+    };
+    const std::vector<std::string> pendentesIdentificados = {"1|PENDENTE", "2|IDENTIFICADO", "4|PENDENTE",
+                                                             "5|PENDENTE"};
+    std::vector<std::vector<std::string>> seen;
+    for (const Path& path : paths)
+        Run(true, false, false)
+            .Do([&path, &seen](ui::TForm& form) {
+                Control<ui::TCheckBox>(form, "CheckBox2").SetChecked(true);
+                path.reopen(form);
+                seen.push_back(Listed(form, kIdSituacao));
+                std::sort(seen.back().begin(), seen.back().end());
+            });
+    // F9 reopens the list from any control of the form.
+    Run(false, false, true)
+        .Do([](ui::TForm& form) {
+            Control<ui::TCheckBox>(form, "CheckBox1").SetChecked(true);
+            Control<ui::TCheckBox>(form, "CheckBox2").SetChecked(true);
+            Control<ui::TCheckBox>(form, "CheckBox3").SetChecked(false);
+        })
+        .Focus("Edit2")
+        .Key(ui::VK_F(9))
+        .Do([&seen](ui::TForm& form) {
+            seen.push_back(Listed(form, kIdSituacao));
+            std::sort(seen.back().begin(), seen.back().end());
+        })
+        .CloseForm();
+    Open();
+    ASSERT_EQ(seen.size(), std::size(paths) + 1);
+    for (size_t i = 0; i < std::size(paths); ++i)
+        EXPECT_EQ(seen[i], pendentesIdentificados) << paths[i].name;
+    EXPECT_EQ(seen.back(), pendentesIdentificados) << "F9";
     EXPECT_EQ(user.Problems(), "");
 }
 
