@@ -49,8 +49,9 @@ TEST_F(CreditDetailTest, TheHeaderIsLockedForASavedCreditAndTheTabsDatesFollowTh
     for (const Case& c : cases) {
         user.Do([this, &c](ui::TForm&) {
             Exec("DELETE FROM VALMO_FIN.PARAMETROS");
-            if (c.parametro) Exec("INSERT INTO VALMO_FIN.PARAMETROS (CODIGO_EMPRESA, DATA_IDENTIFICACAO_CI) VALUES (1, '" +
-                                  std::string(c.parametro) + "')");
+            if (c.parametro)
+                Exec("INSERT INTO VALMO_FIN.PARAMETROS (CODIGO_EMPRESA, DATA_IDENTIFICACAO_CI) VALUES (1, '" +
+                     std::string(c.parametro) + "')");
         });
         Run(true, true, true)
             .Do([](ui::TForm& form) { Pick(form, 5); })

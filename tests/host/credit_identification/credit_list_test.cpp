@@ -1,8 +1,9 @@
 // The credit list through its export and the scripted user on the demo credits: the list for every
 // combination of the state boxes, the boxes' last-box rule, the account filter, reversal and its undo with
-// the rows they write, the delete of manual credits and the grid's colours.
-#include "credit_fixture.h"
+// the rows they write, the delete of manual credits, the grid's colours and the state boxes on every way
+// the list is reopened.
 #include "base/browse_base/entry_grid2.h"
+#include "credit_fixture.h"
 #include "platform/ui/data/dbgrid.h"
 
 #include <algorithm>
@@ -61,20 +62,18 @@ TEST_F(CreditTest, TheStateBoxesChooseTheCreditsOfEveryReopeningOfTheList) {
     const Path paths[] = {
         {"b_executa", [](ui::TForm& form) { Control<ui::TControl>(form, "b_executa").Click(); }},
         {"title sort", [](ui::TForm& form) { ui::user::ClickTitle(Control<ui::TDBGrid>(form, "DBGrid1"), 0); }},
-        {"base filter",
-         [](ui::TForm& form) { dynamic_cast<base::TF_EntryGrid2&>(form).AplicaFiltro("VALOR > 0"); }},
+        {"base filter", [](ui::TForm& form) { dynamic_cast<base::TF_EntryGrid2&>(form).AplicaFiltro("VALOR > 0"); }},
     };
     const std::vector<std::string> pendentesIdentificados = {"1|PENDENTE", "2|IDENTIFICADO", "4|PENDENTE",
                                                              "5|PENDENTE"};
     std::vector<std::vector<std::string>> seen;
     for (const Path& path : paths)
-        Run(true, false, false)
-            .Do([&path, &seen](ui::TForm& form) {
-                Control<ui::TCheckBox>(form, "CheckBox2").SetChecked(true);
-                path.reopen(form);
-                seen.push_back(Listed(form, kIdSituacao));
-                std::sort(seen.back().begin(), seen.back().end());
-            });
+        Run(true, false, false).Do([&path, &seen](ui::TForm& form) {
+            Control<ui::TCheckBox>(form, "CheckBox2").SetChecked(true);
+            path.reopen(form);
+            seen.push_back(Listed(form, kIdSituacao));
+            std::sort(seen.back().begin(), seen.back().end());
+        });
     // F9 reopens the list from any control of the form.
     Run(false, false, true)
         .Do([](ui::TForm& form) {

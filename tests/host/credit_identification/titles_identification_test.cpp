@@ -1,0 +1,258 @@
+// The titles tab of the credit detail screen driven by the scripted user on the demo credits: the quick
+// addition with its valuation, receipt and link, the credit's identification date and first customer, a
+// failing addition rolled back, the refusals of the search, of the accounts and of over-identification,
+// the consultation and the undo of an identification.
+#include "credit_fixture.h"
+#include "host/demo_credits.h"
+#include "platform/ui/data/dbgrid.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/stdctrls.h"
+
+#include <functional>
+
+namespace hosttest {
+
+namespace {
+
+using ui::mrNo;
+using ui::mrYes;
+
+constexpr const char* kReceipt =
+    "SELECT r.SEQUENCIAL_TITULO_RECEBER, r.VALOR_BRUTO, r.ACRESCIMO1, r.ACRESCIMO2, r.DESCONTO1, r.DESCONTO2, "
+    "r.VALOR_LIQUIDO, r.CONTA_ACRESCIMO1, r.CONTA_ACRESCIMO2, r.CONTA_DESCONTO1, r.CONTA_DESCONTO2, "
+    "TO_CHAR(r.DATA, 'DD/MM/YYYY'), r.CODIGO_TIPO_BAIXA, r.MOEDA_RECEBIMENTO, ci.ID_CREDITO_INDEFINIDO "
+    "FROM VALMO_FIN.RECEBIMENTO_TITULO r, VALMO_FIN.CREDITO_IDENTIFICADO ci "
+    "WHERE ci.ID_RECEBIMENTO_TITULO (+) = r.ID_RECEBIMENTO_TITULO AND r.SEQUENCIAL_MOVIMENTO_BANCARIO = 80001 "
+    "ORDER BY r.ID_RECEBIMENTO_TITULO";
+
+class TitlesTest : public CreditTest {
+protected:
+    // Opens the pending credit 1 (1500,00 of 15/12/2026 on account 12345-6) with the titles' identification
+    // date.
+    ui::ScriptedDriver& OpenCredit(int dia, int credito = host::kDemoCreditoPendente) {
+        user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
+        return Run(true, true, true)
+            .Do([credito](ui::TForm& form) { Pick(form, credito); })
+            .Click("B_Altera")
+            .Do([dia](ui::TForm& form) {
+                Control<ui::TDateTimeEdit>(form, "cxDateEdit1").SetDate(rtl::EncodeDate(2026, 12, dia));
+            });
+    }
+
+    // Searches the title by the criterion and adds it without the dialog.
+    ui::ScriptedDriver& Baixa(const std::string& pesquisa, int criterio = 0) {
+        return user.Select("ComboBox1", criterio).Type("edPesquisa", pesquisa).Click("b_baixar");
+    }
+
+    std::vector<std::string> Credito(int credito = host::kDemoCreditoPendente) {
+        return Rows("SELECT TO_CHAR(DATA_IDENTIFICACAO, 'DD/MM/YYYY'), CLIENTE_PRIMEIRA_IDENTIFICACAO FROM "
+                    "VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO = " +
+                    std::to_string(credito));
+    }
+
+    // The demo's titles and parameters as they were.
+    void FillDemoAgain() {
+        Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL, SITUACAO_APROVACAO = NULL WHERE "
+             "SEQUENCIAL_TITULO_RECEBER = 6003");
+        if (Rows("SELECT COUNT(*) FROM VALMO_FIN.PARAMETROS")[0] == "0")
+            Exec("INSERT INTO VALMO_FIN.PARAMETROS (CODIGO_EMPRESA, REC_ACRESCIMO1, REC_DESCONTO2, "
+                 "REC_DESCONTO2_ABATIMENTO) VALUES (1, 501, 502, 1)");
+    }
+
+    static std::string Pendente(ui::TForm& form) { return Control<ui::TLabel>(form, "lValorPendente").Caption(); }
+};
+
+TEST_F(TitlesTest, AQuickAdditionValuesTheTitleAndLinksItsReceiptToTheCredit) {
+    // 6002 (1200,00, due 20/12, 2% until 18/12) identified on 30/12: ten days late, a fine of 24,00 and
+    // interest of 4,00 into addition 1, the 2% discount (its date is after the credit's) into discount 1,
+    // the gap to the updated value 1228,00 into addition 1. 6003 (1500,00, abatement 10,00) on 15/12: not
+    // late, the abatement into discount 2 and the gap into addition 1.
+    std::vector<std::string> pendentes;
+    OpenCredit(30);
+    Baixa("6002").Do([&pendentes](ui::TForm& form) { pendentes.push_back(Pendente(form)); });
+    // The first customer changed the credit's row.
+    user.Click("B_Sair").Answer(mrYes, "Dados alterados. Deseja gravar o registro?").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows(kReceipt), (std::vector<std::string>{"6002|1200|52|0|24|0|1228|501||502||30/12/2026|2|1|1"}));
+    EXPECT_EQ(pendentes, (std::vector<std::string>{"272,00"}));
+    // Not yet identified to its value; the first customer is the title's.
+    EXPECT_EQ(Credito(), (std::vector<std::string>{"|302"}));
+}
+
+TEST_F(TitlesTest, AnAdditionBeyondTheCreditIsRefusedToTheCentAndWritesNothing) {
+    // 6002 on 30/12 settles at 1228,00: a credit of 1227,99 refuses it, one of 1228,00 is identified by it.
+    struct Case {
+        const char* valor;
+        bool refused;
+        std::vector<std::string> credito;
+    };
+    const Case cases[] = {
+        // The header saved before the addition writes the list's 0 for no first customer.
+        {"1227.99", true, {"|0"}},
+        {"1228", false, {Today() + "|302"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> pendentes;
+        user.Do([this, &c](ui::TForm&) {
+            Exec(std::string("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET VALOR = ") + c.valor +
+                 " WHERE ID_CREDITO_INDEFINIDO = 1");
+        });
+        OpenCredit(30);
+        Baixa("6002");
+        if (c.refused)
+            user.Expect("ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do "
+                        "crédito!");
+        user.Do([&pendentes](ui::TForm& form) {
+            pendentes.push_back(Pendente(form));
+            pendentes.push_back(std::to_string(Control<db::TQuery>(form, "Q_Titulo").RecordCount()));
+        });
+        user.Click("B_Sair");
+        if (!c.refused) user.Answer(mrYes, "Dados alterados. Deseja gravar o registro?");
+        user.CloseForm();
+        Open();
+        EXPECT_EQ(user.Problems(), "") << c.valor;
+        EXPECT_EQ(Rows(kReceipt).size(), c.refused ? 0u : 1u) << c.valor;
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = 1"),
+                  (std::vector<std::string>{c.refused ? "0" : "1"}))
+            << c.valor;
+        // The refused addition leaves the totals recounted without it.
+        EXPECT_EQ(pendentes, (std::vector<std::string>{c.refused ? "1.227,99" : "0,00", c.refused ? "0" : "1"}))
+            << c.valor;
+        EXPECT_EQ(Credito(), c.credito) << c.valor;
+    }
+}
+
+TEST_F(TitlesTest, AFullIdentificationDatesTheCreditAndItsUndoClearsDateAndFirstCustomer) {
+    // 6003 on 15/12: not late, its abatement into discount 2, the gap to the updated 1500,00 into
+    // addition 1; the credit of 1500,00 is then identified today.
+    std::vector<std::string> grade, depois;
+    OpenCredit(15);
+    Baixa("6003").Do([&grade](ui::TForm& form) {
+        auto& grid = Control<ui::TDBGrid>(form, "DBGrid1");
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            std::string linha;
+            for (int col = 0; col < 9; ++col)
+                linha += grid.CellText(row, col) + "|";
+            grade.push_back(linha);
+        }
+        grade.push_back(Pendente(form));
+    });
+    user.Click("B_Sair").Answer(mrYes, "Dados alterados. Deseja gravar o registro?");
+    std::vector<std::string> identificado;
+    user.Do([this, &identificado](ui::TForm&) { identificado = Credito(); });
+    // The undo, on the credit opened again.
+    Run(true, true, true)
+        .Do([](ui::TForm& form) { Pick(form, host::kDemoCreditoPendente); })
+        .Click("B_Altera")
+        .Click("b_exclui")
+        .Answer(mrYes, "Deseja realmente excluir este registro?")
+        .Do([&depois](ui::TForm& form) {
+            depois.push_back(std::to_string(Control<db::TQuery>(form, "Q_Titulo").RecordCount()));
+            depois.push_back(Pendente(form));
+        })
+        .Click("B_Sair")
+        .Answer(mrNo, "Dados alterados. Deseja gravar o registro?")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(grade, (std::vector<std::string>{"6003|004514-1|DM|004514-1 - COOPERATIVA MISTA SAO JOAO||1.500,00|10,00|"
+                                               "10,00|1.500,00|",
+                                               "0,00"}));
+    EXPECT_EQ(identificado, (std::vector<std::string>{Today() + "|303"}));
+    EXPECT_EQ(depois, (std::vector<std::string>{"0", "1.500,00"}));
+    EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = 1"),
+              (std::vector<std::string>{"0"}));
+    EXPECT_EQ(Credito(), (std::vector<std::string>{"|"}));
+}
+
+TEST_F(TitlesTest, TheSearchAndTheFillingOfANewTitleRefuseWithTheirMessages) {
+    struct Case {
+        const char* what;
+        std::string change; // made in the database first
+        std::string pesquisa;
+        int criterio, dia;
+        const char* mensagem;
+    };
+    const Case cases[] = {
+        {"an unknown key", "", "9999", 0, 15, "Título receber inexistente nesta empresa!"},
+        {"an unknown number", "", "000000-0", 1, 15, "Título receber inexistente nesta empresa!"},
+        {"a settled title",
+         "UPDATE VALMO_FIN.TITULO_RECEBER SET DATA_BAIXA = TO_DATE('01/12/2026', 'DD/MM/YYYY') "
+         "WHERE SEQUENCIAL_TITULO_RECEBER = 6003",
+         "6003", 0, 15, "Título receber inexistente nesta empresa!"},
+        {"a title awaiting approval",
+         "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 6003", "6003",
+         0, 15, "Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída não autorizada!"},
+        {"an identification before the credit", "", "6003", 0, 14,
+         "Data da Identificação não pode ser menor que a data de entrada do crédito!"},
+        {"a company without parameters", "DELETE FROM VALMO_FIN.PARAMETROS", "004514-1", 1, 15,
+         "Parâmetros Financeiros inexistente nesta empresa!"},
+    };
+    for (const Case& c : cases) {
+        user.Do([this, &c](ui::TForm&) {
+            if (!c.change.empty()) Exec(c.change);
+        });
+        OpenCredit(c.dia);
+        Baixa(c.pesquisa, c.criterio).Expect(c.mensagem).Click("B_Sair");
+        user.Do([this, &c](ui::TForm&) {
+            EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{}) << c.what;
+            FillDemoAgain();
+        });
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(TitlesTest, ATitleOfAnotherLocalCompanyMovesOnlyWhenTheUserAgrees) {
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    const char* pergunta = "O Título não pertence a mesma empresa da conta seleciona.Deseja alterar a empresa local "
+                           "(2) para a mesma empresa da conta (1)?";
+    std::vector<std::string> local;
+    OpenCredit(15);
+    Baixa("6003").Answer(mrNo, pergunta).Do([this, &local](ui::TForm&) {
+        local.push_back(Rows("SELECT CODIGO_EMPRESA_LOCAL FROM VALMO_FIN.TITULO_RECEBER WHERE "
+                             "SEQUENCIAL_TITULO_RECEBER = 6003")[0]);
+        local.push_back(std::to_string(Rows(kReceipt).size()));
+    });
+    Baixa("6003").Answer(mrYes, pergunta).Click("B_Sair").Answer(mrYes, "Dados alterados. Deseja gravar o registro?");
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(local, (std::vector<std::string>{"2", "0"}));
+    EXPECT_EQ(Rows("SELECT CODIGO_EMPRESA_LOCAL FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 6003"),
+              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(Rows(kReceipt).size(), 1u);
+}
+
+TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyChange) {
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    // The link cannot be written: its sequence is gone.
+    Exec("DROP SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO");
+    std::string erro;
+    std::vector<std::string> grade;
+    OpenCredit(15);
+    Baixa("6003")
+        .Answer(mrYes, "O Título não pertence a mesma empresa da conta seleciona.Deseja alterar a empresa local (2) "
+                       "para a mesma empresa da conta (1)?")
+        .Do([&erro](ui::TForm& form) { erro = Control<ui::TMemo>(form, "Memo1").Text(); })
+        .CloseForm(ui::mrOk)
+        .Do([&grade](ui::TForm& form) {
+            grade.push_back(std::to_string(Control<db::TQuery>(form, "Q_Titulo").RecordCount()));
+        })
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(erro, "ORA-02289: sequence does not exist");
+    EXPECT_EQ(grade[0], "0");
+    EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
+    EXPECT_EQ(Rows("SELECT CODIGO_EMPRESA_LOCAL FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 6003"),
+              (std::vector<std::string>{"2"}));
+}
+
+} // namespace
+
+} // namespace hosttest
