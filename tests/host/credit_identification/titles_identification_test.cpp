@@ -4,6 +4,7 @@
 // the consultation and the undo of an identification.
 #include "credit_fixture.h"
 #include "host/demo_credits.h"
+#include "platform/ui/data/dbctrls.h"
 #include "platform/ui/data/dbgrid.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/stdctrls.h"
@@ -251,6 +252,123 @@ TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyC
     EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
     EXPECT_EQ(Rows("SELECT CODIGO_EMPRESA_LOCAL FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 6003"),
               (std::vector<std::string>{"2"}));
+}
+
+TEST_F(TitlesTest, EachAccountOfANewTitleMustBeAnActiveLastLevelAccountOfTheCompany) {
+    // 6002 on 30/12 gets additions 1 and 2 (the fine also into addition 2) and discount 1; 6003 on 15/12
+    // gets addition 1 and discount 2. The default accounts come from the parameters: 500 is a group, 503 is
+    // no longer active, 505 belongs to a company the first one has no part in, 504 is the second company's,
+    // of which the first is a branch.
+    Exec("INSERT INTO VALMO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, ATIVA) "
+         "VALUES (505, 3, 5101, 'OUTRA EMPRESA', 1)");
+    Exec("UPDATE VALMO_FIN.PARAMETROS SET REC_ACRESCIMO2_MULTA = 1");
+    struct Case {
+        const char* parametro;
+        const char* titulo;
+        int dia;
+        const char* mensagem; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"REC_ACRESCIMO1 = 500", "6002", 30, "A conta acréscimo 1 não é do último nível !"},
+        {"REC_ACRESCIMO1 = 503", "6002", 30, "A conta acréscimo 1 não está ativa !"},
+        {"REC_ACRESCIMO1 = 505", "6002", 30, "A conta acréscimo 1 não está ativa !"},
+        {"REC_ACRESCIMO2 = 500", "6002", 30, "A conta acréscimo 2 não é do último nível !"},
+        {"REC_ACRESCIMO2 = 503", "6002", 30, "A conta acréscimo 2 não está ativa !"},
+        {"REC_DESCONTO1 = 500", "6002", 30, "A conta desconto 1 não é do último nível !"},
+        {"REC_DESCONTO1 = 503", "6002", 30, "A conta desconto 1 não está ativa !"},
+        {"REC_DESCONTO2 = 500", "6003", 15, "A conta desconto 2 não é do último nível !"},
+        {"REC_DESCONTO2 = 505", "6003", 15, "A conta desconto 2 não está ativa !"},
+        {"REC_DESCONTO2 = 504", "6003", 15, nullptr},
+    };
+    std::vector<std::string> receipts;
+    for (const Case& c : cases) {
+        user.Do([this, &c](ui::TForm&) {
+            Exec("UPDATE VALMO_FIN.PARAMETROS SET REC_ACRESCIMO1 = 501, REC_ACRESCIMO2 = 504, REC_DESCONTO1 = 502, "
+                 "REC_DESCONTO2 = 502");
+            Exec(std::string("UPDATE VALMO_FIN.PARAMETROS SET ") + c.parametro);
+        });
+        OpenCredit(c.dia);
+        Baixa(c.titulo);
+        if (c.mensagem) user.Expect(c.mensagem);
+        user.Do([this, &receipts](ui::TForm&) {
+                const auto rows = Rows(kReceipt);
+                receipts.push_back(rows.empty() ? "" : rows[0]);
+            })
+            .Click("B_Sair");
+        if (!c.mensagem) user.Answer(mrYes, "Dados alterados. Deseja gravar o registro?");
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    ASSERT_EQ(receipts.size(), std::size(cases));
+    for (size_t i = 0; i + 1 < receipts.size(); ++i)
+        EXPECT_EQ(receipts[i], "") << cases[i].parametro;
+    // The second company's account, reached as the first one's parent company, is taken by its key.
+    EXPECT_EQ(receipts.back(), "6003|1500|10|0|0|10|1500|501|||504|15/12/2026|2|1|1");
+}
+
+TEST_F(TitlesTest, TheDetailedAdditionSavesWhatTheDialogGivesAndLinksIt) {
+    // 6002 on 30/12 as valued: gross 1200,00, additions 52,00, discount 24,00, net 1228,00. The user first
+    // types a net value whose gross would exceed the title (refused), then goes back to the gross entry and
+    // types addition 1 of 30,00: net 1206,00.
+    std::vector<std::string> dialogo;
+    OpenCredit(30);
+    user.Select("ComboBox1", 0).Type("edPesquisa", "6002").Click("b_baixardetalhe");
+    user.Do([&dialogo](ui::TForm& form) {
+            dialogo.push_back(form.Name());
+            dialogo.push_back(Control<ui::TControl>(form, "DBEdit1").Enabled() ? "gross typed" : "gross locked");
+            dialogo.push_back(Control<ui::TControl>(form, "B_Novo").Visible() ? "novo shown" : "novo hidden");
+        })
+        .Click("Radio_Liquido")
+        .Do([&dialogo](ui::TForm& form) {
+            dialogo.push_back(Control<ui::TLabel>(form, "Label1").Caption() + " " +
+                              Control<ui::TLabel>(form, "Label2").Caption());
+        })
+        .Type("DBEdit6", "1300")
+        .Focus("DBEdit7")
+        .Click("B_Grava")
+        .Expect("Total de Valor Bruto maior que Valor do Título!")
+        .Click("Radio_Bruto")
+        .Type("DBEdit1", "1200")
+        .Focus("DBEdit7")
+        .Type("DBEdit7", "30")
+        .Focus("DBEdit9")
+        .Click("B_Grava")
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(dialogo, (std::vector<std::string>{"F_Identificacao_Credito_Titulo", "gross typed", "novo hidden",
+                                                 "Acréscimo Sugerido 28,00"}));
+    EXPECT_EQ(Rows(kReceipt), (std::vector<std::string>{"6002|1200|30|0|24|0|1206|501||502||30/12/2026|2|1|1"}));
+    // The detailed addition never sets the first customer.
+    EXPECT_EQ(Credito(), (std::vector<std::string>{"|0"}));
+}
+
+TEST_F(TitlesTest, AConsultationChangesOnlyTheAccountsAndWritesNoLink) {
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET VALOR = 3000 WHERE ID_CREDITO_INDEFINIDO = 1");
+    std::vector<std::string> dialogo;
+    OpenCredit(30);
+    Baixa("6002")
+        .Click("b_modifica")
+        .Do([&dialogo](ui::TForm& form) {
+            auto& bruto = Control<ui::TDBEdit>(form, "DBEdit1");
+            dialogo.push_back(std::string(bruto.ReadOnly ? "values read-only" : "values typed"));
+            dialogo.push_back(Control<ui::TDBText>(form, "DBText6").Caption());
+        })
+        .Type("DBEdit11", "4103")
+        .Focus("DBEdit12")
+        .Do([&dialogo](ui::TForm& form) { dialogo.push_back(Control<ui::TDBText>(form, "DBText6").Caption()); })
+        .Click("B_Grava")
+        .Click("B_Sair")
+        .Answer(mrYes, "Dados alterados. Deseja gravar o registro?")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(dialogo, (std::vector<std::string>{"values read-only", "JUROS RECEBIDOS", "TARIFAS RECUPERADAS"}));
+    EXPECT_EQ(Rows(kReceipt), (std::vector<std::string>{"6002|1200|52|0|24|0|1228|504||502||30/12/2026|2|1|1"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = 1"),
+              (std::vector<std::string>{"1"}));
 }
 
 } // namespace
