@@ -10,7 +10,7 @@ namespace host {
 
 namespace {
 
-constexpr const char* kIndice = "VALMO_FIN.INDICE (CODIGO_INDICE, DESCRICAO)";
+constexpr const char* kIndice = "VALMO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA)";
 constexpr const char* kEspecieTitulo = "VALMO_FIN.ESPECIE_TITULO (CODIGO_ESPECIE, DESCRICAO)";
 constexpr const char* kEmpenho = "VALMO_FIN.EMPENHO (CODIGO_EMPENHO, DESCRICAO)";
 constexpr const char* kTipoBaixa = "VALMO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER)";
@@ -74,8 +74,8 @@ constexpr const char* kOrdemVenda =
     "VALMO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_REFERENCIA_FRIGORIFICO, NUMERO_REFERENCIA_CLIENTE)";
 
 const DemoRow kDemoCredits[] = {
-    {kIndice, "1, 'REAL'"},
-    {kIndice, "2, 'DOLAR COMERCIAL'"},
+    {kIndice, "1, 'REAL', 'R$'"},
+    {kIndice, "2, 'DOLAR COMERCIAL', 'US$'"},
     {kEspecieTitulo, "'DM', 'DUPLICATA MERCANTIL'"},
     {kEspecieTitulo, "'CHP', 'CHEQUE PRE-DATADO'"},
     {kEmpenho, "7, 'DEVOLUCOES A CLIENTES'"},

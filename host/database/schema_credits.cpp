@@ -42,7 +42,8 @@ const std::vector<SchemaObject>& CreditObjects() {
              ))"}},
         {"VALMO_FIN.INDICE", {R"(CREATE TABLE VALMO_FIN.INDICE (
                CODIGO_INDICE  NUMBER(5) NOT NULL PRIMARY KEY,
-               DESCRICAO      VARCHAR2(40)
+               DESCRICAO      VARCHAR2(40),
+               CIFRA          VARCHAR2(5)
              ))"}},
         {"VALMO_FIN.CLIENTE", {R"(CREATE TABLE VALMO_FIN.CLIENTE (
                CODIGO_CLIENTE        NUMBER(10) NOT NULL PRIMARY KEY,

@@ -371,6 +371,105 @@ TEST_F(TitlesTest, AConsultationChangesOnlyTheAccountsAndWritesNoLink) {
               (std::vector<std::string>{"1"}));
 }
 
+TEST_F(TitlesTest, TheTitleLookupKeepsToTheCustomersNetworkAndReturnsTheCriterionsColumn) {
+    struct Case {
+        const char* credito; // the change to credit 1 first
+        int criterio;
+        const char* oferecidos;
+        const char* pesquisa; // edPesquisa after the last row is chosen
+    };
+    const Case cases[] = {
+        // An "Indefinido" credit without identifications: every open approved title of any company.
+        {"TIPO = 'I', TIPO_CRIACAO = 'I', CODIGO_CLIENTE = NULL", 0, "6001 6002 6003 6004", "6004"},
+        // An advance of customer 301: its titles and those of its network.
+        {"TIPO = 'A', TIPO_CRIACAO = 'A', CODIGO_CLIENTE = 301", 1, "6001 6002 6004", "004520-1"},
+        {"TIPO = 'A', TIPO_CRIACAO = 'A', CODIGO_CLIENTE = 301", 2, "6001 6002 6004", "778899"},
+    };
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = 778899 WHERE SEQUENCIAL_TITULO_RECEBER = 6004");
+    std::vector<std::string> oferecidos, pesquisas;
+    for (const Case& c : cases) {
+        user.Do([this, &c](ui::TForm&) {
+            Exec(std::string("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET ") + c.credito +
+                 " WHERE ID_CREDITO_INDEFINIDO = 1");
+        });
+        OpenCredit(15)
+            .Select("ComboBox1", c.criterio)
+            .Focus("edPesquisa")
+            .Key(ui::VK_F(3))
+            .Do([&oferecidos](ui::TForm& lookup) {
+                db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
+                std::string chaves;
+                for (linhas.First(); !linhas.Eof(); linhas.Next())
+                    chaves += (chaves.empty() ? "" : " ") + linhas.Fields()[0].AsString();
+                oferecidos.push_back(chaves);
+                linhas.Last();
+            })
+            .DoubleClick("DBGrid1")
+            .Do([&pesquisas](ui::TForm& form) {
+                pesquisas.push_back(Control<ui::TEdit>(form, "edPesquisa").Text());
+                pesquisas.back() += Control<ui::TControl>(form, "b_baixar").Enabled() ? " +" : " -";
+            })
+            .Click("B_Sair");
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    ASSERT_EQ(oferecidos.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(oferecidos[i], cases[i].oferecidos) << i;
+        EXPECT_EQ(pesquisas[i], std::string(cases[i].pesquisa) + " +") << i;
+    }
+}
+
+TEST_F(TitlesTest, ABarCodeIsSearchedByTheIdItsBankCutsOutOrWhole) {
+    // Bank 001 keeps a title's id in characters 20 to 29 of its bar codes.
+    Exec("UPDATE VALMO_FIN.BANCO SET POS_ID_TITULO_CODIGO_BARRA = 20, TAM_ID_TITULO_CODIGO_BARRA = 10 "
+         "WHERE CODIGO_BANCO = 1");
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = 1234567890 WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = 99887766 WHERE SEQUENCIAL_TITULO_RECEBER = 6002");
+    struct Case {
+        std::string codigo;
+        const char* titulo; // the title whose receipt is written; nullptr for none
+    };
+    const Case cases[] = {
+        {"0019999999999999999" + std::string("1234567890") + "000000000000000", "6003"},
+        // A bank without a row: the whole code.
+        {"99887766", "6002"},
+        // Bank 001's id finds nothing, and neither does the whole code.
+        {"0019999999999999999" + std::string("5555555555") + "000000000000000", nullptr},
+    };
+    std::vector<std::string> titulos;
+    for (const Case& c : cases) {
+        OpenCredit(15);
+        Baixa(c.codigo, 2);
+        if (!c.titulo) user.Expect("Título receber inexistente nesta empresa!");
+        user.Do([this, &titulos](ui::TForm&) {
+                const auto rows = Rows("SELECT SEQUENCIAL_TITULO_RECEBER FROM VALMO_FIN.RECEBIMENTO_TITULO WHERE "
+                                       "SEQUENCIAL_MOVIMENTO_BANCARIO = 80001");
+                titulos.push_back(rows.empty() ? "" : rows[0]);
+                Exec("DELETE FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = 1");
+                Exec("DELETE FROM VALMO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 80001");
+            })
+            .Click("B_Sair");
+        if (c.titulo) user.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(titulos, (std::vector<std::string>{"6003", "6002", ""}));
+}
+
+TEST_F(TitlesTest, ATitleWhoseCollectionInstructionWentOutGetsAWithdrawalInstruction) {
+    Exec("INSERT INTO VALMO_FIN.INSTRUCAO_TITULO VALUES (1, 6003, 1, 55, NULL)");
+    OpenCredit(15);
+    Baixa("6003").Click("B_Sair").Answer(mrYes, "Dados alterados. Deseja gravar o registro?").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA FROM VALMO_FIN.INSTRUCAO_TITULO "
+                   "ORDER BY SEQUENCIAL_INSTRUCAO_TITULO"),
+              (std::vector<std::string>{"6003|1", "6003|2"}));
+}
+
 } // namespace
 
 } // namespace hosttest
