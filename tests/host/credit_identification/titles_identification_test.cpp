@@ -470,6 +470,65 @@ TEST_F(TitlesTest, ATitleWhoseCollectionInstructionWentOutGetsAWithdrawalInstruc
               (std::vector<std::string>{"6003|1", "6003|2"}));
 }
 
+TEST_F(TitlesTest, ACreditIdentifiedBeyondItsValueCanNeitherBeSavedNorLeft) {
+    // Receipts linked to credit 1 whose net values add up as the case says.
+    struct Case {
+        const char* what;
+        const char* valor; // the credit's value
+        std::vector<const char*> liquidos;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a cent beyond", "100", {"60", "40.01"}, true},
+        {"to the cent", "100", {"60", "40"}, false},
+        {"many cents", "0.82", std::vector<const char*>(82, "0.01"), false},
+    };
+    const char* excede =
+        "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do crédito!";
+    std::vector<std::string> identificados;
+    user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
+    for (const Case& c : cases) {
+        user.Do([this, &c](ui::TForm&) {
+            Exec("DELETE FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = 1");
+            Exec("DELETE FROM VALMO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 80001");
+            Exec(std::string("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET VALOR = ") + c.valor +
+                 ", DATA_IDENTIFICACAO = NULL WHERE ID_CREDITO_INDEFINIDO = 1");
+            int chave = 20000;
+            for (const char* liquido : c.liquidos) {
+                const std::string k = std::to_string(++chave);
+                Exec("INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+                     "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+                     "VALOR_LIQUIDO) VALUES (" +
+                     k + ", 6002, 80001, TO_DATE('15/12/2026', 'DD/MM/YYYY'), " + liquido + ", 0, 0, 0, 0, " + liquido +
+                     ")");
+                Exec("INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO VALUES (" + k + ", 1, " + k + ")");
+            }
+        });
+        Run(true, true, true)
+            .Do([](ui::TForm& form) { Pick(form, host::kDemoCreditoPendente); })
+            .Click("B_Altera")
+            .Click("B_Grava");
+        if (c.refused) {
+            // Neither the save nor the close goes through until the excess is gone.
+            user.Expect(excede).Click("B_Sair").Expect(excede).CloseForm().Expect(excede);
+            user.Do([this](ui::TForm&) {
+                    Exec("DELETE FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_IDENTIFICADO = 20002");
+                })
+                .Click("B_Sair");
+        }
+        user.Do([this, &identificados](ui::TForm&) {
+            identificados.push_back(
+                Rows("SELECT TO_CHAR(DATA_IDENTIFICACAO, 'DD/MM/YYYY') FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE "
+                     "ID_CREDITO_INDEFINIDO = 1")[0]);
+        });
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    // A saved credit whose items add up to its value to the cent is identified today.
+    EXPECT_EQ(identificados, (std::vector<std::string>{"", Today(), Today()}));
+}
+
 } // namespace
 
 } // namespace hosttest
