@@ -96,6 +96,31 @@ TEST_F(CreditTest, TheStateBoxesChooseTheCreditsOfEveryReopeningOfTheList) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+TEST_F(CreditTest, AlteringNeedsAValidAccountAndACreditThatIsNotReversed) {
+    const char* recusa = "Número de Conta Corrente Inválido ou Crédito Estornado !";
+    struct Case {
+        const char* conta; // typed in the account filter
+        int credito;
+        bool refused;
+    };
+    // Credit 5 of the typed account is reversed too.
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET USUARIO_ESTORNO = 'VALMO' WHERE ID_CREDITO_INDEFINIDO = 5");
+    const Case cases[] = {{"", 1, true}, {"12345-6", 5, true}, {"12345-6", 1, false}};
+    std::vector<std::string> abertos;
+    for (const Case& c : cases) {
+        user.Type("Edit2", c.conta).Focus("AdrockDateTimeEdit1");
+        Run(true, true, true).Do([&c](ui::TForm& form) { Pick(form, c.credito); }).Click("B_Altera");
+        if (c.refused)
+            user.Expect(recusa);
+        else
+            user.Do([&abertos](ui::TForm& form) { abertos.push_back(form.Name()); }).Click("B_Sair");
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(abertos, (std::vector<std::string>{"F_Identificacao_Credito_Detalhe"}));
+}
+
 TEST_F(CreditTest, TheGridColoursEachCreditByItsState) {
     std::vector<ui::TColor> fonts;
     ui::TColor selectedCell = ui::clBlack;
