@@ -210,8 +210,10 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloAfterInsert(db::TDataSet*) {
     busca.Close();
     // 2. The receipt currency.
     const rtl::Variant contaMoeda = base::LeParametro("conta_moeda_internacional");
-    if ((!contaMoeda.IsNull() && contaMoeda.AsDouble() == 1) || vMostraOrdemVenda)
-        AtualizaMoeda(credito.FieldByName("CODIGO_INDICE").AsFloat(), chave);
+    double moedaInternacional = 0;
+    const bool porMoeda = !contaMoeda.IsNull() && rtl::TryStrToFloat(contaMoeda.AsString(), moedaInternacional) &&
+                          moedaInternacional == 1;
+    if (porMoeda || vMostraOrdemVenda) AtualizaMoeda(credito.FieldByName("CODIGO_INDICE").AsFloat(), chave);
     // 3. The title's values at the identification date.
     db::TQuery& selecionado = *Q_Titulo_Selecionado;
     selecionado.Close();

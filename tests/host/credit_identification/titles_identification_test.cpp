@@ -529,6 +529,44 @@ TEST_F(TitlesTest, ACreditIdentifiedBeyondItsValueCanNeitherBeSavedNorLeft) {
     EXPECT_EQ(identificados, (std::vector<std::string>{"", Today(), Today()}));
 }
 
+TEST_F(TitlesTest, TheReceiptCurrencyIsRecordedForInternationalAccountsOrControlledPaymentOrders) {
+    struct Case {
+        const char* config;     // VALMO.CONFIG_VALMO.CONTA_MOEDA_INTERNACIONAL
+        const char* exportacao; // the company's ATIVA_CONTROLE_FINANCEIRO_OP, with a payment order on the credit
+        std::vector<std::string> moedas;
+    };
+    const Case cases[] = {
+        {"NULL", "0", {}},
+        {"'1'", "0", {"6003|1"}},
+        {"'1.1.02'", "0", {}},
+        {"NULL", "1", {"6003|1"}},
+    };
+    std::vector<std::vector<std::string>> seen;
+    for (const Case& c : cases) {
+        user.Do([this, &c](ui::TForm&) {
+            Exec("DELETE FROM VALMO_FIN.TEMP_MOEDA_LIQUIDACAO");
+            Exec(std::string("UPDATE VALMO.CONFIG_VALMO SET CONTA_MOEDA_INTERNACIONAL = ") + c.config);
+            Exec("DELETE FROM VALMO_VEN.PARAMETRO_EXPORTACAO");
+            Exec(std::string("INSERT INTO VALMO_VEN.PARAMETRO_EXPORTACAO VALUES (1, ") + c.exportacao + ")");
+            Exec("UPDATE VALMO_FIN.MOVIMENTO_BANCARIO SET ID_ORDEM_PAGAMENTO_ITEM = 77 WHERE "
+                 "SEQUENCIAL_MOVIMENTO_BANCARIO = 80001");
+        });
+        OpenCredit(15);
+        Baixa("6003").Do([this, &seen](ui::TForm&) {
+            seen.push_back(Rows("SELECT CHAVE, MOEDA FROM VALMO_FIN.TEMP_MOEDA_LIQUIDACAO"));
+            Exec("DELETE FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = 1");
+            Exec("DELETE FROM VALMO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 80001");
+        });
+        user.Click("B_Sair").Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], cases[i].moedas) << cases[i].config << " " << cases[i].exportacao;
+}
+
 } // namespace
 
 } // namespace hosttest
