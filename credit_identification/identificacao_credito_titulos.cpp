@@ -41,6 +41,15 @@ double Numero(const db::TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
 // The search text as a title key, as the conversion of a number would read it.
 double ChavePesquisada(const std::string& texto) { return static_cast<double>(rtl::StrToInt64(rtl::Trim(texto))); }
 
+// The value edits of the title dialog writable with the window colour, or read-only with the button face.
+void ValoresDigitaveis(TF_Identificacao_Credito_Titulo& dialogo, bool digitaveis) {
+    for (ui::TDBEdit* edit :
+         {dialogo.DBEdit1, dialogo.DBEdit6, dialogo.DBEdit7, dialogo.DBEdit8, dialogo.DBEdit9, dialogo.DBEdit10}) {
+        edit->ReadOnly = !digitaveis;
+        edit->Color = digitaveis ? ui::clWindow : ui::clBtnFace;
+    }
+}
+
 // The lookup's columns from the open and approved titles of the inner query.
 constexpr const char* kColunasTitulo =
     "SELECT t.sequencial_titulo_receber, SUBSTR(t.numero_titulo, 1, 20) numero_titulo,\n"
@@ -452,11 +461,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixardetalheClick(rtl::TComponent*) {
     VerificaClienteTitulo("Atenção! Não é permitido informar títulos de clientes diferente do Cliente informado na "
                           "Identificação de Crédito ou que não pertençam a mesma rede!");
     TF_Identificacao_Credito_Titulo& dialogo = *F_Identificacao_Credito_Titulo;
-    for (ui::TDBEdit* edit :
-         {dialogo.DBEdit1, dialogo.DBEdit6, dialogo.DBEdit7, dialogo.DBEdit8, dialogo.DBEdit9, dialogo.DBEdit10}) {
-        edit->ReadOnly = false;
-        edit->Color = ui::clWindow;
-    }
+    ValoresDigitaveis(dialogo, true);
     dialogo.Tag = 0;
     novoRecebimento_ = 0;
     dialogo.NovoRegistro(*Q_Titulo);
@@ -471,11 +476,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixardetalheClick(rtl::TComponent*) {
 void TF_Identificacao_Credito_Detalhe::b_modificaClick(rtl::TComponent*) {
     if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
     TF_Identificacao_Credito_Titulo& dialogo = *F_Identificacao_Credito_Titulo;
-    for (ui::TDBEdit* edit :
-         {dialogo.DBEdit1, dialogo.DBEdit6, dialogo.DBEdit7, dialogo.DBEdit8, dialogo.DBEdit9, dialogo.DBEdit10}) {
-        edit->ReadOnly = true;
-        edit->Color = ui::clBtnFace;
-    }
+    ValoresDigitaveis(dialogo, false);
     dialogo.Tag = 1;
     dialogo.AlteraRegistro(*Q_Titulo);
     AtualizaTotais(0);
