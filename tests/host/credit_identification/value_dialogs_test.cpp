@@ -135,6 +135,39 @@ TEST_F(ChequeDialogTest, AMovementDateBeforeTheChequesLastMovementMustBeMovedOnO
               (std::vector<std::string>{"10/12/2026"}));
 }
 
+TEST_F(ChequeDialogTest, TheAccountLookupOffersTheActiveLastLevelAccountsOfTheCompanyAndItsParent) {
+    // 500 is a group and 503 no longer active; 504 is the second company's, of which the first is a branch.
+    std::vector<std::string> seen;
+    OpenDialog(0)
+        .Focus("DBEdit11")
+        .Key(ui::VK_F(3))
+        .Do([&seen](ui::TForm& lookup) {
+            db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
+            std::string contas;
+            for (linhas.First(); !linhas.Eof(); linhas.Next())
+                contas += (contas.empty() ? "" : " ") + linhas.Fields()[1].AsString();
+            seen.push_back(contas);
+            linhas.Last();
+        })
+        .DoubleClick("DBGrid1")
+        .Do([&seen](ui::TForm& form) {
+            seen.push_back(Campo(form, "CONTA_CA1") + "|" + Campo(form, "DESCRICAO_CONTA_CA1"));
+        })
+        // A number that names no account of the company empties the description.
+        .Do([](ui::TForm& form) { Control<ui::TDBEdit>(form, "DBEdit11").SetText("9999"); })
+        .Focus("DBEdit12")
+        .Do([&seen](ui::TForm& form) {
+            seen.push_back(Campo(form, "CONTA_CA1") + "|" + Campo(form, "DESCRICAO_CONTA_CA1"));
+        })
+        // Without an amount, the recomputation of Sair clears the account: nothing is left to save.
+        .Click("B_Sair")
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"3101 4102 4103", "4103|TARIFAS RECUPERADAS", "9999|"}));
+}
+
 } // namespace
 
 } // namespace hosttest
