@@ -1,9 +1,9 @@
-// The credit detail screen's frame: the header that edits the list's current credit, the identified totals
-// of titles, cheques and devolutions with the pending value, the rule that stamps or clears the
-// identification date, the first identification's customer, the credit's type with its customer and
-// type-change date, the header lock and lookups, the tabs with their identification dates, search controls and
-// lists, the operations the titles tab calls (receipt currency, payment order control, a title's approval state
-// and sent collection instruction), and the refusal to leave a credit whose identified total exceeds it.
+// The credit detail screen: the header that edits the list's current credit, the identified totals of
+// titles, cheques and devolutions with the pending value, the rule that stamps or clears the identification
+// date, the first identification's customer, the credit's type with its customer and type-change date, the
+// header lock and lookups, the tabs with their identification dates, search controls and lists, the titles
+// tab's search, valuation, additions, consultation and undo (identificacao_credito_titulos.cpp), the title
+// and cheque value dialogs it owns, and the refusal to leave a credit whose identified total exceeds it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"

@@ -146,7 +146,9 @@ TEST_F(TitlesTest, AFullIdentificationDatesTheCreditAndItsUndoClearsDateAndFirst
     Run(true, true, true)
         .Do([](ui::TForm& form) { Pick(form, host::kDemoCreditoPendente); })
         .Click("B_Altera")
-        .Click("b_exclui")
+        // Ctrl+Del on the grid undoes its current identification.
+        .Focus("DBGrid1")
+        .Key(ui::VK_DELETE, ui::ssCtrl)
         .Answer(mrYes, "Deseja realmente excluir este registro?")
         .Do([&depois](ui::TForm& form) {
             depois.push_back(std::to_string(Control<db::TQuery>(form, "Q_Titulo").RecordCount()));
@@ -349,8 +351,9 @@ TEST_F(TitlesTest, AConsultationChangesOnlyTheAccountsAndWritesNoLink) {
     Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET VALOR = 3000 WHERE ID_CREDITO_INDEFINIDO = 1");
     std::vector<std::string> dialogo;
     OpenCredit(30);
+    // A double click on the grid opens the consultation.
     Baixa("6002")
-        .Click("b_modifica")
+        .DoubleClick("DBGrid1")
         .Do([&dialogo](ui::TForm& form) {
             auto& bruto = Control<ui::TDBEdit>(form, "DBEdit1");
             dialogo.push_back(std::string(bruto.ReadOnly ? "values read-only" : "values typed"));
