@@ -200,7 +200,7 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloAfterInsert(db::TDataSet*) {
             std::string id;
             achou = ExtraiIdTituloCodigoBarra(texto, id) ? procura(id) || procura(texto) : procura(texto);
         } else {
-            achou = procura(criterio == kChave ? edPesquisa->Text() : edPesquisa->Text());
+            achou = procura(edPesquisa->Text());
         }
     } catch (...) {
         titulo.Cancel();

@@ -570,6 +570,28 @@ TEST_F(TitlesTest, TheReceiptCurrencyIsRecordedForInternationalAccountsOrControl
         EXPECT_EQ(seen[i], cases[i].moedas) << cases[i].config << " " << cases[i].exportacao;
 }
 
+TEST_F(TitlesTest, ATitleOutsideTheCustomersNetworkIsRefusedByEitherAddition) {
+    // An advance of customer 301: the cooperative's settled 6003 lies outside its network.
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET TIPO = 'A', TIPO_CRIACAO = 'A', CODIGO_CLIENTE = 301 WHERE "
+         "ID_CREDITO_INDEFINIDO = 1");
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET DATA_BAIXA = TO_DATE('01/12/2026', 'DD/MM/YYYY') WHERE "
+         "SEQUENCIAL_TITULO_RECEBER = 6003");
+    OpenCredit(15)
+        .Select("ComboBox1", 1)
+        .Type("edPesquisa", "004514-1")
+        .Click("b_baixar")
+        .Expect("Atenção! Não é permitido informar títulos de clientes ou cedentes diferentes do cliente ou da mesma "
+                "rede de cliente da Identificação de Crédito!")
+        .Click("b_baixardetalhe")
+        .Expect("Atenção! Não é permitido informar títulos de clientes diferente do Cliente informado na "
+                "Identificação de Crédito ou que não pertençam a mesma rede!")
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
+}
+
 } // namespace
 
 } // namespace hosttest
