@@ -320,6 +320,8 @@ TEST_F(TitlesTest, TheDetailedAdditionSavesWhatTheDialogGivesAndLinksIt) {
             dialogo.push_back(form.Name());
             dialogo.push_back(Control<ui::TControl>(form, "DBEdit1").Enabled() ? "gross typed" : "gross locked");
             dialogo.push_back(Control<ui::TControl>(form, "B_Novo").Visible() ? "novo shown" : "novo hidden");
+            // A title in the account's own currency shows no quotation.
+            dialogo.push_back(Control<ui::TControl>(form, "Label45").Visible() ? "quote shown" : "quote hidden");
         })
         .Click("Radio_Liquido")
         .Do([&dialogo](ui::TForm& form) {
@@ -341,7 +343,7 @@ TEST_F(TitlesTest, TheDetailedAdditionSavesWhatTheDialogGivesAndLinksIt) {
     Open();
     EXPECT_EQ(user.Problems(), "");
     EXPECT_EQ(dialogo, (std::vector<std::string>{"F_Identificacao_Credito_Titulo", "gross typed", "novo hidden",
-                                                 "Acréscimo Sugerido 28,00"}));
+                                                 "quote hidden", "Acréscimo Sugerido 28,00"}));
     EXPECT_EQ(Rows(kReceipt), (std::vector<std::string>{"6002|1200|30|0|24|0|1206|501||502||30/12/2026|2|1|1"}));
     // The detailed addition never sets the first customer.
     EXPECT_EQ(Credito(), (std::vector<std::string>{"|0"}));
