@@ -23,7 +23,11 @@ const std::vector<SchemaObject>& DocumentObjects() {
                DATA_BAIXA                 DATE,
                SITUACAO_APROVACAO         VARCHAR2(1),
                CODIGO_INDICE              NUMBER(5),
-               CODIGO_BANCO               NUMBER(3)
+               CODIGO_BANCO               NUMBER(3),
+               ABATIMENTO                 NUMBER(15,2),
+               DESCONTO                   NUMBER(7,4),
+               CODIGO_EMPRESA_LOCAL       NUMBER(5),
+               DATA_VENCIMENTO_ORIGINAL   DATE
              ))"}},
         {"VALMO_FIN.TITULO_RECEBER_OBSERVACAO", {R"(CREATE TABLE VALMO_FIN.TITULO_RECEBER_OBSERVACAO (
                SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,
