@@ -101,7 +101,7 @@ void FillDemoDocuments(db::TDatabase& database) {
     InsertDemoRows(database,
                    "VALMO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
                    "OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4)",
-                   {"5101, 5001, 'NF', '000123', 'PARC. 1/2', 617.25", "5102, 5001, 'NF', '000125', 'PARC. 2/2', 617.25"});
+                   {"5101, 5001, 'NF', '000123', '1/2', 617.25", "5102, 5001, 'NF', '000125', '2/2', 617.25"});
     RunDemoStatement(database, "UPDATE VALMO.CONFIG_VALMO SET CODIGO_COOPERATIVA = 1");
     // The cheque accounts' banks, the first with its default account; their cheque forms: three cheques of
     // 80 columns side by side at eight lines an inch, and one cheque a sheet at six lines an inch.

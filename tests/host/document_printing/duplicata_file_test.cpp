@@ -58,9 +58,8 @@ TEST_F(DuplicataFileTest, NothingIsMarkedWhenTheFileOrItsHandOffFails) {
     Select(0, {6101});
     // Every write to the full device fails.
     std::filesystem::create_symlink("/dev/full", dir / "Dup.txt");
-    EXPECT_EQ(ErrorOf([&] { PrintFile(); }),
-              "Não foi possível gravar o arquivo " + (dir / "Dup.txt").string() +
-                  "\rNenhuma duplicata foi marcada como impressa.");
+    EXPECT_EQ(ErrorOf([&] { PrintFile(); }), "Não foi possível gravar o arquivo " + (dir / "Dup.txt").string() +
+                                                 "\rNenhuma duplicata foi marcada como impressa.");
     std::filesystem::remove(dir / "Dup.txt");
     EXPECT_EQ(PrintedFiles(), 0u);
     EXPECT_EQ(Situations(), (std::vector<std::string>{"5001|G", "5002|G"}));
