@@ -1,9 +1,8 @@
 // The host program's duplicatas job on demo database files: the printer file twice (the second time through
 // the packing list) until nothing is left to print, the print component once, and an unknown layout.
-#include "host/command_line.h"
+#include "host_job.h"
+
 #include "host/demo_data.h"
-#include "host/jobs.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/ui/scripted_driver.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -52,16 +50,9 @@ TEST(DuplicatasJob, BothPrintoutsOfTheDemoDuplicatas) {
         SCOPED_TRACE(c.words[1]);
         std::vector<std::string> words = {"--db", c.database};
         words.insert(words.end(), c.words.begin(), c.words.end());
-        const host::CommandLine line = host::ParseCommandLine(words);
-        std::ostringstream out;
-        int status = 2;
-        try {
-            status = host::RunJob({line, std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so", out});
-        } catch (const rtl::Exception& e) {
-            out << e.Message();
-        }
-        EXPECT_EQ(status, c.status) << out.str();
-        EXPECT_NE(out.str().find(c.output), std::string::npos) << out.str();
+        const hosttest::JobRun run = hosttest::RunHostJob(words);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
     }
     // Two printer files and two print jobs reached the printer.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "printer"), {}), 4);
