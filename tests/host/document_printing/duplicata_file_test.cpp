@@ -19,6 +19,11 @@ TEST_F(DuplicataFileTest, OneDuplicataIsWrittenHandedToThePrinterAndMarked) {
     EXPECT_EQ(form->Extenso, "mil, duzentos e trinta e quatro reais e cinquenta centavos");
     EXPECT_EQ(form->Extenso_Linha1, form->Extenso);
     EXPECT_EQ(form->Extenso_Linha2, "");
+    // Printed again: the same file, and the title, no longer 'G', stays as it is.
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'X' WHERE SEQUENCIAL_TITULO_RECEBER = 5001");
+    PrintFile();
+    EXPECT_EQ(Read(dir / "Dup.txt"), expected);
+    EXPECT_EQ(Situations(), (std::vector<std::string>{"5001|X", "5002|G"}));
 }
 
 // The second duplicata: words of 139 characters over lines 25 and 26, accented letters kept in lower case,
@@ -71,6 +76,17 @@ TEST_F(DuplicataFileTest, NothingIsMarkedWhenTheFileOrItsHandOffFails) {
                   " cannot be opened: No such file or directory\rNenhuma duplicata foi marcada como impressa.");
     EXPECT_EQ(Read(dir / "Dup.txt"), Fixture("Dup-one.txt"));
     EXPECT_EQ(Situations(), (std::vector<std::string>{"5001|G", "5002|G"}));
+}
+
+TEST_F(DuplicataFileTest, AFormWithoutTheMembersIsNamed) {
+    ui::TForm other(nullptr);
+    other.SetName("F_Outra");
+    ui::TForm* variable = &other;
+    EXPECT_EQ(ErrorOf([&] { Procedure<void (*)(ui::TForm**)>("ex_impressao_duplicata_kellomarsh")(&variable); }),
+              "F_Outra has no member Q_Duplicata\rNenhuma duplicata foi marcada como impressa.");
+    variable = nullptr;
+    EXPECT_EQ(ErrorOf([&] { Procedure<void (*)(ui::TForm**)>("ex_impressao_duplicata_brolvaten")(&variable); }),
+              "ex_impressao_duplicata_brolvaten: a nota faturada não foi informada");
 }
 
 } // namespace
