@@ -57,7 +57,16 @@ const std::vector<SchemaObject>& CreditObjects() {
                CIDADE                VARCHAR2(40),
                UF                    VARCHAR2(2),
                CODIGO_REPRESENTANTE  NUMBER(10),
-               CODIGO_CONTA_CONTABIL NUMBER(10)
+               CODIGO_CONTA_CONTABIL NUMBER(10),
+               NUMERO                VARCHAR2(10),
+               TIPO_PESSOA           VARCHAR2(1),
+               INSCRICAO_ESTADUAL    VARCHAR2(20),
+               ENDERECO_COBRANCA     VARCHAR2(60),
+               NUMERO_COBRANCA       VARCHAR2(10),
+               BAIRRO_COBRANCA       VARCHAR2(40),
+               CEP_COBRANCA          VARCHAR2(10),
+               CIDADE_COBRANCA       VARCHAR2(40),
+               UF_COBRANCA           VARCHAR2(2)
              ))"}},
         {"VALMO_FIN.CREDITO_INDEFINIDO",
          {R"(CREATE TABLE VALMO_FIN.CREDITO_INDEFINIDO (
@@ -272,7 +281,9 @@ const std::vector<SchemaObject>& CreditObjects() {
         // in containers, the containers' invoices and the invoices' sales orders.
         {"VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER", {R"(CREATE TABLE VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER (
                SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,
-               SEQUENCIAL_PEDIDO          NUMBER(15)
+               SEQUENCIAL_PEDIDO          NUMBER(15),
+               SEQUENCIAL_NOTA_SAIDA      NUMBER(15),
+               ID_VENDA_PDV               NUMBER(15)
              ))"}},
         {"VALMO_VEN.CONTAINER_PRODUTO", {R"(CREATE TABLE VALMO_VEN.CONTAINER_PRODUTO (
                ID_CONTAINER_PRODUTO  NUMBER(15) NOT NULL PRIMARY KEY,
