@@ -13,8 +13,22 @@ namespace {
 
 using namespace soap::flag;
 
-// The contracts that later descriptions define; the other pending types are the array types.
-const std::set<std::string> kPendingContracts = {"MesoRegiao"};
+// The booking types keep a declared order of their own, and none of their elements is optional.
+const std::set<std::string_view> kBookingTypes = {"Booking",
+                                                  "BookingContainer",
+                                                  "BookingContainerDetails",
+                                                  "BookingPortage",
+                                                  "BookingPortageCargoDetails",
+                                                  "BookingPortageFreight",
+                                                  "BookingPortageRoutingInformation",
+                                                  "BookingStatus",
+                                                  "BookingStatusAir",
+                                                  "BookingStatusMaritme"};
+
+bool NillableKind(soap::TypeKind kind) {
+    return kind == soap::TypeKind::String || kind == soap::TypeKind::Contract || kind == soap::TypeKind::Array ||
+           kind == soap::TypeKind::AnyType;
+}
 
 std::vector<const soap::RemotableClass*> Contracts() {
     std::vector<const soap::RemotableClass*> all;
@@ -33,7 +47,7 @@ TEST(TmsContracts, EveryServiceIsSoundButForPendingReferences) {
         for (const std::string& reference : soap::PendingReferences(description)) {
             const size_t start = reference.find(" holds ") + 7;
             const std::string type = reference.substr(start, reference.find(',', start) - start);
-            EXPECT_TRUE(type.starts_with("ArrayOf") || kPendingContracts.contains(type)) << reference;
+            EXPECT_TRUE(type.starts_with("ArrayOf")) << reference;
         }
     }
 }
@@ -42,21 +56,34 @@ TEST(TmsContracts, EveryServiceIsSoundButForPendingReferences) {
 // optional, and every text, contract, array and anyType element is nillable as well.
 TEST(TmsContracts, ElementsFollowTheFamilyRules) {
     for (const soap::RemotableClass* cls : Contracts()) {
+        if (kBookingTypes.contains(cls->name)) continue;
         for (size_t i = 0; i < cls->elements.size(); ++i) {
             const soap::Element& element = cls->elements[i];
             SCOPED_TRACE(std::string(cls->name) + "." + std::string(element.name));
             if (i > 0) {
                 EXPECT_LT(cls->elements[i - 1].name, element.name);
             }
-            const soap::TypeKind kind = element.type->kind;
-            if (kind == soap::TypeKind::String || kind == soap::TypeKind::Contract || kind == soap::TypeKind::Array ||
-                kind == soap::TypeKind::AnyType) {
+            if (NillableKind(element.type->kind)) {
                 EXPECT_EQ(element.flags, opt | nil);
             } else {
                 EXPECT_TRUE(element.flags == opt || element.flags == (opt | nil)) << element.flags;
             }
         }
     }
+}
+
+// The booking types: no element optional, texts and contracts nillable, numbers and dates plain.
+TEST(TmsContracts, BookingElementsAreRequired) {
+    int found = 0;
+    for (const soap::RemotableClass* cls : Contracts()) {
+        if (!kBookingTypes.contains(cls->name)) continue;
+        ++found;
+        for (const soap::Element& element : cls->elements) {
+            SCOPED_TRACE(std::string(cls->name) + "." + std::string(element.name));
+            EXPECT_EQ(element.flags, NillableKind(element.type->kind) ? nil : req);
+        }
+    }
+    EXPECT_EQ(found, 10);
 }
 
 } // namespace

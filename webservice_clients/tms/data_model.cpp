@@ -22,6 +22,11 @@ constexpr const TypeGroup* kGroups[] = {
     &kBranchUserDocumentTypes,
     &kNFeDomainTypes,
     &kOrderProductTypes,
+    &kCargoTransportBookingTypes,
+    &kCTeIntegrationTypes,
+    &kCargoIntegrationTypes,
+    &kCargoLoadOrderSummaryTypes,
+    &kCancellationMDFeNFeTypes,
 };
 
 } // namespace

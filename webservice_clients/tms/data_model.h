@@ -40,9 +40,23 @@ inline constexpr std::string_view EmbarcadorPessoas = "Dominio.ObjetosDeValor.Em
 inline constexpr std::string_view EmbarcadorProdutos = "Dominio.ObjetosDeValor.Embarcador.Produtos";
 inline constexpr std::string_view EmbarcadorUsuarios = "Dominio.ObjetosDeValor.Embarcador.Usuarios";
 inline constexpr std::string_view Enumerador = "Dominio.ObjetosDeValor.Enumerador";
+inline constexpr std::string_view MDFe = "Dominio.ObjetosDeValor.MDFe";
 inline constexpr std::string_view ObjetosDeValor = "Dominio.ObjetosDeValor";
+inline constexpr std::string_view WebService = "Dominio.ObjetosDeValor.WebService";
+inline constexpr std::string_view WebServiceCTe = "Dominio.ObjetosDeValor.WebService.CTe";
+inline constexpr std::string_view WebServiceCarga = "Dominio.ObjetosDeValor.WebService.Carga";
+inline constexpr std::string_view WebServiceCargaAgrupamento = "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento";
+inline constexpr std::string_view WebServiceCargaCancelamento = "Dominio.ObjetosDeValor.WebService.CargaCancelamento";
+inline constexpr std::string_view WebServiceCargaResumo = "Dominio.ObjetosDeValor.WebService.Carga.Resumo";
+inline constexpr std::string_view WebServiceCarregamentoEncaixeRetira =
+    "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira";
+inline constexpr std::string_view WebServiceGestaoPatio = "Dominio.ObjetosDeValor.WebService.GestaoPatio";
+inline constexpr std::string_view WebServiceMDFe = "Dominio.ObjetosDeValor.WebService.MDFe";
+inline constexpr std::string_view WebServiceNFe = "Dominio.ObjetosDeValor.WebService.NFe";
 inline constexpr std::string_view WebServiceOcorrencia = "Dominio.ObjetosDeValor.WebService.Ocorrencia";
 inline constexpr std::string_view WebServicePedido = "Dominio.ObjetosDeValor.WebService.Pedido";
+inline constexpr std::string_view WebServiceRest = "Dominio.ObjetosDeValor.WebService.Rest";
+inline constexpr std::string_view WebServiceRestUnilever = "Dominio.ObjetosDeValor.WebService.Rest.Unilever";
 } // namespace ns
 
 inline constexpr std::string_view kDataContractBase = "http://schemas.datacontract.org/2004/07/";
