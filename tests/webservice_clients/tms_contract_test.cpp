@@ -1,10 +1,11 @@
-// The contracts of the transport-management data model as data: sound for every service but the references
-// to types that later descriptions define, and following the family rules of element order and flags.
+// The transport-management data model as data: sound for every service, every type listed once, and the
+// contracts following the family rules of element order and flags.
 #include "webservice_clients/runtime/description_check.h"
 #include "webservice_clients/tms/data_model.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,17 +40,28 @@ std::vector<const soap::RemotableClass*> Contracts() {
     return all;
 }
 
-TEST(TmsContracts, EveryServiceIsSoundButForPendingReferences) {
+// The validator passes over every service's description of the data model, with no reference left pending.
+TEST(TmsContracts, EveryServiceIsSound) {
     for (const tms::Service& service : tms::kServices) {
         const std::vector<const soap::TypeInfo*> types = tms::CarriedTypes(service.bit);
         const soap::ServiceDescription description{service.unitName, {}, types};
         EXPECT_EQ(soap::CheckDescription(description), std::vector<std::string>{}) << service.interfaceName;
-        for (const std::string& reference : soap::PendingReferences(description)) {
-            const size_t start = reference.find(" holds ") + 7;
-            const std::string type = reference.substr(start, reference.find(',', start) - start);
-            EXPECT_TRUE(type.starts_with("ArrayOf")) << reference;
-        }
+        EXPECT_EQ(soap::PendingReferences(description), std::vector<std::string>{}) << service.interfaceName;
     }
+}
+
+// The data model: 227 contracts, 105 enumerations and 108 array types, each listed once.
+TEST(TmsContracts, TheModelHoldsEveryTypeOnce) {
+    std::map<soap::TypeKind, int> perKind;
+    std::set<const soap::TypeInfo*> seen;
+    for (const tms::TypeGroup* group : tms::TypeGroups())
+        for (const tms::DataModelType& entry : group->types) {
+            EXPECT_TRUE(seen.insert(entry.type).second) << entry.type->name;
+            ++perKind[entry.type->kind];
+        }
+    EXPECT_EQ(perKind,
+              (std::map<soap::TypeKind, int>{
+                  {soap::TypeKind::Enumeration, 105}, {soap::TypeKind::Array, 108}, {soap::TypeKind::Contract, 227}}));
 }
 
 // The wire order is the ordinal order of the element names, capitals before small letters; every element is

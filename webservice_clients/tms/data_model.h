@@ -57,10 +57,12 @@ inline constexpr std::string_view WebServiceOcorrencia = "Dominio.ObjetosDeValor
 inline constexpr std::string_view WebServicePedido = "Dominio.ObjetosDeValor.WebService.Pedido";
 inline constexpr std::string_view WebServiceRest = "Dominio.ObjetosDeValor.WebService.Rest";
 inline constexpr std::string_view WebServiceRestUnilever = "Dominio.ObjetosDeValor.WebService.Rest.Unilever";
+// The serializer's namespace of arrays of simple types, which stands under a URI of its own.
+inline constexpr std::string_view SerializationArrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 } // namespace ns
 
 inline constexpr std::string_view kDataContractBase = "http://schemas.datacontract.org/2004/07/";
-// The namespace URI of a data-contract namespace name.
+// The namespace URI of a data-contract namespace name; the serialization arrays namespace is its own URI.
 std::string NamespaceURI(std::string_view name);
 
 // The services whose modules carry a type, one bit each.
@@ -90,7 +92,8 @@ inline constexpr Service kServices[] = {
     {kMDFe, kMDFeUnit, "IMDFe"},
 };
 
-// A type of the data model: an enumeration or a contract's type class, its namespace name and its carriers.
+// A type of the data model: an enumeration, a contract's type class or an array type, its namespace name and its
+// carriers.
 struct DataModelType {
     const soap::TypeInfo* type;
     std::string_view nameSpace;
@@ -103,7 +106,7 @@ struct TypeGroup {
     std::span<const DataModelType> types;
 };
 
-// Every group of the data model defined so far: enumerations first, then the contracts.
+// Every group of the data model: enumerations first, then the contracts, then the array types.
 std::span<const TypeGroup* const> TypeGroups();
 
 // The types that the service carries, group by group, each once.
