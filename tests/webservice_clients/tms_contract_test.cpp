@@ -1,6 +1,7 @@
 // The transport-management data model as data: sound for every service, every type listed once, and the
 // contracts following the family rules of element order and flags.
 #include "webservice_clients/runtime/description_check.h"
+#include "webservice_clients/tms/contracts.h"
 #include "webservice_clients/tms/data_model.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,52 @@ TEST(TmsContracts, BookingElementsAreRequired) {
         }
     }
     EXPECT_EQ(found, 10);
+}
+
+// What a message owns, counted by kind: contracts, decimals and dateTimes it frees, arrays whose items it frees,
+// and arrays of plain values it only releases, as the messages' descriptions state them.
+TEST(TmsContracts, OwnedValuesAreThoseStated) {
+    struct Owned {
+        int contracts, decimals, dateTimes, arraysOfObjects, arraysOfValues;
+        bool operator==(const Owned&) const = default;
+    };
+    const auto count = [](const soap::RemotableClass& cls) {
+        Owned owned{};
+        for (const soap::Element& element : cls.elements) {
+            switch (element.type->kind) {
+            case soap::TypeKind::Contract:
+                ++owned.contracts;
+                break;
+            case soap::TypeKind::Decimal:
+                ++owned.decimals;
+                break;
+            case soap::TypeKind::DateTime:
+                ++owned.dateTimes;
+                break;
+            case soap::TypeKind::Array:
+                ++(static_cast<const soap::ArrayType&>(*element.type).item->kind == soap::TypeKind::Contract
+                       ? owned.arraysOfObjects
+                       : owned.arraysOfValues);
+                break;
+            default:
+                break;
+            }
+        }
+        return owned;
+    };
+    const std::pair<const soap::RemotableClass*, Owned> stated[] = {
+        {&tms::CargaIntegracao, {61, 24, 0, 7, 4}},
+        {&tms::Pedido1, {25, 7, 0, 4, 1}},
+        {&tms::NotaFiscal3, {2, 3, 1, 1, 0}},
+        {&tms::CTe2, {14, 23, 0, 6, 1}},
+        {&tms::DocumentoTransporte, {8, 0, 0, 2, 1}},
+        {&tms::MDFeManual, {1, 0, 0, 3, 1}},
+        {&tms::BookingPortageFreight, {0, 0, 10, 0, 0}},
+        {&tms::BookingContainerDetails, {0, 0, 3, 0, 0}},
+        {&tms::ValePedagio2, {0, 1, 0, 1, 0}},
+    };
+    for (const auto& [cls, owned] : stated)
+        EXPECT_TRUE(count(*cls) == owned) << cls->name;
 }
 
 } // namespace
