@@ -133,6 +133,10 @@ TEST(TmsArrayTypes, ListsOfSimpleValuesGoWithTheirHolder) {
     documento.Set("Motoristas", std::make_unique<soap::Array>(tms::ArrayOfMotorista3));
     EXPECT_TRUE(documento.Specified("Motoristas"));
     EXPECT_EQ(documento.Held<soap::Array>("Motoristas")->Length(), 0u);
+
+    soap::Contract cte(tms::CTe2);
+    cte.Set("ProtocolosDePedidos", std::make_unique<soap::Array>(tms::ArrayOfint));
+    EXPECT_TRUE(cte.Specified("ProtocolosDePedidos"));
 }
 
 } // namespace
