@@ -2,6 +2,7 @@
 // every exception, the silent abort included, leaves unchanged.
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/cnab240_return.h"
+#include "payment_returns/itau_return.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -26,4 +27,8 @@ VALMO_EXPORT void ex_processar_retorno_cnab240(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_bradescocnab240(ui::TForm** form) {
     RunReader<payment_returns::BradescoCnab240Return>("ex_processar_retorno_bradescocnab240", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_itau(ui::TForm** form) {
+    RunReader<payment_returns::ItauReturn>("ex_processar_retorno_itau", form);
 }
