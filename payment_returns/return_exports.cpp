@@ -3,6 +3,7 @@
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/cnab240_return.h"
 #include "payment_returns/itau_return.h"
+#include "payment_returns/real_return.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -27,6 +28,10 @@ VALMO_EXPORT void ex_processar_retorno_cnab240(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_bradescocnab240(ui::TForm** form) {
     RunReader<payment_returns::BradescoCnab240Return>("ex_processar_retorno_bradescocnab240", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_real(ui::TForm** form) {
+    RunReader<payment_returns::RealReturn>("ex_processar_retorno_real", form);
 }
 
 VALMO_EXPORT void ex_processar_retorno_itau(ui::TForm** form) {
