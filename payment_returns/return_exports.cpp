@@ -4,6 +4,7 @@
 #include "payment_returns/cnab240_return.h"
 #include "payment_returns/itau_return.h"
 #include "payment_returns/real_return.h"
+#include "payment_returns/santander_return.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -36,4 +37,8 @@ VALMO_EXPORT void ex_processar_retorno_real(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_itau(ui::TForm** form) {
     RunReader<payment_returns::ItauReturn>("ex_processar_retorno_itau", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_santander(ui::TForm** form) {
+    RunReader<payment_returns::SantanderReturn>("ex_processar_retorno_santander", form);
 }
