@@ -2,6 +2,7 @@
 // every exception, the silent abort included, leaves unchanged.
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/cnab240_return.h"
+#include "payment_returns/hsbc_return.h"
 #include "payment_returns/itau_return.h"
 #include "payment_returns/real_return.h"
 #include "payment_returns/santander_return.h"
@@ -41,4 +42,8 @@ VALMO_EXPORT void ex_processar_retorno_itau(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_santander(ui::TForm** form) {
     RunReader<payment_returns::SantanderReturn>("ex_processar_retorno_santander", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_hsbc(ui::TForm** form) {
+    RunReader<payment_returns::HsbcReturn>("ex_processar_retorno_hsbc", form);
 }
