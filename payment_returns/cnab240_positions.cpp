@@ -13,8 +13,12 @@ const ReturnPositions kLinha{"CNAB 240 retorno, campos de toda linha",
                               kCnab240Line.ocorrencias[3], kCnab240Line.ocorrencias[4]}};
 
 const ReturnPositions kSegmentos[] = {
-    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoA), RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoJ),
-    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoO), RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoN)};
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoA),
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoJ),
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoO),
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoN),
+    RegisteredSegment("CNAB 240 retorno com valor do documento", kCnab240SegmentoAComDocumento),
+    RegisteredSegment("CNAB 240 retorno com valor do documento", kCnab240SegmentoJComDocumento)};
 
 } // namespace
 

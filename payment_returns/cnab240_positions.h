@@ -120,6 +120,18 @@ inline constexpr Cnab240Segment kCnab240SegmentoN{
 };
 // clang-format on
 
+// Segments A and J with a document amount apart from the paid amount (Itaú, Santander).
+inline constexpr Cnab240Segment kCnab240SegmentoAComDocumento = [] {
+    Cnab240Segment s = kCnab240SegmentoA;
+    s.documentAmount = {"VALOR_DOCUMENTO", 120, 134, Trimmed};
+    return s;
+}();
+inline constexpr Cnab240Segment kCnab240SegmentoJComDocumento = [] {
+    Cnab240Segment s = kCnab240SegmentoJ;
+    s.documentAmount = {"VALOR_DOCUMENTO", 100, 114, Trimmed};
+    return s;
+}();
+
 // The segment's positions; none for a segment the readers pass over.
 const Cnab240Segment* Cnab240SegmentOf(char segment);
 

@@ -8,39 +8,7 @@ namespace payment_returns {
 namespace {
 
 // clang-format off
-constexpr Cnab240Segment kSegmentoA{
-    .segment = 'A',
-    // field                                               first last read
-    .fornecedor          = {"FORNECEDOR",                     44,  73, Trimmed},
-    .banco               = {"BANCO",                          21,  23, Trimmed},
-    .agencia             = {"AGENCIA",                        24,  28, Trimmed},
-    .digitoAgencia       = {"DIGITO_AGENCIA",                 29,  29, Trimmed},
-    .contaCorrente       = {"CONTA_CORRENTE",                 30,  41, Trimmed},
-    .digitoContaCorrente = {"DIGITO_CONTA_CORRENTE",          42,  42, Trimmed},
-    .key                 = {"seu_numero",                     74,  93, Trimmed},
-    .documentAmount      = {"VALOR_DOCUMENTO",               120, 134, Trimmed},
-    .paymentAmount       = {"VALOR_PAGAMENTO",               163, 177, Trimmed},
-    .dueDate             = {"DATA_VENCIMENTO",                94, 101, Trimmed},
-    .paymentDate         = {"data_real_pagamento",           155, 162, Trimmed},
-    .form = CampoForm::account,
-};
 
-constexpr Cnab240Segment kSegmentoJ{
-    .segment = 'J',
-    // field                                               first last read
-    .fornecedor          = {"FORNECEDOR",                     62,  91, Trimmed},
-    .banco               = {"BANCO",                          18,  20, Trimmed},
-    .agencia             = NotCarried("AGENCIA"),
-    .digitoAgencia       = NotCarried("DIGITO_AGENCIA"),
-    .contaCorrente       = NotCarried("CONTA_CORRENTE"),
-    .digitoContaCorrente = NotCarried("DIGITO_CONTA_CORRENTE"),
-    .key                 = {"seu_numero",                    183, 202, Trimmed},
-    .documentAmount      = {"VALOR_DOCUMENTO",               100, 114, Trimmed},
-    .paymentAmount       = {"VALOR_PAGAMENTO",               153, 167, Trimmed},
-    .dueDate             = {"DATA_VENCIMENTO",                92,  99, Trimmed},
-    .paymentDate         = {"data_pagamento",                145, 152, Trimmed},
-    .form = CampoForm::name,
-};
 
 // Agency and account cut out of the bar code's free field, for Itaú's own bar codes.
 constexpr Cnab240Segment kSegmentoO{
@@ -80,18 +48,17 @@ constexpr Cnab240Segment kSegmentoN{
 };
 // clang-format on
 
-const ReturnPositions kSegmentos[] = {
-    RegisteredSegment("Itaú retorno", kSegmentoA), RegisteredSegment("Itaú retorno", kSegmentoJ),
-    RegisteredSegment("Itaú retorno", kSegmentoO), RegisteredSegment("Itaú retorno", kSegmentoN)};
+const ReturnPositions kSegmentos[] = {RegisteredSegment("Itaú retorno", kSegmentoO),
+                                      RegisteredSegment("Itaú retorno", kSegmentoN)};
 
 } // namespace
 
 const Cnab240Segment* ItauReturn::SegmentOf(char segment) const {
     switch (segment) {
     case 'A':
-        return &kSegmentoA;
+        return &kCnab240SegmentoAComDocumento;
     case 'J':
-        return &kSegmentoJ;
+        return &kCnab240SegmentoJComDocumento;
     case 'O':
         return &kSegmentoO;
     case 'N':

@@ -7,25 +7,13 @@ namespace payment_returns {
 
 namespace {
 
-// Segment A's amounts at 120-134, and the due date serving as the payment date.
-// clang-format off
-constexpr Cnab240Segment kSegmentoA{
-    .segment = 'A',
-    // field                                               first last read
-    .fornecedor          = {"FORNECEDOR",                     44,  73, Trimmed},
-    .banco               = {"BANCO",                          21,  23, Trimmed},
-    .agencia             = {"AGENCIA",                        24,  28, Trimmed},
-    .digitoAgencia       = {"DIGITO_AGENCIA",                 29,  29, Trimmed},
-    .contaCorrente       = {"CONTA_CORRENTE",                 30,  41, Trimmed},
-    .digitoContaCorrente = {"DIGITO_CONTA_CORRENTE",          42,  42, Trimmed},
-    .key                 = {"seu_numero",                     74,  93, Trimmed},
-    .documentAmount      = {"VALOR_PAGAMENTO",               120, 134, Trimmed},
-    .paymentAmount       = {"VALOR_PAGAMENTO",               120, 134, Trimmed},
-    .dueDate             = {"DATA_VENCIMENTO",                94, 101, Trimmed},
-    .paymentDate         = {"DATA_VENCIMENTO",                94, 101, Trimmed},
-    .form = CampoForm::account,
-};
-// clang-format on
+// Segment A with its amounts at 120-134 and the due date serving as the payment date.
+constexpr Cnab240Segment kSegmentoA = [] {
+    Cnab240Segment s = kCnab240SegmentoA;
+    s.documentAmount = s.paymentAmount = {"VALOR_PAGAMENTO", 120, 134, Trimmed};
+    s.paymentDate = s.dueDate;
+    return s;
+}();
 
 const ReturnPositions kSegmentoARegistrado = RegisteredSegment("Real retorno", kSegmentoA);
 

@@ -12,22 +12,6 @@ namespace {
 // clang-format off
 constexpr ReadField kRemessa{"remessa",                 143, 143, Untrimmed}; // of the file header: "1"
 
-constexpr Cnab240Segment kSegmentoA{
-    .segment = 'A',
-    // field                                               first last read
-    .fornecedor          = {"FORNECEDOR",                     44,  73, Trimmed},
-    .banco               = {"BANCO",                          21,  23, Trimmed},
-    .agencia             = {"AGENCIA",                        24,  28, Trimmed},
-    .digitoAgencia       = {"DIGITO_AGENCIA",                 29,  29, Trimmed},
-    .contaCorrente       = {"CONTA_CORRENTE",                 30,  41, Trimmed},
-    .digitoContaCorrente = {"DIGITO_CONTA_CORRENTE",          42,  42, Trimmed},
-    .key                 = {"seu_numero",                     74,  93, Trimmed},
-    .documentAmount      = {"VALOR_DOCUMENTO",               120, 134, Trimmed},
-    .paymentAmount       = {"VALOR_PAGAMENTO",               163, 177, Trimmed},
-    .dueDate             = {"DATA_VENCIMENTO",                94, 101, Trimmed},
-    .paymentDate         = {"data_real_pagamento",           155, 162, Trimmed},
-    .form = CampoForm::account,
-};
 
 // One field is the amount, another both the due date and the payment date.
 constexpr Cnab240Segment kSegmentoI{
@@ -47,22 +31,6 @@ constexpr Cnab240Segment kSegmentoI{
     .form = CampoForm::name,
 };
 
-constexpr Cnab240Segment kSegmentoJ{
-    .segment = 'J',
-    // field                                               first last read
-    .fornecedor          = {"FORNECEDOR",                     62,  91, Trimmed},
-    .banco               = {"BANCO",                           1,   3, Trimmed},
-    .agencia             = NotCarried("AGENCIA"),
-    .digitoAgencia       = NotCarried("DIGITO_AGENCIA"),
-    .contaCorrente       = NotCarried("CONTA_CORRENTE"),
-    .digitoContaCorrente = NotCarried("DIGITO_CONTA_CORRENTE"),
-    .key                 = {"seu_numero",                    183, 202, Trimmed},
-    .documentAmount      = {"VALOR_DOCUMENTO",               100, 114, Trimmed},
-    .paymentAmount       = {"VALOR_PAGAMENTO",               153, 167, Trimmed},
-    .dueDate             = {"DATA_VENCIMENTO",                92,  99, Trimmed},
-    .paymentDate         = {"data_pagamento",                145, 152, Trimmed},
-    .form = CampoForm::name,
-};
 
 constexpr Cnab240Segment kSegmentoO{
     .segment = 'O',
@@ -82,8 +50,14 @@ constexpr Cnab240Segment kSegmentoO{
 };
 // clang-format on
 
+// BANCO the file's bank.
+constexpr Cnab240Segment kSegmentoJ = [] {
+    Cnab240Segment s = kCnab240SegmentoJComDocumento;
+    s.banco = {"BANCO", 1, 3, Trimmed};
+    return s;
+}();
+
 const ReturnPositions kRegistrados[] = {{"Santander retorno, header de arquivo", 240, {kRemessa}},
-                                        RegisteredSegment("Santander retorno", kSegmentoA),
                                         RegisteredSegment("Santander retorno", kSegmentoI),
                                         RegisteredSegment("Santander retorno", kSegmentoJ),
                                         RegisteredSegment("Santander retorno", kSegmentoO)};
@@ -106,11 +80,11 @@ void SantanderReturn::FirstLine(Reading&, std::string_view line) {
     rtl::Abort();
 }
 
-// Segment N as CNAB 240; the others Santander's own.
+// Segment N as CNAB 240, A with its document amount, J with it and the file's bank; I and O Santander's own.
 const Cnab240Segment* SantanderReturn::SegmentOf(char segment) const {
     switch (segment) {
     case 'A':
-        return &kSegmentoA;
+        return &kCnab240SegmentoAComDocumento;
     case 'I':
         return &kSegmentoI;
     case 'J':
