@@ -17,6 +17,7 @@
 
 namespace {
 
+using hosttest::FileText;
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
@@ -236,13 +237,6 @@ void InsertPaymentItems(const std::string& file) {
         insert.ParamByName("retorno").SetAsString(retorno);
         insert.ExecSQL();
     }
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
