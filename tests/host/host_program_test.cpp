@@ -143,7 +143,7 @@ TEST_F(HostProgram, StartUpFailuresNameTheFileAndReleaseThePlugin) {
          "[error] The database file " + text + " cannot be opened: file is not a database\n"},
         {"--db " + file + " --settings " + (folder / "none.ini").string() + " pay cnab240 1",
          "[error] Cannot read the settings file " + (folder / "none.ini").string() + ": No such file or directory\n"},
-        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of cnab240)\n"},
+        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of cnab240, itau)\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunHost(c.args);
