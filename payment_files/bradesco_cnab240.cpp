@@ -4,7 +4,6 @@
 
 #include "payment_files/bradesco_cnab240_records.h"
 #include "payment_files/codigo_barras.h"
-#include "payment_files/file_check.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -186,14 +185,7 @@ private:
 
     void GravaLote() {
         const std::string modalidade = f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-        const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
-        std::vector<std::string> where = {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "};
-        where.push_back(finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
-                                           : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-        ReabreItens(f_, where, [&](db::TQuery& q) {
-            q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-            if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-        });
+        ReabreItensDoLote(f_);
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;
@@ -214,21 +206,15 @@ private:
 
 void GeraPagamentoBradescoCnab240(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    RemessaUnit& u = Unidade();
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", 0);
-    u.ErroRemessa = 0;
+    Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado);
     CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    ExigeDiretorio(forms);
-    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files

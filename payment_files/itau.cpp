@@ -3,7 +3,6 @@
 #include "payment_files/itau.h"
 
 #include "payment_files/document_check.h"
-#include "payment_files/file_check.h"
 #include "payment_files/itau_records.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
@@ -275,22 +274,16 @@ private:
 
 void GeraPagamentoItau(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    RemessaUnit& u = Unidade();
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", forms.arquivo.FieldByName("VALOR_TOTAL").AsFloat());
-    u.ErroRemessa = 0;
+    Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
     DocumentoFornecedor documento(kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::ComChaveLigada});
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado, documento);
     CancelaSeHouverLog(forms, std::string("Select") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    ExigeDiretorio(forms);
-    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files
