@@ -4,6 +4,7 @@
 
 #include "payment_files/bradesco_cnab240_records.h"
 #include "payment_files/codigo_barras.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -16,16 +17,6 @@ namespace payment_files {
 namespace {
 
 const char* const kPrograma = "/*PRG #7863*/";
-
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
-std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
-double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
-bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
 
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const db::TQuery& a = forms.arquivo;

@@ -4,6 +4,7 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_columns.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
@@ -19,16 +20,7 @@ constexpr auto pagamento = &C::pagamento;
 constexpr auto lote = &C::lote;
 constexpr auto arquivo = &C::arquivo;
 
-std::string Texto(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsString(); }
-double Valor(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsFloat(); }
-
 std::string Modalidade(const C& c) { return Texto(c.lote, "MODALIDADE_PAGAMENTO"); }
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
 // "Seu número": TIPO and SEQUENCIAL_ITEM_PAGAMENTO, trimmed.
 std::string SeuNumero(const C& c) {
     return rtl::Trim(Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"));

@@ -3,6 +3,7 @@
 
 #include "payment_files/cnab240_generic_records.h"
 #include "payment_files/codigo_barras.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -14,15 +15,6 @@ namespace payment_files {
 namespace {
 
 const char* const kPrograma = "/*PRG #7863*/";
-
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
-std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
-bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
 
 // The modalities whose items this writer has segments for.
 bool ModalidadeGravavel(const std::string& m) {
@@ -70,8 +62,6 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
             "no Cadastro do Banco " +
             Texto(forms.parametro, "CODIGO_BANCO"));
 }
-
-double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
 
 // The item's additions and deductions (title items only).
 void CalculaValores(Cnab240Generico& c) {

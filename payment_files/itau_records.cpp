@@ -1,6 +1,7 @@
 // The Itaú CNAB 240 records, field by field, and the rules of the values that are no plain column. A field
 // is cut only where the bank's layout keeps a count of first characters; the others are written whole.
 #include "payment_files/itau_records.h"
+#include "payment_files/item_columns.h"
 
 #include "base/text_routines.h"
 #include "platform/db/field.h"
@@ -17,9 +18,6 @@ constexpr auto parametro = &C::parametro;
 constexpr auto pagamento = &C::pagamento;
 constexpr auto lote = &C::lote;
 constexpr auto arquivo = &C::arquivo;
-
-std::string Texto(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsString(); }
-double Valor(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsFloat(); }
 
 bool ContaSemNumero(const C& c) {
     const std::string modalidade = Texto(c.lote, "MODALIDADE_PAGAMENTO");

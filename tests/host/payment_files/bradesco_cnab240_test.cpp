@@ -117,6 +117,20 @@ TEST_F(BradescoCnab240, WritesTheBranchesOfThePixMarkerTheAccountDigitAndTheBarC
     EXPECT_EQ(user.Problems(), "");
 }
 
+// A payment without batches gets a file of the file trailer alone, which the file check refuses for its
+// missing header; the file stays and the payment unsent.
+TEST_F(BradescoCnab240, APaymentWithoutBatchesGetsOnlyTheFileTrailer) {
+    Exec("DELETE FROM VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE ID_TITULO_PAGAR_MODALIDADE IN (SELECT "
+         "ID_TITULO_PAGAR_MODALIDADE FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_PAGAMENTO = 20)");
+    Exec("DELETE FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 20");
+    user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
+    EXPECT_TRUE(SendBradesco());
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"),
+              Record({{1, "23799999"}, {18, "000000000001"}, {30, "000000"}}) + "\r\n");
+    EXPECT_EQ(Situacao(), "A/");
+    EXPECT_EQ(user.Problems(), "");
+}
+
 // A DARF Simples without revenue has no percentage: the error is shown, the partial file removed and the
 // payment left unsent.
 TEST_F(BradescoCnab240, ADarfSimplesWithoutRevenueFailsTheFile) {
