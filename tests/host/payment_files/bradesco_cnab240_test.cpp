@@ -92,6 +92,8 @@ TEST_F(BradescoCnab240, WritesTheBranchesOfThePixMarkerTheAccountDigitAndTheBarC
     Exec("UPDATE VALMO_FIN.CONTA_CORRENTE SET DIGITO_CONTA = 'x2' WHERE SEQUENCIAL_CONTA_CORRENTE = 20");
     // A digit stored with blanks around it is trimmed before its two positions are taken.
     Item("01", "DIGITO_CONTA_CORRENTE = ' 4'");
+    // A TED to a savings account to another bank: clearing house 018, purpose and "PP".
+    Item("41", "TIPO_CONTA = '02'");
     // A boleto without VALOR_DOCUMENTO: its due date's factor, VALOR_BRUTO and the check digit computed over
     // the other 43 digits (modulo 11, weights 2 to 9 from the right: 8).
     Item("30", "VALOR_DOCUMENTO = 0");
@@ -107,6 +109,13 @@ TEST_F(BradescoCnab240, WritesTheBranchesOfThePixMarkerTheAccountDigitAndTheBarC
                       {74, "D132"},
                       {94, "16122026BRL000000000000000000000000012500"},
                       {155, "00000000000000000000000"},
+                      {230, "0"}}));
+    EXPECT_EQ(LineStarting("PG141200.REM", "2370014300001A"),
+              Record({{1, "2370014300001A0000183410102030000000445567 METALURGICA PARANA LTDA"},
+                      {74, "D135"},
+                      {94, "16122026BRL000000000000000000000000020000"},
+                      {155, "00000000000000000000000"},
+                      {220, "00020PP"},
                       {230, "0"}}));
     // 14/12/2026 is day 46370: factor 46370 - 35710 = 10660, read again from 1000 as 1660.
     EXPECT_EQ(LineStarting("PG141200.REM", "2370012300001J"),

@@ -119,6 +119,8 @@ TEST_F(Itau, WritesTheAccountDigitsAndTheAmountsOfEachCase) {
     // A boleto with a percentage discount on its date: deductions 10% of 453.50, document value
     // 453.50 - 3.50 + 45.35 = 495.35.
     Title("31", "TIPO_DESCONTO = 'P', DESCONTO = 10, DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY')");
+    // A PIX QR code paid to another bank's account: that account's form with the ISPB block.
+    Item("47", "CODIGO_BANCO_FORNECEDOR = '237'");
     // A late boleto with expenses: additions 1.00 and the fine 2.00, document value 425.50.
     Title("30", "DESPESAS = 1");
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
@@ -129,6 +131,13 @@ TEST_F(Itau, WritesTheAccountDigitsAndTheAmountsOfEachCase) {
                       {94, "16122026009000000000000000000000000025000"},
                       {155, "00000000000000000000000"},
                       {198, "00000000052998224725"},
+                      {230, "0"}}));
+    EXPECT_EQ(LineStarting("PG141200.REM", "3410022300001A"),
+              Record({{1, "3410022300001A00000023701020 000000044556 7METALURGICA PARANA LTDA"},
+                      {74, "81"},
+                      {94, std::string("16122026") + "009" + "60746948" + "04" + "00000" + "000000000040000"},
+                      {155, "00000000000000000000000"},
+                      {198, "00000011222333000181"},
                       {230, "0"}}));
     EXPECT_EQ(LineStarting("PG141200.REM", "3410018300001J"),
               Record({{1, "3410018300001J00023794190000000450001090017141234567890123456JOAO CARLOS DE SOUZA"},
