@@ -5,6 +5,7 @@
 #include "platform/report/quickrep.h"
 #include "platform/report/shapes.h"
 #include "platform/rtl/datetime.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,8 @@ TEST_F(BandReportTest, ShapesPicturesAndBandFrames) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x08", 24);
     logo->LoadPicture(png);
     logo->Stretch = true;
-    EXPECT_THROW(logo->LoadPicture("GIF89a"), rtl::Exception);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::Exception>([&] { logo->LoadPicture("GIF89a"); }),
+              "The picture is not a PNG image");
     EXPECT_EQ(logo->Picture(), png); // a refused picture leaves the one before
     rep.Prepare();
     const auto& items = rep.Pages().pages[0].items;
