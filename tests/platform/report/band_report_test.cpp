@@ -209,12 +209,14 @@ TEST_F(BandReportTest, ResourcesSetPropertiesByName) {
     label->SetProperty("Alignment", "taCenter");
     label->ObjectProperty("Font").SetProperty("Size", 14);
     label->ObjectProperty("Font").SetProperty("Style", "[fsBold]");
+    label->ObjectProperty("Font").SetProperty("Color", "clPurple"); // a colour that forms read, once refused here
     EXPECT_EQ(rep.Page.Orientation, TPrinterOrientation::poLandscape);
     EXPECT_EQ(band->BandType, TQRBandType::rbPageFooter);
     EXPECT_EQ(band->Color, clSilver);
     EXPECT_FALSE(label->ParentFont);
     EXPECT_TRUE(label->EffectiveFont().bold);
     EXPECT_DOUBLE_EQ(label->EffectiveFont().size, 14);
+    EXPECT_EQ(label->Font().Color(), rtl::clPurple);
     try {
         label->SetProperty("Alignment", "taJustify");
         FAIL();
