@@ -24,7 +24,8 @@ using hosttest::RunHostOnFullDisk;
 
 namespace fs = std::filesystem;
 
-// Larger than any remessa file, PDF or journal the tests' jobs write; smaller than the demo database.
+// Larger than the remessa file and the journal of a pay job; smaller than the demo database, so that the
+// commit is what fails.
 constexpr rlim_t kFullDisk = 96 * 1024;
 
 std::string Query(const std::string& file, const std::string& sql) {
@@ -69,6 +70,18 @@ std::string Contents(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The command that runs the program with a tmpfs of the size mounted on the folder, in a mount namespace of
+// its own, then prints "left on the disk: " and what the tmpfs still holds; empty where mounting is not
+// allowed.
+std::string OnSmallDisk(const fs::path& disk, const std::string& size) {
+    fs::create_directory(disk);
+    const std::string mount = "mount -t tmpfs -o size=" + size + " tmpfs " + disk.string();
+    if (std::system(("unshare -m sh -c '" + mount + "' 2>/dev/null").c_str()) != 0) return {};
+    return "unshare -m sh -c '" + mount +
+           " && { " VALMO_HOST_PROGRAM " \"$@\"; s=$?; echo \"left on the disk: $(ls -A " + disk.string() +
+           ")\"; exit $s; }' sh";
+}
+
 constexpr const char* kPaymentState =
     "SELECT SITUACAO, NVL(NOME_ARQUIVO, '-') FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2";
 
@@ -81,7 +94,7 @@ TEST_F(HostProgram, PayRemovesTheFileItWroteWhenTheCommitFails) {
     const std::string pay = "--db " + file + " pay cnab240 2 --dir " + remessa.string();
     const ProgramRun full = RunHostOnFullDisk(pay, kFullDisk);
     EXPECT_EQ(full.status, 2) << full.output;
-    EXPECT_NE(full.output.find("[error] disk I/O error\n"), std::string::npos) << full.output;
+    EXPECT_NE(full.output.find(".REM gerado !\n[error] disk I/O error\n"), std::string::npos) << full.output;
     EXPECT_EQ(Query(file, kPaymentState), before);
     EXPECT_TRUE(fs::is_empty(remessa)) << Names(remessa).front();
     const ProgramRun retry = RunHost(pay);
@@ -103,6 +116,14 @@ TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
     EXPECT_EQ(RunHostOnFullDisk("--db " + file + " init --force", kFullDisk).status, 2);
     EXPECT_EQ(Contents(file), before);
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"erp.db", "remessa"}));
+    // On a disk that is really full the engine says so.
+    const fs::path disk = folder / "disk";
+    const std::string small = OnSmallDisk(disk, "64k");
+    if (small.empty())
+        GTEST_SKIP() << "no tmpfs can be mounted here: init on a full disk is tried through the size limit only";
+    const ProgramRun tmpfs = RunHost("--db " + (disk / "erp.db").string() + " init", small);
+    EXPECT_EQ(tmpfs.status, 2) << tmpfs.output;
+    EXPECT_EQ(tmpfs.output, "[error] database or disk is full\nleft on the disk: \n");
 }
 
 // Guards the mends: the PDF's path is checked before the boletos are handed off and numbered, and every
@@ -135,19 +156,16 @@ TEST_F(HostProgram, BoletosCheckThePdfBeforePrintingAndEveryWriteOfIt) {
     // The PDF on a disk of its own that is too small for it (the export commits its numbering itself, so
     // the database's disk must not fill).
     const fs::path disk = folder / "disk";
-    fs::create_directory(disk);
-    const std::string mount = "mount -t tmpfs -o size=8k tmpfs " + disk.string();
-    if (std::system(("unshare -m sh -c '" + mount + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here: the PDF on a full disk is not tried";
+    const std::string small = OnSmallDisk(disk, "8k");
+    if (small.empty()) GTEST_SKIP() << "no tmpfs can be mounted here: the PDF on a full disk is not tried";
     const std::string pdf = (disk / "boletos.pdf").string();
-    const ProgramRun full =
-        RunHost(boletos + pdf, "unshare -m sh -c '" + mount + " && " VALMO_HOST_PROGRAM " \"$@\"' sh");
+    const ProgramRun full = RunHost(boletos + pdf, small);
     EXPECT_EQ(full.status, 2) << full.output;
-    EXPECT_NE(full.output.find("[error] Cannot write the PDF file " + pdf + ": No space left on device\n"),
+    EXPECT_NE(full.output.find("[error] Cannot write the PDF file " + pdf +
+                               ": No space left on device\nleft on the disk: \n"),
               std::string::npos)
         << full.output;
     EXPECT_EQ(full.output.find("\npdf: "), std::string::npos) << full.output;
-    EXPECT_TRUE(fs::is_empty(disk));
 }
 
 // Guards the mend: a file without the ERP schema is looked at, never written to.
