@@ -6,40 +6,81 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace base {
 
+namespace {
+
+// Closes the descriptor when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+[[noreturn]] void CannotOpen(const std::string& path, const std::string& description, int code, const std::string& reason) {
+    throw rtl::EInOutError("Não foi possível abrir o " + description + " \"" + path + "\": " + reason, code);
+}
+
+// A FIFO is opened without waiting for a writer; one that has none, after a moment's grace for a writer that
+// is starting, is refused instead of waiting for ever. Once a writer is there the FIFO is read to its end.
+void AwaitWriter(int fd, const std::string& path, const std::string& description, std::string& bytes) {
+    constexpr int kGraceMilliseconds = 1000;
+    constexpr int kStepMilliseconds = 20;
+    char buffer[4096];
+    for (int waited = 0;; waited += kStepMilliseconds) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
+        if (n > 0 || (n < 0 && errno == EAGAIN)) break;
+        if (n < 0 && errno != EINTR) CannotOpen(path, description, errno, std::strerror(errno));
+        if (waited >= kGraceMilliseconds)
+            CannotOpen(path, description, EPIPE, "é um pipe (FIFO) sem processo que escreva nele");
+        pollfd wait{fd, POLLIN, 0};
+        poll(&wait, 1, kStepMilliseconds);
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+}
+
+} // namespace
+
 LineFile::LineFile(const std::string& path, const std::string& description) {
-    std::ifstream in(path, std::ios::binary);
-    if (in && std::filesystem::is_directory(path)) {
-        in.close();
-        errno = EISDIR;
-    }
-    if (!in.is_open()) {
-        const int code = errno;
-        throw rtl::EInOutError("Não foi possível abrir o " + description + " \"" + path + "\": " + std::strerror(code),
-                               code);
-    }
-    // A file of known size is read in one piece, into storage nothing fills first; anything else (a pipe)
-    // through the stream buffer.
-    const std::streamoff size = in.seekg(0, std::ios::end) ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size >= 0 && in.seekg(0)) {
-        bytes_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size));
-        in.read(bytes_.get(), size);
-        size_ = static_cast<size_t>(in.gcount());
+    const Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0) CannotOpen(path, description, errno, std::strerror(errno));
+    struct stat status {};
+    if (fstat(file.fd, &status) != 0) CannotOpen(path, description, errno, std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) CannotOpen(path, description, EISDIR, std::strerror(EISDIR));
+    // A file of known size is read into storage nothing fills first; anything else (a pipe) as it comes.
+    std::string streamed;
+    if (S_ISFIFO(status.st_mode)) AwaitWriter(file.fd, path, description, streamed);
+    else fcntl(file.fd, F_SETFL, fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    if (S_ISREG(status.st_mode)) {
+        const size_t size = static_cast<size_t>(status.st_size);
+        bytes_ = std::make_unique_for_overwrite<char[]>(size);
+        while (size_ < size) {
+            const ssize_t n = read(file.fd, bytes_.get() + size_, size - size_);
+            if (n == 0) break;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw rtl::EInOutError("Erro ao ler o " + description + " \"" + path + "\"", errno);
+            size_ += static_cast<size_t>(n);
+        }
     } else {
-        in.clear();
-        std::ostringstream read;
-        read << in.rdbuf();
-        const std::string text = std::move(read).str();
-        bytes_ = std::make_unique_for_overwrite<char[]>(text.size());
-        std::memcpy(bytes_.get(), text.data(), text.size());
-        size_ = text.size();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = read(file.fd, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw rtl::EInOutError("Erro ao ler o " + description + " \"" + path + "\"", errno);
+            streamed.append(buffer, static_cast<size_t>(n));
+        }
+        bytes_ = std::make_unique_for_overwrite<char[]>(streamed.size());
+        std::memcpy(bytes_.get(), streamed.data(), streamed.size());
+        size_ = streamed.size();
     }
-    if (in.bad()) throw rtl::EInOutError("Erro ao ler o " + description + " \"" + path + "\"", EIO);
 
     const std::string_view bytes(bytes_.get(), size_);
     size_t start = 0;

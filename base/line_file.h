@@ -14,8 +14,9 @@ namespace base {
 // A file read whole.
 class LineFile {
 public:
-    // Raises rtl::EInOutError when the file cannot be opened or read; the message names it as
-    // `description` (e.g. "arquivo de retorno") followed by its path in double quotes.
+    // Raises rtl::EInOutError when the file cannot be opened or read, or is a FIFO that no process writes
+    // to; the message names it as `description` (e.g. "arquivo de retorno") followed by its path in double
+    // quotes.
     LineFile(const std::string& path, const std::string& description);
 
     // The lines, each without its line end; a last line without one counts, a final line end adds no

@@ -9,6 +9,12 @@
 #include "platform/print/page_pdf.h"
 #include "platform/print/rdprint.h"
 #include "platform/print/text_page_render.h"
+#include "platform/rtl/exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace host {
 
@@ -69,6 +75,17 @@ int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& la
     return numbered == Count(database, "SELECT COUNT(*)" + ofTheRun) ? 0 : 1;
 }
 
+// Checked before the boletos are handed off and numbered, which a PDF that cannot be written would not undo.
+void RequireWritablePdf(const std::string& pdf) {
+    const std::filesystem::path parent = std::filesystem::path(pdf).parent_path();
+    const std::filesystem::path folder = parent.empty() ? std::filesystem::path(".") : parent;
+    std::string reason;
+    if (!std::filesystem::is_directory(folder)) reason = "the folder " + folder.string() + " does not exist";
+    else if (std::filesystem::is_directory(pdf)) reason = "it is a folder";
+    else if (access(folder.c_str(), W_OK) != 0) reason = std::strerror(errno);
+    if (!reason.empty()) throw rtl::EInOutError("Cannot write the PDF file " + pdf + ": " + reason);
+}
+
 } // namespace
 
 std::vector<std::string> BoletoLayoutNames() { return EntryNames(kLayouts); }
@@ -79,6 +96,7 @@ int BoletosJob(const JobContext& context) {
         throw rtl::Exception("boletos: give the layout and optionally the PDF file (boletos LAYOUT [--pdf FILE])");
     const Layout& layout = FindByName(kLayouts, args[0], "boletos", "layout");
     const std::string pdf = args.size() == 3 ? args[2] : std::string("boletos-") + layout.name + ".pdf";
+    RequireWritablePdf(pdf);
     return WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
         return PrintBoletos(plugin, database, layout, pdf, context.out);
     });

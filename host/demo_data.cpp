@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 
@@ -267,20 +269,37 @@ static void StoreRemessaFolder(db::TDatabase& database, const std::string& path)
     update.ExecSQL();
 }
 
+// The new database is built under a name of its own beside the file and takes the file's name only when
+// complete, so that a failure (a full disk) leaves no database with part of the schema behind.
 void CreateDemoDatabase(const std::string& path, bool replace) {
-    if (std::filesystem::exists(path)) {
-        if (!replace) throw rtl::Exception("The database file " + path + " exists; use init --force to replace it");
-        std::filesystem::remove(path);
-    }
-    db::TDatabase database(nullptr);
-    OpenHostDatabase(database, path);
-    database.StartTransaction();
+    if (!replace && std::filesystem::exists(path))
+        throw rtl::Exception("The database file " + path + " exists; use init --force to replace it");
+    std::string building = path + ".init-XXXXXX";
+    const int fd = mkstemp(building.data());
+    if (fd < 0) throw rtl::EInOutError("Cannot create the database file " + building + ": " + std::strerror(errno), errno);
+    // The mode a file created by the program gets, not mkstemp's private one.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    close(fd);
     try {
-        FillDemoDatabase(database);
-        StoreRemessaFolder(database, path);
+        db::TDatabase database(nullptr);
+        OpenHostDatabase(database, building);
+        database.StartTransaction();
+        try {
+            FillDemoDatabase(database);
+            StoreRemessaFolder(database, path);
+        } catch (...) {
+            database.Rollback();
+            throw;
+        }
         database.Commit();
+        database.Close();
+        std::filesystem::rename(building, path);
     } catch (...) {
-        database.Rollback();
+        std::error_code ignored;
+        std::filesystem::remove(building, ignored);
+        std::filesystem::remove(building + "-journal", ignored);
         throw;
     }
 }

@@ -20,14 +20,16 @@ namespace host {
 
 int InTransaction(db::TDatabase& database, const std::function<int()>& work) {
     database.StartTransaction();
+    int status = 0;
     try {
-        const int status = work();
-        database.Commit();
-        return status;
+        status = work();
     } catch (...) {
         database.Rollback();
         throw;
     }
+    // A commit that fails (a full disk) has ended the transaction: its error is the one to report.
+    database.Commit();
+    return status;
 }
 
 namespace {
@@ -46,15 +48,31 @@ void RequireErpDatabase(db::TDatabase& database, const std::string& file) {
     }
 }
 
-void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
-    if (!std::filesystem::exists(file))
-        throw rtl::Exception("The database file " + file + " does not exist; create it with init");
+void OpenNamingTheFile(db::TDatabase& database, const std::string& file) {
     try {
         OpenHostDatabase(database, file);
     } catch (const rtl::Exception& e) {
         throw rtl::Exception("The database file " + file + " cannot be opened: " + e.Message());
     }
-    RequireErpDatabase(database, file);
+}
+
+// A file without the ERP schema (an empty file, another program's database) is looked at read-only, so that
+// it is left as it was; a read-only database stops the job before DBSync, which deletes the session rows.
+void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
+    if (!std::filesystem::exists(file))
+        throw rtl::Exception("The database file " + file + " does not exist; create it with init");
+    // A journal left by a write that did not finish is rolled back by the read/write open, which a
+    // read-only one cannot do; such a file was being written as a database.
+    if (!std::filesystem::exists(file + "-journal")) {
+        db::TDatabase probe(nullptr);
+        probe.Params().SetValue("OPEN MODE", "READ ONLY");
+        OpenNamingTheFile(probe, file);
+        RequireErpDatabase(probe, file);
+    }
+    OpenNamingTheFile(database, file);
+    if (database.Engine().ReadOnly())
+        throw rtl::Exception("The database file " + file +
+                             " is read-only; every job writes to it (its start-up deletes the session rows)");
     // The person works in the first company, as the ERP's log-in would have chosen it.
     database::SetCompany(database.Engine(), rtl::Variant(kHostCompany));
 }

@@ -4,7 +4,9 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/console_driver.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -60,7 +62,12 @@ int main(int argc, char** argv) {
             std::cout << host::Usage(PluginPath());
             return 0;
         }
-        if (!line.settings.empty()) setenv("VALMO_SETTINGS", line.settings.c_str(), 1);
+        if (!line.settings.empty()) {
+            // The library would read a folder as an empty file, so every setting would take its default.
+            if (std::filesystem::is_directory(line.settings))
+                throw rtl::EInOutError("Cannot read the settings file " + line.settings + ": it is a folder", EISDIR);
+            setenv("VALMO_SETTINGS", line.settings.c_str(), 1);
+        }
         return Run(line);
     } catch (const rtl::EAbort&) {
         return 1;

@@ -11,8 +11,11 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/form_loader.h"
 
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace host {
 
@@ -23,6 +26,24 @@ std::string Marca(TF_Enviar_Pagamento_Banco& envio, double payment) {
     envio.AbrePagamento(payment);
     return envio.Q_Pagamento->FieldByName("SITUACAO").AsString() + "/" +
            envio.Q_Pagamento->FieldByName("NOME_ARQUIVO").AsString();
+}
+
+// A SEQUENCIAL_PAGAMENTO is written as plain digits: "1,0" or "1e0" is no payment number.
+int64_t PaymentNumber(const std::string& text) {
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || error != std::errc() ||
+        end != text.data() + text.size())
+        throw rtl::Exception("pay: the payment " + text + " is not a payment number (its SEQUENCIAL_PAGAMENTO, digits only)");
+    return number;
+}
+
+void RemoveUnsentFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error)
+        std::cerr << "[error] The remessa file " << path << " of the unsent payment could not be removed: "
+                  << error.message() << "; delete it before sending the payment again\n";
 }
 
 } // namespace
@@ -76,18 +97,24 @@ int PayJob(const JobContext& context) {
     if (args.size() != 2 && !withFolder)
         throw rtl::Exception("pay: give the bank and the payment (pay BANK PAYMENT [--dir DIR])");
     if (withFolder) folder = args[3];
-    double payment = 0;
-    if (!rtl::TryStrToFloat(args[1], payment))
-        throw rtl::Exception("pay: the payment " + args[1] + " is not a number (its SEQUENCIAL_PAGAMENTO)");
-    return WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
-        const std::optional<std::string> path = SendPayment(plugin, database, args[0], payment, folder);
-        if (!path) {
-            context.out << "payment " << args[1] << " was not marked as sent\n";
-            return 1;
-        }
-        context.out << *path << "\n";
-        return 0;
-    });
+    const double payment = static_cast<double>(PaymentNumber(args[1]));
+    std::optional<std::string> path;
+    try {
+        WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
+            path = SendPayment(plugin, database, args[0], payment, folder);
+            return 0;
+        });
+    } catch (...) {
+        // The marking was rolled back: a file left behind would stop the retry, or reach the bank twice.
+        if (path) RemoveUnsentFile(*path);
+        throw;
+    }
+    if (!path) {
+        context.out << "payment " << args[1] << " was not marked as sent\n";
+        return 1;
+    }
+    context.out << *path << "\n";
+    return 0;
 }
 
 } // namespace host

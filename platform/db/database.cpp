@@ -118,7 +118,9 @@ void TDatabase::Open() {
     if (Connected()) return;
     const std::string file = rtl::Trim(params_.Values("SERVER NAME"));
     if (file.empty()) DatabaseError(DatabaseName() + ": the parameter SERVER NAME names no database file");
-    own_ = db::Connection::Open(file, params_.Values("USER NAME"), sessionName_);
+    // As the BDE's Oracle driver: OPEN MODE is READ/WRITE unless it says READ ONLY.
+    const bool readOnly = rtl::SameText(rtl::Trim(params_.Values("OPEN MODE")), "READ ONLY");
+    own_ = db::Connection::Open(file, params_.Values("USER NAME"), sessionName_, readOnly);
     connection_ = own_.get();
     try {
         if (AfterConnect) AfterConnect(this);

@@ -1,7 +1,8 @@
 // Database components: a named connection of a session. It either opens a connection of its own from
-// its parameters (the file in SERVER NAME, the user in USER NAME; then AfterConnect runs) or borrows the
-// handle of a connection opened elsewhere in the same session (attaching never runs AfterConnect and
-// detaching or closing never closes a borrowed connection). Transactions and the open datasets go with it.
+// its parameters (the file in SERVER NAME, the user in USER NAME, OPEN MODE READ ONLY for reading only;
+// then AfterConnect runs) or borrows the handle of a connection opened elsewhere in the same session
+// (attaching never runs AfterConnect and detaching or closing never closes a borrowed connection).
+// Transactions and the open datasets go with it.
 #pragma once
 
 #include "platform/db/engine/connection.h"

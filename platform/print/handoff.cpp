@@ -79,7 +79,12 @@ void ToFolder(const std::string& path, const std::string& folder) {
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         out << source.rdbuf();
         out.close();
-        if (!out) throw EPrinterError("The printer folder " + folder + " cannot be written: " + Reason());
+        if (!out) {
+            // A cut file would be printed as if whole.
+            const std::string reason = Reason();
+            fs::remove(target);
+            throw EPrinterError("The printer file " + target.string() + " cannot be written: " + reason);
+        }
         return;
     }
 }
@@ -160,7 +165,12 @@ void HandOffFile(const std::string& path, const PrinterSetting& setting) {
 
 void HandOffBytes(const std::string& bytes, const std::string& extension, const PrinterSetting& setting) {
     const std::string path = TemporaryFile(extension);
-    WriteAll(path, bytes);
+    try {
+        WriteAll(path, bytes);
+    } catch (...) {
+        fs::remove(path);
+        throw;
+    }
     HandOffTemporary(path, setting);
 }
 

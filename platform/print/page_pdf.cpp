@@ -6,6 +6,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -109,16 +111,54 @@ void Draw(cairo_t* cr, const ImageItem& image) {
     cairo_restore(cr);
 }
 
-} // namespace
+// The PDF file, written through checked writes: the first failed write's errno is kept for the message.
+class PdfFile {
+public:
+    explicit PdfFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+        if (!file_) Fail();
+    }
+    ~PdfFile() {
+        if (file_) std::fclose(file_);
+    }
+    static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+        auto* self = static_cast<PdfFile*>(closure);
+        if (self->error_ == 0 && std::fwrite(data, 1, length, self->file_) != length) self->error_ = errno ? errno : EIO;
+        return self->error_ ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+    }
+    // Closes the file; a write that failed, now or before, removes what was written and raises.
+    void Close() {
+        const int closed = std::fclose(file_);
+        file_ = nullptr;
+        if (error_ == 0 && closed != 0) error_ = errno;
+        if (error_ != 0) {
+            std::remove(path_.c_str());
+            errno = error_;
+            Fail();
+        }
+    }
+    // Removes the file that a failure left unfinished.
+    void Discard() {
+        std::fclose(file_);
+        file_ = nullptr;
+        std::remove(path_.c_str());
+    }
 
-void WritePdf(const PageSet& pages, const std::string& path) {
-    if (pages.pages.empty()) throw rtl::Exception("There is no page to write to " + path);
+    const std::string& Path() const { return path_; }
+
+private:
+    [[noreturn]] void Fail() const {
+        const int code = errno;
+        throw rtl::EInOutError("Cannot write the PDF file " + path_ + ": " + std::strerror(code), code);
+    }
+    std::string path_;
+    FILE* file_;
+    int error_ = 0;
+};
+
+void DrawPages(const PageSet& pages, PdfFile& file) {
     const Page& first = pages.pages.front();
-    Surface surface(
-        cairo_pdf_surface_create(path.c_str(), first.width * kPointsPerUnit, first.height * kPointsPerUnit));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw rtl::EInOutError("Cannot write the PDF file " + path + ": " +
-                               cairo_status_to_string(cairo_surface_status(surface.get())));
+    Surface surface(cairo_pdf_surface_create_for_stream(&PdfFile::Write, &file, first.width * kPointsPerUnit,
+                                                        first.height * kPointsPerUnit));
     if (!pages.title.empty())
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, pages.title.c_str());
     Context cr(cairo_create(surface.get()));
@@ -133,9 +173,24 @@ void WritePdf(const PageSet& pages, const std::string& path) {
     }
     cr.reset();
     cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        throw rtl::EInOutError("Cannot write the PDF file " + path + ": " +
-                               cairo_status_to_string(cairo_surface_status(surface.get())));
+    // A failed write is the file's to report, with its reason.
+    const cairo_status_t status = cairo_surface_status(surface.get());
+    if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
+        throw rtl::EInOutError("Cannot write the PDF file " + file.Path() + ": " + cairo_status_to_string(status));
+}
+
+} // namespace
+
+void WritePdf(const PageSet& pages, const std::string& path) {
+    if (pages.pages.empty()) throw rtl::Exception("There is no page to write to " + path);
+    PdfFile file(path);
+    try {
+        DrawPages(pages, file);
+    } catch (...) {
+        file.Discard();
+        throw;
+    }
+    file.Close();
 }
 
 } // namespace print

@@ -6,6 +6,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/stdctrls.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -64,12 +66,19 @@ Answers ConsoleDriver::ParseAnswers(std::string_view text) {
         const size_t equals = line.rfind('=');
         if (equals == std::string::npos)
             throw rtl::Exception("Answers line " + std::to_string(number) + " has no \"=\": " + trimmed);
-        out.lines.push_back({rtl::Trim(line.substr(0, equals)), rtl::Trim(line.substr(equals + 1))});
+        // An empty text would be found in every question.
+        std::string substring = rtl::Trim(line.substr(0, equals));
+        if (substring.empty())
+            throw rtl::Exception("Answers line " + std::to_string(number) + " has no question text before \"=\": " +
+                                 trimmed);
+        out.lines.push_back({std::move(substring), rtl::Trim(line.substr(equals + 1)), number});
     }
     return out;
 }
 
 Answers ConsoleDriver::ReadAnswersFile(const std::string& path) {
+    if (std::filesystem::is_directory(path))
+        throw rtl::EInOutError("Cannot read the answers file " + path + ": it is a folder", EISDIR);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw rtl::EInOutError("Cannot read the answers file " + path);
     std::ostringstream text;
@@ -146,6 +155,10 @@ std::optional<std::string> ConsoleDriver::InputBox(const InputRequest& request) 
 std::optional<std::string> ConsoleDriver::FileDialog(const FileRequest& request) {
     const std::string text = !request.title.empty() ? request.title : request.save ? "Save" : "Open";
     const AnswerLine* line = Find(text);
+    // A button's name or nothing is no file name: a line meant for a box must not name the file.
+    if (line && (line->answer.empty() || ModalResultFromName(line->answer) != mrNone))
+        throw rtl::Exception("Answers line " + std::to_string(line->number) + " answers the file dialog \"" + text +
+                             "\" with \"" + line->answer + "\", which is not a file path");
     Print("file", text, line ? line->answer : "Cancel");
     if (!line) return std::nullopt;
     return line->answer;

@@ -26,6 +26,7 @@ std::string ConsoleText(std::string_view text);
 struct AnswerLine {
     std::string substring;
     std::string answer;
+    int number = 0; // the line's number in the answers file
 };
 
 struct Answers {
@@ -37,10 +38,10 @@ class ConsoleDriver : public Driver {
 public:
     ConsoleDriver(std::ostream& out, Answers answers, std::string previewFolder = ".");
     // Lines "text substring = answer" (split at the last " = " or "=") and screen steps "> STEP"; blank
-    // lines and lines starting with '#' are skipped; a line without "=" or a bad step raises Exception
-    // naming its number.
+    // lines and lines starting with '#' are skipped; a line without "=" or without text before it, or a bad
+    // step, raises Exception naming its number.
     static Answers ParseAnswers(std::string_view text);
-    // Reads and parses a UTF-8 answers file; one that cannot be read raises EInOutError naming it.
+    // Reads and parses a UTF-8 answers file; one that cannot be read, or a folder, raises EInOutError naming it.
     static Answers ReadAnswersFile(const std::string& path);
 
     // Where the steps' `show` prints the form (the driver's stream until set).

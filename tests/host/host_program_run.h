@@ -12,7 +12,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace hosttest {
 
@@ -40,6 +43,44 @@ inline std::string FileText(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// As RunHost, with each file the program writes limited to `bytes` and SIGXFSZ ignored, so that a write past
+// the limit fails as it does on a full disk (the limit set between the sizes that matter to the test).
+inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) {
+    const std::string command = std::string(VALMO_HOST_PROGRAM) + " " + arguments;
+    int ends[2];
+    if (pipe(ends) != 0) throw rtl::Exception("cannot run " + command);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[0]);
+        close(ends[1]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    ProgramRun run{-1, {}};
+    std::array<char, 512> buffer{};
+    for (ssize_t n; (n = read(ends[0], buffer.data(), buffer.size())) > 0;)
+        run.output.append(buffer.data(), static_cast<size_t>(n));
+    close(ends[0]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    return run;
+}
+
+// The command that runs the program as the unprivileged user nobody, to whom a root-owned file is read-only
+// (file modes do not stop root); empty where setpriv cannot do that here.
+inline std::string AsNobody() {
+    const std::string setpriv = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (std::system((setpriv + "true 2>/dev/null").c_str()) != 0) return {};
+    return setpriv + VALMO_HOST_PROGRAM;
 }
 
 class HostProgram : public testing::Test {

@@ -108,7 +108,7 @@ TEST_F(HostProgram, PayPrintsThePathOfTheFileOrExitsOneWhenThePaymentIsNotSent) 
     EXPECT_NE(refused.output.find("[information] Envio do arquivo cancelado !"), std::string::npos) << refused.output;
     const ProgramRun bad = RunHost("--db " + file + " pay cnab240 um");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.output, "[error] pay: the payment um is not a number (its SEQUENCIAL_PAGAMENTO)\n");
+    EXPECT_EQ(bad.output, "[error] pay: the payment um is not a payment number (its SEQUENCIAL_PAGAMENTO, digits only)\n");
 }
 
 TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJobIsAnError) {

@@ -82,11 +82,12 @@ void CallPackage(sqlite3_context* c, int argc, sqlite3_value** argv) {
 Connection::Connection(std::string userName, std::string sessionName)
     : userName_(rtl::UpperCase(userName)), sessionName_(std::move(sessionName)) {}
 
-std::unique_ptr<Connection> Connection::Open(const std::string& file, std::string userName, std::string sessionName) {
+std::unique_ptr<Connection> Connection::Open(const std::string& file, std::string userName, std::string sessionName,
+                                             bool readOnly) {
     std::unique_ptr<Connection> c(new Connection(std::move(userName), std::move(sessionName)));
     // A connection is used by one thread at a time: no per-call locking.
-    const int rc = sqlite3_open_v2(file.c_str(), &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(file.c_str(), &c->db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = c->db_ ? sqlite3_errmsg(c->db_) : sqlite3_errstr(rc);
         throw EDBEngineError(OracleText(12154, "TNS:could not resolve the connect identifier specified (" + file + ": " +
@@ -152,12 +153,32 @@ void Connection::Exec(const char* sql) {
     if (rc != SQLITE_OK) RaiseEngineError(rc);
 }
 
+bool Connection::ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+bool Connection::HasTable(const char* name) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &statement,
+                                nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) RaiseEngineError(rc);
+    return rc == SQLITE_ROW;
+}
+
 void Connection::EnsureSystemTables() {
+    // Looked for first, so that opening a database that has them (or cannot be written) writes nothing.
     // DUAL has exactly one row; sequences live in a table of their own.
-    Exec("CREATE TABLE IF NOT EXISTS \"DUAL\" (\"DUMMY\" VARCHAR2(1))");
-    Exec("INSERT INTO \"DUAL\" SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM \"DUAL\")");
-    Exec("CREATE TABLE IF NOT EXISTS \"$SEQUENCES\" (NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, "
-         "INCREMENT INTEGER NOT NULL)");
+    const bool dual = HasTable("DUAL");
+    const bool sequences = HasTable("$SEQUENCES");
+    if ((dual && sequences) || ReadOnly()) return;
+    if (!dual) {
+        Exec("CREATE TABLE \"DUAL\" (\"DUMMY\" VARCHAR2(1))");
+        Exec("INSERT INTO \"DUAL\" VALUES ('X')");
+    }
+    if (!sequences)
+        Exec("CREATE TABLE \"$SEQUENCES\" (NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, "
+             "INCREMENT INTEGER NOT NULL)");
 }
 
 uint64_t Connection::GlobalSchemaGeneration() { return schemaGeneration.load(); }
@@ -177,7 +198,14 @@ void Connection::StartTransaction() {
 void Connection::Commit() {
     if (!inTransaction_) DatabaseError("No transaction is active");
     inTransaction_ = false;
-    if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+    if (sqlite3_get_autocommit(db_)) return;
+    try {
+        Exec("COMMIT");
+    } catch (...) {
+        // A commit that failed (a full disk) leaves nothing pending.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Connection::Rollback() {

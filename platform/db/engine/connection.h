@@ -66,8 +66,10 @@ using BindLookup = std::function<bool(std::string_view name, SqlValue& value)>;
 class Connection {
 public:
     // Opens (creating when missing) the database file; ":memory:" is a private database of its own.
-    // Raises EDBEngineError when the file cannot be opened.
-    static std::unique_ptr<Connection> Open(const std::string& file, std::string userName, std::string sessionName);
+    // `readOnly` opens a file that exists for reading only. Opening writes only the system tables (DUAL,
+    // sequences) that a writable database lacks. Raises EDBEngineError when the file cannot be opened.
+    static std::unique_ptr<Connection> Open(const std::string& file, std::string userName, std::string sessionName,
+                                            bool readOnly = false);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -78,6 +80,8 @@ public:
     static uint64_t Closings();
 
     const std::string& SessionName() const { return sessionName_; }
+    // True when the database cannot be written: opened read-only, or a file the process may not write.
+    bool ReadOnly() const;
     // The database user (upper-case), which USER returns.
     const std::string& UserName() const { return userName_; }
     void SetUserName(std::string userName);
@@ -130,6 +134,7 @@ private:
     static uint64_t GlobalSchemaGeneration();
     void Exec(const char* sql);
     void EnsureSystemTables();
+    bool HasTable(const char* name);
     std::shared_ptr<PlanNode> Plan(std::string_view sql, bool& cacheable);
     int64_t Run(PlanNode& node, const BindLookup& binds, ResultSet* result);
     int64_t RunStatement(PlanNode& node, const BindLookup& binds, ResultSet* result);

@@ -34,7 +34,9 @@ void Connection::RaiseEngineError(int code) {
         pendingException_ = nullptr;
         std::rethrow_exception(e);
     }
-    const std::string message = sqlite3_errmsg(db_);
+    // The connection's message is the error's only while nothing (a reset, a rollback) has replaced it.
+    const bool current = (sqlite3_extended_errcode(db_) & 0xff) == (code & 0xff);
+    const std::string message = current ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     std::string rest;
     int oracle = 0;
     std::string text;

@@ -118,6 +118,18 @@ TEST(ConsoleDriver, APersonAtTheConsoleAnswersTheQuestions) {
                   "[information] Arquivo gerado !\n");
 }
 
+// Each answers text, parsed, raises its message.
+template <size_t N> void ExpectParseErrors(const std::pair<const char*, const char*> (&cases)[N]) {
+    for (const auto& [text, message] : cases) {
+        try {
+            ui::ConsoleDriver::ParseAnswers(text);
+            ADD_FAILURE() << text;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    }
+}
+
 TEST(ConsoleDriver, ScreenStepsAreReadInOrderAndBadOnesNameTheirLine) {
     const ui::Answers answers = ui::ConsoleDriver::ParseAnswers("> set Edit1 a = b\nDeseja = Yes\n\n  > show\n");
     ASSERT_EQ(answers.steps.size(), 2u);
@@ -132,28 +144,45 @@ TEST(ConsoleDriver, ScreenStepsAreReadInOrderAndBadOnesNameTheirLine) {
         {"> click", "Answers line 1: click needs a component name"},
         {"> press Edit1 Ctrl+Nada", "Answers line 1: unknown shortcut Ctrl+Nada"},
     };
-    for (const auto& [text, message] : bad) {
+    ExpectParseErrors(bad);
+}
+
+// An empty question text would answer every question, the file dialog's too.
+TEST(ConsoleDriver, AnswersFileErrorsNameTheProblem) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"ok = Yes\nno equals sign\n", "Answers line 2 has no \"=\": no equals sign"},
+        {"ok = Yes\n\n=Yes\n", "Answers line 3 has no question text before \"=\": =Yes"},
+        {"  = /tmp/x\n", "Answers line 1 has no question text before \"=\": = /tmp/x"},
+    };
+    ExpectParseErrors(bad);
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"/nonexistent/answers.txt", "Cannot read the answers file /nonexistent/answers.txt"},
+        {"/tmp", "Cannot read the answers file /tmp: it is a folder"},
+    };
+    for (const auto& [path, message] : unreadable) {
         try {
-            ui::ConsoleDriver::ParseAnswers(text);
-            ADD_FAILURE() << text;
-        } catch (const rtl::Exception& e) {
+            ui::ConsoleDriver::ReadAnswersFile(path);
+            ADD_FAILURE() << path;
+        } catch (const rtl::EInOutError& e) {
             EXPECT_EQ(e.Message(), message);
         }
     }
 }
 
-TEST(ConsoleDriver, AnswersFileErrorsNameTheProblem) {
-    try {
-        ui::ConsoleDriver::ParseAnswers("ok = Yes\nno equals sign\n");
-        FAIL();
-    } catch (const rtl::Exception& e) {
-        EXPECT_EQ(e.Message(), "Answers line 2 has no \"=\": no equals sign");
-    }
-    try {
-        ui::ConsoleDriver::ReadAnswersFile("/nonexistent/answers.txt");
-        FAIL();
-    } catch (const rtl::EInOutError& e) {
-        EXPECT_EQ(e.Message(), "Cannot read the answers file /nonexistent/answers.txt");
+// A line meant for a box that also matches a file dialog's title must not become the file's name.
+TEST(ConsoleDriver, AFileDialogTakesOnlyAPath) {
+    for (const char* answer : {"Yes", "cancelar", ""}) {
+        Console console(std::string("# boxes\nArquivo = ") + answer + "\n");
+        ui::TSaveDialog save(nullptr);
+        save.Title = "Arquivo de remessa";
+        try {
+            save.Execute();
+            ADD_FAILURE() << answer;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), std::string("Answers line 2 answers the file dialog \"Arquivo de remessa\" with \"") +
+                                       answer + "\", which is not a file path");
+        }
+        EXPECT_TRUE(save.FileName.empty());
     }
 }
 

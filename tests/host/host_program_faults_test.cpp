@@ -1,0 +1,262 @@
+// The host program under faults and odd input: a full disk (a size limit on the files it writes), a
+// read-only database, files that are no ERP database, a FIFO, odd answers and command lines. After each
+// failure the database and the folders hold nothing half done.
+#include "host/demo_data.h"
+#include "host_program_run.h"
+
+#include "platform/db/query.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using hosttest::HostProgram;
+using hosttest::ProgramRun;
+using hosttest::RunHost;
+using hosttest::RunHostOnFullDisk;
+
+namespace fs = std::filesystem;
+
+// Larger than the remessa file and the journal of a pay job; smaller than the demo database, so that the
+// commit is what fails.
+constexpr rlim_t kFullDisk = 96 * 1024;
+
+std::string Query(const std::string& file, const std::string& sql) {
+    db::TDatabase database(nullptr);
+    host::OpenHostDatabase(database, file);
+    db::TQuery q(nullptr);
+    q.SetDatabase(&database);
+    q.SQL().SetText(sql);
+    q.Open();
+    std::string rows;
+    for (; !q.Eof(); q.Next())
+        for (int i = 0; i < q.Fields().Count(); ++i)
+            rows += q.Fields()[i].AsString() + (i + 1 < q.Fields().Count() ? "\t" : "\n");
+    return rows;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The tables of a SQLite file, read without the project's layers (which would add theirs).
+std::vector<std::string> SqliteTables(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &statement,
+                       nullptr);
+    std::vector<std::string> tables;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return tables;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The command that runs the program with a tmpfs of the size mounted on the folder, in a mount namespace of
+// its own, then prints "left on the disk: " and what the tmpfs still holds; empty where mounting is not
+// allowed.
+std::string OnSmallDisk(const fs::path& disk, const std::string& size) {
+    fs::create_directory(disk);
+    const std::string mount = "mount -t tmpfs -o size=" + size + " tmpfs " + disk.string();
+    if (std::system(("unshare -m sh -c '" + mount + "' 2>/dev/null").c_str()) != 0) return {};
+    return "unshare -m sh -c '" + mount +
+           " && { " VALMO_HOST_PROGRAM " \"$@\"; s=$?; echo \"left on the disk: $(ls -A " + disk.string() +
+           ")\"; exit $s; }' sh";
+}
+
+constexpr const char* kPaymentState =
+    "SELECT SITUACAO, NVL(NOME_ARQUIVO, '-') FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2";
+
+// Guards the mend: the commit that fails after the writer wrote and checked its file takes the file away,
+// so the retry writes it afresh instead of stopping at "file already exists".
+TEST_F(HostProgram, PayRemovesTheFileItWroteWhenTheCommitFails) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const fs::path remessa = folder / "remessa";
+    const std::string before = Query(file, kPaymentState);
+    const std::string pay = "--db " + file + " pay cnab240 2 --dir " + remessa.string();
+    const ProgramRun full = RunHostOnFullDisk(pay, kFullDisk);
+    EXPECT_EQ(full.status, 2) << full.output;
+    EXPECT_NE(full.output.find(".REM gerado !\n[error] disk I/O error\n"), std::string::npos) << full.output;
+    EXPECT_EQ(Query(file, kPaymentState), before);
+    EXPECT_TRUE(fs::is_empty(remessa)) << Names(remessa).front();
+    const ProgramRun retry = RunHost(pay);
+    EXPECT_EQ(retry.status, 0) << retry.output;
+    EXPECT_EQ(Names(remessa).size(), 1u);
+    EXPECT_NE(Query(file, kPaymentState), before);
+}
+
+// Guards the mend: init builds under a name of its own and leaves no half-made database, and reports the
+// engine's own error (a write past the size limit is SQLite's "disk I/O error"), not "not an error".
+TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
+    const ProgramRun full = RunHostOnFullDisk("--db " + file + " init", kFullDisk);
+    EXPECT_EQ(full.status, 2) << full.output;
+    EXPECT_EQ(full.output, "[error] disk I/O error\n");
+    EXPECT_TRUE(fs::is_empty(folder)) << Names(folder).front();
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    // A replacement that fails keeps the database that was there.
+    const std::string before = Contents(file);
+    EXPECT_EQ(RunHostOnFullDisk("--db " + file + " init --force", kFullDisk).status, 2);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"erp.db", "remessa"}));
+    // On a disk that is really full the engine says so.
+    const fs::path disk = folder / "disk";
+    const std::string small = OnSmallDisk(disk, "64k");
+    if (small.empty())
+        GTEST_SKIP() << "no tmpfs can be mounted here: init on a full disk is tried through the size limit only";
+    const ProgramRun tmpfs = RunHost("--db " + (disk / "erp.db").string() + " init", small);
+    EXPECT_EQ(tmpfs.status, 2) << tmpfs.output;
+    EXPECT_EQ(tmpfs.output, "[error] database or disk is full\nleft on the disk: \n");
+}
+
+// Guards the mends: the PDF's path is checked before the boletos are handed off and numbered, and every
+// write of the PDF is checked: a short write is an error naming the file, and no cut file is left.
+TEST_F(HostProgram, BoletosCheckThePdfBeforePrintingAndEveryWriteOfIt) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::string spool = (folder / "spool").string();
+    fs::create_directory(spool);
+    const std::string settings = Write("settings.ini", "VALMO_PRINTER_FOLDER=" + spool + "\n");
+    const std::string numbered = "SELECT COUNT(*) FROM VALMO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I'";
+    const std::string before = Query(file, numbered);
+    const std::string boletos = "--db " + file + " --settings " + settings + " boletos banco_do_brasil --pdf ";
+    const std::string missing = (folder / "no/such/dir/out.pdf").string();
+    struct Case {
+        std::string pdf;
+        std::string error;
+    };
+    const Case cases[] = {
+        {missing, "[error] Cannot write the PDF file " + missing + ": the folder " + (folder / "no/such/dir").string() +
+                      " does not exist\n"},
+        {spool, "[error] Cannot write the PDF file " + spool + ": it is a folder\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunHost(boletos + c.pdf);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_EQ(run.output, c.error);
+    }
+    EXPECT_TRUE(fs::is_empty(spool));
+    EXPECT_EQ(Query(file, numbered), before);
+    // The PDF on a disk of its own that is too small for it (the export commits its numbering itself, so
+    // the database's disk must not fill).
+    const fs::path disk = folder / "disk";
+    const std::string small = OnSmallDisk(disk, "8k");
+    if (small.empty()) GTEST_SKIP() << "no tmpfs can be mounted here: the PDF on a full disk is not tried";
+    const std::string pdf = (disk / "boletos.pdf").string();
+    const ProgramRun full = RunHost(boletos + pdf, small);
+    EXPECT_EQ(full.status, 2) << full.output;
+    EXPECT_NE(full.output.find("[error] Cannot write the PDF file " + pdf +
+                               ": No space left on device\nleft on the disk: \n"),
+              std::string::npos)
+        << full.output;
+    EXPECT_EQ(full.output.find("\npdf: "), std::string::npos) << full.output;
+}
+
+// Guards the mend: a file without the ERP schema is looked at, never written to.
+TEST_F(HostProgram, AFileWithoutTheErpSchemaIsLeftAsItWas) {
+    const std::string empty = Write("empty.db", "");
+    const std::string other = (folder / "other.db").string();
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(other.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE clientes (nome TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string otherBefore = Contents(other);
+    for (const std::string& db : {empty, other}) {
+        const ProgramRun run = RunHost("--db " + db + " return cnab240 " + db);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_EQ(run.output, "[error] The database file " + db +
+                                  " has no ERP schema; create it with valmo-host init (init --force replaces it)\n");
+    }
+    EXPECT_EQ(fs::file_size(empty), 0u);
+    EXPECT_EQ(Contents(other), otherBefore);
+    EXPECT_EQ(SqliteTables(other), std::vector<std::string>{"clientes"});
+}
+
+// Guards the mend: opening writes nothing, and a job on a database it may not write stops before its work
+// (the start-up's DBSync deletes the session rows) with an error that says so.
+TEST_F(HostProgram, AReadOnlyDatabaseStopsEveryJobBeforeItsWork) {
+    const std::string nobody = hosttest::AsNobody();
+    if (nobody.empty()) GTEST_SKIP() << "setpriv cannot run the program as nobody here";
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = Contents(file);
+    const std::string returns = std::string(VALMO_TEST_DATA) + "/host/payment_returns/returns/";
+    for (const std::string& job : {"return cnab240 " + Write("retorno.ret", "\r\n"), std::string("pay cnab240 2")}) {
+        const ProgramRun run = RunHost("--db " + file + " " + job, nobody);
+        EXPECT_EQ(run.status, 2) << job;
+        EXPECT_EQ(run.output, "[error] The database file " + file +
+                                  " is read-only; every job writes to it (its start-up deletes the session rows)\n")
+            << job;
+    }
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_TRUE(fs::is_empty(folder / "remessa"));
+}
+
+// Guards the mend: a FIFO that no process writes to is refused at once; one with a writer is still read.
+TEST_F(HostProgram, AReturnFileThatIsAFifoWithNoWriterIsRefused) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::string fifo = (folder / "retorno.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const ProgramRun run = RunHost("--db " + file + " return cnab240 " + fifo);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("\"" + fifo + "\": é um pipe (FIFO) sem processo que escreva nele"), std::string::npos)
+        << run.output;
+    const ProgramRun written =
+        RunHost("--db " + file + " return cnab240 " + fifo, "printf '\\r\\n' > " + fifo + " & " VALMO_HOST_PROGRAM);
+    EXPECT_EQ(written.output.find("sem processo que escreva"), std::string::npos) << written.output;
+}
+
+// Guards the mends: an answers line without question text, a folder as a file, and a payment number that
+// is not plain digits are refused before anything is done.
+TEST_F(HostProgram, OddAnswersSettingsAndPaymentNumbersAreRefusedNamingThem) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const fs::path remessa = folder / "remessa";
+    const std::string answers = Write("answers.txt", "# all\n=Yes\n");
+    const std::string here = "cd " + folder.string() + " && " VALMO_HOST_PROGRAM;
+    struct Case {
+        std::string args;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"--db " + file + " --answers " + answers + " pay cnab240 2",
+         "[error] Answers line 2 has no question text before \"=\": =Yes\n"},
+        {"--db " + file + " --answers " + remessa.string() + " pay cnab240 2",
+         "[error] Cannot read the answers file " + remessa.string() + ": it is a folder\n"},
+        {"--db " + file + " --settings " + remessa.string() + " pay cnab240 2",
+         "[error] Cannot read the settings file " + remessa.string() + ": it is a folder\n"},
+        {"--db " + file + " pay cnab240 1,0",
+         "[error] pay: the payment 1,0 is not a payment number (its SEQUENCIAL_PAGAMENTO, digits only)\n"},
+        {"--db " + file + " pay cnab240 +2",
+         "[error] pay: the payment +2 is not a payment number (its SEQUENCIAL_PAGAMENTO, digits only)\n"},
+    };
+    const std::string before = Query(file, kPaymentState);
+    for (const Case& c : cases) {
+        const ProgramRun run = RunHost(c.args, here);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_EQ(run.output, c.output) << c.args;
+    }
+    EXPECT_EQ(Query(file, kPaymentState), before);
+    EXPECT_TRUE(fs::is_empty(remessa));
+    EXPECT_FALSE(fs::exists(folder / "Yes"));
+}
+
+} // namespace
