@@ -125,9 +125,9 @@ TEST_F(CreditTabsTest, TheChequesTabResetsItsSearchAndLaysItOutByCriterion) {
                        "|" + (ativo && ativo->Name() == "ComboBox2" ? "ComboBox2" : ""));
     };
     // Credit 5 of the first account explained in part by a movement of the cheque 8001.
-    Exec("INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_MOVIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, "
-         "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
-         "VALOR_LIQUIDO) VALUES (8102, 8001, 80005, TO_DATE('10/12/2026', 'DD/MM/YYYY'), 200, 0, 0, 0, 0, 200)");
+    Exec("INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+         "DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+         "VALOR_LIQUIDO) VALUES (8001, 80005, TO_DATE('10/12/2026', 'DD/MM/YYYY'), 200, 0, 0, 0, 0, 200)");
     user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
     Run(true, true, true)
         .Do([](ui::TForm& form) { Pick(form, 5); })
@@ -166,9 +166,9 @@ TEST_F(CreditTabsTest, TheIdentificationDateFollowsTheSumOfTheThreeListsToTheCen
         const char* listas;               // titles / cheques / devolutions as listed
         bool identificado;
     };
-    const std::string cheque = "INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_MOVIMENTO_CHEQUE, "
+    const std::string cheque = "INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE ("
                                "SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, "
-                               "ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) VALUES (8102, 8001, 80005, "
+                               "ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) VALUES (8001, 80005, "
                                "TO_DATE('10/12/2026', 'DD/MM/YYYY'), ";
     const Case cases[] = {
         {{"INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
@@ -178,7 +178,7 @@ TEST_F(CreditTabsTest, TheIdentificationDateFollowsTheSumOfTheThreeListsToTheCen
          "004514-1|280,00 / 000457|200,00 / DV100198|300,00",
          true},
         // One item removed: the date is cleared.
-        {{"DELETE FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_MOVIMENTO_CHEQUE = 8102"},
+        {{"DELETE FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 8001 AND SEQUENCIAL_MOVIMENTO_BANCARIO = 80005"},
          "004514-1|280,00 /  / DV100198|300,00",
          false},
         // A sum short only beyond the second decimal prints as the value and counts as equal.
