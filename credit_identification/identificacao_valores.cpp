@@ -165,6 +165,13 @@ void TF_Identificacao_Valores::DBEdit11KeyDown(rtl::TComponent* sender, uint16_t
 
 void TF_Identificacao_Valores::DBEdit1Exit(rtl::TComponent*) { Atualiza_Valor(); }
 
+void TF_Identificacao_Valores::ValoresDigitaveis(bool digitaveis) {
+    for (ui::TDBEdit* edit : {DBEdit1, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10}) {
+        edit->ReadOnly = !digitaveis;
+        edit->Color = digitaveis ? ui::clWindow : ui::clBtnFace;
+    }
+}
+
 void TF_Identificacao_Valores::B_SairClick(rtl::TComponent* sender) {
     ExecutaOnExit();
     Atualiza_Valor();

@@ -69,6 +69,8 @@ public:
     void DBEdit11KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
     // Leaving an amount recomputes.
     void DBEdit1Exit(rtl::TComponent* sender);
+    // The six value edits writable with the window colour, or read-only with the button face.
+    void ValoresDigitaveis(bool digitaveis);
     // Leaves the focused control, recomputes and closes.
     void B_SairClick(rtl::TComponent* sender);
 

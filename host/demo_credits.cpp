@@ -146,14 +146,14 @@ const DemoRow kDemoCredits[] = {
     {kParametros, "1, 501, 504, 502, 502, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1"},
     // Pre-dated cheques: one settled by credit 4, one open and due on 01/12, one in dollars, one of the
     // second company.
-    {kChequePre, "8001, 1, 303, 'CHP', '000457', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000, "
+    {kChequePre, "8001, 1, 303, 'CHP', 457, TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000, "
                  "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1, 1, '3064', '44120-3', '00190457', 1, "
                  "TO_DATE('15/12/2026', 'DD/MM/YYYY')"},
-    {kChequePre, "8002, 1, 301, 'CHP', '000611', TO_DATE('01/12/2026', 'DD/MM/YYYY'), 600, "
+    {kChequePre, "8002, 1, 301, 'CHP', 611, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 600, "
                  "TO_DATE('01/12/2026', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '34190611', 1, NULL"},
-    {kChequePre, "8003, 1, 303, 'CHP', '000612', TO_DATE('01/12/2026', 'DD/MM/YYYY'), 100, "
+    {kChequePre, "8003, 1, 303, 'CHP', 612, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 100, "
                  "TO_DATE('01/12/2026', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '34190612', 2, NULL"},
-    {kChequePre, "8004, 2, 302, 'CHP', '000613', TO_DATE('01/12/2026', 'DD/MM/YYYY'), 100, "
+    {kChequePre, "8004, 2, 302, 'CHP', 613, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 100, "
                  "TO_DATE('01/12/2026', 'DD/MM/YYYY'), 2, 104, '0432', '10001-1', '10490613', 1, NULL"},
     // The credits' bank movements, then the devolution's own.
     {kMovimentoBancario, "80001, 31, 'DEP', '100201', 1500, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 10, 'M', 1"},

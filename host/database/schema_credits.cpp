@@ -150,7 +150,7 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_EMPRESA         NUMBER(5) NOT NULL,
                CODIGO_CLIENTE         NUMBER(10),
                CODIGO_ESPECIE         VARCHAR2(3),
-               NUMERO_CHEQUE          VARCHAR2(10),
+               NUMERO_CHEQUE          NUMBER(10)  ,
                DATA_VENCIMENTO        DATE,
                VALOR                  NUMBER(15,2),
                VENCIMENTO             DATE,
