@@ -7,6 +7,7 @@
 #include "base/lookups/pesquisa_global2.h"
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_cheque.h"
+#include "credit_identification/identificacao_credito_detalhe_devolucao.h"
 #include "credit_identification/identificacao_credito_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
@@ -189,11 +190,14 @@ void TF_Identificacao_Credito_Detalhe::FormCreate(rtl::TComponent* sender) {
     F_Identificacao_Credito_Titulo->LigaDados(*ds_Titulo);
     F_Identificacao_Credito_Cheque = &ui::CreateForm<TF_Identificacao_Credito_Cheque>(*this);
     F_Identificacao_Credito_Cheque->LigaDados(*ds_Cheque);
+    F_Identificacao_Credito_Detalhe_Devolucao = &ui::CreateForm<TF_Identificacao_Credito_Detalhe_Devolucao>(*this);
+    F_Identificacao_Credito_Detalhe_Devolucao->LigaDados(*ds_DevolucaoCredito);
 }
 
 void TF_Identificacao_Credito_Detalhe::FormDestroy(rtl::TComponent*) {
     delete std::exchange(F_Identificacao_Credito_Titulo, nullptr);
     delete std::exchange(F_Identificacao_Credito_Cheque, nullptr);
+    delete std::exchange(F_Identificacao_Credito_Detalhe_Devolucao, nullptr);
     if (F_Identificacao_Credito_Detalhe == this) F_Identificacao_Credito_Detalhe = nullptr;
 }
 
@@ -400,6 +404,16 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_SituacaoAprovacao", &F::Q_SituacaoAprovacao);
     c.Field<F>("Q_InstrucaoCobranca", &F::Q_InstrucaoCobranca);
     c.Field<F>("Q_Cheque", &F::Q_Cheque);
+    c.Field<F>("Upd_DevolucaoCredito", &F::Upd_DevolucaoCredito);
+    c.Field<F>("ds_DevolucaoCredito", &F::ds_DevolucaoCredito);
+    c.Field<F>("b_addDevolucao", &F::b_addDevolucao);
+    c.Field<F>("b_delDevolucao", &F::b_delDevolucao);
+    c.Method<F>("b_addDevolucaoClick", &F::b_addDevolucaoClick);
+    c.Method<F>("b_delDevolucaoClick", &F::b_delDevolucaoClick);
+    c.Method<F>("AdicionaDevolucao1Click", &F::AdicionaDevolucao1Click);
+    c.Method<F>("ExcluiDevolucao1Click", &F::ExcluiDevolucao1Click);
+    c.Method<F>("Q_DevolucaoCreditoAfterInsert", &F::Q_DevolucaoCreditoAfterInsert);
+    c.Method<F>("Q_DevolucaoCreditoBeforePost", &F::Q_DevolucaoCreditoBeforePost);
     c.Field<F>("Upd_Cheque_Aberto", &F::Upd_Cheque_Aberto);
     c.Field<F>("Q_PesquisaCheque", &F::Q_PesquisaCheque);
     c.Field<F>("Q_Cheque_Selecionado", &F::Q_Cheque_Selecionado);

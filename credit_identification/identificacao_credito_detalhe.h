@@ -3,7 +3,8 @@
 // date, the first identification's customer, the credit's type with its customer and type-change date, the
 // header lock and lookups, the tabs with their identification dates, search controls and lists, the titles
 // tab's search, valuation, additions, consultation and undo (identificacao_credito_titulos.cpp), the cheques
-// tab's (identificacao_credito_cheques.cpp), the title and cheque value dialogs it owns, and the refusal to leave a credit whose identified total exceeds it.
+// tab's (identificacao_credito_cheques.cpp), the devolutions tab's (identificacao_credito_devolucoes.cpp),
+// the title, cheque and devolution dialogs it owns, and the refusal to leave a credit whose identified total exceeds it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"
@@ -103,6 +104,10 @@ public:
     ui::TSpeedButton* b_ModificaCh = nullptr;
     ui::TSpeedButton* b_ExcluiCh = nullptr;
     db::TQuery* Q_DevolucaoCredito = nullptr; // the devolutions of the credit
+    db::TUpdateSQL* Upd_DevolucaoCredito = nullptr;
+    db::TDataSource* ds_DevolucaoCredito = nullptr;
+    ui::TSpeedButton* b_addDevolucao = nullptr;
+    ui::TSpeedButton* b_delDevolucao = nullptr;
 
     // The identified total of the last recount.
     double ValorTotal = 0;
@@ -229,6 +234,19 @@ public:
     // The quick cheque addition's commit hook: links the found cheque and the credit's movement to the
     // current credit after a save.
     static void InsereCreditoIdentificadoChequeRapido(bool exclusao);
+
+    // The devolutions tab (identificacao_credito_devolucoes.cpp). Adds a devolution through its dialog after
+    // the header is saved, then recounts the totals and the identification date.
+    void b_addDevolucaoClick(rtl::TComponent* sender);
+    // Removes the current devolution's link (its movement stays) after confirmation, then recounts.
+    void b_delDevolucaoClick(rtl::TComponent* sender);
+    // The pop-up's Adiciona and Exclui click their buttons when those are enabled.
+    void AdicionaDevolucao1Click(rtl::TComponent* sender);
+    void ExcluiDevolucao1Click(rtl::TComponent* sender);
+    // A new devolution's keys, credit and the credit's account.
+    void Q_DevolucaoCreditoAfterInsert(db::TDataSet* dataSet);
+    // The dialog's checks, then the over-identification.
+    void Q_DevolucaoCreditoBeforePost(db::TDataSet* dataSet);
 
     // The type of the credit: the customer only for a type other than "Indefinido"; the type-change date,
     // proposed as the server's date and time, only while the type differs from the one it was created with.
