@@ -61,8 +61,8 @@ void TF_Identificacao_Credito_Detalhe::b_ChequeClick(rtl::TComponent*) {
         "   AND I.CODIGO_INDICE = C.CODIGO_INDICE\n"
         "   AND C.DATA_BAIXA IS NULL\n"
         "   AND C.CODIGO_EMPRESA_LOCAL = " +
-        rtl::FormatFloat("0", EmpresaDaIdentificacao()) + "\n   AND C.CODIGO_INDICE = " +
-        rtl::FormatFloat("0", Numero(credito.FieldByName("CODIGO_INDICE")));
+        rtl::FormatFloat("0", EmpresaDaIdentificacao()) +
+        "\n   AND C.CODIGO_INDICE = " + rtl::FormatFloat("0", Numero(credito.FieldByName("CODIGO_INDICE")));
     const rtl::Variant chave = frame::F_PesquisaGlobal2->Open(sql, 1, 2, 1, base::pgWordSearch);
     const auto campo = [&chave](const char* coluna) {
         const rtl::Variant valor = base::BuscaCampo("VALMO_FIN.CHEQUE_PRE", coluna, "SEQUENCIAL_CHEQUE_PRE", "", chave);
@@ -115,8 +115,8 @@ void TF_Identificacao_Credito_Detalhe::PesquisaCheque() {
     pesquisa.Open();
     const bool achou = !pesquisa.Eof();
     ChequeEncontrado = achou ? pesquisa.FieldByName("CHAVE").AsFloat() : 0;
-    const bool outraMoeda = achou && Inteiro(pesquisa.FieldByName("CODIGO_INDICE")) !=
-                                         Inteiro(MainTable->FieldByName("CODIGO_INDICE"));
+    const bool outraMoeda =
+        achou && Inteiro(pesquisa.FieldByName("CODIGO_INDICE")) != Inteiro(MainTable->FieldByName("CODIGO_INDICE"));
     pesquisa.Close();
     if (achou && !outraMoeda) return;
     ui::MessageDlg(outraMoeda ? kMoedaDiferente : "Cheque Inexistente nesta empresa!", ui::TMsgDlgType::mtError,
@@ -137,10 +137,9 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterInsert(db::TDataSet*) {
     db::TQuery& selecionado = *Q_Cheque_Selecionado;
     try {
         // 1. Whether the credit's settlement type charges interest; a missing value fails the conversion.
-        const int juroCalculado =
-            base::BuscaCampo("VALMO_FIN.TIPO_BAIXA", "CALCULAR_JURO", "CODIGO_TIPO_BAIXA", "",
-                             credito.FieldByName("CODIGO_TIPO_BAIXA").Value())
-                .AsInteger();
+        const int juroCalculado = base::BuscaCampo("VALMO_FIN.TIPO_BAIXA", "CALCULAR_JURO", "CODIGO_TIPO_BAIXA", "",
+                                                   credito.FieldByName("CODIGO_TIPO_BAIXA").Value())
+                                      .AsInteger();
         // 2. The company's receipt rules.
         db::TQuery& parametros = *Q_Parametros;
         parametros.Close();

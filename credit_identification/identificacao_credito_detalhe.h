@@ -4,7 +4,8 @@
 // header lock and lookups, the tabs with their identification dates, search controls and lists, the titles
 // tab's search, valuation, additions, consultation and undo (identificacao_credito_titulos.cpp), the cheques
 // tab's (identificacao_credito_cheques.cpp), the devolutions tab's (identificacao_credito_devolucoes.cpp),
-// the title, cheque and devolution dialogs it owns, and the refusal to leave a credit whose identified total exceeds it.
+// the title, cheque and devolution dialogs it owns, and the refusal to leave a credit whose identified total exceeds
+// it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"
@@ -92,7 +93,7 @@ public:
     db::TQuery* Q_ClienteTituloPesquisado = nullptr;
     db::TQuery* Q_ExcluiIdentificacao = nullptr;
     db::TQuery* Q_InstrucaoRetirada = nullptr;
-    db::TQuery* Q_Cheque = nullptr;           // the cheque movements of the credit's bank movement
+    db::TQuery* Q_Cheque = nullptr; // the cheque movements of the credit's bank movement
     db::TUpdateSQL* Upd_Cheque_Aberto = nullptr;
     db::TQuery* Q_PesquisaCheque = nullptr;
     db::TQuery* Q_Cheque_Selecionado = nullptr;

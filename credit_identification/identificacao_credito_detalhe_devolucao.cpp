@@ -32,22 +32,15 @@ void InsereCreditoIdentificadoDevolucao(bool exclusao) {
     if (!exclusao) {
         db::TQuery& devolucao = *dialogo.MainTable;
         db::TQuery& link = *dialogo.Q_CreditoIdentificadoDevolucao;
-        for (const char* campo : {"ID_CREDITO_IDENTIFICADO_DEV", "ID_CREDITO_INDEFINIDO",
-                                  "SEQUENCIAL_MOVIMENTO_BANCARIO", "NOMINAL"})
+        for (const char* campo :
+             {"ID_CREDITO_IDENTIFICADO_DEV", "ID_CREDITO_INDEFINIDO", "SEQUENCIAL_MOVIMENTO_BANCARIO", "NOMINAL"})
             link.ParamByName(campo).SetValue(devolucao.FieldByName(campo).Value());
         link.ExecSQL();
     }
     F_Identificacao_Credito_Detalhe->HabilitaCabecalho();
 }
 
-void TF_Identificacao_Credito_Detalhe_Devolucao::LigaDados(db::TDataSource& fonte) {
-    for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* edit = dynamic_cast<ui::TDBEdit*>(Components(i)))
-            edit->SetDataSource(&fonte);
-        else if (auto* texto = dynamic_cast<ui::TDBText*>(Components(i)))
-            texto->SetDataSource(&fonte);
-    }
-}
+void TF_Identificacao_Credito_Detalhe_Devolucao::LigaDados(db::TDataSource& fonte) { LigaControlesDados(*this, fonte); }
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::FormShow(rtl::TComponent* sender) {
     OnCommit = InsereCreditoIdentificadoDevolucao;
@@ -112,10 +105,9 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::b_empenhoClick(rtl::TComponent*
                "                               and valmo_fis.pkg_conta_contabil.possui_filhos("
                "c.codigo_conta_contabil) = 0)\n";
     sql += " order by e.descricao";
-    const rtl::Variant escolhido =
-        frame::F_PesquisaGlobal->Pesquisa(sql, 1, true, [](db::TQuery& q) {
-            if (Unificado()) Empresa(q);
-        });
+    const rtl::Variant escolhido = frame::F_PesquisaGlobal->Pesquisa(sql, 1, true, [](db::TQuery& q) {
+        if (Unificado()) Empresa(q);
+    });
     if (escolhido.IsNull()) return;
     MainTable->FieldByName("CODIGO_EMPENHO").SetValue(escolhido);
     DBEdtEmpenhoExit(DBEdtEmpenho);
@@ -140,14 +132,14 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::DBEdtEmpenhoExit(rtl::TComponen
 }
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::b_ContaClick(rtl::TComponent*) {
-    const rtl::Variant escolhida =
-        frame::F_PesquisaGlobal->Pesquisa("select c.numero_conta \"Conta\", c.nome \"Nome\", c.codigo_agencia \"Agência\"\n"
-                                          "  from valmo_fin.conta_corrente c\n"
-                                          " where c.codigo_empresa = :codigo_empresa\n"
-                                          "   and c.ativa = 'S'\n"
-                                          "   and c.nome like :WordSearch\n"
-                                          " order by c.nome",
-                                          1, true, Empresa);
+    const rtl::Variant escolhida = frame::F_PesquisaGlobal->Pesquisa(
+        "select c.numero_conta \"Conta\", c.nome \"Nome\", c.codigo_agencia \"Agência\"\n"
+        "  from valmo_fin.conta_corrente c\n"
+        " where c.codigo_empresa = :codigo_empresa\n"
+        "   and c.ativa = 'S'\n"
+        "   and c.nome like :WordSearch\n"
+        " order by c.nome",
+        1, true, Empresa);
     if (escolhida.IsNull()) return;
     MainTable->FieldByName("NUMERO_CONTA").SetValue(escolhida);
     DBEdit3Exit(DBEdit3);
@@ -155,8 +147,13 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::b_ContaClick(rtl::TComponent*) 
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::DBEdit3Exit(rtl::TComponent*) {
     db::TQuery& devolucao = *MainTable;
-    const char* campos[] = {"SEQUENCIAL_CONTA_CORRENTE", "CODIGO_BANCO", "NOME_BANCO", "CODIGO_AGENCIA",
-                            "NOME_AGENCIA", "NUMERO_CONTA", "NOME_CONTA"};
+    const char* campos[] = {"SEQUENCIAL_CONTA_CORRENTE",
+                            "CODIGO_BANCO",
+                            "NOME_BANCO",
+                            "CODIGO_AGENCIA",
+                            "NOME_AGENCIA",
+                            "NUMERO_CONTA",
+                            "NOME_CONTA"};
     const std::string numero = rtl::Trim(devolucao.FieldByName("NUMERO_CONTA").AsString());
     if (numero.empty()) {
         for (const char* campo : campos)
@@ -217,8 +214,7 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::ValidaDevolucao() {
     const std::string tipo = existe ? especie.FieldByName("TIPO").AsString() : "";
     especie.Close();
     if (!existe) Recusa("Espécie inválida !");
-    if (tipo != "D")
-        Recusa("ATENÇÃO: Não é pemitido lançar crédito indefinido com espécie do tipo \"CRÉDITO\" !");
+    if (tipo != "D") Recusa("ATENÇÃO: Não é pemitido lançar crédito indefinido com espécie do tipo \"CRÉDITO\" !");
     if (devolucao.FieldByName("CODIGO_EMPENHO").IsNull())
         Recusa(Unificado() ? "É necessário informar a conta contábil !" : "É necessário informar o empenho !");
     db::TQuery& empenho = *Q_ValidaEmpenho;

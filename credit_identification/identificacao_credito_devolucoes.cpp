@@ -42,9 +42,9 @@ void TF_Identificacao_Credito_Detalhe::Q_DevolucaoCreditoAfterInsert(db::TDataSe
         devolucao.Cancel();
         throw;
     }
-    for (const char* campo : {"ID_CREDITO_INDEFINIDO", "SEQUENCIAL_CONTA_CORRENTE", "SEQUENCIAL_AGENCIA",
-                              "CODIGO_BANCO", "NOME_BANCO", "CODIGO_AGENCIA", "NOME_AGENCIA", "NUMERO_CONTA",
-                              "NOME_CONTA"})
+    for (const char* campo :
+         {"ID_CREDITO_INDEFINIDO", "SEQUENCIAL_CONTA_CORRENTE", "SEQUENCIAL_AGENCIA", "CODIGO_BANCO", "NOME_BANCO",
+          "CODIGO_AGENCIA", "NOME_AGENCIA", "NUMERO_CONTA", "NOME_CONTA"})
         devolucao.FieldByName(campo).SetValue(credito.FieldByName(campo).Value());
 }
 

@@ -98,6 +98,9 @@ private:
     void SaiConta(int par);
 };
 
+// Binds every data-aware edit and text of the form to the data source.
+void LigaControlesDados(rtl::TComponent& form, db::TDataSource& fonte);
+
 // The company chosen on the credit list (0 when none).
 double EmpresaDaIdentificacao();
 

@@ -13,8 +13,7 @@ namespace {
 constexpr const char* kIndice = "VALMO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA)";
 constexpr const char* kEspecieTitulo = "VALMO_FIN.ESPECIE_TITULO (CODIGO_ESPECIE, DESCRICAO)";
 constexpr const char* kEmpenho = "VALMO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO)";
-constexpr const char* kTipoBaixa =
-    "VALMO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, CALCULAR_JURO)";
+constexpr const char* kTipoBaixa = "VALMO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, CALCULAR_JURO)";
 constexpr const char* kEspecieMovimento = "VALMO_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO)";
 constexpr const char* kHistoricoBancario =
     "VALMO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
@@ -47,7 +46,8 @@ constexpr const char* kRecebimentoTitulo =
 constexpr const char* kCreditoIdentificado =
     "VALMO_FIN.CREDITO_IDENTIFICADO (ID_CREDITO_IDENTIFICADO, ID_CREDITO_INDEFINIDO, ID_RECEBIMENTO_TITULO)";
 constexpr const char* kMovimentoChequePre =
-    "VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
+    "VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, "
+    "ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
     "USUARIO, DATA_CRIACAO)";
 constexpr const char* kCreditoIdentificadoCheque =
     "VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (ID_CREDITO_IDENTIFICADO_CHEQUE, ID_CREDITO_INDEFINIDO, "
@@ -122,10 +122,12 @@ const DemoRow kDemoCredits[] = {
                      "'DD/MM/YYYY'), 1500, 'DM', NULL, NULL, 1, 1, TO_DATE('25/12/2026', 'DD/MM/YYYY'), 1, NULL, "
                      "NULL, 10"},
     // Titles of the second company: one approved with a cedente, one still awaiting approval.
-    {kTituloReceber, "6004, 2, 302, '004520-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
-                     "'DD/MM/YYYY'), 100, 'DM', 303, 'A', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
-    {kTituloReceber, "6005, 2, 302, '004521-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
-                     "'DD/MM/YYYY'), 50, 'DM', NULL, 'P', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
+    {kTituloReceber,
+     "6004, 2, 302, '004520-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
+     "'DD/MM/YYYY'), 100, 'DM', 303, 'A', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
+    {kTituloReceber,
+     "6005, 2, 302, '004521-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
+     "'DD/MM/YYYY'), 50, 'DM', NULL, 'P', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
     // The approved title was billed for the products of order 9101, shipped in a container of invoice 9301
     // of sales order 9401.
     {kRelacionamentoTitulo, "6004, 9101"},

@@ -54,9 +54,10 @@ protected:
         db::TQuery& q = Control<db::TQuery>(form, "Q_Cheque");
         std::string s;
         for (q.First(); !q.Eof(); q.Next())
-            s += q.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString() + "|" + q.FieldByName("VALOR_LIQUIDO").DisplayText() + " ";
-        return s + "total " + Control<db::TQuery>(form, "Q_Total_Cheque").FieldByName("VALOR_TOTAL").DisplayText() + " pendente " +
-               Control<ui::TLabel>(form, "lValorPendente").Caption();
+            s += q.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString() + "|" +
+                 q.FieldByName("VALOR_LIQUIDO").DisplayText() + " ";
+        return s + "total " + Control<db::TQuery>(form, "Q_Total_Cheque").FieldByName("VALOR_TOTAL").DisplayText() +
+               " pendente " + Control<ui::TLabel>(form, "lValorPendente").Caption();
     }
 };
 
@@ -111,10 +112,9 @@ TEST_F(ChequesTest, TheSettlementTypeAndTheInterestParameterValueALateCheque) {
     ASSERT_EQ(movimentos.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(movimentos[i], cases[i].movimento) << i;
-    EXPECT_EQ(abas, (std::vector<std::string>{"8002|602,80 total 602,80 pendente 897,20|",
-                                              "8002|602,80 total 602,80 pendente 897,20|",
-                                              "8002|600,00 total 600,00 pendente 900,00|",
-                                              "total 0,00 pendente 1.500,00|"}));
+    EXPECT_EQ(abas, (std::vector<std::string>{
+                        "8002|602,80 total 602,80 pendente 897,20|", "8002|602,80 total 602,80 pendente 897,20|",
+                        "8002|600,00 total 600,00 pendente 900,00|", "total 0,00 pendente 1.500,00|"}));
     EXPECT_EQ(erros, (std::vector<std::string>{"Could not convert variant of type (Null) into type (Int64)"}));
 }
 
@@ -233,8 +233,9 @@ TEST_F(ChequesTest, TheDetailedAdditionTheConsultationAndTheUndoDateTheCreditAnd
         .Click("b_ExcluiCh")
         .Answer(mrYes, "Deseja excluir registro?")
         .Do([this, &seen, anota](ui::TForm& form) {
-            seen.push_back(Rows(kLinks)[0] + " " + Rows("SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE "
-                                                        "SEQUENCIAL_MOVIMENTO_BANCARIO = 80005")[0] +
+            seen.push_back(Rows(kLinks)[0] + " " +
+                           Rows("SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE "
+                                "SEQUENCIAL_MOVIMENTO_BANCARIO = 80005")[0] +
                            (Control<ui::TControl>(form, "B_Sair").Enabled() ? " Sair" : ""));
             anota(form);
         })

@@ -178,7 +178,8 @@ TEST_F(CreditTabsTest, TheIdentificationDateFollowsTheSumOfTheThreeListsToTheCen
          "004514-1|280,00 / 457|200,00 / DV100198|300,00",
          true},
         // One item removed: the date is cleared.
-        {{"DELETE FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 8001 AND SEQUENCIAL_MOVIMENTO_BANCARIO = 80005"},
+        {{"DELETE FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 8001 AND "
+          "SEQUENCIAL_MOVIMENTO_BANCARIO = 80005"},
          "004514-1|280,00 /  / DV100198|300,00",
          false},
         // A sum short only beyond the second decimal prints as the value and counts as equal.

@@ -48,8 +48,8 @@ protected:
 
     static std::string Aba(ui::TForm& form) {
         return std::to_string(Control<db::TQuery>(form, "Q_DevolucaoCredito").RecordCount()) + " total " +
-               Control<db::TQuery>(form, "Q_Total_Devolucao").FieldByName("VALOR_TOTAL").DisplayText() +
-               " pendente " + Control<ui::TLabel>(form, "lValorPendente").Caption();
+               Control<db::TQuery>(form, "Q_Total_Devolucao").FieldByName("VALOR_TOTAL").DisplayText() + " pendente " +
+               Control<ui::TLabel>(form, "lValorPendente").Caption();
     }
 };
 
@@ -86,11 +86,13 @@ TEST_F(DevolutionsTest, ANewDevolutionIsCheckedInOrderAndARefusalWritesNothing) 
         const char* mensagem;
     };
     const Case cases[] = {
-        {"21", "7", "1500,01", "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o "
-                               "valor do crédito!"},
+        {"21", "7", "1500,01",
+         "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o "
+         "valor do crédito!"},
         {"21", "", "100", "É necessário informar o empenho !"},
-        {"10", "7", "100", "ATENÇÃO: Não é pemitido lançar uma Devolução de Crédito com Histórico Bancário do tipo "
-                           "\"CRÉDITO\" "},
+        {"10", "7", "100",
+         "ATENÇÃO: Não é pemitido lançar uma Devolução de Crédito com Histórico Bancário do tipo "
+         "\"CRÉDITO\" "},
     };
     std::vector<std::string> seen;
     OpenCredit();
