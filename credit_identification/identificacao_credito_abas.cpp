@@ -64,10 +64,6 @@ void TF_Identificacao_Credito_Detalhe::AbreCheques(double movimento) {
     Q_Cheque->Close();
     Q_Cheque->ParamByName("sequencial_movimento_bancario").SetAsFloat(movimento);
     Q_Cheque->Open();
-    FormataCampos(*Q_Cheque,
-                  {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMOS", "DESCONTOS", "VALOR", "VALOR_ABERTO",
-                   "VALOR_ABERTO_DIA", "VALOR_ATUALIZADO"},
-                  "##,###,###,##0.00");
 }
 
 void TF_Identificacao_Credito_Detalhe::ComboBox2Change(rtl::TComponent*) {

@@ -7,6 +7,7 @@
 #include "base/lookups/pesquisa_global2.h"
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_cheque.h"
+#include "credit_identification/identificacao_credito_detalhe_devolucao.h"
 #include "credit_identification/identificacao_credito_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
@@ -189,11 +190,14 @@ void TF_Identificacao_Credito_Detalhe::FormCreate(rtl::TComponent* sender) {
     F_Identificacao_Credito_Titulo->LigaDados(*ds_Titulo);
     F_Identificacao_Credito_Cheque = &ui::CreateForm<TF_Identificacao_Credito_Cheque>(*this);
     F_Identificacao_Credito_Cheque->LigaDados(*ds_Cheque);
+    F_Identificacao_Credito_Detalhe_Devolucao = &ui::CreateForm<TF_Identificacao_Credito_Detalhe_Devolucao>(*this);
+    F_Identificacao_Credito_Detalhe_Devolucao->LigaDados(*ds_DevolucaoCredito);
 }
 
 void TF_Identificacao_Credito_Detalhe::FormDestroy(rtl::TComponent*) {
     delete std::exchange(F_Identificacao_Credito_Titulo, nullptr);
     delete std::exchange(F_Identificacao_Credito_Cheque, nullptr);
+    delete std::exchange(F_Identificacao_Credito_Detalhe_Devolucao, nullptr);
     if (F_Identificacao_Credito_Detalhe == this) F_Identificacao_Credito_Detalhe = nullptr;
 }
 
@@ -400,6 +404,41 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_SituacaoAprovacao", &F::Q_SituacaoAprovacao);
     c.Field<F>("Q_InstrucaoCobranca", &F::Q_InstrucaoCobranca);
     c.Field<F>("Q_Cheque", &F::Q_Cheque);
+    c.Field<F>("Upd_DevolucaoCredito", &F::Upd_DevolucaoCredito);
+    c.Field<F>("ds_DevolucaoCredito", &F::ds_DevolucaoCredito);
+    c.Field<F>("b_addDevolucao", &F::b_addDevolucao);
+    c.Field<F>("b_delDevolucao", &F::b_delDevolucao);
+    c.Method<F>("b_addDevolucaoClick", &F::b_addDevolucaoClick);
+    c.Method<F>("b_delDevolucaoClick", &F::b_delDevolucaoClick);
+    c.Method<F>("AdicionaDevolucao1Click", &F::AdicionaDevolucao1Click);
+    c.Method<F>("ExcluiDevolucao1Click", &F::ExcluiDevolucao1Click);
+    c.Method<F>("Q_DevolucaoCreditoAfterInsert", &F::Q_DevolucaoCreditoAfterInsert);
+    c.Method<F>("Q_DevolucaoCreditoBeforePost", &F::Q_DevolucaoCreditoBeforePost);
+    c.Field<F>("Upd_Cheque_Aberto", &F::Upd_Cheque_Aberto);
+    c.Field<F>("Q_PesquisaCheque", &F::Q_PesquisaCheque);
+    c.Field<F>("Q_Cheque_Selecionado", &F::Q_Cheque_Selecionado);
+    c.Field<F>("Q_ChequeDados", &F::Q_ChequeDados);
+    c.Field<F>("Q_ExcluiCreditoCheque", &F::Q_ExcluiCreditoCheque);
+    c.Field<F>("b_Cheque", &F::b_Cheque);
+    c.Field<F>("b_baixarCh", &F::b_baixarCh);
+    c.Field<F>("b_baixardetalheCh", &F::b_baixardetalheCh);
+    c.Field<F>("b_ModificaCh", &F::b_ModificaCh);
+    c.Field<F>("b_ExcluiCh", &F::b_ExcluiCh);
+    c.Method<F>("b_ChequeClick", &F::b_ChequeClick);
+    c.Method<F>("ePesqChequeKeyDown", &F::ePesqChequeKeyDown);
+    c.Method<F>("ePesqChequeChange", &F::ePesqChequeChange);
+    c.Method<F>("b_baixarChClick", &F::b_baixarChClick);
+    c.Method<F>("b_baixardetalheChClick", &F::b_baixardetalheChClick);
+    c.Method<F>("b_ModificaChClick", &F::b_ModificaChClick);
+    c.Method<F>("gChequeDblClick", &F::gChequeDblClick);
+    c.Method<F>("b_excluiChClick", &F::b_excluiChClick);
+    c.Method<F>("Q_ChequeAfterInsert", &F::Q_ChequeAfterInsert);
+    c.Method<F>("Q_ChequeBeforePost", &F::Q_ChequeBeforePost);
+    c.Method<F>("Q_ChequeAfterPost", &F::Q_ChequeAfterPost);
+    c.Method<F>("Q_ChequeBeforeDelete", &F::Q_ChequeBeforeDelete);
+    c.Method<F>("Q_ChequeAfterDelete", &F::Q_ChequeAfterDelete);
+    c.Method<F>("Q_ChequeAfterOpen", &F::Q_ChequeAfterOpen);
+    c.Method<F>("Q_Total_ChequeAfterOpen", &F::Q_Total_ChequeAfterOpen);
     c.Field<F>("Q_DevolucaoCredito", &F::Q_DevolucaoCredito);
     c.Method<F>("DBEdit4Exit", &F::DBEdit4Exit);
     c.Method<F>("DbClienteExit", &F::DbClienteExit);

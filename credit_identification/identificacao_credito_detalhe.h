@@ -2,8 +2,10 @@
 // titles, cheques and devolutions with the pending value, the rule that stamps or clears the identification
 // date, the first identification's customer, the credit's type with its customer and type-change date, the
 // header lock and lookups, the tabs with their identification dates, search controls and lists, the titles
-// tab's search, valuation, additions, consultation and undo (identificacao_credito_titulos.cpp), the title
-// and cheque value dialogs it owns, and the refusal to leave a credit whose identified total exceeds it.
+// tab's search, valuation, additions, consultation and undo (identificacao_credito_titulos.cpp), the cheques
+// tab's (identificacao_credito_cheques.cpp), the devolutions tab's (identificacao_credito_devolucoes.cpp),
+// the title, cheque and devolution dialogs it owns, and the refusal to leave a credit whose identified total exceeds
+// it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"
@@ -91,8 +93,22 @@ public:
     db::TQuery* Q_ClienteTituloPesquisado = nullptr;
     db::TQuery* Q_ExcluiIdentificacao = nullptr;
     db::TQuery* Q_InstrucaoRetirada = nullptr;
-    db::TQuery* Q_Cheque = nullptr;           // the cheque movements of the credit's bank movement
+    db::TQuery* Q_Cheque = nullptr; // the cheque movements of the credit's bank movement
+    db::TUpdateSQL* Upd_Cheque_Aberto = nullptr;
+    db::TQuery* Q_PesquisaCheque = nullptr;
+    db::TQuery* Q_Cheque_Selecionado = nullptr;
+    db::TQuery* Q_ChequeDados = nullptr;
+    db::TQuery* Q_ExcluiCreditoCheque = nullptr;
+    ui::TSpeedButton* b_Cheque = nullptr;
+    ui::TSpeedButton* b_baixarCh = nullptr;
+    ui::TSpeedButton* b_baixardetalheCh = nullptr;
+    ui::TSpeedButton* b_ModificaCh = nullptr;
+    ui::TSpeedButton* b_ExcluiCh = nullptr;
     db::TQuery* Q_DevolucaoCredito = nullptr; // the devolutions of the credit
+    db::TUpdateSQL* Upd_DevolucaoCredito = nullptr;
+    db::TDataSource* ds_DevolucaoCredito = nullptr;
+    ui::TSpeedButton* b_addDevolucao = nullptr;
+    ui::TSpeedButton* b_delDevolucao = nullptr;
 
     // The identified total of the last recount.
     double ValorTotal = 0;
@@ -185,6 +201,54 @@ public:
     // The quick addition's commit hook: links the current receipt to the current credit after a save.
     static void InsereCreditoIdentificado(bool exclusao);
 
+    // The cheques tab (identificacao_credito_cheques.cpp). The lookup of the open cheques of the company in
+    // the credit's currency, valued at the credit's date; the chosen cheque goes to the search edits.
+    void b_ChequeClick(rtl::TComponent* sender);
+    // F3 opens the cheque lookup.
+    void ePesqChequeKeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
+    // The additions are enabled exactly while a cheque is searched.
+    void ePesqChequeChange(rtl::TComponent* sender);
+    // Finds the searched open cheque of the company into ChequeEncontrado; refuses (message, the search
+    // emptied, silent abort) a cheque in another currency than the account's, or none.
+    void PesquisaCheque();
+    // The quick addition: the searched cheque valued and its movement and link written in one transaction.
+    void b_baixarChClick(rtl::TComponent* sender);
+    // The detailed addition: the searched cheque valued in the value dialog, which writes it and its link.
+    void b_baixardetalheChClick(rtl::TComponent* sender);
+    // The value dialog on the current cheque movement, values read-only (only the accounts change).
+    void b_ModificaChClick(rtl::TComponent* sender);
+    void gChequeDblClick(rtl::TComponent* sender);
+    // Undoes the current cheque identification (its movement and link) after confirmation.
+    void b_excluiChClick(rtl::TComponent* sender);
+    // Values the found cheque into the new movement at the credit's date, with its interest when the
+    // settlement type charges it; a refusal discards the row.
+    void Q_ChequeAfterInsert(db::TDataSet* dataSet);
+    // The account checks, the cheque's texts again, the sums and the over-identification.
+    void Q_ChequeBeforePost(db::TDataSet* dataSet);
+    void Q_ChequeAfterPost(db::TDataSet* dataSet);
+    // Deletes the link of the movement being deleted.
+    void Q_ChequeBeforeDelete(db::TDataSet* dataSet);
+    void Q_ChequeAfterDelete(db::TDataSet* dataSet);
+    // The display formats of the cheque movements' amounts.
+    void Q_ChequeAfterOpen(db::TDataSet* dataSet);
+    void Q_Total_ChequeAfterOpen(db::TDataSet* dataSet);
+    // The quick cheque addition's commit hook: links the found cheque and the credit's movement to the
+    // current credit after a save.
+    static void InsereCreditoIdentificadoChequeRapido(bool exclusao);
+
+    // The devolutions tab (identificacao_credito_devolucoes.cpp). Adds a devolution through its dialog after
+    // the header is saved, then recounts the totals and the identification date.
+    void b_addDevolucaoClick(rtl::TComponent* sender);
+    // Removes the current devolution's link (its movement stays) after confirmation, then recounts.
+    void b_delDevolucaoClick(rtl::TComponent* sender);
+    // The pop-up's Adiciona and Exclui click their buttons when those are enabled.
+    void AdicionaDevolucao1Click(rtl::TComponent* sender);
+    void ExcluiDevolucao1Click(rtl::TComponent* sender);
+    // A new devolution's keys, credit and the credit's account.
+    void Q_DevolucaoCreditoAfterInsert(db::TDataSet* dataSet);
+    // The dialog's checks, then the over-identification.
+    void Q_DevolucaoCreditoBeforePost(db::TDataSet* dataSet);
+
     // The type of the credit: the customer only for a type other than "Indefinido"; the type-change date,
     // proposed as the server's date and time, only while the type differs from the one it was created with.
     void AdrockDBRadioGroup1Click(rtl::TComponent* sender);
@@ -230,6 +294,9 @@ private:
     void PropoeDatasIdentificacao();
     // The checks of the linked titles that the save and the exit run first.
     void ValidaClientes();
+    // The credit header saved, its bank movement loaded and the row back in edit mode, when it is being
+    // inserted or edited.
+    void SalvaCabecalho();
     // The credit header saved before an addition; "Erro! Não foi possível efetuar a baixa!" when it fails.
     void GravaCabecalho();
     // The approval state of the searched title; a refusal with the message when it is not approved.
@@ -241,7 +308,14 @@ private:
     // The titles, totals and identification date again.
     void AtualizaTitulos();
     // The account code of the row for its typed number; the refusal's message when it is not valid.
-    void ValidaConta(const char* numero, const char* codigo, const char* naoUltimoNivel, const char* inativa);
+    void ValidaConta(db::TQuery& linha, const char* numero, const char* codigo, const char* naoUltimoNivel,
+                     const char* inativa);
+    // The four account checks of a new or changed title or cheque movement.
+    void ValidaContas(db::TQuery& linha);
+    // The cheques, totals and identification date again.
+    void AtualizaCheques();
+    // A refusal inside the filling of a new cheque movement: the row discarded, the message, a silent abort.
+    [[noreturn]] void RecusaCheque(const char* mensagem, ui::TWinControl* corrigir = nullptr);
     // A refusal inside the filling of a new title: the row discarded, the message, a silent abort.
     [[noreturn]] void RecusaTitulo(const char* mensagem);
     // The receipt key of the title being added by the detailed addition.

@@ -2,6 +2,7 @@
 // the valuation of a new identified title, the account checks before its post, the quick and the detailed
 // addition, the consultation of an identified title and the undo of an identification.
 #include "credit_identification/identificacao_credito.h"
+#include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
 #include "credit_identification/identificacao_credito_titulo.h"
 #include "credit_identification/valoracao_titulo.h"
@@ -23,32 +24,13 @@ namespace {
 
 constexpr int kChave = 0, kNumeroTitulo = 1, kCodigoBarras = 2;
 
-void NadaAoGravar(bool) {}
-
-[[noreturn]] void Recusa(const char* texto, ui::TWinControl* corrigir = nullptr) {
-    ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
-    if (corrigir) corrigir->SetFocus();
-    rtl::Abort();
-}
-
 bool Ligada(db::TQuery& q, const char* campo) {
     const db::TField& f = q.FieldByName(campo);
     return !f.IsNull() && f.AsInteger() == 1;
 }
 
-double Numero(const db::TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
-
 // The search text as a title key, as the conversion of a number would read it.
 double ChavePesquisada(const std::string& texto) { return static_cast<double>(rtl::StrToInt64(rtl::Trim(texto))); }
-
-// The value edits of the title dialog writable with the window colour, or read-only with the button face.
-void ValoresDigitaveis(TF_Identificacao_Credito_Titulo& dialogo, bool digitaveis) {
-    for (ui::TDBEdit* edit :
-         {dialogo.DBEdit1, dialogo.DBEdit6, dialogo.DBEdit7, dialogo.DBEdit8, dialogo.DBEdit9, dialogo.DBEdit10}) {
-        edit->ReadOnly = !digitaveis;
-        edit->Color = digitaveis ? ui::clWindow : ui::clBtnFace;
-    }
-}
 
 // The lookup's columns from the open and approved titles of the inner query.
 constexpr const char* kColunasTitulo =
@@ -314,9 +296,8 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloAfterInsert(db::TDataSet*) {
     novoRecebimento_ = titulo.FieldByName("ID_RECEBIMENTO_TITULO").AsFloat();
 }
 
-void TF_Identificacao_Credito_Detalhe::ValidaConta(const char* numero, const char* codigo, const char* naoUltimoNivel,
-                                                   const char* inativa) {
-    db::TQuery& titulo = *Q_Titulo;
+void TF_Identificacao_Credito_Detalhe::ValidaConta(db::TQuery& titulo, const char* numero, const char* codigo,
+                                                   const char* naoUltimoNivel, const char* inativa) {
     const double conta = Numero(titulo.FieldByName(numero));
     if (conta == 0) {
         titulo.FieldByName(codigo).Clear();
@@ -339,17 +320,21 @@ void TF_Identificacao_Credito_Detalhe::ValidaConta(const char* numero, const cha
     valida.Close();
 }
 
+void TF_Identificacao_Credito_Detalhe::ValidaContas(db::TQuery& linha) {
+    Q_ValidaConta->ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao());
+    ValidaConta(linha, "CONTA_CA1", "CONTA_ACRESCIMO1", "A conta acréscimo 1 não é do último nível !",
+                "A conta acréscimo 1 não está ativa !");
+    ValidaConta(linha, "CONTA_CA2", "CONTA_ACRESCIMO2", "A conta acréscimo 2 não é do último nível !",
+                "A conta acréscimo 2 não está ativa !");
+    ValidaConta(linha, "CONTA_CD1", "CONTA_DESCONTO1", "A conta desconto 1 não é do último nível !",
+                "A conta desconto 1 não está ativa !");
+    ValidaConta(linha, "CONTA_CD2", "CONTA_DESCONTO2", "A conta desconto 2 não é do último nível !",
+                "A conta desconto 2 não está ativa !");
+}
+
 void TF_Identificacao_Credito_Detalhe::Q_TituloBeforePost(db::TDataSet*) {
     db::TQuery& titulo = *Q_Titulo;
-    Q_ValidaConta->ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao());
-    ValidaConta("CONTA_CA1", "CONTA_ACRESCIMO1", "A conta acréscimo 1 não é do último nível !",
-                "A conta acréscimo 1 não está ativa !");
-    ValidaConta("CONTA_CA2", "CONTA_ACRESCIMO2", "A conta acréscimo 2 não é do último nível !",
-                "A conta acréscimo 2 não está ativa !");
-    ValidaConta("CONTA_CD1", "CONTA_DESCONTO1", "A conta desconto 1 não é do último nível !",
-                "A conta desconto 1 não está ativa !");
-    ValidaConta("CONTA_CD2", "CONTA_DESCONTO2", "A conta desconto 2 não é do último nível !",
-                "A conta desconto 2 não está ativa !");
+    ValidaContas(titulo);
     titulo.FieldByName("ACRESCIMOS")
         .SetAsFloat(Numero(titulo.FieldByName("ACRESCIMO1")) + Numero(titulo.FieldByName("ACRESCIMO2")));
     titulo.FieldByName("DESCONTOS")
@@ -374,12 +359,16 @@ void TF_Identificacao_Credito_Detalhe::Q_TotalAfterOpen(db::TDataSet*) {
     Q_Total->FieldByName("VALOR_TOTAL").DisplayFormat = "##,###,##0.00";
 }
 
-void TF_Identificacao_Credito_Detalhe::GravaCabecalho() {
+void TF_Identificacao_Credito_Detalhe::SalvaCabecalho() {
     if (!Editando()) return;
+    Grava();
+    CarregaMovimentoBancario();
+    MainTable->Edit();
+}
+
+void TF_Identificacao_Credito_Detalhe::GravaCabecalho() {
     try {
-        Grava();
-        CarregaMovimentoBancario();
-        MainTable->Edit();
+        SalvaCabecalho();
     } catch (const std::exception&) {
         Recusa("Erro! Não foi possível efetuar a baixa!");
     }
@@ -461,7 +450,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixardetalheClick(rtl::TComponent*) {
     VerificaClienteTitulo("Atenção! Não é permitido informar títulos de clientes diferente do Cliente informado na "
                           "Identificação de Crédito ou que não pertençam a mesma rede!");
     TF_Identificacao_Credito_Titulo& dialogo = *F_Identificacao_Credito_Titulo;
-    ValoresDigitaveis(dialogo, true);
+    dialogo.ValoresDigitaveis(true);
     dialogo.Tag = 0;
     novoRecebimento_ = 0;
     dialogo.NovoRegistro(*Q_Titulo);
@@ -476,7 +465,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixardetalheClick(rtl::TComponent*) {
 void TF_Identificacao_Credito_Detalhe::b_modificaClick(rtl::TComponent*) {
     if (!Q_Titulo->Active() || Q_Titulo->IsEmpty()) return;
     TF_Identificacao_Credito_Titulo& dialogo = *F_Identificacao_Credito_Titulo;
-    ValoresDigitaveis(dialogo, false);
+    dialogo.ValoresDigitaveis(false);
     dialogo.Tag = 1;
     dialogo.AlteraRegistro(*Q_Titulo);
     AtualizaTotais(0);

@@ -38,14 +38,16 @@ std::array<TF_Identificacao_Valores::Par, 4> TF_Identificacao_Valores::Pares() c
             Par{DBEdit9, DBEdit13, b_cd1, DBText8}, Par{DBEdit10, DBEdit14, b_cd2, DBText9}};
 }
 
-void TF_Identificacao_Valores::LigaDados(db::TDataSource& fonte) {
-    for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* edit = dynamic_cast<ui::TDBEdit*>(Components(i)))
+void LigaControlesDados(rtl::TComponent& form, db::TDataSource& fonte) {
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        if (auto* edit = dynamic_cast<ui::TDBEdit*>(form.Components(i)))
             edit->SetDataSource(&fonte);
-        else if (auto* texto = dynamic_cast<ui::TDBText*>(Components(i)))
+        else if (auto* texto = dynamic_cast<ui::TDBText*>(form.Components(i)))
             texto->SetDataSource(&fonte);
     }
 }
+
+void TF_Identificacao_Valores::LigaDados(db::TDataSource& fonte) { LigaControlesDados(*this, fonte); }
 
 double TF_Identificacao_Valores::Valor(const char* campo) const {
     const db::TField& field = MainTable->FieldByName(campo);
@@ -164,6 +166,13 @@ void TF_Identificacao_Valores::DBEdit11KeyDown(rtl::TComponent* sender, uint16_t
 }
 
 void TF_Identificacao_Valores::DBEdit1Exit(rtl::TComponent*) { Atualiza_Valor(); }
+
+void TF_Identificacao_Valores::ValoresDigitaveis(bool digitaveis) {
+    for (ui::TDBEdit* edit : {DBEdit1, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10}) {
+        edit->ReadOnly = !digitaveis;
+        edit->Color = digitaveis ? ui::clWindow : ui::clBtnFace;
+    }
+}
 
 void TF_Identificacao_Valores::B_SairClick(rtl::TComponent* sender) {
     ExecutaOnExit();

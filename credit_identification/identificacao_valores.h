@@ -69,6 +69,8 @@ public:
     void DBEdit11KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
     // Leaving an amount recomputes.
     void DBEdit1Exit(rtl::TComponent* sender);
+    // The six value edits writable with the window colour, or read-only with the button face.
+    void ValoresDigitaveis(bool digitaveis);
     // Leaves the focused control, recomputes and closes.
     void B_SairClick(rtl::TComponent* sender);
 
@@ -95,6 +97,9 @@ private:
     void PesquisaConta(int par);
     void SaiConta(int par);
 };
+
+// Binds every data-aware edit and text of the form to the data source.
+void LigaControlesDados(rtl::TComponent& form, db::TDataSource& fonte);
 
 // The company chosen on the credit list (0 when none).
 double EmpresaDaIdentificacao();

@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* kIndice = "VALMO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA)";
 constexpr const char* kEspecieTitulo = "VALMO_FIN.ESPECIE_TITULO (CODIGO_ESPECIE, DESCRICAO)";
-constexpr const char* kEmpenho = "VALMO_FIN.EMPENHO (CODIGO_EMPENHO, DESCRICAO)";
-constexpr const char* kTipoBaixa = "VALMO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER)";
+constexpr const char* kEmpenho = "VALMO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO)";
+constexpr const char* kTipoBaixa = "VALMO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, CALCULAR_JURO)";
 constexpr const char* kEspecieMovimento = "VALMO_FIN.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO)";
 constexpr const char* kHistoricoBancario =
     "VALMO_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, "
@@ -30,7 +30,8 @@ constexpr const char* kTituloReceber =
     "CODIGO_BANCO, DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL, DESCONTO, DATA_DESCONTO, ABATIMENTO)";
 constexpr const char* kChequePre =
     "VALMO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_ESPECIE, NUMERO_CHEQUE, "
-    "DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL)";
+    "DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, "
+    "CODIGO_BARRA, CODIGO_INDICE, DATA_BAIXA)";
 constexpr const char* kMovimentoBancario =
     "VALMO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
     "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO, ORIGEM, CODIGO_EMPRESA)";
@@ -45,12 +46,12 @@ constexpr const char* kRecebimentoTitulo =
 constexpr const char* kCreditoIdentificado =
     "VALMO_FIN.CREDITO_IDENTIFICADO (ID_CREDITO_IDENTIFICADO, ID_CREDITO_INDEFINIDO, ID_RECEBIMENTO_TITULO)";
 constexpr const char* kMovimentoChequePre =
-    "VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_MOVIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, "
-    "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
+    "VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, "
+    "ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO, "
     "USUARIO, DATA_CRIACAO)";
 constexpr const char* kCreditoIdentificadoCheque =
     "VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (ID_CREDITO_IDENTIFICADO_CHEQUE, ID_CREDITO_INDEFINIDO, "
-    "SEQUENCIAL_MOVIMENTO_CHEQUE)";
+    "SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE)";
 constexpr const char* kCreditoIdentificadoDevolucao =
     "VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (ID_CREDITO_IDENTIFICADO_DEV, ID_CREDITO_INDEFINIDO, "
     "SEQUENCIAL_MOVIMENTO_BANCARIO)";
@@ -78,10 +79,14 @@ const DemoRow kDemoCredits[] = {
     {kIndice, "2, 'DOLAR COMERCIAL', 'US$'"},
     {kEspecieTitulo, "'DM', 'DUPLICATA MERCANTIL'"},
     {kEspecieTitulo, "'CHP', 'CHEQUE PRE-DATADO'"},
-    {kEmpenho, "7, 'DEVOLUCOES A CLIENTES'"},
-    {kTipoBaixa, "1, 'BAIXA NORMAL', 'B', 1"},
-    {kTipoBaixa, "2, 'DEPOSITO EM CONTA', 'B', 1"},
-    {kTipoBaixa, "3, 'COMPENSACAO DE PAGAMENTO', 'B', 0"},
+    // Commitments: one in use by the financial module, one no longer in use, one not visible to it.
+    {kEmpenho, "7, 'DEVOLUCOES A CLIENTES', 1, 1"},
+    {kEmpenho, "8, 'DEVOLUCOES ANTIGAS', 0, 1"},
+    {kEmpenho, "9, 'CUSTOS INDUSTRIAIS', 1, 0"},
+    // Settlement types: the normal one charges a late cheque's interest, the deposit does not.
+    {kTipoBaixa, "1, 'BAIXA NORMAL', 'B', 1, 1"},
+    {kTipoBaixa, "2, 'DEPOSITO EM CONTA', 'B', 1, 0"},
+    {kTipoBaixa, "3, 'COMPENSACAO DE PAGAMENTO', 'B', 0, NULL"},
     // Movement kinds: C credit, D debit.
     {kEspecieMovimento, "'DEP', 'DEPOSITO', 'C'"},
     {kEspecieMovimento, "'TED', 'TRANSFERENCIA ELETRONICA', 'C'"},
@@ -117,10 +122,12 @@ const DemoRow kDemoCredits[] = {
                      "'DD/MM/YYYY'), 1500, 'DM', NULL, NULL, 1, 1, TO_DATE('25/12/2026', 'DD/MM/YYYY'), 1, NULL, "
                      "NULL, 10"},
     // Titles of the second company: one approved with a cedente, one still awaiting approval.
-    {kTituloReceber, "6004, 2, 302, '004520-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
-                     "'DD/MM/YYYY'), 100, 'DM', 303, 'A', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
-    {kTituloReceber, "6005, 2, 302, '004521-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
-                     "'DD/MM/YYYY'), 50, 'DM', NULL, 'P', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
+    {kTituloReceber,
+     "6004, 2, 302, '004520-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
+     "'DD/MM/YYYY'), 100, 'DM', 303, 'A', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
+    {kTituloReceber,
+     "6005, 2, 302, '004521-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
+     "'DD/MM/YYYY'), 50, 'DM', NULL, 'P', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
     // The approved title was billed for the products of order 9101, shipped in a container of invoice 9301
     // of sales order 9401.
     {kRelacionamentoTitulo, "6004, 9101"},
@@ -139,8 +146,17 @@ const DemoRow kDemoCredits[] = {
     // The first company's receipts: fine and interest into addition 1, the early-payment discount into
     // discount 1, the abatement into discount 2; every account and value may be typed.
     {kParametros, "1, 501, 504, 502, 502, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1"},
-    {kChequePre, "8001, 1, 303, 'CHP', '000457', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000, "
-                 "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1"},
+    // Pre-dated cheques: one settled by credit 4, one open and due on 01/12, one in dollars, one of the
+    // second company.
+    {kChequePre, "8001, 1, 303, 'CHP', 457, TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000, "
+                 "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1, 1, '3064', '44120-3', '00190457', 1, "
+                 "TO_DATE('15/12/2026', 'DD/MM/YYYY')"},
+    {kChequePre, "8002, 1, 301, 'CHP', 611, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 600, "
+                 "TO_DATE('01/12/2026', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '34190611', 1, NULL"},
+    {kChequePre, "8003, 1, 303, 'CHP', 612, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 100, "
+                 "TO_DATE('01/12/2026', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '34190612', 2, NULL"},
+    {kChequePre, "8004, 2, 302, 'CHP', 613, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 100, "
+                 "TO_DATE('01/12/2026', 'DD/MM/YYYY'), 2, 104, '0432', '10001-1', '10490613', 1, NULL"},
     // The credits' bank movements, then the devolution's own.
     {kMovimentoBancario, "80001, 31, 'DEP', '100201', 1500, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 10, 'M', 1"},
     {kMovimentoBancario, "80002, 31, 'TED', '558812', 845.5, TO_DATE('14/12/2026', 'DD/MM/YYYY'), 11, 'B', 1"},
@@ -166,9 +182,9 @@ const DemoRow kDemoCredits[] = {
     {kRecebimentoTitulo, "7012, 6005, 80007, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 20, 0, 0, 0, 0, 20, "
                          "'VALMO', TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL, NULL, 1, 1"},
     {kCreditoIdentificado, "12, 6, 7012"},
-    {kMovimentoChequePre, "8101, 8001, 80004, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2000, 0, 0, 0, 0, 2000, "
+    {kMovimentoChequePre, "8001, 80004, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2000, 0, 0, 0, 0, 2000, "
                           "'VALMO', TO_DATE('15/12/2026', 'DD/MM/YYYY')"},
-    {kCreditoIdentificadoCheque, "1, 4, 8101"},
+    {kCreditoIdentificadoCheque, "1, 4, 80004, 8001"},
     {kCreditoIdentificadoDevolucao, "1, 5, 80006"},
 };
 

@@ -1,5 +1,5 @@
-// Objects of the credit identification: bank histories and movement kinds, title kinds, commitments,
-// settlement types, currency indexes, the customers with their addresses, receipts and pre-dated cheques, the
+// Objects of the credit identification: bank histories and movement kinds, title kinds, settlement types,
+// currency indexes, the customers with their addresses, receipts and pre-dated cheques, the
 // unidentified credits with their sequence and their links to receipts, cheques and devolutions, the view
 // of the permitted companies, the movement data a manual credit's bank movement is made from, the titles'
 // bank instructions, the currency quotes, the titles' receipt currencies, the
@@ -30,15 +30,12 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_ESPECIE  VARCHAR2(3) NOT NULL PRIMARY KEY,
                DESCRICAO       VARCHAR2(40)
              ))"}},
-        {"VALMO_FIN.EMPENHO", {R"(CREATE TABLE VALMO_FIN.EMPENHO (
-               CODIGO_EMPENHO  NUMBER(10) NOT NULL PRIMARY KEY,
-               DESCRICAO       VARCHAR2(60)
-             ))"}},
         {"VALMO_FIN.TIPO_BAIXA", {R"(CREATE TABLE VALMO_FIN.TIPO_BAIXA (
                CODIGO_TIPO_BAIXA  NUMBER(5) NOT NULL PRIMARY KEY,
                DESCRICAO          VARCHAR2(40),
                TIPO               VARCHAR2(1),
-               RECEBER            NUMBER(1)
+               RECEBER            NUMBER(1),
+               CALCULAR_JURO      NUMBER(1)
              ))"}},
         {"VALMO_FIN.INDICE", {R"(CREATE TABLE VALMO_FIN.INDICE (
                CODIGO_INDICE  NUMBER(5) NOT NULL PRIMARY KEY,
@@ -156,21 +153,31 @@ const std::vector<SchemaObject>& CreditObjects() {
                ID_CREDITO_INDEFINIDO    NUMBER(15) NOT NULL,
                ID_RECEBIMENTO_TITULO    NUMBER(15) NOT NULL
              ))"}},
+        // The pre-dated cheques received; DATA_BAIXA is set once a cheque is settled.
         {"VALMO_FIN.CHEQUE_PRE", {R"(CREATE TABLE VALMO_FIN.CHEQUE_PRE (
                SEQUENCIAL_CHEQUE_PRE  NUMBER(15) NOT NULL PRIMARY KEY,
                CODIGO_EMPRESA         NUMBER(5) NOT NULL,
                CODIGO_CLIENTE         NUMBER(10),
                CODIGO_ESPECIE         VARCHAR2(3),
-               NUMERO_CHEQUE          VARCHAR2(10),
+               NUMERO_CHEQUE          NUMBER(10)  ,
                DATA_VENCIMENTO        DATE,
                VALOR                  NUMBER(15,2),
                VENCIMENTO             DATE,
-               CODIGO_EMPRESA_LOCAL   NUMBER(5)
+               CODIGO_EMPRESA_LOCAL   NUMBER(5),
+               CODIGO_BANCO           NUMBER(3),
+               CODIGO_AGENCIA         VARCHAR2(5),
+               NUMERO_CONTA           VARCHAR2(15),
+               CODIGO_BARRA           VARCHAR2(60),
+               DATA_BAIXA             DATE,
+               CODIGO_INDICE          NUMBER(5),
+               VALOR_BAIXADO          NUMBER(15,2),
+               CODIGO_TIPO_BAIXA      NUMBER(5),
+               CODIGO_EMPENHO         NUMBER(10)
              ))"}},
+        // What settled a cheque: one movement a bank movement and cheque.
         {"VALMO_FIN.MOVIMENTO_CHEQUE_PRE", {R"(CREATE TABLE VALMO_FIN.MOVIMENTO_CHEQUE_PRE (
-               SEQUENCIAL_MOVIMENTO_CHEQUE    NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15) NOT NULL,
                SEQUENCIAL_CHEQUE_PRE          NUMBER(15) NOT NULL,
-               SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(15),
                DATA                           DATE,
                VALOR_BRUTO                    NUMBER(15,2),
                ACRESCIMO1                     NUMBER(15,2),
@@ -185,12 +192,12 @@ const std::vector<SchemaObject>& CreditObjects() {
                CONTA_ACRESCIMO1               NUMBER(10),
                CONTA_ACRESCIMO2               NUMBER(10),
                CONTA_DESCONTO1                NUMBER(10),
-               CONTA_DESCONTO2                NUMBER(10)
+               CONTA_DESCONTO2                NUMBER(10),
+               PRIMARY KEY (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE)
              ))"}},
         {"VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (
                ID_CREDITO_IDENTIFICADO_CHEQUE  NUMBER(15) NOT NULL PRIMARY KEY,
                ID_CREDITO_INDEFINIDO           NUMBER(15) NOT NULL,
-               SEQUENCIAL_MOVIMENTO_CHEQUE     NUMBER(15),
                SEQUENCIAL_MOVIMENTO_BANCARIO   NUMBER(15),
                SEQUENCIAL_CHEQUE_PRE           NUMBER(15)
              ))"}},
@@ -199,6 +206,8 @@ const std::vector<SchemaObject>& CreditObjects() {
         {"VALMO_FIN.SQ_CREDITO_IDENTIFICADO", {"CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO START WITH 1000"}},
         {"VALMO_FIN.SQ_CREDITO_IDENTIFICADO_CHEQUE",
          {"CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO_CHEQUE START WITH 1000"}},
+        {"VALMO_FIN.SQ_CREDITO_IDENTIFICADO_DEV",
+         {"CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO_DEV START WITH 1000"}},
         {"VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (
                ID_CREDITO_IDENTIFICADO_DEV    NUMBER(15) NOT NULL PRIMARY KEY,
                ID_CREDITO_INDEFINIDO          NUMBER(15) NOT NULL,

@@ -82,10 +82,13 @@ const std::vector<SchemaObject>& DocumentObjects() {
                CONTA_DESCONTO1                NUMBER(10),
                CONTA_DESCONTO2                NUMBER(10)
              ))"}},
-        // The cost commitments that a cheque without titles may carry.
+        // The cost commitments that a cheque without titles or a devolution may carry; ATIVO 1 for one in use,
+        // TIPO_EMPENHO_FINANCEIRO 1 for one visible to the financial module.
         {"VALMO_GER.EMPENHO", {R"(CREATE TABLE VALMO_GER.EMPENHO (
-               CODIGO_EMPENHO  NUMBER(10) NOT NULL PRIMARY KEY,
-               DESCRICAO       VARCHAR2(60)
+               CODIGO_EMPENHO           NUMBER(10) NOT NULL PRIMARY KEY,
+               DESCRICAO                VARCHAR2(60),
+               ATIVO                    NUMBER(1),
+               TIPO_EMPENHO_FINANCEIRO  NUMBER(1)
              ))"}},
         // How a receivable title is collected (carteira, banco ...).
         {"VALMO_FIN.ESPECIE_COBRANCA", {R"(CREATE TABLE VALMO_FIN.ESPECIE_COBRANCA (

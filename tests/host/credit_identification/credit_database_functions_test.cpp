@@ -50,6 +50,9 @@ TEST_F(CreditDatabaseFunctionsTest, TheValuesOfTitlesAndChequesAtADate) {
         {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(8001, " + Dia(14) + ")", "2000"},
         {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(8001, " + Dia(15) + ")", "0"},
         {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(8001, " + Dia(31) + ")", "0"},
+        // 600,00 due on 01/12: 14 days of 1% a month on the 15th.
+        {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(8002, " + Dia(1) + ")", "600"},
+        {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(8002, " + Dia(15) + ")", "602.8"},
         {"VALMO_FIN.CONVERSAO_MOEDAS(2, 1, " + Dia(5) + ", 'R')", "5"},
         {"VALMO_FIN.CONVERSAO_MOEDAS(2, 1, " + Dia(12) + ", 'R')", "5.5"},
         {"VALMO_FIN.CONVERSAO_MOEDAS(1, 2, " + Dia(5) + ", 'R')", ".2"},

@@ -125,9 +125,9 @@ TEST_F(CreditTabsTest, TheChequesTabResetsItsSearchAndLaysItOutByCriterion) {
                        "|" + (ativo && ativo->Name() == "ComboBox2" ? "ComboBox2" : ""));
     };
     // Credit 5 of the first account explained in part by a movement of the cheque 8001.
-    Exec("INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_MOVIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, "
-         "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
-         "VALOR_LIQUIDO) VALUES (8102, 8001, 80005, TO_DATE('10/12/2026', 'DD/MM/YYYY'), 200, 0, 0, 0, 0, 200)");
+    Exec("INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+         "DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+         "VALOR_LIQUIDO) VALUES (8001, 80005, TO_DATE('10/12/2026', 'DD/MM/YYYY'), 200, 0, 0, 0, 0, 200)");
     user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
     Run(true, true, true)
         .Do([](ui::TForm& form) { Pick(form, 5); })
@@ -153,7 +153,7 @@ TEST_F(CreditTabsTest, TheChequesTabResetsItsSearchAndLaysItOutByCriterion) {
     EXPECT_EQ(user.Problems(), "");
     EXPECT_EQ(mostra, "0|Chave|0");
     // The cheque is open for what its movements up to the movement's date left.
-    EXPECT_EQ(cheques, "8001|000457|CHP|303 - COOPERATIVA MISTA SAO JOAO|200,00|0,00|0,00|200,00|2.000,00|1.800,00");
+    EXPECT_EQ(cheques, "8001|457|CHP|303 - COOPERATIVA MISTA SAO JOAO|200,00|0,00|0,00|200,00|2.000,00|1.800,00");
     ASSERT_EQ(seen.size(), std::size(cases));
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], cases[i].estado) << cases[i].criterio;
@@ -166,23 +166,24 @@ TEST_F(CreditTabsTest, TheIdentificationDateFollowsTheSumOfTheThreeListsToTheCen
         const char* listas;               // titles / cheques / devolutions as listed
         bool identificado;
     };
-    const std::string cheque = "INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_MOVIMENTO_CHEQUE, "
+    const std::string cheque = "INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE ("
                                "SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, "
-                               "ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) VALUES (8102, 8001, 80005, "
+                               "ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) VALUES (8001, 80005, "
                                "TO_DATE('10/12/2026', 'DD/MM/YYYY'), ";
     const Case cases[] = {
         {{"INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
           "SEQUENCIAL_MOVIMENTO_BANCARIO, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) "
           "VALUES (7002, 6003, 80005, 280, 0, 0, 0, 0, 280)",
           "INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO VALUES (2, 5, 7002)", cheque + "200, 0, 0, 0, 0, 200)"},
-         "004514-1|280,00 / 000457|200,00 / DV100198|300,00",
+         "004514-1|280,00 / 457|200,00 / DV100198|300,00",
          true},
         // One item removed: the date is cleared.
-        {{"DELETE FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_MOVIMENTO_CHEQUE = 8102"},
+        {{"DELETE FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 8001 AND "
+          "SEQUENCIAL_MOVIMENTO_BANCARIO = 80005"},
          "004514-1|280,00 /  / DV100198|300,00",
          false},
         // A sum short only beyond the second decimal prints as the value and counts as equal.
-        {{cheque + "199.999, 0, 0, 0, 0, 199.999)"}, "004514-1|280,00 / 000457|200,00 / DV100198|300,00", true},
+        {{cheque + "199.999, 0, 0, 0, 0, 199.999)"}, "004514-1|280,00 / 457|200,00 / DV100198|300,00", true},
     };
     std::vector<std::string> listas, datas;
     user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");

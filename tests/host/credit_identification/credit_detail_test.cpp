@@ -85,7 +85,7 @@ TEST_F(CreditDetailTest, TheHeaderShowsTheCreditsAccountAndNoNewCreditCanBeStart
         .Do([](ui::TForm& form) { Pick(form, 1); })
         .Click("B_Altera")
         .Do([&](ui::TForm& form) {
-            for (int i : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+            for (int i : {1, 3, 4, 5, 6, 7, 8, 14, 10, 11, 12, 13})
                 textos += Control<ui::TLabel>(form, "DBText" + std::to_string(i)).Caption() + "|";
             const auto& botao = Control<ui::TControl>(form, "B_Novo");
             const auto& item = Control<ui::TMenuItem>(form, "Novo1");

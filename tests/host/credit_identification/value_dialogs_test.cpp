@@ -18,9 +18,9 @@ protected:
     ChequeDialogTest() {
         // Credit 5 explained in part by a movement of the cheque 8001 dated 10/12; the cheque's other
         // movement is of 15/12.
-        Exec("INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_MOVIMENTO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, "
-             "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
-             "VALOR_LIQUIDO) VALUES (8102, 8001, 80005, TO_DATE('10/12/2026', 'DD/MM/YYYY'), 200, 0, 0, 0, 0, 200)");
+        Exec("INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+             "DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+             "VALOR_LIQUIDO) VALUES (8001, 80005, TO_DATE('10/12/2026', 'DD/MM/YYYY'), 200, 0, 0, 0, 0, 200)");
     }
 
     // Opens credit 5 on its cheques tab and the cheque dialog on its movement, in the given mode.
@@ -131,7 +131,7 @@ TEST_F(ChequeDialogTest, AMovementDateBeforeTheChequesLastMovementMustBeMovedOnO
                                                "Detalhes Identificação Crédito Cheques",
                                                "F_Identificacao_Credito_Cheque 12/12/2026", "0"}));
     EXPECT_EQ(Rows("SELECT TO_CHAR(DATA, 'DD/MM/YYYY') FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE "
-                   "SEQUENCIAL_MOVIMENTO_CHEQUE = 8102"),
+                   "SEQUENCIAL_CHEQUE_PRE = 8001 AND SEQUENCIAL_MOVIMENTO_BANCARIO = 80005"),
               (std::vector<std::string>{"10/12/2026"}));
 }
 

@@ -1,0 +1,305 @@
+// The credit detail screen's cheques tab: the cheque lookup and search (by key, cheque number with bank,
+// agency and account, or bar code), the valuation of a new cheque movement with or without interest, the
+// checks before its post, the quick and the detailed addition, the consultation and the undo.
+#include "credit_identification/identificacao_credito.h"
+#include "credit_identification/identificacao_credito_cheque.h"
+#include "credit_identification/identificacao_credito_comum.h"
+#include "credit_identification/identificacao_credito_detalhe.h"
+
+#include "base/database_routines.h"
+#include "base/lookups/pesquisa_global2.h"
+#include "base/sql_sections.h"
+#include "frame/library_objects.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+#include <cmath>
+
+namespace credit_identification {
+
+namespace {
+
+constexpr int kChave = 0, kNumeroCheque = 1, kCodigoBarra = 2;
+
+constexpr const char* kMoedaDiferente = "Moeda do Cheque e da Conta Corrente devem ser iguais !";
+
+double NumeroPesquisado(const std::string& texto) { return static_cast<double>(rtl::StrToInt64(rtl::Trim(texto))); }
+
+int64_t Inteiro(const db::TField& f) { return static_cast<int64_t>(std::llround(Numero(f))); }
+
+} // namespace
+
+void TF_Identificacao_Credito_Detalhe::InsereCreditoIdentificadoChequeRapido(bool exclusao) {
+    if (exclusao) return;
+    TF_Identificacao_Credito_Detalhe& tela = *F_Identificacao_Credito_Detalhe;
+    db::TQuery& link = *F_Identificacao_Credito_Cheque->Q_CreditoIdentificadoCheque;
+    link.ParamByName("id_credito_indefinido")
+        .SetAsFloat(F_Identificacao_Credito->Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").AsFloat());
+    link.ParamByName("movimento").SetAsFloat(tela.MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
+    link.ParamByName("cheque").SetAsFloat(tela.ChequeEncontrado);
+    link.ExecSQL();
+}
+
+void TF_Identificacao_Credito_Detalhe::b_ChequeClick(rtl::TComponent*) {
+    ePesqCheque->SetFocus();
+    db::TQuery& credito = *MainTable;
+    const std::string data = rtl::FormatDateTime("dd/mm/yyyy", credito.FieldByName("DATA").AsDateTime());
+    const std::string dataCredito = "TO_DATE('" + data + "', 'DD/MM/YYYY')";
+    const std::string sql =
+        "SELECT /*PRG # 6359*/ C.SEQUENCIAL_CHEQUE_PRE \"Chave\", C.NUMERO_CHEQUE \"Cheque\",\n"
+        "       C.CODIGO_BARRA \"Código Barra\", C.CODIGO_BANCO \"Banco\", C.CODIGO_AGENCIA \"Agência\",\n"
+        "       C.NUMERO_CONTA \"Conta\", I.Cifra \"Moeda\", C.VALOR \"Valor\", C.VENCIMENTO \"Data Vencimento\",\n"
+        "       CL.RAZAO_SOCIAL \"Cliente\",\n"
+        "       VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(C.SEQUENCIAL_CHEQUE_PRE, " +
+        dataCredito +
+        ") \"Valor Aberto\",\n"
+        "       VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(C.SEQUENCIAL_CHEQUE_PRE, " +
+        dataCredito +
+        ") \"Valor Atualizado\"\n"
+        "  FROM VALMO_FIN.CHEQUE_PRE C, VALMO_FIN.CLIENTE CL, VALMO_FIN.INDICE I\n"
+        " WHERE CL.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+        "   AND I.CODIGO_INDICE = C.CODIGO_INDICE\n"
+        "   AND C.DATA_BAIXA IS NULL\n"
+        "   AND C.CODIGO_EMPRESA_LOCAL = " +
+        rtl::FormatFloat("0", EmpresaDaIdentificacao()) +
+        "\n   AND C.CODIGO_INDICE = " + rtl::FormatFloat("0", Numero(credito.FieldByName("CODIGO_INDICE")));
+    const rtl::Variant chave = frame::F_PesquisaGlobal2->Open(sql, 1, 2, 1, base::pgWordSearch);
+    const auto campo = [&chave](const char* coluna) {
+        const rtl::Variant valor = base::BuscaCampo("VALMO_FIN.CHEQUE_PRE", coluna, "SEQUENCIAL_CHEQUE_PRE", "", chave);
+        return valor.IsNull() ? std::string() : valor.AsString();
+    };
+    switch (ComboBox2->ItemIndex()) {
+    case kNumeroCheque:
+        ePesqCheque->SetText(campo("NUMERO_CHEQUE"));
+        edBanco->SetText(campo("CODIGO_BANCO"));
+        edAgencia->SetText(campo("CODIGO_AGENCIA"));
+        edConta->SetText(campo("NUMERO_CONTA"));
+        break;
+    case kCodigoBarra:
+        ePesqCheque->SetText(campo("CODIGO_BARRA"));
+        break;
+    default:
+        ePesqCheque->SetText(chave.IsNull() ? "" : chave.AsString());
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::ePesqChequeKeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {
+    if (key == ui::VK_F(3)) b_Cheque->Click();
+}
+
+void TF_Identificacao_Credito_Detalhe::ePesqChequeChange(rtl::TComponent*) {
+    const bool pesquisado = !ePesqCheque->Text().empty();
+    b_baixarCh->SetEnabled(pesquisado);
+    b_baixardetalheCh->SetEnabled(pesquisado);
+}
+
+void TF_Identificacao_Credito_Detalhe::PesquisaCheque() {
+    if (ePesqCheque->Text().empty()) return;
+    const int criterio = ComboBox2->ItemIndex();
+    const double sequencial = criterio == kChave ? NumeroPesquisado(ePesqCheque->Text()) : 0;
+    const double numero = criterio == kNumeroCheque ? NumeroPesquisado(ePesqCheque->Text()) : 0;
+    db::TQuery& pesquisa = *Q_PesquisaCheque;
+    pesquisa.Close();
+    for (int i = kNumeroCheque; i <= kCodigoBarra; ++i)
+        base::AlternaTrechoSQL(pesquisa, {"CRITERIO" + std::to_string(i)}, i == criterio);
+    pesquisa.ParamByName("Empresa").SetAsFloat(EmpresaDaIdentificacao());
+    pesquisa.ParamByName("SEQUENCIAL").SetAsFloat(sequencial);
+    pesquisa.ParamByName("CHEQUE").SetAsFloat(numero);
+    if (criterio == kNumeroCheque) {
+        pesquisa.ParamByName("AGENCIA").SetAsString(edAgencia->Text());
+        pesquisa.ParamByName("BANCO").SetAsString(edBanco->Text());
+        pesquisa.ParamByName("CONTA").SetAsString(edConta->Text());
+    } else if (criterio == kCodigoBarra) {
+        pesquisa.ParamByName("CODIGO_BARRA").SetAsString(ePesqCheque->Text());
+    }
+    pesquisa.Open();
+    const bool achou = !pesquisa.Eof();
+    ChequeEncontrado = achou ? pesquisa.FieldByName("CHAVE").AsFloat() : 0;
+    const bool outraMoeda =
+        achou && Inteiro(pesquisa.FieldByName("CODIGO_INDICE")) != Inteiro(MainTable->FieldByName("CODIGO_INDICE"));
+    pesquisa.Close();
+    if (achou && !outraMoeda) return;
+    ui::MessageDlg(outraMoeda ? kMoedaDiferente : "Cheque Inexistente nesta empresa!", ui::TMsgDlgType::mtError,
+                   ui::mbOK);
+    ePesqCheque->SetFocus();
+    ePesqCheque->SetText("");
+    rtl::Abort();
+}
+
+void TF_Identificacao_Credito_Detalhe::RecusaCheque(const char* mensagem, ui::TWinControl* corrigir) {
+    Q_Cheque->Cancel();
+    Recusa(mensagem, corrigir);
+}
+
+void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterInsert(db::TDataSet*) {
+    db::TQuery& cheque = *Q_Cheque;
+    db::TQuery& credito = *MainTable;
+    db::TQuery& selecionado = *Q_Cheque_Selecionado;
+    try {
+        // 1. Whether the credit's settlement type charges interest; a missing value fails the conversion.
+        const int juroCalculado = base::BuscaCampo("VALMO_FIN.TIPO_BAIXA", "CALCULAR_JURO", "CODIGO_TIPO_BAIXA", "",
+                                                   credito.FieldByName("CODIGO_TIPO_BAIXA").Value())
+                                      .AsInteger();
+        // 2. The company's receipt rules.
+        db::TQuery& parametros = *Q_Parametros;
+        parametros.Close();
+        parametros.ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao());
+        parametros.Open();
+        if (parametros.Eof()) {
+            parametros.Close();
+            cheque.Cancel();
+            ui::MessageDlg("Atenção! É preciso configurar a tabela de parâmetros financeiros!",
+                           ui::TMsgDlgType::mtWarning, ui::mbOK);
+            rtl::Abort();
+        }
+        const bool moraNoAcrescimo1 = Inteiro(parametros.FieldByName("MORA1")) == 1;
+        parametros.Close();
+        // 3. and 4. The cheque at the credit's date, in the account's currency.
+        selecionado.Close();
+        selecionado.ParamByName("CHEQUE").SetAsFloat(ChequeEncontrado);
+        selecionado.ParamByName("DATA_BASE").SetAsDateTime(credito.FieldByName("DATA").AsDateTime());
+        selecionado.Open();
+        if (selecionado.Eof()) RecusaCheque("Cheque Inexistente nesta empresa!");
+        if (Inteiro(selecionado.FieldByName("CODIGO_INDICE")) != Inteiro(credito.FieldByName("CODIGO_INDICE"))) {
+            selecionado.Close();
+            RecusaCheque(kMoedaDiferente);
+        }
+        // 5. The movement's keys.
+        cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")
+            .SetValue(credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
+        cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE").SetAsFloat(ChequeEncontrado);
+        cheque.FieldByName("CODIGO_TIPO_BAIXA").SetValue(credito.FieldByName("CODIGO_TIPO_BAIXA").Value());
+        cheque.FieldByName("TIPO").SetAsString("1");
+        // 6. Not before the credit's date.
+        if (credito.FieldByName("DATA").AsDateTime() > cxDateEdit2->Date()) {
+            selecionado.Close();
+            RecusaCheque("Data da Identificação não pode ser menor que a data de entrada do crédito!", cxDateEdit2);
+        }
+        // 7. to 10. Dated at the identification, valued at the credit's date.
+        cheque.FieldByName("DATA").SetAsDateTime(cxDateEdit2->Date());
+        cheque.FieldByName("DATA_DIA").SetAsDateTime(std::floor(rtl::Now()));
+        for (const char* campo : {"VENCIMENTO", "NUMERO_CHEQUE", "CODIGO_ESPECIE", "CLIENTE", "VALOR_ATUALIZADO",
+                                  "VALOR_ABERTO", "VALOR_ABERTO_DIA", "VALOR"})
+            cheque.FieldByName(campo).SetValue(selecionado.FieldByName(campo).Value());
+        const double aberto = Numero(selecionado.FieldByName("VALOR_ABERTO"));
+        const double mora = Numero(selecionado.FieldByName("VALOR_MORA"));
+        cheque.FieldByName("VALOR_BRUTO").SetAsFloat(aberto);
+        cheque.FieldByName("VALOR_LIQUIDO")
+            .SetAsFloat(juroCalculado == 1 ? Numero(selecionado.FieldByName("VALOR_ATUALIZADO")) : aberto);
+        for (const char* campo : {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
+            cheque.FieldByName(campo).SetAsFloat(0);
+        if (mora > 0 && juroCalculado == 1)
+            cheque.FieldByName(moraNoAcrescimo1 ? "ACRESCIMO1" : "ACRESCIMO2").SetAsFloat(mora);
+        selecionado.Close();
+    } catch (...) {
+        selecionado.Close();
+        if (cheque.State() == db::TDataSetState::dsInsert) cheque.Cancel();
+        throw;
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforePost(db::TDataSet*) {
+    db::TQuery& cheque = *Q_Cheque;
+    ValidaContas(cheque);
+    db::TQuery& dados = *Q_ChequeDados;
+    dados.Close();
+    dados.ParamByName("cheque").SetValue(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE").Value());
+    dados.Open();
+    for (const char* campo : {"NUMERO_CHEQUE", "CODIGO_ESPECIE", "CLIENTE"})
+        cheque.FieldByName(campo).SetValue(dados.Eof() ? rtl::Variant::Null() : dados.FieldByName(campo).Value());
+    dados.Close();
+    cheque.FieldByName("ACRESCIMOS")
+        .SetAsFloat(Numero(cheque.FieldByName("ACRESCIMO1")) + Numero(cheque.FieldByName("ACRESCIMO2")));
+    cheque.FieldByName("DESCONTOS")
+        .SetAsFloat(Numero(cheque.FieldByName("DESCONTO1")) + Numero(cheque.FieldByName("DESCONTO2")));
+    // A changed movement is already counted in the cheques' total; only a new one adds to it.
+    const bool novo = cheque.State() == db::TDataSetState::dsInsert;
+    if (ValorExcedeCredito(novo ? Numero(cheque.FieldByName("VALOR_LIQUIDO")) : 0)) {
+        AtualizaTotais(0);
+        rtl::Abort();
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterPost(db::TDataSet*) { HabilitaCabecalho(); }
+
+void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforeDelete(db::TDataSet*) {
+    db::TQuery& link = *Q_ExcluiCreditoCheque;
+    link.ParamByName("movimento").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
+    link.ParamByName("cheque").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_CHEQUE_PRE").Value());
+    link.ExecSQL();
+}
+
+void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterDelete(db::TDataSet*) { HabilitaCabecalho(); }
+
+void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterOpen(db::TDataSet*) {
+    for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMOS", "DESCONTOS", "VALOR", "VALOR_ABERTO",
+                              "VALOR_ABERTO_DIA", "VALOR_ATUALIZADO"})
+        Q_Cheque->FieldByName(campo).DisplayFormat = "##,###,###,##0.00";
+}
+
+void TF_Identificacao_Credito_Detalhe::Q_Total_ChequeAfterOpen(db::TDataSet*) {
+    Q_Total_Cheque->FieldByName("VALOR_TOTAL").DisplayFormat = "##,###,##0.00";
+}
+
+void TF_Identificacao_Credito_Detalhe::AtualizaCheques() {
+    AtualizaTotais(0);
+    AtualizaDataIdentificacao();
+    ePesqCheque->SetText("");
+    ePesqCheque->SetFocus();
+}
+
+void TF_Identificacao_Credito_Detalhe::b_baixarChClick(rtl::TComponent*) {
+    PesquisaCheque();
+    SalvaCabecalho();
+    TF_Identificacao_Credito_Cheque& dialogo = *F_Identificacao_Credito_Cheque;
+    const double movimento = MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat();
+    // The movement and its link are written in the dialog's save, in one transaction.
+    try {
+        Q_Cheque->Insert();
+        dialogo.MainTable = Q_Cheque;
+        dialogo.Tag = 1;
+        dialogo.OnCommit = InsereCreditoIdentificadoChequeRapido;
+        dialogo.B_GravaClick(nullptr);
+        dialogo.OnCommit = NadaAoGravar;
+    } catch (...) {
+        dialogo.OnCommit = NadaAoGravar;
+        AbreCheques(movimento);
+        AtualizaTotais(0);
+        throw;
+    }
+    // Declined by the movement-date check: the row was not saved.
+    if (Q_Cheque->State() == db::TDataSetState::dsInsert) AbreCheques(movimento);
+    AtualizaCheques();
+}
+
+void TF_Identificacao_Credito_Detalhe::b_baixardetalheChClick(rtl::TComponent*) {
+    PesquisaCheque();
+    SalvaCabecalho();
+    TF_Identificacao_Credito_Cheque& dialogo = *F_Identificacao_Credito_Cheque;
+    dialogo.ValoresDigitaveis(true);
+    dialogo.Tag = 0;
+    dialogo.NovoRegistro(*Q_Cheque);
+    AtualizaCheques();
+}
+
+void TF_Identificacao_Credito_Detalhe::b_ModificaChClick(rtl::TComponent*) {
+    if (!Q_Cheque->Active() || Q_Cheque->IsEmpty()) return;
+    TF_Identificacao_Credito_Cheque& dialogo = *F_Identificacao_Credito_Cheque;
+    dialogo.ValoresDigitaveis(false);
+    dialogo.Tag = 1;
+    dialogo.AlteraRegistro(*Q_Cheque);
+    AtualizaTotais(0);
+    AtualizaDataIdentificacao();
+}
+
+void TF_Identificacao_Credito_Detalhe::gChequeDblClick(rtl::TComponent*) { b_ModificaCh->Click(); }
+
+void TF_Identificacao_Credito_Detalhe::b_excluiChClick(rtl::TComponent*) {
+    if (!Q_Cheque->Active() || Q_Cheque->IsEmpty()) return;
+    F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque);
+    AtualizaTotais(0);
+    AtualizaDataIdentificacao();
+    B_Sair->SetEnabled(true);
+}
+
+} // namespace credit_identification
