@@ -9,6 +9,7 @@
 #include "webservice_clients/tms/contracts.h"
 #include "webservice_clients/tms/enumerations.h"
 #include "webservice_clients/tms/result_wrappers.h"
+#include "webservice_clients/tms/shared_parameters.h"
 
 namespace tms {
 
@@ -33,15 +34,12 @@ constexpr Parameter kSalvarDocumentoTransporte[] = {{"documentoTransporte", Docu
 constexpr Parameter kAdicionarCargaCompleta[] = {{"cargaIntegracaoCompleta", CargaIntegracaoCompleta}};
 constexpr Parameter kEnviarCancelamentoCarga[] = {{"envioCancelamentoCarga", EnvioCancelamentoCarga}};
 constexpr Parameter kEnviarCargaDocumentos[] = {{"cargaDocumentos", CargaDocumentos}};
-constexpr Parameter kConfirmarFrete[] = {{"protocolo", Protocolos2}};
 constexpr Parameter kInformarSeparacaoMercadoria[] = {
     {"protocolo", xs::Int}, {"percentualSeparacao", xs::Int}, {"separacaoMercadoriaConfirmada", xs::Boolean}};
 constexpr Parameter kSalvarNavioViagemDirecao[] = {{"viagem", Viagem}};
 constexpr Parameter kAlterarQuantidadeContainerBooking[] = {{"novaQuantidade", xs::Int}, {"numeroBooking", xs::String}};
 constexpr Parameter kBuscarCargasPorTransportadorV2[] = {{"naoRetornarCargasComplementares", xs::Boolean, nil}};
-constexpr Parameter kConfirmarIntegracaoCargaTransportador[] = {{"protocolo", xs::Int}};
 constexpr Parameter kEncerrarCarga[] = {{"protocoloIntegracaoCarga", xs::Int}, {"ObservacaoEncerramento", xs::String}};
-constexpr Parameter kBuscaTiposDeOperacao[] = {{"inicio", xs::Int}, {"limite", xs::Int}};
 constexpr Parameter kConsultarCargaAtivaPorNumero[] = {{"numeroCarga", xs::String}};
 constexpr Parameter kAtualizarPedido[] = {
     {"dadosIntegracao", CargaIntegracao}, {"protocoloCarga", xs::Int}, {"protocoloPedido", xs::Int}};
@@ -79,8 +77,6 @@ constexpr Parameter kInformarSinitroAvariaCarga[] = {
 constexpr Parameter kSolicitarCancelamentoDaCarga[] = {{"protocoloIntegracaoCarga", xs::Int},
                                                        {"motivoDoCancelamento", xs::String},
                                                        {"usuarioERPSolicitouCancelamento", xs::String}};
-constexpr Parameter kSolicitarCancelamentoDoPedido[] = {{"protocoloIntegracaoPedido", xs::Int},
-                                                        {"motivoDoCancelamento", xs::String}};
 constexpr Parameter kBuscarCargaPorCodigosIntegracao[] = {{"codigosIntegracao", CodigosIntegracao}};
 constexpr Parameter kBuscarPreCarga[] = {{"protocoloPreCarga", xs::Int}};
 constexpr Parameter kVincularCargas[] = {{"protocolos", ArrayOfProtocolos2}};
@@ -89,7 +85,6 @@ constexpr Parameter kSolicitarEnvioEmailDocumentosDaCarga[] = {{"protocoloIntegr
 constexpr Parameter kAlterarNumeroCarga[] = {{"protocoloCarga", xs::Int}, {"numeroCarga", xs::String}};
 constexpr Parameter kConsultarCargaPedido[] = {{"protocoloPedido", xs::Int}};
 constexpr Parameter kInformarInicioViagemCarga[] = {{"protocoloCarga", xs::Int}, {"dataHora", xs::String}};
-constexpr Parameter kBuscarDiarioBordo[] = {{"protocoloCarga", xs::Int}};
 constexpr Parameter kAlterarPedido[] = {{"alteracaoPedido", AlteracaoPedido}};
 constexpr Parameter kAtualizarModeloVeicularCarga[] = {{"modeloVeicular", ModeloVeicular}, {"protocolo", Protocolos2}};
 constexpr Parameter kCriarFaixaTemperatura[] = {{"codigoIntegracao", xs::String},
@@ -125,17 +120,17 @@ constexpr Operation kOperations[] = {
     {"AdicionarCargaCompleta", kAdicionarCargaCompleta, RetornoOfint},
     {"EnviarCancelamentoCarga", kEnviarCancelamentoCarga, RetornoOfboolean},
     {"EnviarCargaDocumentos", kEnviarCargaDocumentos, RetornoOfboolean},
-    {"ConfirmarFrete", kConfirmarFrete, RetornoOfboolean},
+    {"ConfirmarFrete", parameters::kProtocolo, RetornoOfboolean},
     {"InformarSeparacaoMercadoria", kInformarSeparacaoMercadoria, RetornoOfboolean},
     {"SalvarNavioViagemDirecao", kSalvarNavioViagemDirecao, RetornoOfboolean},
     {"AlterarQuantidadeContainerBooking", kAlterarQuantidadeContainerBooking, RetornoOfboolean},
     {"BuscarCargasPorTransportador", {}, RetornoOfArrayOfCargaVQbIXuKl},
     {"BuscarCargasPorTransportadorV2", kBuscarCargasPorTransportadorV2, RetornoOfArrayOfCargaVQbIXuKl},
-    {"ConfirmarIntegracaoCargaTransportador", kConfirmarIntegracaoCargaTransportador, RetornoOfstring},
+    {"ConfirmarIntegracaoCargaTransportador", parameters::kProtocoloInt, RetornoOfstring},
     {"EncerrarCarga", kEncerrarCarga, RetornoOfboolean},
-    {"BuscaTiposDeOperacao", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU},
-    {"BuscarModelosVeiculares", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU},
-    {"BuscarTiposDeCargaEmbarcador", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU},
+    {"BuscaTiposDeOperacao", parameters::kPaging, RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU},
+    {"BuscarModelosVeiculares", parameters::kPaging, RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU},
+    {"BuscarTiposDeCargaEmbarcador", parameters::kPaging, RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU},
     {"ConsultarCargaAtivaPorNumero", kConsultarCargaAtivaPorNumero, RetornoOfProtocolosVQbIXuKl},
     {"AtualizarPedido", kAtualizarPedido, RetornoOfboolean},
     {"AdicionarCarga", kAdicionarCarga, RetornoOfProtocolosVQbIXuKl},
@@ -145,73 +140,74 @@ constexpr Operation kOperations[] = {
     {"AtualizarValorFrete", kAtualizarValorFrete, RetornoOfboolean},
     {"AtualizarStatusPreCarga", kAtualizarStatusPreCarga, RetornoOfboolean},
     {"AtualizarRolagemCarga", kAtualizarRolagemCarga, RetornoOfboolean},
-    {"BuscarCarga", kConfirmarFrete, RetornoOfArrayOfCargaIntegracaoVQbIXuKl},
+    {"BuscarCarga", parameters::kProtocolo, RetornoOfArrayOfCargaIntegracaoVQbIXuKl},
     {"BuscarCargasAgrupadasAguardandoIntegracao", {}, RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl},
     {"ConfirmarIntegracaoCargasAgrupadas", kConfirmarIntegracaoCargasAgrupadas, RetornoOfboolean},
-    {"BuscarSituacaoCarga", kConfirmarFrete, RetornoOfArrayOfCargaSituacaoVQbIXuKl},
+    {"BuscarSituacaoCarga", parameters::kProtocolo, RetornoOfArrayOfCargaSituacaoVQbIXuKl},
     {"BuscarDocumentacao", kBuscarDocumentacao, RetornoOfArrayOfDocumentacaooGuvdyq5},
-    {"BuscarDocumentacoesPendentesIntegracao", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU},
+    {"BuscarDocumentacoesPendentesIntegracao", parameters::kPaging, RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU},
     {"BuscarCargasPendentesIntegracao", kBuscarCargasPendentesIntegracao,
      RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU},
-    {"BuscarCargasRedespachoPendenteIntegracao", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU},
+    {"BuscarCargasRedespachoPendenteIntegracao", parameters::kPaging, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU},
     {"AdicionarPedido", kAdicionarPedido, RetornoOfProtocolosVQbIXuKl},
     {"TransferirPedidoEntreCargas", kTransferirPedidoEntreCargas, RetornoOfboolean},
-    {"RemoverPedido", kConfirmarFrete, RetornoOfboolean},
-    {"ConfirmarIntegracaoCarga", kConfirmarFrete, RetornoOfboolean},
+    {"RemoverPedido", parameters::kProtocolo, RetornoOfboolean},
+    {"ConfirmarIntegracaoCarga", parameters::kProtocolo, RetornoOfboolean},
     {"FecharCarga", kFecharCarga, RetornoOfboolean},
     {"AverbarCarga", kAverbarCarga, RetornoOfboolean},
     {"BloquearCancelamentoCarga", kBloquearCancelamentoCarga, RetornoOfboolean},
     {"InformarSinitroAvariaCarga", kInformarSinitroAvariaCarga, RetornoOfboolean},
-    {"BuscarCargasAguardandoConfirmacaoCancelamento", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfint51p1vPsU},
+    {"BuscarCargasAguardandoConfirmacaoCancelamento", parameters::kPaging, RetornoOfPaginacaoOfint51p1vPsU},
     {"ConfirmarRecebimentoCancelamentoCarga", kFecharCarga, RetornoOfboolean},
     {"SolicitarCancelamentoDaCarga", kSolicitarCancelamentoDaCarga, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX},
     {"SolicitarCancelamentoDosDocumentosDaCarga", kSolicitarCancelamentoDaCarga,
      RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX},
-    {"SolicitarCancelamentoDoPedido", kSolicitarCancelamentoDoPedido, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX},
+    {"SolicitarCancelamentoDoPedido", parameters::kCancelamentoDoPedido,
+     RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX},
     {"ConsultarDetalhesCancelamentoDaCarga", kFecharCarga, RetornoOfCargaCancelamentoVQbIXuKl},
     {"ConsultarDetalhesCancelamentoDocumentosDaCarga", kFecharCarga, RetornoOfCargaCancelamentoVQbIXuKl},
-    {"ConsultarRateioFreteProdutos", kConfirmarFrete, RetornoOfArrayOfRateioFreteProdutoknUzgH84},
+    {"ConsultarRateioFreteProdutos", parameters::kProtocolo, RetornoOfArrayOfRateioFreteProdutoknUzgH84},
     {"BuscarCargaPorCodigosIntegracao", kBuscarCargaPorCodigosIntegracao, RetornoOfArrayOfCargaIntegracaoVQbIXuKl},
     {"BuscarResumoCargaPorCodigosIntegracao", kBuscarCargaPorCodigosIntegracao, RetornoOfCargapqvO6z3K},
-    {"BuscarCarregamentoEmMontagemPendenteIntegracao", kBuscaTiposDeOperacao,
+    {"BuscarCarregamentoEmMontagemPendenteIntegracao", parameters::kPaging,
      RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU},
-    {"BuscarCarregamentosPendentesIntegracao", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU},
+    {"BuscarCarregamentosPendentesIntegracao", parameters::kPaging, RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU},
     {"BuscarPreCarga", kBuscarPreCarga, RetornoOfCarregamentoPreCargaYCIsJlsP},
-    {"ConfirmarIntegracaoCarregamento", kConfirmarIntegracaoCargaTransportador, RetornoOfboolean},
-    {"ConfirmarIntegracaoCarregamentoEmMontagem", kConfirmarIntegracaoCargaTransportador, RetornoOfboolean},
+    {"ConfirmarIntegracaoCarregamento", parameters::kProtocoloInt, RetornoOfboolean},
+    {"ConfirmarIntegracaoCarregamentoEmMontagem", parameters::kProtocoloInt, RetornoOfboolean},
     {"VincularCargas", kVincularCargas, RetornoOfboolean},
-    {"BloquearCargaFilaCarregamento", kConfirmarIntegracaoCargaTransportador, RetornoOfboolean},
-    {"LiberarCargaFilaCarregamento", kConfirmarIntegracaoCargaTransportador, RetornoOfboolean},
+    {"BloquearCargaFilaCarregamento", parameters::kProtocoloInt, RetornoOfboolean},
+    {"LiberarCargaFilaCarregamento", parameters::kProtocoloInt, RetornoOfboolean},
     {"LiberarEmissaoSemNFe", kFecharCarga, RetornoOfboolean},
     {"SolicitarEnvioEmailDocumentosDaCarga", kSolicitarEnvioEmailDocumentosDaCarga, RetornoOfboolean},
-    {"ConfirmarImpressaoCarga", kConfirmarIntegracaoCargaTransportador, RetornoOfboolean},
-    {"ConfirmarIntegracaoCargaComCanhotosDigitalizados", kConfirmarIntegracaoCargaTransportador, RetornoOfboolean},
+    {"ConfirmarImpressaoCarga", parameters::kProtocoloInt, RetornoOfboolean},
+    {"ConfirmarIntegracaoCargaComCanhotosDigitalizados", parameters::kProtocoloInt, RetornoOfboolean},
     {"AlterarNumeroCarga", kAlterarNumeroCarga, RetornoOfboolean},
     {"RemoverOutrosNumerosCarga", kAlterarNumeroCarga, RetornoOfboolean},
     {"ConsultarCargaPedido", kConsultarCargaPedido, RetornoOfboolean},
     {"InformarInicioViagemCarga", kInformarInicioViagemCarga, RetornoOfboolean},
     {"BuscarCargasCanceladasPorTransportador", {}, RetornoOfArrayOfCargaCancelamentog6I2ue_Sm},
-    {"ConfirmarIntegracaoCancelamentoTransportador", kConfirmarIntegracaoCargaTransportador, RetornoOfstring},
-    {"BuscarDiarioBordo", kBuscarDiarioBordo, RetornoOfstring},
+    {"ConfirmarIntegracaoCancelamentoTransportador", parameters::kProtocoloInt, RetornoOfstring},
+    {"BuscarDiarioBordo", parameters::kProtocoloCarga, RetornoOfstring},
     {"AlterarPedido", kAlterarPedido, RetornoOfboolean},
     {"AtualizarModeloVeicularCarga", kAtualizarModeloVeicularCarga, RetornoOfboolean},
-    {"BuscarReciboValePedagio", kBuscarDiarioBordo, RetornoOfstring},
-    {"BuscarListaReciboValePedagio", kBuscarDiarioBordo, RetornoOfArrayOfstringuHEDJ7Dj},
-    {"BuscarDocumentoCIOT", kBuscarDiarioBordo, RetornoOfstring},
-    {"ConsultarAlteracoesPedidosFinalizadas", kBuscaTiposDeOperacao,
+    {"BuscarReciboValePedagio", parameters::kProtocoloCarga, RetornoOfstring},
+    {"BuscarListaReciboValePedagio", parameters::kProtocoloCarga, RetornoOfArrayOfstringuHEDJ7Dj},
+    {"BuscarDocumentoCIOT", parameters::kProtocoloCarga, RetornoOfstring},
+    {"ConsultarAlteracoesPedidosFinalizadas", parameters::kPaging,
      RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU},
-    {"BuscarCargasComCanhotosDigitalizados", kBuscaTiposDeOperacao, RetornoOfPaginacaoOfint51p1vPsU},
+    {"BuscarCargasComCanhotosDigitalizados", parameters::kPaging, RetornoOfPaginacaoOfint51p1vPsU},
     {"CriarFaixaTemperatura", kCriarFaixaTemperatura, RetornoOfboolean},
     {"AtualizarFaixaTemperatura", kAtualizarFaixaTemperatura, RetornoOfboolean},
     {"BuscarEDINotfisCargas", kBuscarEDINotfisCargas, RetornoOfArrayOfEDINotfisYCIsJlsP},
-    {"BuscarAgrupamentoCarga", kBuscarDiarioBordo, RetornoOfAgrupamentoCargaYCIsJlsP},
+    {"BuscarAgrupamentoCarga", parameters::kProtocoloCarga, RetornoOfAgrupamentoCargaYCIsJlsP},
     {"ConfirmarConsultaAlteracoesPedidosFinalizadas", kConfirmarConsultaAlteracoesPedidosFinalizadas, RetornoOfboolean},
     {"BuscarCargaPedidoDestinado", {}, RetornoOfArrayOfCargaVQbIXuKl},
-    {"BuscarDetalhesValePedagio", kBuscarDiarioBordo, RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU},
-    {"ConfirmarIntegracaoCargaPedidoDestinado", kConfirmarIntegracaoCargaTransportador, RetornoOfboolean},
+    {"BuscarDetalhesValePedagio", parameters::kProtocoloCarga, RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU},
+    {"ConfirmarIntegracaoCargaPedidoDestinado", parameters::kProtocoloInt, RetornoOfboolean},
     {"DisponibilizarCargaPedidosDestinadoParaSeparacao", kDisponibilizarCargaPedidosDestinadoParaSeparacao,
      RetornoOfboolean},
-    {"BuscarCargaPorTransportador", kBuscarDiarioBordo, RetornoOfCargaVQbIXuKl},
+    {"BuscarCargaPorTransportador", parameters::kProtocoloCarga, RetornoOfCargaVQbIXuKl},
     {"SalvarProduto", kSalvarProduto, RetornoOfboolean},
     {"IniciarViagem", kIniciarViagem, RetornoOfboolean},
     {"FinalizarViagem", kFinalizarViagem, RetornoOfboolean},

@@ -9,6 +9,7 @@
 #include "webservice_clients/tms/contracts.h"
 #include "webservice_clients/tms/enumerations.h"
 #include "webservice_clients/tms/result_wrappers.h"
+#include "webservice_clients/tms/shared_parameters.h"
 
 namespace tms {
 
@@ -27,10 +28,6 @@ constexpr Parameter kBuscarCTesTk[] = {{"protocolo", Protocolos2},
                                        {"token", xs::String},
                                        {"inicio", xs::Int},
                                        {"limite", xs::Int}};
-constexpr Parameter kBuscarCTesPorCarga[] = {{"protocoloIntegracaoCarga", xs::Int},
-                                             {"tipoDocumentoRetorno", TipoDocumentoRetorno},
-                                             {"inicio", xs::Int},
-                                             {"limite", xs::Int}};
 constexpr Parameter kBuscarCTesPorOcorrencia[] = {{"protocoloIntegracaoOcorrencia", xs::Int},
                                                   {"tipoDocumentoRetorno", TipoDocumentoRetorno},
                                                   {"inicio", xs::Int},
@@ -61,32 +58,21 @@ constexpr Parameter kInformarPrevisaoPagamentoCTe[] = {
     {"protocoloCTe", xs::Int}, {"dataPrevisaoPagamento", xs::String}, {"observacao", xs::String}};
 constexpr Parameter kConfirmarPagamentoCTe[] = {
     {"protocoloCTe", xs::Int}, {"dataPagamento", xs::String}, {"observacao", xs::String}};
-constexpr Parameter kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta[] = {{"inicio", xs::Int},
-                                                                                     {"limite", xs::Int}};
 constexpr Parameter kBuscarTitulosPorPeriodo[] = {
     {"inicio", xs::Int}, {"limite", xs::Int}, {"dataInicial", xs::String}, {"dataFinal", xs::String}};
 constexpr Parameter kBuscarCTeCanceladoPorProtocolo[] = {{"protocoloCTe", xs::Int}, {"statusCTe", xs::String}};
-constexpr Parameter kBuscarOutrosDocsPorPeriodo[] = {{"dataInicial", xs::String},
-                                                     {"dataFinal", xs::String},
-                                                     {"tipoDocumentoRetorno", TipoDocumentoRetorno},
-                                                     {"inicio", xs::Int},
-                                                     {"limite", xs::Int}};
 constexpr Parameter kQuitarTituloCTe[] = {{"codigoTitulo", xs::Int},
                                           {"dataPagamento", xs::String},
                                           {"observacao", xs::String},
                                           {"valorAcrescimo", xs::Decimal},
                                           {"valorDesconto", xs::Decimal}};
-constexpr Parameter kBuscarNotaFiscal[] = {{"chaveNFe", xs::String}};
 constexpr Parameter kVerificarSituacaoCTe[] = {{"chavesCTe", ArrayOfstring}};
-constexpr Parameter kEnviarArquivoXMLCTe[] = {{"arquivo", StreamBody}};
 constexpr Parameter kAnularCTe[] = {
     {"protocoloCTe", xs::Int},   {"dataEventoDesacordo", xs::String},   {"valorCTeSustituicao", xs::Decimal},
     {"cnpjTomador", xs::String}, {"observacaoCTeAnulacao", xs::String}, {"observacaoCTeSustituicao", xs::String}};
 constexpr Parameter kIntegrarDadosCTesAnteriores[] = {{"protocolo", Protocolos2}, {"Ctes", ArrayOfCTe1}};
 constexpr Parameter kIntegrarCTesAnteriores[] = {{"protocolo", Protocolos2}, {"TokensXMLCtes", ArrayOfTokenCte}};
-constexpr Parameter kReemitirCTesRejeitados[] = {{"protocoloCarga", xs::Int}};
 constexpr Parameter kRetornarIntegracaoPagamento[] = {{"retornoIntegracaoPagamento", RetornoIntegracaoPagamento}};
-constexpr Parameter kBuscarCTePorChave[] = {{"chaveCTe", xs::String}};
 constexpr Parameter kEnviarCTeAnterior[] = {
     {"cte", CTe1}, {"numeroCarga", xs::String}, {"numeroBooking", xs::String}, {"numeroOS", xs::String}};
 constexpr Parameter kEnviarDadosAverbacao[] = {{"dadosAverbacao", DadosAverbacao},
@@ -102,7 +88,7 @@ constexpr Operation kOperations[] = {
     {"BuscarAverbacaoCTes", kBuscarAverbacaoCTes, RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU},
     {"BuscarCTes", kBuscarAverbacaoCTes, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
     {"BuscarCTesTk", kBuscarCTesTk, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
-    {"BuscarCTesPorCarga", kBuscarCTesPorCarga, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
+    {"BuscarCTesPorCarga", parameters::kPorCarga, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
     {"BuscarCTesPorOcorrencia", kBuscarCTesPorOcorrencia, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
     {"BuscarCTesPorBoleto", kBuscarCTesPorBoleto, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
     {"BuscarCTesPorPeriodo", kBuscarCTesPorPeriodo, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
@@ -116,30 +102,29 @@ constexpr Operation kOperations[] = {
     {"BuscarCTePorProtocolo", kBuscarCTePorProtocolo, RetornoOfCTepIzbOyUQ},
     {"InformarPrevisaoPagamentoCTe", kInformarPrevisaoPagamentoCTe, RetornoOfboolean},
     {"ConfirmarPagamentoCTe", kConfirmarPagamentoCTe, RetornoOfboolean},
-    {"BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta",
-     kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta, RetornoOfPaginacaoOfint51p1vPsU},
+    {"BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta", parameters::kPaging,
+     RetornoOfPaginacaoOfint51p1vPsU},
     {"BuscarTitulosPorPeriodo", kBuscarTitulosPorPeriodo, RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU},
     {"BuscarCTeCanceladoPorProtocolo", kBuscarCTeCanceladoPorProtocolo, RetornoOfCTepIzbOyUQ},
     {"ConfirmarConsultaCTeCancelado", kConfirmarIntegracaoCTeComplementar, RetornoOfboolean},
-    {"BuscarOutrosDocsPorPeriodo", kBuscarOutrosDocsPorPeriodo, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
+    {"BuscarOutrosDocsPorPeriodo", parameters::kPorPeriodo, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU},
     {"BuscarFaturaCTes", kBuscarAverbacaoCTes, RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU},
     {"QuitarTituloCTe", kQuitarTituloCTe, RetornoOfboolean},
     {"BuscarFaturasCTePorProtocolo", kConfirmarIntegracaoCTeComplementar, RetornoOfFaturasCTepIzbOyUQ},
-    {"BuscarNotaFiscal", kBuscarNotaFiscal, RetornoOfDocumentosCTepIzbOyUQ},
-    {"BuscarCTesFaturadosPendenteDeIntegracao", kBuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta,
-     RetornoOfPaginacaoOfint51p1vPsU},
+    {"BuscarNotaFiscal", parameters::kChaveNFe, RetornoOfDocumentosCTepIzbOyUQ},
+    {"BuscarCTesFaturadosPendenteDeIntegracao", parameters::kPaging, RetornoOfPaginacaoOfint51p1vPsU},
     {"ConfirmarIntegracaoCTeFaturado", kConfirmarIntegracaoCTeComplementar, RetornoOfboolean},
     {"VerificarSituacaoCTe", kVerificarSituacaoCTe, RetornoOfArrayOfSituacaoCTepIzbOyUQ},
-    {"EnviarArquivoXMLCTe", kEnviarArquivoXMLCTe, RetornoOfstring},
+    {"EnviarArquivoXMLCTe", parameters::kArquivo, RetornoOfstring},
     {"AnularCTe", kAnularCTe, RetornoOfboolean},
     {"IntegrarDadosCTesAnteriores", kIntegrarDadosCTesAnteriores, RetornoOfboolean},
     {"IntegrarCTesAnteriores", kIntegrarCTesAnteriores, RetornoOfboolean},
-    {"ReemitirCTesRejeitados", kReemitirCTesRejeitados, RetornoOfboolean},
+    {"ReemitirCTesRejeitados", parameters::kProtocoloCarga, RetornoOfboolean},
     {"RetornarIntegracaoPagamento", kRetornarIntegracaoPagamento, RetornoOfboolean},
-    {"BuscarCTePorChave", kBuscarCTePorChave, RetornoOfCTe_S2VakUsz},
+    {"BuscarCTePorChave", parameters::kChaveCTe, RetornoOfCTe_S2VakUsz},
     {"EnviarCTeAnterior", kEnviarCTeAnterior, RetornoOfboolean},
     {"EnviarDadosAverbacao", kEnviarDadosAverbacao, RetornoOfboolean},
-    {"BuscarDadosAverbacao", kBuscarCTePorChave, RetornoOfArrayOfDadosAverbacao_S2VakUsz},
+    {"BuscarDadosAverbacao", parameters::kChaveCTe, RetornoOfArrayOfDadosAverbacao_S2VakUsz},
     {"SalvarDadosDoMercante", kSalvarDadosDoMercante, RetornoOfboolean},
     {"IntegrarDadosCTeAnteriores", kIntegrarDadosCTeAnteriores, RetornoOfboolean},
     {"RealizarAnulacaoGerencial", kRealizarAnulacaoGerencial, RetornoOfboolean},

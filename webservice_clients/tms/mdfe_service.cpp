@@ -9,6 +9,7 @@
 #include "webservice_clients/tms/contracts.h"
 #include "webservice_clients/tms/enumerations.h"
 #include "webservice_clients/tms/result_wrappers.h"
+#include "webservice_clients/tms/shared_parameters.h"
 
 namespace tms {
 
@@ -18,19 +19,8 @@ using namespace soap::flag;
 using soap::Operation;
 using soap::Parameter;
 
-constexpr Parameter kBuscarMDFes[] = {{"protocoloIntegracaoCarga", xs::Int},
-                                      {"tipoDocumentoRetorno", TipoDocumentoRetorno},
-                                      {"inicio", xs::Int},
-                                      {"limite", xs::Int}};
-constexpr Parameter kBuscarMDFesPorPeriodo[] = {{"dataInicial", xs::String},
-                                                {"dataFinal", xs::String},
-                                                {"tipoDocumentoRetorno", TipoDocumentoRetorno},
-                                                {"inicio", xs::Int},
-                                                {"limite", xs::Int}};
 constexpr Parameter kBuscarMDFePorProtocolo[] = {{"protocoloMDFe", xs::Int},
                                                  {"tipoDocumentoRetorno", TipoDocumentoRetorno}};
-constexpr Parameter kSolicitarEncerramentoMDFePorChaveCTe[] = {{"chaveCTe", xs::String}};
-constexpr Parameter kEnviarArquivoXMLMDFe[] = {{"arquivo", StreamBody}};
 constexpr Parameter kSolicitarEmissaoMDFe[] = {{"mdfeManual", MDFeManual}};
 constexpr Parameter kBuscarMDFesPorMDFeManual[] = {{"protocoloIntegracaoMDFeManual", xs::Int},
                                                    {"tipoDocumentoRetorno", TipoDocumentoRetorno},
@@ -42,13 +32,13 @@ constexpr Parameter kAtualizarSituacaoMDFeAquaviario[] = {
     {"dataEvento", xs::DateTime}, {"mensagemRetornoSefaz", xs::String}, {"motivo", xs::String}};
 
 constexpr Operation kOperations[] = {
-    {"BuscarMDFes", kBuscarMDFes, RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU},
-    {"BuscarMDFesPorCarga", kBuscarMDFes, RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU},
-    {"BuscarMDFesPorPeriodo", kBuscarMDFesPorPeriodo, RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU},
+    {"BuscarMDFes", parameters::kPorCarga, RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU},
+    {"BuscarMDFesPorCarga", parameters::kPorCarga, RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU},
+    {"BuscarMDFesPorPeriodo", parameters::kPorPeriodo, RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU},
     {"BuscarMDFePorProtocolo", kBuscarMDFePorProtocolo, RetornoOfMDFeUBGeyIFJ},
-    {"SolicitarEncerramentoMDFePorChaveCTe", kSolicitarEncerramentoMDFePorChaveCTe, RetornoOfboolean},
-    {"EnviarArquivoXMLMDFe", kEnviarArquivoXMLMDFe, RetornoOfstring},
-    {"ConsultaStatusMDFePorChaveCTe", kSolicitarEncerramentoMDFePorChaveCTe, RetornoOfStatusMDFeCgwIm_SdB},
+    {"SolicitarEncerramentoMDFePorChaveCTe", parameters::kChaveCTe, RetornoOfboolean},
+    {"EnviarArquivoXMLMDFe", parameters::kArquivo, RetornoOfstring},
+    {"ConsultaStatusMDFePorChaveCTe", parameters::kChaveCTe, RetornoOfStatusMDFeCgwIm_SdB},
     {"SolicitarEmissaoMDFe", kSolicitarEmissaoMDFe, RetornoOfProtocoloMDFeManualUBGeyIFJ},
     {"BuscarMDFesPorMDFeManual", kBuscarMDFesPorMDFeManual, RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU},
     {"EnviarMDFeAquaviario", kEnviarMDFeAquaviario, RetornoOfboolean},

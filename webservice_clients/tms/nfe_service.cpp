@@ -9,6 +9,7 @@
 #include "webservice_clients/tms/contracts.h"
 #include "webservice_clients/tms/enumerations.h"
 #include "webservice_clients/tms/result_wrappers.h"
+#include "webservice_clients/tms/shared_parameters.h"
 
 namespace tms {
 
@@ -32,8 +33,6 @@ constexpr Parameter kEnviarImagemCanhoto[] = {
     {"cnpjCpfEmissor", xs::String}};
 constexpr Parameter kBuscarCargasAguardandoNotasFiscais[] = {
     {"inicio", xs::Int}, {"limite", xs::Int}, {"codigoTipoOperacao", xs::String}};
-constexpr Parameter kConfirmarRecebimentoCargaAguardandoNotasFiscais[] = {{"protocolo", Protocolos2}};
-constexpr Parameter kEnviarArquivoXMLNFe[] = {{"arquivo", StreamBody}};
 constexpr Parameter kIntegrarNotasFiscais[] = {{"protocolo", Protocolos2}, {"TokensXMLNotasFiscais", ArrayOfTokenNF}};
 constexpr Parameter kIntegrarNotasFiscaisComAverbacaoeValePedagio[] = {{"protocolo", Protocolos2},
                                                                        {"TokensXMLNotasFiscais", ArrayOfTokenNF},
@@ -42,11 +41,8 @@ constexpr Parameter kIntegrarNotasFiscaisComAverbacaoeValePedagio[] = {{"protoco
 constexpr Parameter kIntegrarNotaFiscal[] = {{"tokenXML", TokenNF}};
 constexpr Parameter kInformarCancelamentoNotaFiscal[] = {{"protocoloNFe", xs::Int}};
 constexpr Parameter kIntegrarNotaFiscalPorPedido[] = {{"Pedido", Pedido1}, {"TokenXMLNotaFiscal", TokenNF}};
-constexpr Parameter kSolicitarNotasFiscais[] = {{"protocoloCarga", xs::Int}};
 constexpr Parameter kBuscarCanhotosAvulsos[] = {
     {"protocoloIntegracaoCarga", xs::Int}, {"inicio", xs::Int}, {"limite", xs::Int}};
-constexpr Parameter kBuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario[] = {{"inicio", xs::Int},
-                                                                                   {"limite", xs::Int}};
 constexpr Parameter kExcluirNotaFiscalPorChave[] = {{"protocolo", Protocolos2}, {"chaveNFe", xs::String}};
 constexpr Parameter kExcluirNotaFiscal[] = {{"protocolo", Protocolos2}, {"protocoloNotaFiscal", xs::Int}};
 constexpr Parameter kRemoverNotaFiscal[] = {{"notaFiscal", NotaFiscal3}};
@@ -57,10 +53,6 @@ constexpr Parameter kIntegrarDadosNotasFiscais[] = {{"protocolo", Protocolos2}, 
 constexpr Parameter kEnviarDigitalizacaoCanhoto[] = {{"canhotoIntegracao", Canhoto}};
 constexpr Parameter kEnviarImagemOcorrencia[] = {
     {"usuario", xs::Int}, {"ocorrencia", xs::Int}, {"tokenImagem", xs::String}};
-constexpr Parameter kConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais[] = {{"protocolo", xs::Int}};
-constexpr Parameter kBuscarCanhotoPorChaveNFe[] = {{"chaveNFe", xs::String}};
-constexpr Parameter kSolicitarCancelamentoDoPedido[] = {{"protocoloIntegracaoPedido", xs::Int},
-                                                        {"motivoDoCancelamento", xs::String}};
 constexpr Parameter kEnvioNFeColeta[] = {{"numeroOS", xs::String},
                                          {"numeroContainer", xs::String},
                                          {"taraContainer", xs::Decimal},
@@ -80,18 +72,17 @@ constexpr Operation kOperations[] = {
     {"EnviarImagemCanhoto", kEnviarImagemCanhoto, RetornoOfboolean},
     {"BuscarCargasAguardandoNotasFiscais", kBuscarCargasAguardandoNotasFiscais,
      RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU},
-    {"ConfirmarRecebimentoCargaAguardandoNotasFiscais", kConfirmarRecebimentoCargaAguardandoNotasFiscais,
-     RetornoOfboolean},
-    {"EnviarArquivoXMLNFe", kEnviarArquivoXMLNFe, RetornoOfstring},
+    {"ConfirmarRecebimentoCargaAguardandoNotasFiscais", parameters::kProtocolo, RetornoOfboolean},
+    {"EnviarArquivoXMLNFe", parameters::kArquivo, RetornoOfstring},
     {"IntegrarNotasFiscais", kIntegrarNotasFiscais, RetornoOfboolean},
     {"IntegrarNotasFiscaisComAverbacaoeValePedagio", kIntegrarNotasFiscaisComAverbacaoeValePedagio, RetornoOfboolean},
     {"IntegrarNotaFiscal", kIntegrarNotaFiscal, RetornoOfint},
     {"InformarCancelamentoNotaFiscal", kInformarCancelamentoNotaFiscal, RetornoOfboolean},
     {"IntegrarNotaFiscalPorPedido", kIntegrarNotaFiscalPorPedido, RetornoOfboolean},
-    {"SolicitarNotasFiscais", kSolicitarNotasFiscais, RetornoOfboolean},
+    {"SolicitarNotasFiscais", parameters::kProtocoloCarga, RetornoOfboolean},
     {"BuscarCanhotosAvulsos", kBuscarCanhotosAvulsos, RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU},
-    {"BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario",
-     kBuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario, RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU},
+    {"BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario", parameters::kPaging,
+     RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU},
     {"ConfirmarRecebimentoNotaFiscalComRecebimentoConfirmadoNoDestinatario", kInformarCancelamentoNotaFiscal,
      RetornoOfboolean},
     {"ExcluirNotaFiscalPorChave", kExcluirNotaFiscalPorChave, RetornoOfboolean},
@@ -103,16 +94,15 @@ constexpr Operation kOperations[] = {
     {"EnviarStreamImagemOcorrencia", kEnviarStreamImagemCanhoto, RetornoOfstring},
     {"EnviarDigitalizacaoCanhoto", kEnviarDigitalizacaoCanhoto, RetornoOfboolean},
     {"EnviarImagemOcorrencia", kEnviarImagemOcorrencia, RetornoOfboolean},
-    {"BuscarCanhotosNotasFiscaisDigitalizados", kBuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario,
-     RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU},
-    {"ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais", kConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais,
-     RetornoOfboolean},
-    {"BuscarCanhoto", kConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais, RetornoOfCanhotoNotaFiscal6G1AQy_Sx},
-    {"BuscarCanhotoPorChaveNFe", kBuscarCanhotoPorChaveNFe, RetornoOfCanhotoNotaFiscal6G1AQy_Sx},
-    {"SolicitarCancelamentoDoPedido", kSolicitarCancelamentoDoPedido, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX},
+    {"BuscarCanhotosNotasFiscaisDigitalizados", parameters::kPaging, RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU},
+    {"ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais", parameters::kProtocoloInt, RetornoOfboolean},
+    {"BuscarCanhoto", parameters::kProtocoloInt, RetornoOfCanhotoNotaFiscal6G1AQy_Sx},
+    {"BuscarCanhotoPorChaveNFe", parameters::kChaveNFe, RetornoOfCanhotoNotaFiscal6G1AQy_Sx},
+    {"SolicitarCancelamentoDoPedido", parameters::kCancelamentoDoPedido,
+     RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX},
     {"EnvioNFeColeta", kEnvioNFeColeta, RetornoOfboolean},
     {"BuscarNotasPorNumeroCarga", kBuscarNotasPorNumeroCarga, RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU},
-    {"EnviarXMLNotaFiscal", kEnviarArquivoXMLNFe, RetornoOfstring},
+    {"EnviarXMLNotaFiscal", parameters::kArquivo, RetornoOfstring},
     {"VincularNotaFiscal", kVincularNotaFiscal, RetornoOfboolean},
 };
 
