@@ -3,6 +3,7 @@
 // carries with the wrappers and the byte stream, the first registration of a shared type winning, and a
 // second registration changing nothing.
 #include "registry_text.h"
+#include "webservice_clients/runtime/description_check.h"
 #include "webservice_clients/runtime/invokable_registry.h"
 #include "webservice_clients/runtime/type_registry.h"
 #include "webservice_clients/runtime/xs_types.h"
@@ -91,6 +92,17 @@ std::string OperationText(const soap::TInvokableClassRegistry& registry, const s
         return text;
     }
     return "no operation " + std::string(operation);
+}
+
+// Every parameter and result type of an interface is among the types its module registers.
+TEST(TmsServices, EachServiceIsSound) {
+    for (const ServiceCase& s : kServices) {
+        std::vector<const soap::TypeInfo*> types;
+        for (const tms::DataModelType& entry : tms::ServiceTypes(s.carriers))
+            types.push_back(entry.type);
+        const soap::InterfaceType* const interfaces[] = {s.info};
+        EXPECT_EQ(soap::CheckDescription({s.unit, interfaces, types}), std::vector<std::string>{}) << s.unit;
+    }
 }
 
 TEST(TmsServices, EachInterfaceEntry) {
