@@ -9,6 +9,7 @@
 #include "platform/print/handoff.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/console_driver.h"
+#include "webservice_clients/minor/minor.h"
 #include "webservice_clients/route_monitoring/route_monitoring.h"
 
 namespace host {
@@ -92,6 +93,14 @@ std::string Usage(const std::string& pluginPath) {
            "  " +
            std::string(route_monitoring::kHostSetting) +
            "  the route monitoring service's host[:port] (default: " + std::string(route_monitoring::kPlaceholderHost) +
+           ")\n"
+           "  " +
+           std::string(minor::kTraceabilityHostSetting) + "  the meat traceability service's host[:port] (default: " +
+           std::string(minor::kTraceabilityPlaceholderHost) +
+           ")\n"
+           "  " +
+           std::string(minor::kFreightPaymentHostSetting) + "  the freight payment service's host[:port] (default: " +
+           std::string(minor::kFreightPaymentPlaceholderHost) +
            ")\n"
            "answers file (UTF-8 lines; blank lines and lines starting with # are skipped):\n" +
            ui::ScreenScriptHelp();

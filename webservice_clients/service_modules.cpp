@@ -1,39 +1,33 @@
-// The ordered list of the library's service modules, and their load and unload with the plug-in.
+// The ordered list of the library's service modules, and their load and unload.
 #include "webservice_clients/service_modules.h"
 
-#include "frame/load_error.h"
+#include "webservice_clients/minor/minor.h"
 #include "webservice_clients/route_monitoring/route_monitoring.h"
 #include "webservice_clients/runtime/service_module.h"
 #include "webservice_clients/runtime/soap_runtime.h"
+#include "webservice_clients/tms/services.h"
 
-#include <exception>
 #include <iterator>
 
 namespace soap {
 
 namespace {
 
-// The order of initialization: WS_CEP, WSIntegracaoRavex, WSIntegracaoSafeTrace, WSCargas, WSNFe, WSCTe,
-// WSMDFe, InvoiceCareServices1, WS_MDE, U_RoterizacaoVisilogWS, WS_PamCard, U_AverbacaoSeguroATM. A service
-// module takes its place in this list.
+// The order of initialization.
 ServiceModule* const kServiceModules[] = {
-    &route_monitoring::Module,
+    &minor::CepModule,                  // WS_CEP
+    &route_monitoring::Module,          // WSIntegracaoRavex
+    &minor::TraceabilityModule,         // WSIntegracaoSafeTrace
+    &tms::CargasModule,                 // WSCargas
+    &tms::NFeModule,                    // WSNFe
+    &tms::CTeModule,                    // WSCTe
+    &tms::MDFeModule,                   // WSMDFe
+    &minor::InvoiceCustodyModule,       // InvoiceCareServices1
+    &minor::MDEModule,                  // WS_MDE
+    &minor::RouteOptimisationModule,    // U_RoterizacaoVisilogWS
+    &minor::FreightPaymentModule,       // WS_PamCard
+    &minor::InsuranceEndorsementModule, // U_AverbacaoSeguroATM
 };
-
-// Runs the load at the plug-in's load and the unload at its unload. A failure is kept as the library's load
-// error, raised by the first export the host calls.
-struct PluginLifetime {
-    PluginLifetime() {
-        try {
-            LoadServiceModules();
-        } catch (...) {
-            frame::KeepLoadError(std::current_exception());
-        }
-    }
-    ~PluginLifetime() { UnloadServiceModules(); }
-};
-
-const PluginLifetime lifetime;
 
 } // namespace
 
@@ -42,6 +36,8 @@ void LoadServiceModules() {
     for (ServiceModule* module : kServiceModules)
         module->Initialize();
 }
+
+std::span<ServiceModule* const> ServiceModules() { return kServiceModules; }
 
 void UnloadServiceModules() noexcept {
     for (auto it = std::rbegin(kServiceModules); it != std::rend(kServiceModules); ++it)

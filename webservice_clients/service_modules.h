@@ -2,7 +2,14 @@
 // module in the fixed order; at unload the reverse.
 #pragma once
 
+#include <span>
+
 namespace soap {
+
+class ServiceModule;
+
+// The service modules in their order of initialization.
+std::span<ServiceModule* const> ServiceModules();
 
 // Initializes the SOAP run time (the registries with the XML Schema types), then each service module in
 // order. Runs when the plug-in loads. Loads and unloads nest: a further load changes nothing, and each is

@@ -69,43 +69,4 @@ TEST(DescriptionCheck, NamesEachFault) {
                                               }));
 }
 
-// A type that a later description defines: references to it are pending, not faults, and it takes no value.
-constexpr soap::PendingType ArrayOfLater{soap::TypeKind::Array, "ArrayOfLater"};
-constexpr soap::PendingType Later{soap::TypeKind::Contract, "Later"};
-constexpr soap::Element kWaiting[] = {
-    {"Itens", ArrayOfLater, opt, "Later"},
-    {"Unico", Later, opt},
-    {"Parte", sample::Parte, opt},
-};
-constexpr soap::RemotableClass Waiting{"Waiting", "Waiting", kWaiting};
-
-TEST(DescriptionCheck, ReferencesToPendingTypesAreListedApart) {
-    constexpr const soap::TypeInfo* kTypes[] = {&Waiting};
-    const soap::ServiceDescription service{"Waiting", {}, kTypes};
-    EXPECT_EQ(soap::CheckDescription(service),
-              Faults{"Waiting.Parte holds Parte, which the service does not register"});
-    EXPECT_EQ(soap::PendingReferences(service),
-              (Faults{
-                  "Waiting.Itens holds ArrayOfLater, which a later description defines",
-                  "Waiting.Unico holds Later, which a later description defines",
-              }));
-
-    constexpr const soap::TypeInfo* kRegistersPending[] = {&Later};
-    EXPECT_EQ(soap::CheckDescription({"Waiting", {}, kRegistersPending}),
-              Faults{"Later is not yet defined and cannot be registered"});
-}
-
-TEST(DescriptionCheck, PendingElementTakesNoValue) {
-    soap::Contract waiting(Waiting);
-    EXPECT_EQ(waiting.Held<soap::Array>("Itens"), nullptr);
-    EXPECT_FALSE(waiting.Specified("Unico"));
-    try {
-        waiting.Set("Unico", std::make_unique<soap::Contract>(sample::Parte));
-        ADD_FAILURE() << "a value was stored";
-    } catch (const rtl::Exception& e) {
-        EXPECT_STREQ(e.what(), "Waiting.Unico holds Later, which is not yet defined: no value of it can be stored");
-    }
-    EXPECT_FALSE(waiting.Specified("Unico"));
-}
-
 } // namespace

@@ -2,13 +2,11 @@
 // interfaces, and its types in registration order.
 #include "webservice_clients/route_monitoring/route_monitoring.h"
 
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/settings.h"
 #include "webservice_clients/runtime/invokable_registry.h"
+#include "webservice_clients/runtime/provider_host.h"
 #include "webservice_clients/runtime/soap_runtime.h"
 #include "webservice_clients/runtime/type_registry.h"
-
-#include <cctype>
 
 namespace route_monitoring {
 
@@ -72,21 +70,6 @@ constexpr const soap::TypeInfo* kTypes[] = {
     &Produto,
 };
 
-// Letters, digits, dots and hyphens, with an optional ":port".
-bool IsHost(std::string_view host) {
-    const size_t colon = host.find(':');
-    const std::string_view name = host.substr(0, colon);
-    if (name.empty()) return false;
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
-    if (colon == std::string_view::npos) return true;
-    const std::string_view port = host.substr(colon + 1);
-    if (port.empty() || port.size() > 5) return false;
-    for (char c : port)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 void RegisterModule() {
     const std::string nameSpace = Namespace(rtl::Settings::FromEnvironment());
     Register(soap::InvRegistry(), soap::RemClassRegistry(), nameSpace);
@@ -99,12 +82,8 @@ constexpr soap::ServiceDescription Description{kUnit, kInterfaces, kTypes};
 constinit soap::ServiceModule Module{kUnit, &RegisterModule};
 
 std::string Namespace(const rtl::Settings& settings) {
-    const std::string host = settings.Value(kHostSetting, kPlaceholderHost);
-    if (!IsHost(host))
-        throw rtl::Exception("The setting \"" + std::string(kHostSetting) + "\" holds \"" + host +
-                             "\", which is no host name: give the route-monitoring provider's host, such as "
-                             "services.example.com or services.example.com:8080");
-    return "http://" + host + std::string(kServicePath);
+    return "http://" + soap::ProviderHost(settings, kHostSetting, kPlaceholderHost, "route-monitoring") +
+           std::string(kServicePath);
 }
 
 void Register(soap::TInvokableClassRegistry& interfaces, soap::TRemotableTypeRegistry& types,

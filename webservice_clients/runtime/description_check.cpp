@@ -23,7 +23,6 @@ public:
     }
 
     std::vector<std::string> faults;
-    std::vector<std::string> pending;
 
 private:
     // Position in registration order, or npos.
@@ -47,10 +46,7 @@ private:
     }
 
     void Reference(const std::string& holder, std::string_view verb, const TypeInfo& type) {
-        if (type.pending)
-            pending.push_back(holder + " " + Text(verb) + " " + Text(type.name) +
-                              ", which a later description defines");
-        else if (type.kind == TypeKind::Interface)
+        if (type.kind == TypeKind::Interface)
             faults.push_back(holder + " " + Text(verb) + " the interface " + Text(type.name));
         else if (!Resolved(type))
             faults.push_back(holder + " " + Text(verb) + " " + Text(type.name) +
@@ -60,10 +56,6 @@ private:
     void CheckType(size_t position) {
         const TypeInfo& type = *service_.types[position];
         if (Position(type) != position) faults.push_back(Text(type.name) + " is registered twice");
-        if (type.pending) {
-            faults.push_back(Text(type.name) + " is not yet defined and cannot be registered");
-            return;
-        }
         switch (type.kind) {
         case TypeKind::Interface:
         case TypeKind::Document:
@@ -102,7 +94,6 @@ private:
                 faults.push_back(holder + " names items but holds no array");
                 continue;
             }
-            if (element.type->pending) continue; // its items are known once it is defined
             const TypeInfo& item = *static_cast<const ArrayType&>(*element.type).item;
             if (element.itemName != item.XsdName())
                 faults.push_back(holder + " names its items \"" + Text(element.itemName) + "\", but " +
@@ -140,12 +131,6 @@ std::vector<std::string> CheckDescription(const ServiceDescription& service) {
     Checker checker(service);
     checker.Run();
     return std::move(checker.faults);
-}
-
-std::vector<std::string> PendingReferences(const ServiceDescription& service) {
-    Checker checker(service);
-    checker.Run();
-    return std::move(checker.pending);
 }
 
 } // namespace soap

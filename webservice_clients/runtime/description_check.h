@@ -1,5 +1,5 @@
 // A service described as data (its interfaces and its types in registration order) and the check of that
-// description: every reference resolved within the service or pending, item names matching their types, type
+// description: every reference resolved within the service, item names matching their types, type
 // classes before their element forms, names unique.
 #pragma once
 
@@ -19,10 +19,7 @@ struct ServiceDescription {
 };
 
 // One text per fault found, such as "Viagem.Entregas holds ArrayOfEntrega, which the service does not
-// register"; empty for a sound description. A reference to a pending type is no fault.
+// register"; empty for a sound description.
 std::vector<std::string> CheckDescription(const ServiceDescription& service);
-// One text per reference to a pending type, such as "Pessoa.MesoRegiao holds MesoRegiao, which a later
-// description defines", in the order the check meets them.
-std::vector<std::string> PendingReferences(const ServiceDescription& service);
 
 } // namespace soap

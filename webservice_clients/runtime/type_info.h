@@ -46,7 +46,6 @@ struct TypeInfo {
     std::string_view unitName; // declaring module
     std::string_view name;     // client name
     std::string_view xsdName;  // empty when the XSD name is the client name
-    bool pending = false;      // declared only: a later description defines it (see PendingType)
 
     constexpr TypeInfo(TypeKind kind, std::string_view unitName, std::string_view name, std::string_view xsdName = {})
         : kind(kind), unitName(unitName), name(name), xsdName(xsdName) {}
@@ -120,21 +119,20 @@ struct EnumerationType : TypeInfo {
         : TypeInfo(TypeKind::Enumeration, unitName, name, xsdName), identifiers(identifiers) {}
 };
 
-// A named type that a later description defines, known meanwhile by its kind and name only. An element may
-// hold it, but no value of it can be stored there, and the description check lists each such reference as
-// pending rather than as a fault.
-struct PendingType : TypeInfo {
-    constexpr PendingType(TypeKind kind, std::string_view name, std::string_view xsdName = {})
-        : TypeInfo(kind, {}, name, xsdName) {
-        pending = true;
-    }
-};
+// Whether a parameter is sent, received, or both.
+enum class Direction : uint8_t { In, InOut, Out };
 
+// A parameter: wire name, type, and for a scalar that the service declares nullable the nil flag (a text,
+// contract or array parameter is nillable by its type, so its flags stay req).
 struct Parameter {
     std::string_view name;
     const TypeInfo* type;
+    XMLOptions flags;
+    Direction direction;
 
-    constexpr Parameter(std::string_view name, const TypeInfo& type) : name(name), type(&type) {}
+    constexpr Parameter(std::string_view name, const TypeInfo& type, XMLOptions flags = flag::req,
+                        Direction direction = Direction::In)
+        : name(name), type(&type), flags(flags), direction(direction) {}
 };
 
 struct Operation {

@@ -106,9 +106,6 @@ void CheckKind(const TypeInfo& type, TypeKind asked, const Place& place) {
 }
 
 void Replace(Storage& slot, const TypeInfo& type, Storage incoming, const Place& place) {
-    if (type.pending)
-        throw rtl::Exception(place.Text() + " holds " + std::string(type.name) +
-                             ", which is not yet defined: no value of it can be stored");
     if (const EnumValue* value = std::get_if<EnumValue>(&incoming)) {
         const auto& enumeration = static_cast<const EnumerationType&>(type);
         if (value->ordinal >= enumeration.identifiers.size())

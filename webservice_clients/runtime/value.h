@@ -76,8 +76,8 @@ struct Place {
 Storage EmptyValue(const TypeInfo& type);
 // Raises Exception "<place> holds <type>, not <kind>" when the value's kind is not the type's.
 void CheckKind(const TypeInfo& type, TypeKind asked, const Place& place);
-// Stores incoming after checking it fits the type (enumeration ordinal, object class, array type; a pending
-// type takes no value); the replaced object or array is destroyed, but the very object held already is kept.
+// Stores incoming after checking it fits the type (enumeration ordinal, object class, array type); the replaced object
+// or array is destroyed, but the very object held already is kept.
 void Replace(Storage& slot, const TypeInfo& type, Storage incoming, const Place& place);
 // The held object or array, null when empty.
 TRemotable* HeldRemotable(const Storage& slot);

@@ -34,7 +34,7 @@ constexpr const TypeGroup* kGroups[] = {
 } // namespace
 
 std::string NamespaceURI(std::string_view name) {
-    if (name == ns::SerializationArrays) return std::string(name);
+    if (name == ns::SerializationArrays || name == ns::Message) return std::string(name);
     return std::string(kDataContractBase) + std::string(name);
 }
 

@@ -57,12 +57,17 @@ inline constexpr std::string_view WebServiceOcorrencia = "Dominio.ObjetosDeValor
 inline constexpr std::string_view WebServicePedido = "Dominio.ObjetosDeValor.WebService.Pedido";
 inline constexpr std::string_view WebServiceRest = "Dominio.ObjetosDeValor.WebService.Rest";
 inline constexpr std::string_view WebServiceRestUnilever = "Dominio.ObjetosDeValor.WebService.Rest.Unilever";
+// The result wrappers' namespace.
+inline constexpr std::string_view DUDWebService = "DUD.WebService";
 // The serializer's namespace of arrays of simple types, which stands under a URI of its own.
 inline constexpr std::string_view SerializationArrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
+// The serializer's message namespace, where the byte-stream body stands.
+inline constexpr std::string_view Message = "http://schemas.microsoft.com/Message";
 } // namespace ns
 
 inline constexpr std::string_view kDataContractBase = "http://schemas.datacontract.org/2004/07/";
-// The namespace URI of a data-contract namespace name; the serialization arrays namespace is its own URI.
+// The namespace URI of a data-contract namespace name; the serialization arrays and message namespaces are their
+// own URIs.
 std::string NamespaceURI(std::string_view name);
 
 // The services whose modules carry a type, one bit each.
