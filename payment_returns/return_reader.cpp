@@ -34,7 +34,7 @@ void ReturnReader::ReadLines(Reading& reading) {
     size_t next = 0;
     if (!FirstLineInLoop() && next < file.LineCount()) FirstLine(reading, file.Line(next++));
     SetModeAndCaption(reading);
-    while (next < file.LineCount() && reading.processed < reading.lineCount - 2) {
+    while (next < file.LineCount() && WithinBound(reading)) {
         const size_t index = next++;
         try {
             if (ReadLine(reading, file.Line(index))) ++reading.processed;
