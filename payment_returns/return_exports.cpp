@@ -1,6 +1,7 @@
 // The exported return readers: each takes the host's variable holding its return form and runs one reader;
 // every exception, the silent abort included, leaves unchanged.
 #include "payment_returns/bradesco_cnab240_return.h"
+#include "payment_returns/bradesco_pagfor_return.h"
 #include "payment_returns/cnab240_return.h"
 #include "platform/rtl/exceptions.h"
 
@@ -26,4 +27,8 @@ VALMO_EXPORT void ex_processar_retorno_cnab240(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_bradescocnab240(ui::TForm** form) {
     RunReader<payment_returns::BradescoCnab240Return>("ex_processar_retorno_bradescocnab240", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_bradesco(ui::TForm** form) {
+    RunReader<payment_returns::BradescoPagforReturn>("ex_processar_retorno_bradesco", form);
 }
