@@ -3,6 +3,7 @@
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/bradesco_pagfor_return.h"
 #include "payment_returns/cnab240_return.h"
+#include "payment_returns/unibanco_return.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -31,4 +32,8 @@ VALMO_EXPORT void ex_processar_retorno_bradescocnab240(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_bradesco(ui::TForm** form) {
     RunReader<payment_returns::BradescoPagforReturn>("ex_processar_retorno_bradesco", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_unibanco(ui::TForm** form) {
+    RunReader<payment_returns::UnibancoReturn>("ex_processar_retorno_unibanco", form);
 }
