@@ -3,6 +3,7 @@
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/bradesco_pagfor_return.h"
 #include "payment_returns/cnab240_return.h"
+#include "payment_returns/safra_return.h"
 #include "payment_returns/unibanco_return.h"
 #include "platform/rtl/exceptions.h"
 
@@ -36,4 +37,8 @@ VALMO_EXPORT void ex_processar_retorno_bradesco(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_unibanco(ui::TForm** form) {
     RunReader<payment_returns::UnibancoReturn>("ex_processar_retorno_unibanco", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_safra(ui::TForm** form) {
+    RunReader<payment_returns::SafraReturn>("ex_processar_retorno_safra", form);
 }
