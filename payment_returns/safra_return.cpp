@@ -113,7 +113,7 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
     row.valorPagamento.SetAsFloat(payment ? Amount(line, payment->valorPagamento) : 0);
     SetText(row.tipoDocumento, "00");
     SetText(row.formaPagamento, "00");
-    FillCodes(row, line);
+    const bool someCode00 = FillCodes(row, line);
     SetFromLine(row.numeroTitulo, Bytes(line, kSafraDetail.numeroTitulo));
     row.idTituloPagarModalidade.SetAsFloat(modality);
     const std::string_view due = Bytes(line, kSafraDetail.dataVencimento);
@@ -124,31 +124,35 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
     else
         row.dataVencimento.Clear();
     const bool datedKind = kind == 'L' || kind == 'K';
-    FillStatus(row, datedKind ? Bytes(line, payment->dataPagamento) : kNoDate);
+    FillStatus(row, datedKind ? Bytes(line, payment->dataPagamento) : kNoDate, someCode00);
     reading.form.Rows().Post();
 }
 
-void SafraReturn::FillCodes(ReturnFields& row, std::string_view line) {
+bool SafraReturn::FillCodes(ReturnFields& row, std::string_view line) {
     for (db::TField* code : row.ir) SetText(*code, "00");
     const std::string_view occurrence = Bytes(line, kSafraDetail.ocorrencia);
-    if (occurrence.empty() || kRejectionOccurrences.find(occurrence) == std::string_view::npos) return;
-    SetFromLine(*row.ir[0], rtl::TrimView(occurrence));
-    SetFromLine(*row.ir[1], Bytes(line, kSafraDetail.codigoIR2));
+    if (occurrence.empty() || kRejectionOccurrences.find(occurrence) == std::string_view::npos) return true;
     const std::string_view codes = Bytes(line, kSafraDetail.codigosIR3a5);
-    if (!codes.empty()) SetFromLine(*row.ir[2], rtl::TrimView(codes.substr(0, 3)));
-    if (codes.size() >= 6) SetFromLine(*row.ir[3], rtl::TrimView(codes.substr(3, 3)));
-    if (codes.size() >= 9) SetFromLine(*row.ir[4], rtl::TrimView(codes.substr(6, 3)));
+    std::string_view set[5] = {rtl::TrimView(occurrence), Bytes(line, kSafraDetail.codigoIR2)};
+    if (!codes.empty()) set[2] = rtl::TrimView(codes.substr(0, 3));
+    if (codes.size() >= 6) set[3] = rtl::TrimView(codes.substr(3, 3));
+    if (codes.size() >= 9) set[4] = rtl::TrimView(codes.substr(6, 3));
+    bool someCode00 = codes.size() < 9; // a code not set stays "00"
+    for (size_t i = 0; i < 5; ++i) {
+        if (i >= 2 && set[i].data() == nullptr) continue;
+        SetFromLine(*row.ir[i], set[i]);
+        someCode00 = someCode00 || set[i] == "00";
+    }
+    return someCode00;
 }
 
-void SafraReturn::FillStatus(ReturnFields& row, std::string_view paymentDate) {
+void SafraReturn::FillStatus(ReturnFields& row, std::string_view paymentDate, bool someCode00) {
     if (paymentDate == kNoDate) {
         row.situacao.Clear();
         row.dataPagamento.Clear();
         return;
     }
-    bool accepted = false;
-    for (const db::TField* code : row.ir) accepted = accepted || code->AsString() == "00";
-    if (accepted) {
+    if (someCode00) {
         SetText(row.situacao, "OK");
         row.dataPagamento.SetAsDateTime(DateOfParts(paymentDate, PartsOfDdMmYy(paymentDate), kCentury));
     } else {

@@ -85,8 +85,9 @@ protected:
 
 private:
     void FillRow(Reading& reading, std::string_view line, char kind, double titleKey, double modality);
-    void FillCodes(ReturnFields& row, std::string_view line);
-    void FillStatus(ReturnFields& row, std::string_view paymentDate);
+    // Sets IR1 to IR5; whether one of them is "00".
+    bool FillCodes(ReturnFields& row, std::string_view line);
+    void FillStatus(ReturnFields& row, std::string_view paymentDate, bool someCode00);
 
     bool rejectionMarked_ = false;
     ModalityLookup title_ = TitleLookup();

@@ -119,18 +119,24 @@ void UnibancoReturn::FillRow(Reading& reading, std::string_view line, const Unib
     const std::string_view due = Text(line, record.dataVencimento, decoded);
     const DateParts dueParts = DueDateParts(record, due);
     const std::optional<rtl::TDateTime> dueDate = due == kNoDate ? std::nullopt : TryDateOfParts(dueParts);
-    if (dueDate)
-        row.dataVencimento.SetAsDateTime(*dueDate);
+    const bool hasDueDate = dueDate.has_value();
+    const rtl::TDateTime dueValue = dueDate.value_or(0);
+    if (hasDueDate)
+        row.dataVencimento.SetAsDateTime(dueValue);
     else
         row.dataVencimento.Clear();
     // The tax record's payment field is its due date joined with slashes, which is never "000000".
     const bool paid = tax || Bytes(line, record.campoPagamento) != kNoDate;
-    if (paid && !row.ir[0]->AsString().empty()) {
+    if (paid && !Bytes(line, record.ocorrencias[0]).empty()) { // IR1 as the row holds it
         SetText(row.situacao, "REJEITADO");
         row.dataPagamento.Clear();
     } else if (paid && toProcess) {
         SetText(row.situacao, "OK");
-        row.dataPagamento.SetAsDateTime(DateOfParts(due, dueParts));
+        // The due date's own conversion, which has no fallback here.
+        if (hasDueDate)
+            row.dataPagamento.SetAsDateTime(dueValue);
+        else
+            row.dataPagamento.SetAsDateTime(DateOfParts(due, dueParts));
     } else {
         row.situacao.Clear();
         row.dataPagamento.Clear();
