@@ -92,7 +92,7 @@ std::string SafraDetail(int key) {
 }
 
 struct Reader {
-    const char* bank; // the export's suffix
+    const char* bank;              // the export's suffix
     std::vector<std::string> head; // the lines before the details
     std::string (*detail)(int key);
     const char* lookup; // the reader's statement on the plain loop's table

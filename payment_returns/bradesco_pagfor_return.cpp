@@ -13,20 +13,35 @@ namespace payment_returns {
 
 namespace {
 
-const ReturnPositions kHeaderPositions{"Pagfor 500 retorno, header", 500,
-                                       {kPagforHeader.tipoArquivo, kPagforHeader.remessa}};
+const ReturnPositions kHeaderPositions{
+    "Pagfor 500 retorno, header", 500, {kPagforHeader.tipoArquivo, kPagforHeader.remessa}};
 
-const ReturnPositions kDetailPositions{
-    "Pagfor 500 retorno, detalhe",
-    500,
-    {kPagforDetail.cgc, kPagforDetail.fornecedor, kPagforDetail.banco, kPagforDetail.agencia,
-     kPagforDetail.digitoAgencia, kPagforDetail.contaCorrente, kPagforDetail.digitoContaCorrente,
-     kPagforDetail.tipoDetalhe, kPagforDetail.chaveDT, kPagforDetail.chaveOutros, kPagforDetail.dataVencimento,
-     kPagforDetail.valorDocumentoInteiro, kPagforDetail.valorDocumentoCentavos, kPagforDetail.valorPagamentoInteiro,
-     kPagforDetail.valorPagamentoCentavos, kPagforDetail.tipoDocumento, kPagforDetail.formaPagamento,
-     kPagforDetail.dataPagamento, kPagforDetail.ocorrencias[0], kPagforDetail.ocorrencias[1],
-     kPagforDetail.ocorrencias[2], kPagforDetail.ocorrencias[3], kPagforDetail.ocorrencias[4],
-     kPagforDetail.numeroTitulo}};
+const ReturnPositions kDetailPositions{"Pagfor 500 retorno, detalhe",
+                                       500,
+                                       {kPagforDetail.cgc,
+                                        kPagforDetail.fornecedor,
+                                        kPagforDetail.banco,
+                                        kPagforDetail.agencia,
+                                        kPagforDetail.digitoAgencia,
+                                        kPagforDetail.contaCorrente,
+                                        kPagforDetail.digitoContaCorrente,
+                                        kPagforDetail.tipoDetalhe,
+                                        kPagforDetail.chaveDT,
+                                        kPagforDetail.chaveOutros,
+                                        kPagforDetail.dataVencimento,
+                                        kPagforDetail.valorDocumentoInteiro,
+                                        kPagforDetail.valorDocumentoCentavos,
+                                        kPagforDetail.valorPagamentoInteiro,
+                                        kPagforDetail.valorPagamentoCentavos,
+                                        kPagforDetail.tipoDocumento,
+                                        kPagforDetail.formaPagamento,
+                                        kPagforDetail.dataPagamento,
+                                        kPagforDetail.ocorrencias[0],
+                                        kPagforDetail.ocorrencias[1],
+                                        kPagforDetail.ocorrencias[2],
+                                        kPagforDetail.ocorrencias[3],
+                                        kPagforDetail.ocorrencias[4],
+                                        kPagforDetail.numeroTitulo}};
 
 constexpr std::string_view kNoDate = "00000000";
 
@@ -63,8 +78,8 @@ bool BradescoPagforReturn::ReadLine(Reading& reading, std::string_view line) {
     return true;
 }
 
-void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std::string_view kind,
-                                   std::string_view key, std::string_view paymentForm, const FoundItem& found) {
+void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std::string_view kind, std::string_view key,
+                                   std::string_view paymentForm, const FoundItem& found) {
     ReturnFields& row = InsertRow(reading);
     const bool transfer = kind == "T";
     SetFromLine(row.cgc, Bytes(line, kPagforDetail.cgc));
@@ -105,8 +120,7 @@ void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std:
     else
         row.idTituloPagarModalidade.SetAsFloat(modality);
     const std::string_view due = Text(line, kPagforDetail.dataVencimento, integer);
-    const std::optional<rtl::TDateTime> dueDate =
-        due == kNoDate ? std::nullopt : TryDateOfParts(PartsOfYyyyMmDd(due));
+    const std::optional<rtl::TDateTime> dueDate = due == kNoDate ? std::nullopt : TryDateOfParts(PartsOfYyyyMmDd(due));
     if (dueDate)
         row.dataVencimento.SetAsDateTime(*dueDate);
     else

@@ -7,7 +7,8 @@ namespace payment_returns {
 
 ModalityLookup::ModalityLookup(std::initializer_list<const char*> lines, const char* parameter) {
     query_.SetDatabaseName("Data_Base");
-    for (const char* line : lines) query_.SQL().Add(line);
+    for (const char* line : lines)
+        query_.SQL().Add(line);
     parameter_ = &query_.ParamByName(parameter);
 }
 

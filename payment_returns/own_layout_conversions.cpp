@@ -19,8 +19,12 @@ std::string_view Part(std::string_view field, size_t from, size_t count) {
 std::string Joined(const DateParts& parts, std::string_view century) {
     std::string text;
     text.reserve(10);
-    text.append(rtl::TrimView(parts.day)).append("/").append(rtl::TrimView(parts.month)).append("/").append(century).append(
-        rtl::TrimView(parts.year));
+    text.append(rtl::TrimView(parts.day))
+        .append("/")
+        .append(rtl::TrimView(parts.month))
+        .append("/")
+        .append(century)
+        .append(rtl::TrimView(parts.year));
     return text;
 }
 
@@ -55,8 +59,8 @@ double AmountOfParts(std::string_view integer, std::string_view cents) {
                 whole = whole * 10 + (c - '0');
             }
         if (digits) {
-            static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
-                                                 1e14, 1e15};
+            static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
             return static_cast<double>(whole) / kPowers[cents.size()];
         }
     }
@@ -72,7 +76,8 @@ std::optional<double> KeyAsNumber(std::string_view text) {
     if (!text.empty() && text.size() <= 15) { // plain digits, read straight
         int64_t whole = 0;
         size_t i = 0;
-        for (; i < text.size() && rtl::IsDigit(text[i]); ++i) whole = whole * 10 + (text[i] - '0');
+        for (; i < text.size() && rtl::IsDigit(text[i]); ++i)
+            whole = whole * 10 + (text[i] - '0');
         if (i == text.size()) return static_cast<double>(whole);
     }
     double value = 0;

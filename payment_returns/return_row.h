@@ -8,6 +8,7 @@
 #include "platform/rtl/words.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,15 @@ ReturnFields& InsertRow(Reading& reading);
 // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE, otherwise BANCO/FORNECEDOR.
 void FillFavoured(Reading& reading, const Favoured& favoured, bool withAccount);
 
+// One part of a display text: a stored column read back as text, then the text that follows it.
+struct CampoPart {
+    const db::TField& field;
+    std::string_view after = {};
+};
+
+// CAMPO_TOTAL set to the parts joined, built in the reading's reused text.
+void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts);
+
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
 void FillItem(ReturnFields& row, const PaymentItem& item);
 
@@ -40,8 +50,10 @@ inline void SetText(db::TField& field, std::string_view text) { field.SetAsStrin
 
 // A field set from a line's bytes (see return_positions.h), decoded.
 inline void SetFromLine(db::TField& field, std::string_view bytes) {
-    if (rtl::IsAscii(bytes)) field.SetAsString(bytes);
-    else field.SetAsString(rtl::Cp1252ToUtf8(bytes));
+    if (rtl::IsAscii(bytes))
+        field.SetAsString(bytes);
+    else
+        field.SetAsString(rtl::Cp1252ToUtf8(bytes));
 }
 
 } // namespace payment_returns

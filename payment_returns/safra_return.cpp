@@ -14,12 +14,12 @@ namespace {
 
 const ReturnPositions kHeaderPositions{"Safra retorno, header", 400, {kSafraHeader.remessa}};
 
-const ReturnPositions kDetailPositions{
-    "Safra retorno, detalhe",
-    400,
-    {kSafraDetail.tipoRegistro, kSafraDetail.tipoPagamento, kSafraDetail.ocorrencia, kSafraDetail.chaveTitulo,
-     kSafraDetail.chaveTransferencia, kSafraDetail.cgc, kSafraDetail.fornecedor, kSafraDetail.numeroTitulo,
-     kSafraDetail.dataVencimento, kSafraDetail.codigoIR2, kSafraDetail.codigosIR3a5}};
+const ReturnPositions kDetailPositions{"Safra retorno, detalhe",
+                                       400,
+                                       {kSafraDetail.tipoRegistro, kSafraDetail.tipoPagamento, kSafraDetail.ocorrencia,
+                                        kSafraDetail.chaveTitulo, kSafraDetail.chaveTransferencia, kSafraDetail.cgc,
+                                        kSafraDetail.fornecedor, kSafraDetail.numeroTitulo, kSafraDetail.dataVencimento,
+                                        kSafraDetail.codigoIR2, kSafraDetail.codigosIR3a5}};
 
 ReturnPositions Registered(const char* name, const SafraPayment& p) {
     return {name, 400, {p.banco, p.agencia, p.contaCorrente, p.valorDocumento, p.valorPagamento, p.dataPagamento}};
@@ -83,26 +83,15 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
     SetFromLine(row.cgc, Bytes(line, kSafraDetail.cgc));
     SetFromLine(row.fornecedor, Bytes(line, kSafraDetail.fornecedor));
     const SafraPayment* payment = PaymentOf(kind);
-    std::string& total = reading.text;
     if (kind == 'C' || kind == 'L') {
         SetFromLine(row.banco, Bytes(line, payment->banco));
         SetFromLine(row.agencia, Bytes(line, payment->agencia));
         SetFromLine(row.contaCorrente, Bytes(line, payment->contaCorrente));
-        total.clear();
-        row.banco.AppendAsString(total);
-        total += '/';
-        row.agencia.AppendAsString(total);
-        total += '/';
-        row.contaCorrente.AppendAsString(total);
-        SetText(row.campoTotal, total);
+        SetCampoTotal(reading, {{row.banco, "/"}, {row.agencia, "/"}, {row.contaCorrente}});
     } else if (kind == 'K') {
         for (db::TField* empty : {&row.agencia, &row.digitoAgencia, &row.contaCorrente, &row.digitoContaCorrente})
             SetText(*empty, "");
-        total.clear();
-        row.banco.AppendAsString(total);
-        total += '/';
-        row.fornecedor.AppendAsString(total);
-        SetText(row.campoTotal, total);
+        SetCampoTotal(reading, {{row.banco, "/"}, {row.fornecedor}}); // the bank part is empty
     }
     SetText(row.numeroPagamento, rtl::FloatToStr(titleKey));
     if (modality <= 0)
@@ -129,7 +118,8 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
 }
 
 bool SafraReturn::FillCodes(ReturnFields& row, std::string_view line) {
-    for (db::TField* code : row.ir) SetText(*code, "00");
+    for (db::TField* code : row.ir)
+        SetText(*code, "00");
     const std::string_view occurrence = Bytes(line, kSafraDetail.ocorrencia);
     if (occurrence.empty() || kRejectionOccurrences.find(occurrence) == std::string_view::npos) return true;
     const std::string_view codes = Bytes(line, kSafraDetail.codigosIR3a5);

@@ -13,14 +13,14 @@ ReturnPositions Registered(const char* name, const UnibancoRecord& r) {
     return {name,
             500,
             {r.key, r.fornecedor, r.banco, r.agencia, r.digitoAgencia, r.contaCorrente, r.digitoContaCorrente,
-             r.valorDocumento, r.valorPagamento, r.ocorrencias[0], r.ocorrencias[1], r.ocorrencias[2],
-             r.ocorrencias[3], r.ocorrencias[4], r.dataVencimento, r.campoPagamento}};
+             r.valorDocumento, r.valorPagamento, r.ocorrencias[0], r.ocorrencias[1], r.ocorrencias[2], r.ocorrencias[3],
+             r.ocorrencias[4], r.dataVencimento, r.campoPagamento}};
 }
 
-const ReturnPositions kLinha{"Unibanco retorno, campos de todo detalhe",
-                             500,
-                             {kUnibancoLine.tipoRegistro, kUnibancoLine.subtipo, kUnibancoLine.processar,
-                              kUnibancoLine.tipoTributo}};
+const ReturnPositions kLinha{
+    "Unibanco retorno, campos de todo detalhe",
+    500,
+    {kUnibancoLine.tipoRegistro, kUnibancoLine.subtipo, kUnibancoLine.processar, kUnibancoLine.tipoTributo}};
 const ReturnPositions kRegistros[] = {Registered("Unibanco retorno, tipo 1", kUnibancoTipo1),
                                       Registered("Unibanco retorno, tipo 2 com conta", kUnibancoConta),
                                       Registered("Unibanco retorno, tipo 2 sem conta", kUnibancoSemConta),
@@ -75,30 +75,18 @@ void UnibancoReturn::FillRow(Reading& reading, std::string_view line, const Unib
                   Bytes(line, record.agencia), Bytes(line, record.digitoAgencia), Bytes(line, record.contaCorrente),
                   Bytes(line, record.digitoContaCorrente)},
                  record.form == UnibancoForm::account);
-    std::string& total = reading.text;
     if (record.form == UnibancoForm::kind1) {
-        total.clear();
-        for (db::TField* part : {&row.banco, &row.agencia}) {
-            part->AppendAsString(total);
-            total += '/';
-        }
-        row.contaCorrente.AppendAsString(total);
-        total += '-';
-        row.digitoContaCorrente.AppendAsString(total);
-        total += '/';
-        row.fornecedor.AppendAsString(total);
-        SetText(row.campoTotal, total);
+        SetCampoTotal(reading, {{row.banco, "/"},
+                                {row.agencia, "/"},
+                                {row.contaCorrente, "-"},
+                                {row.digitoContaCorrente, "/"},
+                                {row.fornecedor}});
     } else if (tax) {
         const std::string_view tributo = Bytes(line, kUnibancoLine.tipoTributo);
-        if (tributo == "1" || tributo == "2") {
-            total.clear();
-            row.banco.AppendAsString(total);
-            total += tributo == "1" ? "/DARF/" : "/GPS/";
-            row.fornecedor.AppendAsString(total);
-            SetText(row.campoTotal, total);
-        } else {
+        if (tributo == "1" || tributo == "2")
+            SetCampoTotal(reading, {{row.banco, tributo == "1" ? "/DARF/" : "/GPS/"}, {row.fornecedor}});
+        else
             row.campoTotal.Clear();
-        }
     }
     SetFromLine(row.numeroPagamento, key);
     SetText(row.tipo, "D");

@@ -17,7 +17,7 @@ struct UnibancoRecord {
     UnibancoForm form;
     ReadField key, fornecedor, banco, agencia, digitoAgencia, contaCorrente, digitoContaCorrente;
     ReadField valorDocumento, valorPagamento;
-    std::array<ReadField, 5> ocorrencias; // IR1 to IR5
+    std::array<ReadField, 5> ocorrencias;     // IR1 to IR5
     ReadField dataVencimento, campoPagamento; // DDMMYY, the tax record's due date YYMMDD
 };
 

@@ -27,6 +27,7 @@
 namespace {
 
 // The readers of the export table, one line each.
+// clang-format off
 constexpr const char* kReaders[] = {
     "ex_processar_retorno_cnab240",
     "ex_processar_retorno_bradescocnab240",
@@ -34,6 +35,7 @@ constexpr const char* kReaders[] = {
     "ex_processar_retorno_unibanco",
     "ex_processar_retorno_safra",
 };
+// clang-format on
 
 [[noreturn]] void Fault(const char* reader, const char* what) {
     std::fprintf(stderr, "%s: %s\n", reader, what);
@@ -70,9 +72,10 @@ public:
     }
 
     void ReadAll(const uint8_t* data, size_t size) {
-        std::ofstream(path_, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                       static_cast<std::streamsize>(size));
-        for (const char* reader : kReaders) Read(reader);
+        std::ofstream(path_, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        for (const char* reader : kReaders)
+            Read(reader);
     }
 
 private:

@@ -114,7 +114,8 @@ TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJo
     const ProgramRun help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part :
-         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: cnab240", "BANK: bradescocnab240, brasil, cnab240",
+         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: cnab240",
+          "BANK: bradesco, bradescocnab240, brasil, cnab240, safra, unibanco",
           "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
           "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
           "arguments (default: lp)",

@@ -118,7 +118,8 @@ TEST_F(PagforReturn, ShortLines) {
 TEST_F(PagforReturn, ConversionErrorsEndTheReading) {
     const std::tuple<const char*, const char*, RowList> cases[] = {
         // A header too short for the file-kind digit, or no header at all: no remittance message, no row.
-        {"pagfor_short_header.ret", "Arquivo de retorno, linha 1: o tipo de arquivo '' (posição 68) não é um número",
+        {"pagfor_short_header.ret",
+         "Arquivo de retorno, linha 1: o tipo de arquivo '' (posição 68) não é um número",
          {}},
         {"empty.ret", "Arquivo de retorno, linha 1: o tipo de arquivo '' (posição 68) não é um número", {}},
         {"pagfor_bad_payment_date.ret",
@@ -128,16 +129,7 @@ TEST_F(PagforReturn, ConversionErrorsEndTheReading) {
         {"pagfor_bad_amount.ret", "Arquivo de retorno, linha 2: '00000000001X3,45' não é um valor válido", {}},
     };
     for (const auto& [fixture, message, expected] : cases) {
-        form->b_processa->SetEnabled(true);
-        try {
-            ReadPagfor(fixture);
-            ADD_FAILURE() << fixture << " was read without an error";
-        } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), message);
-        }
-        EXPECT_EQ(form->Q_Retorno->State(), db::TDataSetState::dsBrowse) << fixture;
-        EXPECT_EQ(Rows(), expected) << fixture;
-        EXPECT_FALSE(form->b_processa->Enabled()) << fixture;
+        ExpectStopped("ex_processar_retorno_bradesco", fixture, message, expected);
         EXPECT_TRUE(user.MessageTexts().empty()) << fixture;
     }
 }

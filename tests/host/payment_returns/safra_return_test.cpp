@@ -51,7 +51,7 @@ TEST_F(SafraReturn, MixedFileGivesOneRowPerLookedUpMatchInEitherMode) {
         EXPECT_EQ(Rows(), kMixedRows) << mode;
         EXPECT_EQ(form->ModoRetorno, mode);
         EXPECT_EQ(form->Label8->Caption(), "Confirmação de Agendamento"); // not set
-        EXPECT_TRUE(form->b_processa->Enabled()) << mode; // rejected in mode 1
+        EXPECT_TRUE(form->b_processa->Enabled()) << mode;                 // rejected in mode 1
     }
 }
 
@@ -87,25 +87,13 @@ TEST_F(SafraReturn, RemittanceFileIsRefused) {
 TEST_F(SafraReturn, ShortLinesAndAPaymentDateThatIsNoDate) {
     // A "C" detail cut at 170: no account; LF line ends. An "L" detail cut at 300 has no payment date field,
     // which is not "000000" and forms no date.
-    form->b_processa->SetEnabled(true);
-    try {
-        ReadSafra("safra_short.ret");
-        ADD_FAILURE() << "the cut payment date was read";
-    } catch (const rtl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), "Arquivo de retorno, linha 3: '' não é uma data válida");
-    }
-    EXPECT_EQ(Rows(), RowList{"1||12345678000199||237|||||237//|12345|123,45|123,45|0|0|10/01/2026||00|00|00|00|00|"
-                              "NF0001|D||70||"});
-    EXPECT_FALSE(form->b_processa->Enabled());
-    try {
-        ReadSafra("safra_bad_payment_date.ret");
-        ADD_FAILURE() << "the bad payment date was read";
-    } catch (const rtl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), "Arquivo de retorno, linha 3: '321326' não é uma data válida");
-    }
-    EXPECT_EQ(Rows(), RowList{"1|OK|12345678000199|FORNECEDOR SAFRA|341|0004321||54321||341/0004321/54321|12345|"
-                              "123,45|124|0|0|10/01/2026|12/01/2026|00|00|00|00|00|NF0001|D||70||"});
-    EXPECT_FALSE(form->b_processa->Enabled());
+    ExpectStopped(
+        "ex_processar_retorno_safra", "safra_short.ret", "Arquivo de retorno, linha 3: '' não é uma data válida",
+        {"1||12345678000199||237|||||237//|12345|123,45|123,45|0|0|10/01/2026||00|00|00|00|00|NF0001|D||70||"});
+    ExpectStopped("ex_processar_retorno_safra", "safra_bad_payment_date.ret",
+                  "Arquivo de retorno, linha 3: '321326' não é uma data válida",
+                  {"1|OK|12345678000199|FORNECEDOR SAFRA|341|0004321||54321||341/0004321/54321|12345|123,45|124|0|0|"
+                   "10/01/2026|12/01/2026|00|00|00|00|00|NF0001|D||70||"});
 }
 
 } // namespace

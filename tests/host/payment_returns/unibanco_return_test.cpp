@@ -2,8 +2,6 @@
 // the file, short lines and how a reading ends on an error.
 #include "return_fixture.h"
 
-#include "platform/rtl/exceptions.h"
-
 namespace {
 
 using hosttest::ReturnScreen;
@@ -38,7 +36,7 @@ TEST_F(ReturnScreen, UnibancoReadsEveryRecordKindToTheEndOfTheFile) {
     };
     EXPECT_EQ(Rows(), expected);
     EXPECT_EQ(form->Label8->Caption(), "Confirmação de Agendamento"); // not set
-    EXPECT_EQ(form->ModoRetorno, 1);                                // not set
+    EXPECT_EQ(form->ModoRetorno, 1);                                  // not set
     EXPECT_TRUE(form->b_processa->Enabled());
 }
 
@@ -61,18 +59,8 @@ TEST_F(ReturnScreen, UnibancoConversionErrorsEndTheReading) {
     };
     const RowList firstDetail = {"1|OK||FORNECEDOR UNI|341|1234|5|12345|6|341/1234-5/12345-6|000000000012345|"
                                  "123,45|123,45|0||10/01/2026|10/01/2026||||||900|D|409|70|1|"};
-    for (const auto& [fixture, message] : cases) {
-        form->b_processa->SetEnabled(true);
-        try {
-            Read("ex_processar_retorno_unibanco", fixture);
-            ADD_FAILURE() << fixture << " was read without an error";
-        } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), message);
-        }
-        EXPECT_EQ(form->Q_Retorno->State(), db::TDataSetState::dsBrowse) << fixture;
-        EXPECT_EQ(Rows(), firstDetail) << fixture;
-        EXPECT_FALSE(form->b_processa->Enabled()) << fixture;
-    }
+    for (const auto& [fixture, message] : cases)
+        ExpectStopped("ex_processar_retorno_unibanco", fixture, message, firstDetail);
 }
 
 } // namespace
