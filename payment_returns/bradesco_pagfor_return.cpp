@@ -8,6 +8,7 @@
 #include "platform/rtl/format.h"
 
 #include <algorithm>
+#include <array>
 
 namespace payment_returns {
 
@@ -58,6 +59,7 @@ void BradescoPagforReturn::SetModeAndCaption(Reading& reading) {
         throw rtl::EConvertError("Arquivo de retorno, linha 1: o tipo de arquivo '" + tipoArquivo_ +
                                  "' (posição 68) não é um número");
     reading.form.SetMode(mode);
+    mode_ = mode;
     reading.form.SetCaption(mode == 1 ? kConfirmacaoAgendamento : kConfirmacaoPagamentos);
 }
 
@@ -138,11 +140,13 @@ void BradescoPagforReturn::FillStatus(Reading& reading, std::string_view line) {
         row.dataPagamento.Clear();
         return;
     }
-    const auto& codes = kPagforDetail.ocorrencias;
-    const auto has = [&](std::string_view code) {
-        return std::any_of(codes.begin(), codes.end(), [&](const ReadField& f) { return Bytes(line, f) == code; });
+    std::array<std::string_view, 5> codes;
+    for (size_t i = 0; i < codes.size(); ++i)
+        codes[i] = Bytes(line, kPagforDetail.ocorrencias[i]);
+    const auto has = [&codes](std::string_view code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
-    const bool scheduling = reading.form.Mode() == 1 && !has("HF");
+    const bool scheduling = mode_ == 1 && !has("HF");
     const bool accepted = scheduling ? has("BD") || has("HA") : has("BW") || has("HF");
     if (accepted) {
         SetText(row.situacao, "OK");

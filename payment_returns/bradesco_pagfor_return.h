@@ -76,6 +76,7 @@ private:
     void FillStatus(Reading& reading, std::string_view line);
 
     std::string tipoArquivo_; // the header's file-kind digit as the line holds it
+    int mode_ = 0;            // ModoRetorno as the header set it
     bool rejectionMarked_ = false;
     ModalityLookup title_ = TitleLookup();
     ModalityLookup transfer_ = TransferLookup();

@@ -8,6 +8,8 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
+#include <cmath>
+
 namespace payment_returns {
 
 namespace {
@@ -49,10 +51,13 @@ const SafraPayment* PaymentOf(char kind) {
 
 // Whole cents as money; an empty field or one that is no number gives 0.
 double Amount(std::string_view line, const ReadField& field) {
-    double value = 0;
-    const std::string_view text = Bytes(line, field);
-    if (text.empty() || !rtl::TryStrToFloat(text, value)) return 0;
-    return value / 100;
+    return KeyAsNumber(Bytes(line, field)).value_or(0) / 100;
+}
+
+// The key in its shortest decimal form.
+std::string KeyText(double key) {
+    if (key == std::trunc(key) && std::fabs(key) < 1e15) return rtl::IntToStr(static_cast<int64_t>(key));
+    return rtl::FloatToStr(key);
 }
 
 } // namespace
@@ -93,7 +98,7 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
             SetText(*empty, "");
         SetCampoTotal(reading, {{row.banco, "/"}, {row.fornecedor}}); // the bank part is empty
     }
-    SetText(row.numeroPagamento, rtl::FloatToStr(titleKey));
+    SetText(row.numeroPagamento, KeyText(titleKey));
     if (modality <= 0)
         SetText(row.tipo, "X");
     else

@@ -106,7 +106,13 @@ void UnibancoReturn::FillRow(Reading& reading, std::string_view line, const Unib
 
     const std::string_view due = Text(line, record.dataVencimento, decoded);
     const DateParts dueParts = DueDateParts(record, due);
-    const std::optional<rtl::TDateTime> dueDate = due == kNoDate ? std::nullopt : TryDateOfParts(dueParts);
+    // Details mostly share their dates: the last conversion is kept.
+    if (due != lastDueText_ || tax != lastDueOfTax_) {
+        lastDueText_ = due;
+        lastDueOfTax_ = tax;
+        lastDueDate_ = due == kNoDate ? std::nullopt : TryDateOfParts(dueParts);
+    }
+    const std::optional<rtl::TDateTime> dueDate = lastDueDate_;
     const bool hasDueDate = dueDate.has_value();
     const rtl::TDateTime dueValue = dueDate.value_or(0);
     if (hasDueDate)

@@ -5,8 +5,11 @@
 #include "payment_returns/item_lookup.h"
 #include "payment_returns/return_positions.h"
 #include "payment_returns/return_reader.h"
+#include "platform/rtl/datetime.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace payment_returns {
 
@@ -137,6 +140,10 @@ private:
                  const PaymentItem& item);
 
     ItemLookup lookup_{"/*PRG #7973*/"};
+    // The last due-date field converted, whether it was a tax record's (YYMMDD), and its date.
+    std::string lastDueText_;
+    bool lastDueOfTax_ = false;
+    std::optional<rtl::TDateTime> lastDueDate_;
 };
 
 } // namespace payment_returns
