@@ -79,7 +79,7 @@ private:
     int mode_ = 0;            // ModoRetorno as the header set it
     bool rejectionMarked_ = false;
     ModalityLookup title_ = TitleLookup();
-    ModalityLookup transfer_ = TransferLookup();
+    ModalityLookup transfer_ = TransferItemLookup();
     ModalityLookup tracking_ = TrackingLookup();
 };
 

@@ -45,7 +45,7 @@ ModalityLookup TitleLookup() {
                           "sequencial");
 }
 
-ModalityLookup TransferLookup() {
+ModalityLookup TransferItemLookup() {
     return ModalityLookup({"Select /*PRG# 7327*/ rownum from valmo_fin.item_pagamento_transferencia ",
                            " where id_item_pagamento_transf = :sequencial ",
                            "   and (retorno <> 'O' or retorno is null) "},

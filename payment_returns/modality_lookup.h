@@ -38,7 +38,7 @@ private:
 // valmo_fin.item_pagamento_eletronico" by sequencial_item_pagamento.
 ModalityLookup TitleLookup();
 // The open transfer item: by id_item_pagamento_transf of valmo_fin.item_pagamento_transferencia.
-ModalityLookup TransferLookup();
+ModalityLookup TransferItemLookup();
 // The title modality of a boleto: by codigo_rastreamento of valmo_fin.titulo_pagar_modalidade.
 ModalityLookup TrackingLookup();
 

@@ -3,7 +3,11 @@
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/bradesco_pagfor_return.h"
 #include "payment_returns/cnab240_return.h"
+#include "payment_returns/hsbc_return.h"
+#include "payment_returns/itau_return.h"
+#include "payment_returns/real_return.h"
 #include "payment_returns/safra_return.h"
+#include "payment_returns/santander_return.h"
 #include "payment_returns/unibanco_return.h"
 #include "platform/rtl/exceptions.h"
 
@@ -41,4 +45,20 @@ VALMO_EXPORT void ex_processar_retorno_unibanco(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_safra(ui::TForm** form) {
     RunReader<payment_returns::SafraReturn>("ex_processar_retorno_safra", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_real(ui::TForm** form) {
+    RunReader<payment_returns::RealReturn>("ex_processar_retorno_real", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_itau(ui::TForm** form) {
+    RunReader<payment_returns::ItauReturn>("ex_processar_retorno_itau", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_santander(ui::TForm** form) {
+    RunReader<payment_returns::SantanderReturn>("ex_processar_retorno_santander", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_hsbc(ui::TForm** form) {
+    RunReader<payment_returns::HsbcReturn>("ex_processar_retorno_hsbc", form);
 }

@@ -91,7 +91,7 @@ private:
 
     bool rejectionMarked_ = false;
     ModalityLookup title_ = TitleLookup();
-    ModalityLookup transfer_ = TransferLookup();
+    ModalityLookup transfer_ = TransferItemLookup();
 };
 
 } // namespace payment_returns

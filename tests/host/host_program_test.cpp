@@ -17,6 +17,7 @@
 
 namespace {
 
+using hosttest::FileText;
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
@@ -114,8 +115,8 @@ TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJo
     const ProgramRun help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part :
-         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: cnab240",
-          "BANK: bradesco, bradescocnab240, brasil, cnab240, safra, unibanco",
+         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: bradescocnab240, cnab240, itau",
+          "BANK: bradesco, bradescocnab240, brasil, cnab240, hsbc, itau, real, safra, santander, unibanco",
           "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
           "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
           "arguments (default: lp)",
@@ -144,7 +145,7 @@ TEST_F(HostProgram, StartUpFailuresNameTheFileAndReleaseThePlugin) {
          "[error] The database file " + text + " cannot be opened: file is not a database\n"},
         {"--db " + file + " --settings " + (folder / "none.ini").string() + " pay cnab240 1",
          "[error] Cannot read the settings file " + (folder / "none.ini").string() + ": No such file or directory\n"},
-        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of cnab240)\n"},
+        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of bradescocnab240, cnab240, itau)\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunHost(c.args);
@@ -239,13 +240,6 @@ void InsertPaymentItems(const std::string& file) {
     }
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     InsertPaymentItems(file);
@@ -274,7 +268,10 @@ TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
     const ProgramRun unknown = RunHost("--db " + file + " return banco " + returns + "empty.ret");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.output.rfind("[error] return: unknown bank banco (one of ", 0), 0u) << unknown.output;
-    EXPECT_NE(unknown.output.find("bradescocnab240, brasil, cnab240"), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("(one of bradesco, bradescocnab240, brasil, cnab240, hsbc, itau, real, safra, "
+                                  "santander, unibanco)"),
+              std::string::npos)
+        << unknown.output;
     const ProgramRun noDatabase = RunHost("--db " + (folder / "none.db").string() + " return cnab240 x.ret");
     EXPECT_EQ(noDatabase.status, 2);
     EXPECT_EQ(noDatabase.output,
