@@ -3,6 +3,7 @@
 
 #include "payment_returns/header_mode.h"
 #include "payment_returns/own_layout_conversions.h"
+#include "payment_returns/return_conversions.h"
 #include "payment_returns/return_row.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -107,9 +108,9 @@ void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std:
     }
     SetText(row.tipo, kind == "D" || transfer ? kind : "X");
     std::string integer, cents; // a part outside ASCII, decoded
-    row.valorDocumento.SetAsFloat(AmountOfParts(Text(line, kPagforDetail.valorDocumentoInteiro, integer),
+    row.valorDocumento.SetAsFloat(AmountFromParts(Text(line, kPagforDetail.valorDocumentoInteiro, integer),
                                                 Text(line, kPagforDetail.valorDocumentoCentavos, cents)));
-    row.valorPagamento.SetAsFloat(AmountOfParts(Text(line, kPagforDetail.valorPagamentoInteiro, integer),
+    row.valorPagamento.SetAsFloat(AmountFromParts(Text(line, kPagforDetail.valorPagamentoInteiro, integer),
                                                 Text(line, kPagforDetail.valorPagamentoCentavos, cents)));
     SetFromLine(row.tipoDocumento, Bytes(line, kPagforDetail.tipoDocumento));
     SetFromLine(row.formaPagamento, paymentForm);

@@ -47,31 +47,6 @@ rtl::TDateTime DateOfParts(std::string_view field, const DateParts& parts, std::
     throw rtl::EConvertError("'" + std::string(field) + "' não é uma data válida");
 }
 
-double AmountOfParts(std::string_view integer, std::string_view cents) {
-    // Plain digits, as the amounts of the files mostly are, are read straight: a whole number of at most
-    // 15 digits divided by an exact power of ten rounds as the general conversion does.
-    if (!cents.empty() && integer.size() + cents.size() <= 15) {
-        int64_t whole = 0;
-        bool digits = true;
-        for (const std::string_view part : {integer, cents})
-            for (const char c : part) {
-                digits = digits && rtl::IsDigit(c);
-                whole = whole * 10 + (c - '0');
-            }
-        if (digits) {
-            static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            return static_cast<double>(whole) / kPowers[cents.size()];
-        }
-    }
-    std::string text;
-    text.reserve(integer.size() + cents.size() + 1);
-    text.append(integer).append(",").append(cents);
-    double value = 0;
-    if (!rtl::TryStrToFloat(text, value)) throw rtl::EConvertError("'" + text + "' não é um valor válido");
-    return value;
-}
-
 std::optional<double> KeyAsNumber(std::string_view text) {
     if (!text.empty() && text.size() <= 15) { // plain digits, read straight
         int64_t whole = 0;

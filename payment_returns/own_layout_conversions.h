@@ -1,5 +1,5 @@
 // Conversions of the Pagfor 500, Unibanco and Safra layouts: dates given as day, month and year parts (of
-// YYYYMMDD, DDMMYY or YYMMDD fields) and amounts given as an integer part and cents.
+// YYYYMMDD, DDMMYY or YYMMDD fields), and their keys.
 #pragma once
 
 #include "platform/rtl/datetime.h"
@@ -26,10 +26,6 @@ DateParts PartsOfYyMmDd(std::string_view field);
 std::optional<rtl::TDateTime> TryDateOfParts(const DateParts& parts, std::string_view century = {});
 // The same; rtl::EConvertError naming the field when it forms no valid date.
 rtl::TDateTime DateOfParts(std::string_view field, const DateParts& parts, std::string_view century = {});
-
-// The integer part and the cents joined with a comma, read with the process's number settings. Raises
-// rtl::EConvertError naming the joined text when it is no number.
-double AmountOfParts(std::string_view integer, std::string_view cents);
 
 // A key read as a floating-point number with the process's number settings; none when it is no number.
 std::optional<double> KeyAsNumber(std::string_view text);

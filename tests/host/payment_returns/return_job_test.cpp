@@ -3,21 +3,12 @@
 // code.
 #include "tests/host/host_program_run.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
+using hosttest::FileText;
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST_F(HostProgram, ReturnJobReadsTheDemoPaymentsOfEachBank) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
