@@ -34,6 +34,10 @@ constexpr const char* kReaders[] = {
     "ex_processar_retorno_bradesco",
     "ex_processar_retorno_unibanco",
     "ex_processar_retorno_safra",
+    "ex_processar_retorno_real",
+    "ex_processar_retorno_itau",
+    "ex_processar_retorno_santander",
+    "ex_processar_retorno_hsbc",
 };
 // clang-format on
 
