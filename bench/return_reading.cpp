@@ -91,6 +91,33 @@ std::string SafraDetail(int key) {
                       {385, "120126"}});
 }
 
+// A CNAB 240 segment A of a reader's own demo file with the key put at 74, `width` digits wide.
+std::string OwnCnab240Detail(const char* demo, int width, int key) {
+    std::string line = demo;
+    line.replace(73, static_cast<size_t>(width), Digits(width, key));
+    return line;
+}
+
+std::string RealDetail(int key) {
+    return OwnCnab240Detail("3560001300001A   0003560050160000055443321 FORNECEDOR DEMO 1             0000000000000000009516122026                  000000000012500                    16122026000000000012500                                                     00        ",
+                            20, key);
+}
+
+std::string ItauDetail(int key) {
+    return OwnCnab240Detail("3410001300001A   0003410074500000000332217 FORNECEDOR DEMO 1             0000000000000000007016122026                  000000000012500                    16122026000000000012500                                                     00        ",
+                            20, key);
+}
+
+std::string SantanderDetail(int key) {
+    return OwnCnab240Detail("0330001300001A   0000330445500001300123456 FORNECEDOR DEMO 1             0000000000000000011316122026                  000000000012500                    16122026000000000012500                                                     00        ",
+                            20, key);
+}
+
+std::string HsbcDetail(int key) {
+    return OwnCnab240Detail("3990001300001A   0003990021520000000987654 FORNECEDOR DEMO 1             0000000000000061    16122026                  000000000012500                                                                                                00        ",
+                            16, key);
+}
+
 struct Reader {
     const char* bank;              // the export's suffix
     std::vector<std::string> head; // the lines before the details
@@ -110,6 +137,10 @@ const Reader kReaders[] = {
     {"bradesco",     {Line(500, {{68, "0"}, {106, "2"}})},                                PagforDetail,   kModalityLookup},
     {"unibanco",     {Line(403, {{1, "0"}})},                                             UnibancoDetail, kItemLookup},
     {"safra",        {Line(400, {{2, "2"}})},                                             SafraDetail,    kModalityLookup},
+    {"real", {"35600000                                                                VALMO DEMO                                                                                                                                                              ", "35600011C2001                                                                                                                                                                                                                                   "}, RealDetail, kItemLookup},
+    {"itau", {"34100000                                                                VALMO DEMO                                                                                                                                                              ", "34100011C2001                                                                                                                                                                                                                                   "}, ItauDetail, kItemLookup},
+    {"santander", {"03300000                                                                VALMO DEMO                                                            2                                                                                                 ", "03300011C2001                                                                                                                                                                                                                                   "}, SantanderDetail, kItemLookup},
+    {"hsbc", {"39900000                                                                VALMO DEMO                                                                                                  0                                                           ", "39900011C2001                                                                                                                                                                                                                                   "}, HsbcDetail, kItemLookup},
 };
 // clang-format on
 
