@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace payment_returns {
 
@@ -46,8 +47,26 @@ double AmountFromCents(std::string_view digits) {
     return value / 100;
 }
 
-double AmountFromParts(std::string_view whole, std::string_view cents) {
-    const std::string text = std::string(whole) + "," + std::string(cents);
+double AmountFromParts(std::string_view integer, std::string_view cents) {
+    // Plain digits, as the amounts of the files mostly are, are read straight: a whole number of at most
+    // 15 digits divided by an exact power of ten rounds as the general conversion does.
+    if (!cents.empty() && integer.size() + cents.size() <= 15) {
+        int64_t whole = 0;
+        bool digits = true;
+        for (const std::string_view part : {integer, cents})
+            for (const char c : part) {
+                digits = digits && rtl::IsDigit(c);
+                whole = whole * 10 + (c - '0');
+            }
+        if (digits) {
+            static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            return static_cast<double>(whole) / kPowers[cents.size()];
+        }
+    }
+    std::string text;
+    text.reserve(integer.size() + cents.size() + 1);
+    text.append(integer).append(",").append(cents);
     double value = 0;
     if (!rtl::TryStrToFloat(text, value)) throw rtl::EConvertError("'" + text + "' não é um valor válido");
     return value;

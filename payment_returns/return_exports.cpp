@@ -1,11 +1,14 @@
 // The exported return readers: each takes the host's variable holding its return form and runs one reader;
 // every exception, the silent abort included, leaves unchanged.
 #include "payment_returns/bradesco_cnab240_return.h"
+#include "payment_returns/bradesco_pagfor_return.h"
 #include "payment_returns/cnab240_return.h"
 #include "payment_returns/hsbc_return.h"
 #include "payment_returns/itau_return.h"
 #include "payment_returns/real_return.h"
+#include "payment_returns/safra_return.h"
 #include "payment_returns/santander_return.h"
+#include "payment_returns/unibanco_return.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -30,6 +33,18 @@ VALMO_EXPORT void ex_processar_retorno_cnab240(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_bradescocnab240(ui::TForm** form) {
     RunReader<payment_returns::BradescoCnab240Return>("ex_processar_retorno_bradescocnab240", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_bradesco(ui::TForm** form) {
+    RunReader<payment_returns::BradescoPagforReturn>("ex_processar_retorno_bradesco", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_unibanco(ui::TForm** form) {
+    RunReader<payment_returns::UnibancoReturn>("ex_processar_retorno_unibanco", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_safra(ui::TForm** form) {
+    RunReader<payment_returns::SafraReturn>("ex_processar_retorno_safra", form);
 }
 
 VALMO_EXPORT void ex_processar_retorno_real(ui::TForm** form) {

@@ -17,6 +17,7 @@ ReturnFields::ReturnFields(db::TDataSet& rows)
       numeroTitulo(rows.FieldByName("NUMERO_TITULO")), tipo(rows.FieldByName("TIPO")),
       codigoBanco(rows.FieldByName("CODIGO_BANCO")),
       idTituloPagarModalidade(rows.FieldByName("ID_TITULO_PAGAR_MODALIDADE")),
-      agendamento(rows.FieldByName("AGENDAMENTO")) {}
+      agendamento(rows.FieldByName("AGENDAMENTO")), cgc(rows.FieldByName("CGC")),
+      processar(rows.FieldByName("PROCESSAR")) {}
 
 } // namespace payment_returns

@@ -15,7 +15,7 @@ struct ReturnFields {
         &digitoContaCorrente, &campoTotal, &numeroPagamento, &valorDocumento, &valorPagamento, &tipoDocumento,
         &formaPagamento, &dataVencimento, &dataPagamento;
     std::array<db::TField*, 5> ir; // IR1 to IR5
-    db::TField &numeroTitulo, &tipo, &codigoBanco, &idTituloPagarModalidade, &agendamento;
+    db::TField &numeroTitulo, &tipo, &codigoBanco, &idTituloPagarModalidade, &agendamento, &cgc, &processar;
 };
 
 } // namespace payment_returns

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/db/dataset.h"
+#include "platform/db/query.h"
 #include "platform/ui/form.h"
 #include "platform/ui/stdctrls.h"
 
@@ -26,6 +27,8 @@ public:
     void SetMode(int mode);
     void SetCaption(std::string caption) { caption_.SetCaption(std::move(caption)); }
     void SetProcessEnabled(bool enabled) { process_.SetEnabled(enabled); }
+    // The host's Q_LocalizaPagamento, found when a reader first asks for it; missing: rtl::Exception naming it.
+    db::TQuery& LocalizaPagamento() const { return form_.Member<db::TQuery>("Q_LocalizaPagamento"); }
 
 private:
     ui::TForm& form_;

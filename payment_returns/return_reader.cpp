@@ -49,7 +49,7 @@ void ReturnReader::ReadLines(Reading& reading) {
     if (!FirstLineInLoop())
         NamingTheLine(next, [&] { FirstLine(reading, next < file.LineCount() ? file.Line(next++) : ""); });
     SetModeAndCaption(reading);
-    while (next < file.LineCount() && reading.processed < reading.lineCount - 2) {
+    while (next < file.LineCount() && WithinBound(reading)) {
         const size_t index = next++;
         NamingTheLine(index, [&] {
             if (ReadLine(reading, file.Line(index))) ++reading.processed;

@@ -43,6 +43,9 @@ protected:
     virtual void FirstLine(Reading&, std::string_view) {}
     // Mode and caption, set after the lines are counted and before the loop.
     virtual void SetModeAndCaption(Reading&) = 0;
+    // Whether the loop may read another line besides the end of the file: by default while the processed
+    // count is below the line count minus 2.
+    virtual bool WithinBound(const Reading& reading) const { return reading.processed < reading.lineCount - 2; }
     // One line of the loop: classification, lookup and row; returns whether the processed count rises.
     virtual bool ReadLine(Reading& reading, std::string_view line) = 0;
     // The end rule, once the rows are on their first row.

@@ -26,22 +26,24 @@ void FillFavoured(Reading& reading, const Favoured& favoured, bool withAccount) 
     SetFromLine(row.digitoAgencia, favoured.digitoAgencia);
     SetFromLine(row.contaCorrente, favoured.contaCorrente);
     SetFromLine(row.digitoContaCorrente, favoured.digitoContaCorrente);
+    if (withAccount)
+        SetCampoTotal(reading, {{row.banco, "/"},
+                                {row.agencia, "-"},
+                                {row.digitoAgencia, "/"},
+                                {row.contaCorrente, "-"},
+                                {row.digitoContaCorrente}});
+    else
+        SetCampoTotal(reading, {{row.banco, "/"}, {row.fornecedor}});
+}
+
+void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts) {
     std::string& total = reading.text;
     total.clear();
-    row.banco.AppendAsString(total);
-    total += '/';
-    if (withAccount) {
-        row.agencia.AppendAsString(total);
-        total += '-';
-        row.digitoAgencia.AppendAsString(total);
-        total += '/';
-        row.contaCorrente.AppendAsString(total);
-        total += '-';
-        row.digitoContaCorrente.AppendAsString(total);
-    } else {
-        row.fornecedor.AppendAsString(total);
+    for (const CampoPart& part : parts) {
+        part.field.AppendAsString(total);
+        total += part.after;
     }
-    SetText(row.campoTotal, total);
+    SetText(reading.fields->campoTotal, total);
 }
 
 void FillItem(ReturnFields& row, const PaymentItem& item) {

@@ -8,6 +8,7 @@
 #include "platform/rtl/words.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ ReturnFields& InsertRow(Reading& reading);
 // Stores the favoured and CAMPO_TOTAL built from the stored values read back as text: with an account
 // BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-DIGITO_CONTA_CORRENTE, otherwise BANCO/FORNECEDOR.
 void FillFavoured(Reading& reading, const Favoured& favoured, bool withAccount);
+
+// One part of a display text: a stored column read back as text, then the text that follows it.
+struct CampoPart {
+    const db::TField& field;
+    std::string_view after = {};
+};
+
+// CAMPO_TOTAL set to the parts joined, built in the reading's reused text.
+void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts);
 
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
 void FillItem(ReturnFields& row, const PaymentItem& item);

@@ -116,7 +116,8 @@ TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJo
     EXPECT_EQ(help.status, 0);
     for (const char* part :
          {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: bradescocnab240, cnab240, itau",
-          "BANK: bradescocnab240, brasil, cnab240", "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
+          "BANK: bradesco, bradescocnab240, brasil, cnab240, hsbc, itau, real, safra, santander, unibanco",
+          "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
           "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
           "arguments (default: lp)",
           "VALMO_ROLE_PASSWORD", "route-monitoring.invalid", "> tick CHECKBOX", "> rows GRID N [N ...]", "> show",
@@ -267,7 +268,10 @@ TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
     const ProgramRun unknown = RunHost("--db " + file + " return banco " + returns + "empty.ret");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.output.rfind("[error] return: unknown bank banco (one of ", 0), 0u) << unknown.output;
-    EXPECT_NE(unknown.output.find("bradescocnab240, brasil, cnab240"), std::string::npos) << unknown.output;
+    EXPECT_NE(unknown.output.find("(one of bradesco, bradescocnab240, brasil, cnab240, hsbc, itau, real, safra, "
+                                  "santander, unibanco)"),
+              std::string::npos)
+        << unknown.output;
     const ProgramRun noDatabase = RunHost("--db " + (folder / "none.db").string() + " return cnab240 x.ret");
     EXPECT_EQ(noDatabase.status, 2);
     EXPECT_EQ(noDatabase.output,

@@ -104,26 +104,13 @@ TEST_F(ReturnScreen, ConversionErrorEndsTheReadingNamingTheLine) {
                                  "123,45|0|3|10/01/2026|12/01/2026|00|||||900|D|1|70||0"};
     // The second detail's payment date: no date, and a byte outside ASCII, named as the file's character.
     const std::tuple<const char*, const char*, RowList> cases[] = {
-        {"cnab240_bad_payment_date.ret",
-         "Arquivo de retorno, linha 4: '32132026' não é uma data válida",
-         firstDetail},
-        {"cnab240_accented_payment_date.ret",
-         "Arquivo de retorno, linha 4: '1é012026' não é uma data válida",
+        {"cnab240_bad_payment_date.ret", "Arquivo de retorno, linha 4: '32132026' não é uma data válida", firstDetail},
+        {"cnab240_accented_payment_date.ret", "Arquivo de retorno, linha 4: '1é012026' não é uma data válida",
          firstDetail},
         {"cnab240_bad_amount.ret", "Arquivo de retorno, linha 3: '00000000001234X' não é um valor válido", {}},
     };
-    for (const auto& [fixture, message, expected] : cases) {
-        form->b_processa->SetEnabled(true);
-        try {
-            Read("ex_processar_retorno_cnab240", fixture);
-            ADD_FAILURE() << fixture << " was read without an error";
-        } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), message);
-        }
-        EXPECT_EQ(form->Q_Retorno->State(), db::TDataSetState::dsBrowse) << fixture;
-        EXPECT_EQ(Rows(), expected) << fixture;
-        EXPECT_FALSE(form->b_processa->Enabled()) << fixture;
-    }
+    for (const auto& [fixture, message, expected] : cases)
+        ExpectStopped("ex_processar_retorno_cnab240", fixture, message, expected);
 }
 
 TEST_F(ReturnScreen, MissingFileLeavesTheRowsEmptied) {

@@ -1,5 +1,6 @@
 // The host program's return job on the demo database: each bank's return of its demo payment matches the
-// demo's items (titles and HSBC's transfer) and prints the screen the reader filled.
+// demo's items (titles, transfers and the Pagfor boleto by its tracking code) and prints the screen the
+// reader filled.
 #include "tests/host/host_program_run.h"
 
 namespace {
@@ -11,11 +12,17 @@ using hosttest::RunHost;
 TEST_F(HostProgram, ReturnOfEachBanksDemoPaymentMatchesItsItems) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     const std::string returns = std::string(VALMO_TEST_DATA) + "/host/payment_returns/returns/";
-    for (const char* bank : {"hsbc", "itau", "real", "santander"}) {
-        const hosttest::ProgramRun run =
-            RunHost("--db " + file + " return " + bank + " " + returns + bank + "_demo.ret");
-        EXPECT_EQ(run.status, 0) << bank;
-        EXPECT_EQ(run.output, FileText(returns + bank + "_demo.out")) << bank;
+    struct Demo {
+        const char* bank;
+        const char* fixture; // without its .ret/.out
+    };
+    for (const Demo& demo : {Demo{"bradesco", "demo_bradesco"}, Demo{"unibanco", "demo_unibanco"},
+                             Demo{"safra", "demo_safra"}, Demo{"hsbc", "hsbc_demo"}, Demo{"itau", "itau_demo"},
+                             Demo{"real", "real_demo"}, Demo{"santander", "santander_demo"}}) {
+        const std::string fixture = returns + demo.fixture;
+        const hosttest::ProgramRun run = RunHost("--db " + file + " return " + demo.bank + " " + fixture + ".ret");
+        EXPECT_EQ(run.status, 0) << demo.bank;
+        EXPECT_EQ(run.output, FileText(fixture + ".out")) << demo.bank;
     }
 }
 

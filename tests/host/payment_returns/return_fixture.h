@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/rtl/dynamic_library.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/scripted_driver.h"
@@ -53,6 +54,23 @@ protected:
         form->Edit2->SetText(std::string(VALMO_TEST_DATA) + "/host/payment_returns/returns/" + fixture);
         ui::TForm* variable = form;
         plugin.Procedure<Export>(exportName)(&variable);
+    }
+
+    // Reads a fixture that must stop on a conversion error with that message; the reading must leave the rows
+    // posted before it, no half-filled row and the process button disabled, so that nothing partial is
+    // processed.
+    void ExpectStopped(const std::string& exportName, const std::string& fixture, const std::string& message,
+                       const std::vector<std::string>& expected) {
+        form->b_processa->SetEnabled(true);
+        try {
+            Read(exportName, fixture);
+            ADD_FAILURE() << fixture << " was read without an error";
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_EQ(e.Message(), message) << fixture;
+        }
+        EXPECT_EQ(form->Q_Retorno->State(), db::TDataSetState::dsBrowse) << fixture;
+        EXPECT_EQ(Rows(), expected) << fixture;
+        EXPECT_FALSE(form->b_processa->Enabled()) << fixture;
     }
 
     // Q_Retorno from its current row on, one line a row, the fields as text joined by "|".
