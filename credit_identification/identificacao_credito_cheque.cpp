@@ -113,6 +113,8 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Cheque, TF_Identificacao_Valores, []
     using F = TF_Identificacao_Credito_Cheque;
     c.Field<F>("Q_CreditoIdentificadoCheque", &F::Q_CreditoIdentificadoCheque);
     c.Field<F>("Q_UltimaData", &F::Q_UltimaData);
+    // The parameters query is the dialog's own; the shared base reads it.
+    c.Field<F>("Q_Parametros", static_cast<db::TQuery* F::*>(&F::Q_Parametros));
     c.Method<F>("FormShow", &F::FormShow);
     c.Method<F>("B_GravaClick", &F::B_GravaClick);
     c.Method<F>("B_SairClick", &F::B_SairClick);

@@ -47,6 +47,8 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Titulo, TF_Identificacao_Valores, []
     c.Field<F>("Label45", &F::Label45);
     c.Field<F>("DBText13", &F::DBText13);
     c.Field<F>("Q_CreditoIdentificado", &F::Q_CreditoIdentificado);
+    // The parameters query is the dialog's own; the shared base reads it.
+    c.Field<F>("Q_Parametros", static_cast<db::TQuery* F::*>(&F::Q_Parametros));
     c.Method<F>("FormShow", &F::FormShow);
     c.Method<F>("DBEdit6Exit", &F::DBEdit6Exit);
 })

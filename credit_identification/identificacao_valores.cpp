@@ -241,7 +241,6 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Valores, base::TF_DetailGrid2, [](rtl::Class
     c.Field<F>("DBText9", &F::DBText9);
     c.Field<F>("Label1", &F::Label1);
     c.Field<F>("Label2", &F::Label2);
-    c.Field<F>("Q_Parametros", &F::Q_Parametros);
     c.Method<F>("Verifica_Opcao", &F::Verifica_Opcao);
     c.Method<F>("b_ca1Click", &F::b_ca1Click);
     c.Method<F>("b_ca2Click", &F::b_ca2Click);

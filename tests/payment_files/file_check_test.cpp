@@ -245,7 +245,7 @@ TEST_P(FileCheckErrors, APositionWithoutANumberOrAMissingFileRaises) {
               "'' is not a valid integer value");
     std::filesystem::remove(path);
     EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] { payment_files::VerificaArquivoRemessa(forms); }),
-              "Não foi possível abrir o arquivo de retorno \"" + path + "\": No such file or directory");
+              "Não foi possível abrir o arquivo de remessa \"" + path + "\": No such file or directory");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, FileCheckErrors, testing::Values(kCases[0]));

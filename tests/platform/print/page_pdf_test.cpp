@@ -61,7 +61,7 @@ TEST_F(PagePdfTest, NothingToWriteOrNowhereToWrite) {
     }
     print::PageSet one{"", {print::Page{}}};
     EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] { print::WritePdf(one, "/nonexistent/folder/x.pdf"); }),
-              "Cannot write the PDF file /nonexistent/folder/x.pdf: error while writing to output stream");
+              "Cannot write the PDF file /nonexistent/folder/x.pdf: No such file or directory");
     print::Page bad;
     bad.items.push_back(print::ImageItem{{0, 0, 10, 10}, "not a picture", false});
     try {
