@@ -1,0 +1,199 @@
+// Banco do Brasil's CNAB 240 writer: its item checks, batches, segments by modality and item amounts.
+#include "payment_files/brasil.h"
+
+#include "payment_files/brasil_records.h"
+#include "payment_files/cnab240_item_values.h"
+#include "payment_files/file_check.h"
+#include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_unit.h"
+#include "platform/db/field.h"
+#include "platform/rtl/text.h"
+
+#include <initializer_list>
+
+namespace payment_files {
+
+namespace {
+
+const char* const kPrograma = "/*PRG #7863*/";
+
+bool Uma(const std::string& value, std::initializer_list<const char*> list) {
+    for (const char* item : list)
+        if (value == item) return true;
+    return false;
+}
+
+// The modalities this writer has segments for.
+const std::initializer_list<const char*> kModalidadesAB = {"01", "02", "03", "04", "05", "10"};
+const std::initializer_list<const char*> kModalidadesJ = {"30", "31"};
+const std::initializer_list<const char*> kModalidadesN = {"16", "17", "18", "21", "22", "23", "24"};
+
+bool ModalidadeGravavel(const std::string& m) {
+    return Uma(m, kModalidadesAB) || Uma(m, kModalidadesJ) || Uma(m, kModalidadesN) || m == "11";
+}
+
+std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
+
+void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
+    const db::TQuery& a = forms.arquivo;
+    const bool titulo = Texto(a, "TIPO") == "D";
+    const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
+    const std::string servico = Texto(a, "FINALIDADE_DOC");
+    auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
+    if (titulo) {
+        liquidado.Verifica(forms);
+        if (m == "04" && servico != "30")
+            log("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
+        if (m == "05" && servico == "20")
+            log("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de "
+                "fornecedor)!");
+        if (Uma(m, kModalidadesJ) && servico != "98")
+            log("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento diversos)!");
+        if (Uma(m, kModalidadesJ) && servico == "98" && Texto(a, "CAMPO_LIVRE").empty())
+            log("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo Livre)!");
+    }
+    if (rtl::Trim(m).empty())
+        log("Modalidade de pagamento inválida ou não preenchida!");
+    else if (!ModalidadeGravavel(m))
+        log("Modalidade de pagamento " + m + " não pode ser enviada no arquivo CNAB 240!");
+}
+
+class Writer {
+public:
+    explicit Writer(PaymentForms& forms) : f_(forms) {
+        c_.parametro = &forms.parametro;
+        c_.pagamento = &forms.pagamento;
+        c_.lote = &forms.lote;
+        c_.arquivo = &forms.arquivo;
+    }
+
+    void Grava() {
+        Unidade().QtdeRegistrosDetalhe = 0;
+        f_.SetTotal("QtdeGerada", 0);
+        f_.SetTotal("ValorPagar", 0);
+        c_.qtdeLote = 1;
+        c_.valorLote = 0;
+        bool header = false;
+        db::TQuery& lote = f_.lote;
+        lote.Close();
+        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+        lote.Open();
+        for (lote.First(); !lote.Eof(); lote.Next()) {
+            if (!header) {
+                Registro(kHeaderArquivoBrasil);
+                header = true;
+                Conta(true);
+            }
+            Registro(kHeaderLoteBrasil);
+            c_.qtdeLote += 1;
+            Conta(true);
+            const std::string modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+            GravaLote(modalidade);
+            Registro(Uma(modalidade, kModalidadesJ) ? kTrailerLoteBoletoBrasil : kTrailerLoteBrasil);
+            Conta(true);
+            c_.qtdeLote = 1;
+            c_.valorLote = 0;
+        }
+        Conta(true);
+        c_.qtdeGerada = f_.Total("QtdeGerada");
+        Registro(kTrailerArquivoBrasil);
+    }
+
+private:
+    void Registro(const Cnab240GenericoRecord& record) {
+        ComposeRecord(record, c_, linha_);
+        Unidade().ArquivoRemessa.WriteRecord(linha_);
+    }
+
+    // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
+    void Conta(bool naoDetalhe) {
+        f_.AddTotal("QtdeGerada", 1);
+        if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
+    }
+
+    void Detalhe(const Cnab240GenericoRecord& record) {
+        Registro(record);
+        Unidade().QtdeRegistrosDetalhe += 1;
+        c_.qtdeLote += 1;
+        Conta(false);
+    }
+
+    // The segment after the item's first: its own sequence number.
+    void Complemento(const Cnab240GenericoRecord& record) {
+        c_.sequencia += 1;
+        Detalhe(record);
+    }
+
+    static const Cnab240GenericoRecord& SegmentoA(const std::string& modalidade) {
+        if (modalidade == "03") return kSegmentoADocBrasil;
+        if (modalidade == "10") return kSegmentoAOrdemBrasil;
+        return kSegmentoABrasil;
+    }
+
+    static const Cnab240GenericoRecord& SegmentoN(const std::string& modalidade) {
+        if (modalidade == "16") return kSegmentoNDarfBrasil;
+        if (modalidade == "17") return kSegmentoNGpsBrasil;
+        if (modalidade == "18") return kSegmentoNDarfSimplesBrasil;
+        if (modalidade == "21") return kSegmentoNDarjBrasil;
+        return kSegmentoNGareBrasil;
+    }
+
+    void GravaLote(const std::string& modalidade) {
+        const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
+        std::vector<std::string> where = {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "};
+        where.push_back(finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
+                                           : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
+        ReabreItens(f_, where, [&](db::TQuery& q) {
+            q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+            if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+        });
+        db::TQuery& a = f_.arquivo;
+        if (a.IsEmpty()) return;
+        c_.sequencia = 0;
+        for (a.First(); !a.Eof(); a.Next()) {
+            c_.sequencia += 1;
+            CalculaValores(c_);
+            if (Uma(modalidade, kModalidadesAB)) {
+                Detalhe(SegmentoA(modalidade));
+                Complemento(kSegmentoBBrasil);
+            } else if (Uma(modalidade, kModalidadesJ)) {
+                c_.codigoBarras = CodigoBarras(a, "DATA_VENCIMENTO_SEM_FORMATO");
+                Detalhe(kSegmentoJBrasil);
+                Complemento(kSegmentoJ52Generico);
+            } else if (modalidade == "11") {
+                Detalhe(kSegmentoOBrasil);
+                if (a.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(kSegmentoWBrasil);
+            } else {
+                Detalhe(SegmentoN(modalidade));
+            }
+            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+        }
+    }
+
+    PaymentForms& f_;
+    Cnab240Generico c_;
+    std::string linha_; // the record being written, its storage reused
+};
+
+} // namespace
+
+void GeraPagamentoBrasil(ui::TForm& envio, ui::TForm& senha) {
+    PaymentForms forms(envio, senha);
+    RemessaUnit& u = Unidade();
+    ReabreItens(forms);
+    forms.SetTotal("ValorGerado", 0);
+    u.ErroRemessa = 0;
+    TituloLiquidado liquidado(kPrograma);
+    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
+        ValidaItem(forms, liquidado);
+    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
+    ExigeDiretorio(forms);
+    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
+    Writer writer(forms);
+    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
+    VerificaArquivoRemessa(forms);
+    if (u.ErroRemessa != 0) return;
+    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+}
+
+} // namespace payment_files
