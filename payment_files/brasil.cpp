@@ -2,6 +2,7 @@
 #include "payment_files/brasil.h"
 
 #include "payment_files/brasil_records.h"
+#include "payment_files/cnab240_batches.h"
 #include "payment_files/cnab240_item_values.h"
 #include "payment_files/file_check.h"
 #include "payment_files/remessa_pipeline.h"
@@ -58,76 +59,33 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
         log("Modalidade de pagamento " + m + " não pode ser enviada no arquivo CNAB 240!");
 }
 
-class Writer {
+// Banco do Brasil's segments by the batch's modality.
+class Writer : public Cnab240Lotes {
 public:
-    explicit Writer(PaymentForms& forms) : f_(forms) {
-        c_.parametro = &forms.parametro;
-        c_.pagamento = &forms.pagamento;
-        c_.lote = &forms.lote;
-        c_.arquivo = &forms.arquivo;
-    }
-
-    void Grava() {
-        Unidade().QtdeRegistrosDetalhe = 0;
-        f_.SetTotal("QtdeGerada", 0);
-        f_.SetTotal("ValorPagar", 0);
-        c_.qtdeLote = 1;
-        c_.valorLote = 0;
-        bool header = false;
-        db::TQuery& lote = f_.lote;
-        lote.Close();
-        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        lote.Open();
-        for (lote.First(); !lote.Eof(); lote.Next()) {
-            if (!header) {
-                Registro(kHeaderArquivoBrasil);
-                header = true;
-                Conta(true);
-            }
-            Registro(kHeaderLoteBrasil);
-            c_.qtdeLote += 1;
-            Conta(true);
-            const std::string modalidade = lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-            GravaLote(modalidade);
-            Registro(Uma(modalidade, kModalidadesJ) ? kTrailerLoteBoletoBrasil : kTrailerLoteBrasil);
-            Conta(true);
-            c_.qtdeLote = 1;
-            c_.valorLote = 0;
-        }
-        Conta(true);
-        c_.qtdeGerada = f_.Total("QtdeGerada");
-        Registro(kTrailerArquivoBrasil);
-    }
+    explicit Writer(PaymentForms& forms)
+        : Cnab240Lotes(forms, kHeaderArquivoBrasil, kHeaderLoteBrasil, kTrailerArquivoBrasil) {}
 
 private:
-    void Registro(const Cnab240GenericoRecord& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
+    const Cnab240GenericoRecord& TrailerLote(const std::string& modalidade) const override {
+        return Uma(modalidade, kModalidadesJ) ? kTrailerLoteBoletoBrasil : kTrailerLoteBrasil;
     }
 
-    // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
-    void Conta(bool naoDetalhe) {
-        f_.AddTotal("QtdeGerada", 1);
-        if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
-    }
-
-    void Detalhe(const Cnab240GenericoRecord& record) {
-        Registro(record);
-        Unidade().QtdeRegistrosDetalhe += 1;
-        c_.qtdeLote += 1;
-        Conta(false);
-    }
-
-    // The segment after the item's first: its own sequence number.
-    void Complemento(const Cnab240GenericoRecord& record) {
-        c_.sequencia += 1;
-        Detalhe(record);
-    }
-
-    static const Cnab240GenericoRecord& SegmentoA(const std::string& modalidade) {
-        if (modalidade == "03") return kSegmentoADocBrasil;
-        if (modalidade == "10") return kSegmentoAOrdemBrasil;
-        return kSegmentoABrasil;
+    void Segmentos(const std::string& modalidade) override {
+        if (Uma(modalidade, kModalidadesAB)) {
+            Detalhe(modalidade == "03"   ? kSegmentoADocBrasil
+                    : modalidade == "10" ? kSegmentoAOrdemBrasil
+                                         : kSegmentoABrasil);
+            Complemento(kSegmentoBBrasil);
+        } else if (Uma(modalidade, kModalidadesJ)) {
+            c_.codigoBarras = CodigoBarras(f_.arquivo, "DATA_VENCIMENTO_SEM_FORMATO");
+            Detalhe(kSegmentoJBrasil);
+            Complemento(kSegmentoJ52Generico);
+        } else if (modalidade == "11") {
+            Detalhe(kSegmentoOBrasil);
+            if (f_.arquivo.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(kSegmentoWBrasil);
+        } else {
+            Detalhe(SegmentoN(modalidade));
+        }
     }
 
     static const Cnab240GenericoRecord& SegmentoN(const std::string& modalidade) {
@@ -137,42 +95,6 @@ private:
         if (modalidade == "21") return kSegmentoNDarjBrasil;
         return kSegmentoNGareBrasil;
     }
-
-    void GravaLote(const std::string& modalidade) {
-        const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
-        std::vector<std::string> where = {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "};
-        where.push_back(finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
-                                           : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-        ReabreItens(f_, where, [&](db::TQuery& q) {
-            q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-            if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-        });
-        db::TQuery& a = f_.arquivo;
-        if (a.IsEmpty()) return;
-        c_.sequencia = 0;
-        for (a.First(); !a.Eof(); a.Next()) {
-            c_.sequencia += 1;
-            CalculaValores(c_);
-            if (Uma(modalidade, kModalidadesAB)) {
-                Detalhe(SegmentoA(modalidade));
-                Complemento(kSegmentoBBrasil);
-            } else if (Uma(modalidade, kModalidadesJ)) {
-                c_.codigoBarras = CodigoBarras(a, "DATA_VENCIMENTO_SEM_FORMATO");
-                Detalhe(kSegmentoJBrasil);
-                Complemento(kSegmentoJ52Generico);
-            } else if (modalidade == "11") {
-                Detalhe(kSegmentoOBrasil);
-                if (a.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(kSegmentoWBrasil);
-            } else {
-                Detalhe(SegmentoN(modalidade));
-            }
-            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
-        }
-    }
-
-    PaymentForms& f_;
-    Cnab240Generico c_;
-    std::string linha_; // the record being written, its storage reused
 };
 
 } // namespace

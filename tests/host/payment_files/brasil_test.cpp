@@ -25,18 +25,6 @@ protected:
             Exec(sql.substr(0, at));
         Exec(sql);
     }
-    // The log rows as "title|supplier|message", in the order written.
-    std::vector<std::string> Log() {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || OBSERVACAO "
-                        "FROM VALMO_FIN.LOG_REMESSA_PAGFOR");
-        q.Open();
-        std::vector<std::string> rows;
-        for (q.First(); !q.Eof(); q.Next())
-            rows.push_back(q.Fields()[0].AsString());
-        return rows;
-    }
 };
 
 // Every branch the demo payment holds: A and B of 01, 02, 03 (a title and a transfer), 04, 05 and 10, N of
