@@ -3,6 +3,7 @@
 #include "frame/load_error.h"
 #include "payment_files/brasil.h"
 #include "payment_files/cnab240_generic.h"
+#include "payment_files/santander.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -21,4 +22,12 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_brasil(ui::TForm** envio, ui::TFo
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_brasil: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoBrasil(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_santander(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_santander: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoSantander(**envio, *senha);
 }
