@@ -9,23 +9,7 @@ using hosttest::PaymentScreen;
 constexpr int kPagamento = 15;
 const char* const kExport = "ex_gera_pagamento_eletronico_brasil";
 
-class Brasil : public PaymentScreen {
-protected:
-    std::string Situacao() {
-        return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
-                     "WHERE SEQUENCIAL_PAGAMENTO = 15");
-    }
-    std::string Contadores() {
-        return Value("SELECT MIN(SEQUENCIAL_PAGA_ELETRONICO) || '-' || MAX(SEQUENCIAL_PAGA_ELETRONICO) "
-                     "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
-    }
-    // Runs the statements, separated by "; ".
-    void Change(std::string sql) {
-        for (size_t at; (at = sql.find("; ")) != std::string::npos; sql.erase(0, at + 2))
-            Exec(sql.substr(0, at));
-        Exec(sql);
-    }
-};
+using Brasil = PaymentScreen;
 
 // Every branch the demo payment holds: A and B of 01, 02, 03 (a title and a transfer), 04, 05 and 10, N of
 // every tax, J and J-52 of 30 and 31, their batch trailers, and the counts of both trailers.
@@ -33,7 +17,7 @@ TEST_F(Brasil, WritesTheDemoPaymentByteForByteAndMarksItSent) {
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("brasil_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
     EXPECT_EQ(Contadores(), "1-1"); // every account's counter rises
     EXPECT_EQ(user.Problems(), "");
 }
@@ -54,7 +38,7 @@ TEST_F(Brasil, WritesBillsAndTheFgtsComplement) {
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("brasil_contas.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -97,13 +81,7 @@ class BrasilItemProblems : public Brasil, public testing::WithParamInterface<Ite
 
 TEST_P(BrasilItemProblems, AreLoggedAndStopTheWriterBeforeAnyFile) {
     Change(GetParam().change);
-    user.Expect("Envio do arquivo cancelado !");
-    EXPECT_FALSE(Send(kPagamento, kExport));
-    EXPECT_EQ(Log(), GetParam().log);
-    EXPECT_EQ(user.Previews().size(), 1u);
-    EXPECT_EQ(Files(), std::vector<std::string>{});
-    EXPECT_EQ(Situacao(), "A/");
-    EXPECT_EQ(user.Problems(), "");
+    ExpectLogStopsTheWriter(kPagamento, kExport, GetParam().log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Brasil, BrasilItemProblems, testing::ValuesIn(kItemCases));
@@ -117,7 +95,7 @@ TEST_F(Brasil, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
                 "ser calculado\rO arquivo não foi gerado.");
     EXPECT_FALSE(Send(kPagamento, kExport));
     EXPECT_EQ(Files(), std::vector<std::string>{});
-    EXPECT_EQ(Situacao(), "A/");
+    EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -129,7 +107,7 @@ TEST_F(Brasil, AFailedFileCheckLeavesTheFileOnDiskAndThePaymentUnsent) {
     user.Expect("Arquivo com erro na linha 10 (Tamanho inválido).\rTente gerá-lo novamente!");
     EXPECT_TRUE(Send(kPagamento, kExport));
     EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
-    EXPECT_EQ(Situacao(), "A/");
+    EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");
 }

@@ -9,23 +9,7 @@ using hosttest::PaymentScreen;
 constexpr int kPagamento = 19;
 const char* const kExport = "ex_gera_pagamento_eletronico_santander";
 
-class Santander : public PaymentScreen {
-protected:
-    std::string Situacao() {
-        return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
-                     "WHERE SEQUENCIAL_PAGAMENTO = 19");
-    }
-    std::string Contadores() {
-        return Value("SELECT MIN(SEQUENCIAL_PAGA_ELETRONICO) || '-' || MAX(SEQUENCIAL_PAGA_ELETRONICO) "
-                     "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
-    }
-    // Runs the statements, separated by "; ".
-    void Change(std::string sql) {
-        for (size_t at; (at = sql.find("; ")) != std::string::npos; sql.erase(0, at + 2))
-            Exec(sql.substr(0, at));
-        Exec(sql);
-    }
-};
+using Santander = PaymentScreen;
 
 // Every branch the demo payment holds: A and B of 01, 03 (a title and a transfer), 05, 10 and 20, O of 11,
 // N and B of every tax, J and J-52 of 30 and 31, I of 35, each batch header before its first detail.
@@ -33,7 +17,7 @@ TEST_F(Santander, WritesTheDemoPaymentByteForByteAndMarksItSent) {
     user.Expect("Arquivo " + Folder() + "PG141200.TXT gerado!");
     ASSERT_TRUE(Send(kPagamento, kExport));
     EXPECT_EQ(ReadFile(Folder() + "PG141200.TXT"), Fixture("santander_demo.TXT"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
     EXPECT_EQ(Contadores(), "1-1"); // every account's counter rises
     EXPECT_EQ(user.Problems(), "");
 }
@@ -74,13 +58,7 @@ class SantanderItemProblems : public Santander, public testing::WithParamInterfa
 
 TEST_P(SantanderItemProblems, AreLoggedAndStopTheWriterBeforeAnyFile) {
     Change(GetParam().change);
-    user.Expect("Envio do arquivo cancelado !");
-    EXPECT_FALSE(Send(kPagamento, kExport));
-    EXPECT_EQ(Log(), GetParam().log);
-    EXPECT_EQ(user.Previews().size(), 1u);
-    EXPECT_EQ(Files(), std::vector<std::string>{});
-    EXPECT_EQ(Situacao(), "A/");
-    EXPECT_EQ(user.Problems(), "");
+    ExpectLogStopsTheWriter(kPagamento, kExport, GetParam().log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Santander, SantanderItemProblems, testing::ValuesIn(kItemCases));
@@ -94,7 +72,7 @@ TEST_F(Santander, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
                 "pode ser calculado\rO arquivo não foi gerado.");
     EXPECT_FALSE(Send(kPagamento, kExport));
     EXPECT_EQ(Files(), std::vector<std::string>{});
-    EXPECT_EQ(Situacao(), "A/");
+    EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -110,7 +88,7 @@ TEST_F(Santander, ABatchWithoutItemsGetsOnlyItsTrailerAndTheCheckRefusesTheTotal
     // Batch 3 (the transfer's DOC without a service type): no header, its trailer counting 1 and 0.00.
     EXPECT_EQ(file.find("\r\n03300031"), std::string::npos) << file;
     EXPECT_NE(file.find("\r\n03300035         000001000000000000000000"), std::string::npos) << file;
-    EXPECT_EQ(Situacao(), "A/");
+    EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
 
