@@ -42,6 +42,19 @@ TEST_F(Brasil, WritesBillsAndTheFgtsComplement) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// A discount in percent, given up to the payment date: segment B writes the deduction, 10% of 125.00.
+TEST_F(Brasil, APercentDiscountEntersSegmentB) {
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET TIPO_DESCONTO = 'P', DESCONTO = 10, "
+         "DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1501");
+    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    ASSERT_TRUE(Send(kPagamento, kExport));
+    std::string expected = Fixture("brasil_demo.REM");
+    // Line 4: the item's segment B.
+    expected.replace(726 + 165, 15, "000000000001250");
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), expected);
+    EXPECT_EQ(user.Problems(), "");
+}
+
 struct ItemCase {
     const char* change; // statements separated by "; "
     std::vector<std::string> log;

@@ -22,6 +22,21 @@ TEST_F(Santander, WritesTheDemoPaymentByteForByteAndMarksItSent) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// A discount in percent, given up to the payment date: segment B writes the document value, 125.00 plus
+// 10% of it, and DESCONTO as stored (10).
+TEST_F(Santander, APercentDiscountEntersSegmentB) {
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET TIPO_DESCONTO = 'P', DESCONTO = 10, "
+         "DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1901");
+    user.Expect("Arquivo " + Folder() + "PG141200.TXT gerado!");
+    ASSERT_TRUE(Send(kPagamento, kExport));
+    std::string expected = Fixture("santander_demo.TXT");
+    // Line 4: the item's segment B.
+    expected.replace(726 + 135, 15, "000000000013750");
+    expected.replace(726 + 165, 15, "000000000001000");
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.TXT"), expected);
+    EXPECT_EQ(user.Problems(), "");
+}
+
 struct ItemCase {
     const char* change; // statements separated by "; "
     std::vector<std::string> log;
