@@ -3,8 +3,8 @@
 
 #include "payment_files/brasil_records.h"
 #include "payment_files/cnab240_batches.h"
-#include "payment_files/cnab240_item_values.h"
-#include "payment_files/file_check.h"
+#include "payment_files/codigo_barras.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -18,12 +18,6 @@ namespace {
 
 const char* const kPrograma = "/*PRG #7863*/";
 
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
 // The modalities this writer has segments for.
 const std::initializer_list<const char*> kModalidadesAB = {"01", "02", "03", "04", "05", "10"};
 const std::initializer_list<const char*> kModalidadesJ = {"30", "31"};
@@ -32,8 +26,6 @@ const std::initializer_list<const char*> kModalidadesN = {"16", "17", "18", "21"
 bool ModalidadeGravavel(const std::string& m) {
     return Uma(m, kModalidadesAB) || Uma(m, kModalidadesJ) || Uma(m, kModalidadesN) || m == "11";
 }
-
-std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
 
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const db::TQuery& a = forms.arquivo;
@@ -101,21 +93,15 @@ private:
 
 void GeraPagamentoBrasil(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    RemessaUnit& u = Unidade();
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", 0);
-    u.ErroRemessa = 0;
+    Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado);
     CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    ExigeDiretorio(forms);
-    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files

@@ -3,6 +3,7 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_columns.h"
 #include "platform/db/field.h"
 #include "platform/rtl/text.h"
 
@@ -16,9 +17,6 @@ constexpr auto parametro = &C::parametro;
 constexpr auto pagamento = &C::pagamento;
 constexpr auto lote = &C::lote;
 constexpr auto arquivo = &C::arquivo;
-
-std::string Texto(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsString(); }
-double Valor(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsFloat(); }
 
 // The agreement: the first 9 characters of the paying account's agreement, zero-filled, and "0126".
 std::string Convenio(const C& c) {

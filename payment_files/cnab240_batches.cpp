@@ -6,8 +6,6 @@
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
 
-#include <vector>
-
 namespace payment_files {
 
 Cnab240Lotes::Cnab240Lotes(PaymentForms& forms, const Cnab240GenericoRecord& headerArquivo,
@@ -75,14 +73,7 @@ void Cnab240Lotes::Complemento(const Cnab240GenericoRecord& record) {
 }
 
 void Cnab240Lotes::GravaLote(const std::string& modalidade) {
-    const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
-    std::vector<std::string> where = {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "};
-    where.push_back(finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
-                                       : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-    ReabreItens(f_, where, [&](db::TQuery& q) {
-        q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-        if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-    });
+    ReabreItensDoLote(f_);
     db::TQuery& a = f_.arquivo;
     if (a.IsEmpty()) return;
     c_.sequencia = 0;

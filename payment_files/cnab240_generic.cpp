@@ -3,8 +3,8 @@
 
 #include "payment_files/cnab240_batches.h"
 #include "payment_files/cnab240_generic_records.h"
-#include "payment_files/cnab240_item_values.h"
-#include "payment_files/file_check.h"
+#include "payment_files/codigo_barras.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -16,15 +16,6 @@ namespace payment_files {
 namespace {
 
 const char* const kPrograma = "/*PRG #7863*/";
-
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
-std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
-bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
 
 // The modalities whose items this writer has segments for.
 bool ModalidadeGravavel(const std::string& m) {
@@ -87,7 +78,7 @@ private:
             Detalhe(kSegmentoAGenerico);
             Complemento(kSegmentoBGenerico);
         } else if (Uma(modalidade, {"30", "31"})) {
-            c_.codigoBarras = CodigoBarras(f_.arquivo, "DATA_VENCIMENTO_ORIGINAL");
+            c_.codigoBarras = CodigoBarras(f_.arquivo);
             Detalhe(kSegmentoJGenerico);
             Complemento(kSegmentoJ52Generico);
         } else if (modalidade == "11") {
@@ -105,21 +96,15 @@ private:
 
 void GeraPagamentoCnab240(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    RemessaUnit& u = Unidade();
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", 0);
-    u.ErroRemessa = 0;
+    Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado);
     CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    ExigeDiretorio(forms);
-    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files

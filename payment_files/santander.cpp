@@ -3,6 +3,7 @@
 
 #include "payment_files/document_check.h"
 #include "payment_files/file_check.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "payment_files/santander_records.h"
@@ -19,12 +20,6 @@ namespace {
 
 const char* const kPrograma = "/*PRG #7863*/";
 
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
 // The modalities this writer has segments for, by the records of their items.
 const std::initializer_list<const char*> kModalidadesAB = {"01", "03", "05", "10", "20"};
 const std::initializer_list<const char*> kModalidadesJ = {"30", "31"};
@@ -33,10 +28,6 @@ const std::initializer_list<const char*> kModalidadesN = {"16", "17", "18", "22"
 bool ModalidadeGravavel(const std::string& m) {
     return Uma(m, kModalidadesAB) || Uma(m, kModalidadesJ) || Uma(m, kModalidadesN) || m == "35" || m == "11";
 }
-
-std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
-double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
-bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
 
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
     const db::TQuery& a = forms.arquivo;

@@ -3,6 +3,7 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_columns.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
@@ -17,9 +18,6 @@ constexpr auto parametro = &S::parametro;
 constexpr auto pagamento = &S::pagamento;
 constexpr auto lote = &S::lote;
 constexpr auto arquivo = &S::arquivo;
-
-std::string Texto(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsString(); }
-double Valor(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsFloat(); }
 
 // The call's form of payment, or the batch's modality when it is blank.
 std::string FormaLancamento(const S& c) {

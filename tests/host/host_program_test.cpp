@@ -17,6 +17,7 @@
 
 namespace {
 
+using hosttest::FileText;
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
@@ -114,8 +115,9 @@ TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJo
     const ProgramRun help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part :
-         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: brasil, cnab240, santander", "BANK: bradescocnab240, brasil, cnab240",
-          "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
+         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: bradescocnab240, brasil, cnab240, itau, santander",
+          "BANK: bradescocnab240, brasil, cnab240, hsbc, itau, real, santander", "LAYOUT: banco_do_brasil, bradesco",
+          "NAME: cheques, creditos",
           "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
           "arguments (default: lp)",
           "VALMO_ROLE_PASSWORD", "route-monitoring.invalid", "> tick CHECKBOX", "> rows GRID N [N ...]", "> show",
@@ -143,7 +145,8 @@ TEST_F(HostProgram, StartUpFailuresNameTheFileAndReleaseThePlugin) {
          "[error] The database file " + text + " cannot be opened: file is not a database\n"},
         {"--db " + file + " --settings " + (folder / "none.ini").string() + " pay cnab240 1",
          "[error] Cannot read the settings file " + (folder / "none.ini").string() + ": No such file or directory\n"},
-        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of brasil, cnab240, santander)\n"},
+        {"--db " + file + " pay banco 1",
+         "[error] pay: unknown bank banco (one of bradescocnab240, brasil, cnab240, itau, santander)\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunHost(c.args);
@@ -236,13 +239,6 @@ void InsertPaymentItems(const std::string& file) {
         insert.ParamByName("retorno").SetAsString(retorno);
         insert.ExecSQL();
     }
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {

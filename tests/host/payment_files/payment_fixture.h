@@ -102,7 +102,7 @@ protected:
         EXPECT_EQ(user.Problems(), "");
     }
 
-    // The inconsistency log's rows as "title|supplier|message", in the order written.
+    // The log rows as "title|supplier|message", in the order written.
     std::vector<std::string> Log() {
         db::TQuery q(nullptr);
         q.SetDatabase(&database);
