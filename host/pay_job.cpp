@@ -67,9 +67,12 @@ std::optional<std::string> SendPayment(const Plugin& plugin, db::TDatabase& data
     writer(&variable, senha.get());
     const std::string after = Marca(*envio, payment);
     if (after == before || after.rfind("E/", 0) != 0) return std::nullopt;
-    // The name picked in the file dialog, or the folder, the bare name and the writers' extension.
+    // The name picked in the file dialog, or the folder, the bare name and the writer's extension (".TXT" for
+    // Santander's file, ".REM" for the others').
     if (!senha->OpenDialog1->FileName.empty()) return senha->OpenDialog1->FileName;
-    return stored + envio->Q_Pagamento->FieldByName("NOME_ARQUIVO").AsString() + ".REM";
+    const std::string name = stored + envio->Q_Pagamento->FieldByName("NOME_ARQUIVO").AsString();
+    return std::filesystem::exists(name + ".TXT") && !std::filesystem::exists(name + ".REM") ? name + ".TXT"
+                                                                                             : name + ".REM";
 }
 
 void SendDemoPayment(const Plugin& plugin, db::TDatabase& database, const std::filesystem::path& folder,

@@ -1,6 +1,7 @@
 // The generic CNAB 240 writer: its item checks, batches, segments by modality and item amounts.
 #include "payment_files/cnab240_generic.h"
 
+#include "payment_files/cnab240_batches.h"
 #include "payment_files/cnab240_generic_records.h"
 #include "payment_files/codigo_barras.h"
 #include "payment_files/item_columns.h"
@@ -63,120 +64,32 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
             Texto(forms.parametro, "CODIGO_BANCO"));
 }
 
-// The item's additions and deductions (title items only).
-void CalculaValores(Cnab240Generico& c) {
-    c.acrescimos = c.descontos = 0;
-    const db::TDataSet& a = *c.arquivo;
-    if (Texto(a, "TIPO") != "D") return;
-    c.acrescimos = Valor(a, "DESPESAS") + Valor(a, "TAXA_BOLETO") + Valor(a, "VALOR_MORA") + Valor(a, "MULTA");
-    const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
-    const double hoje = rtl::Date();
-    c.descontos = Valor(a, "ABATIMENTO");
-    if (a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento)
-        c.descontos += Texto(a, "TIPO_DESCONTO") != "P" ? Valor(a, "DESCONTO")
-                                                        : Valor(a, "VALOR_BRUTO") * Valor(a, "DESCONTO") / 100;
-    const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
-    if (vencimento >= pagamento && hoje < vencimento) c.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
-}
-
-class Writer {
+// The generic writer's segments by the batch's modality; an item of another modality writes none.
+class Writer : public Cnab240Lotes {
 public:
-    explicit Writer(PaymentForms& forms) : f_(forms) {
-        c_.parametro = &forms.parametro;
-        c_.pagamento = &forms.pagamento;
-        c_.lote = &forms.lote;
-        c_.arquivo = &forms.arquivo;
-    }
-
-    void Grava() {
-        RemessaUnit& u = Unidade();
-        u.QtdeRegistrosDetalhe = 0;
-        f_.SetTotal("QtdeGerada", 0);
-        f_.SetTotal("ValorPagar", 0);
-        c_.valorLote = 0;
-        c_.qtdeLote = 1;
-        bool header = false;
-        db::TQuery& lote = f_.lote;
-        lote.Close();
-        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        lote.Open();
-        for (lote.First(); !lote.Eof(); lote.Next()) {
-            if (!header) {
-                Registro(kHeaderArquivoGenerico);
-                header = true;
-                Conta(true);
-            }
-            Registro(kHeaderLoteGenerico);
-            c_.qtdeLote += 1;
-            Conta(true);
-            GravaLote();
-            Registro(kTrailerLoteGenerico);
-            Conta(true);
-            c_.qtdeLote = 1;
-            c_.valorLote = 0;
-        }
-        Conta(true);
-        c_.qtdeGerada = f_.Total("QtdeGerada");
-        Registro(kTrailerArquivoGenerico);
-    }
+    explicit Writer(PaymentForms& forms)
+        : Cnab240Lotes(forms, kHeaderArquivoGenerico, kHeaderLoteGenerico, kTrailerArquivoGenerico) {}
 
 private:
-    void Registro(const Cnab240GenericoRecord& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
-    }
+    const Cnab240GenericoRecord& TrailerLote(const std::string&) const override { return kTrailerLoteGenerico; }
 
-    // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
-    void Conta(bool naoDetalhe) {
-        f_.AddTotal("QtdeGerada", 1);
-        if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
-    }
-
-    void Detalhe(const Cnab240GenericoRecord& record) {
-        Registro(record);
-        Unidade().QtdeRegistrosDetalhe += 1;
-        c_.qtdeLote += 1;
-        Conta(false);
-    }
-
-    // The segment after the item's first: its own sequence number.
-    void Complemento(const Cnab240GenericoRecord& record) {
-        c_.sequencia += 1;
-        Detalhe(record);
-    }
-
-    void GravaLote() {
-        const std::string modalidade = f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-        ReabreItensDoLote(f_);
-        db::TQuery& a = f_.arquivo;
-        if (a.IsEmpty()) return;
-        c_.sequencia = 0;
-        const Cnab240GenericoRecord& n = modalidade == "16"   ? kSegmentoNDarfGenerico
-                                         : modalidade == "17" ? kSegmentoNGpsGenerico
-                                                              : kSegmentoNDarfSimplesGenerico;
-        for (a.First(); !a.Eof(); a.Next()) {
-            c_.sequencia += 1;
-            CalculaValores(c_);
-            if (Uma(modalidade, {"01", "03", "05", "41", "43"})) {
-                Detalhe(kSegmentoAGenerico);
-                Complemento(kSegmentoBGenerico);
-            } else if (Uma(modalidade, {"30", "31"})) {
-                c_.codigoBarras = CodigoBarras(a);
-                Detalhe(kSegmentoJGenerico);
-                Complemento(kSegmentoJ52Generico);
-            } else if (modalidade == "11") {
-                Detalhe(kSegmentoOGenerico);
-                if (a.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(kSegmentoWGenerico);
-            } else {
-                Detalhe(n);
-            }
-            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+    void Segmentos(const std::string& modalidade) override {
+        if (Uma(modalidade, {"01", "03", "05", "41", "43"})) {
+            Detalhe(kSegmentoAGenerico);
+            Complemento(kSegmentoBGenerico);
+        } else if (Uma(modalidade, {"30", "31"})) {
+            c_.codigoBarras = CodigoBarras(f_.arquivo);
+            Detalhe(kSegmentoJGenerico);
+            Complemento(kSegmentoJ52Generico);
+        } else if (modalidade == "11") {
+            Detalhe(kSegmentoOGenerico);
+            if (f_.arquivo.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1) Complemento(kSegmentoWGenerico);
+        } else {
+            Detalhe(modalidade == "16"   ? kSegmentoNDarfGenerico
+                    : modalidade == "17" ? kSegmentoNGpsGenerico
+                                         : kSegmentoNDarfSimplesGenerico);
         }
     }
-
-    PaymentForms& f_;
-    Cnab240Generico c_;
-    std::string linha_; // the record being written, its storage reused
 };
 
 } // namespace

@@ -74,23 +74,29 @@ const Fields<C> kInicioSegmento = {
     {"sequencia",              9,  13, Num,       ToWidth,     AsStored,  RunValue(&C::sequencia)},
 };
 
+} // namespace
+
 // The company's inscription, positions 18 to 32 of both headers.
-const Fields<C> kInscricaoEmpresa = {
-    {"tipo_inscricao",        18,  18, Num,       ToWidth,     AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
-    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
-};
+const Fields<C>& InscricaoEmpresaCnab240() {
+    static const Fields<C> fields = {
+        {"tipo_inscricao",        18,  18, Num,       ToWidth,     AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
+        {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
+    };
+    return fields;
+}
 
 // The paying account and the company's name, positions 53 to 102 of both headers.
-const Fields<C> kContaEmpresa = {
-    {"agencia",               53,  57, Num,       ToWidth,     AsStored,  Col(parametro, "CODIGO_AGENCIA")},
-    {"digito_agencia",        58,  58, Alpha,     ToWidth,     AsStored,  Col(parametro, "DIGITO_AGENCIA")},
-    {"conta",                 59,  70, Num,       ToWidth,     AsStored,  Col(parametro, "NUMERO_CONTA")},
-    {"digito_conta_1",        71,  71, Alpha,     Chars(1, 1), UpperCase, Col(parametro, "DIGITO_CONTA")},
-    {"digito_conta_2",        72,  72, Alpha,     Chars(2, 2), UpperCase, Col(parametro, "DIGITO_CONTA")},
-    {"nome_empresa",          73, 102, Alpha,     ToWidth,     Cleaned,   Col(parametro, "RAZAO_SOCIAL_EMPRESA")},
-};
-
-} // namespace
+const Fields<C>& ContaEmpresaCnab240() {
+    static const Fields<C> fields = {
+        {"agencia",               53,  57, Num,       ToWidth,     AsStored,  Col(parametro, "CODIGO_AGENCIA")},
+        {"digito_agencia",        58,  58, Alpha,     ToWidth,     AsStored,  Col(parametro, "DIGITO_AGENCIA")},
+        {"conta",                 59,  70, Num,       ToWidth,     AsStored,  Col(parametro, "NUMERO_CONTA")},
+        {"digito_conta_1",        71,  71, Alpha,     Chars(1, 1), UpperCase, Col(parametro, "DIGITO_CONTA")},
+        {"digito_conta_2",        72,  72, Alpha,     Chars(2, 2), UpperCase, Col(parametro, "DIGITO_CONTA")},
+        {"nome_empresa",          73, 102, Alpha,     ToWidth,     Cleaned,   Col(parametro, "RAZAO_SOCIAL_EMPRESA")},
+    };
+    return fields;
+}
 
 const Cnab240GenericoRecord kHeaderArquivoGenerico{"CNAB 240 genérico, header de arquivo", 240, {{
     // field               first last  kind       cut          treatment  value
@@ -98,9 +104,9 @@ const Cnab240GenericoRecord kHeaderArquivoGenerico{"CNAB 240 genérico, header d
     {"lote",                   4,   7, Lit("0000")},
     {"tipo_registro",          8,   8, Lit("0")},
     {"filler",                 9,  17, Blank},
-}, kInscricaoEmpresa, {
+}, InscricaoEmpresaCnab240(), {
     {"convenio",              33,  52, Alpha,     Uncut,       AsStored,  Col(parametro, "CODIGO_CONVENIO_PAGAMENTO")},
-}, kContaEmpresa, {
+}, ContaEmpresaCnab240(), {
     {"nome_banco",           103, 132, Alpha,     ToWidth,     Cleaned,   Col(parametro, "BANCO")},
     {"filler",               133, 142, Blank},
     {"codigo_remessa",       143, 143, Lit("1")},
@@ -124,10 +130,10 @@ const Cnab240GenericoRecord kHeaderLoteGenerico{"CNAB 240 genérico, header de l
     {"modalidade",            12,  13, Num,       Uncut,       AsStored,  Col(lote, "MODALIDADE_PAGAMENTO")},
     {"versao_leiaute",        14,  16, Bare,      Uncut,       AsStored,  Rule(&VersaoLote)},
     {"filler",                17,  17, Blank},
-}, kInscricaoEmpresa, {
+}, InscricaoEmpresaCnab240(), {
     {"convenio",              33,  41, Num,       First(9),    AsStored,  Col(parametro, "CODIGO_CONVENIO_PAGAMENTO")},
     {"convenio_filler",       42,  52, Blank},
-}, kContaEmpresa, {
+}, ContaEmpresaCnab240(), {
     {"mensagem",             103, 142, Blank},
     {"endereco",             143, 172, Alpha,     ToWidth,     Cleaned,   Col(parametro, "ENDERECO")},
     {"numero",               173, 177, Blank},

@@ -25,6 +25,12 @@ struct Cnab240Generico {
 
 using Cnab240GenericoRecord = Record<Cnab240Generico>;
 
+// Shared by the CNAB 240 headers of the writers on this state: the company's inscription (positions 18 to 32)
+// and the paying account with the company's name (positions 53 to 102). Functions, so that the tables of
+// other sources can take them in while they are built.
+const Fields<Cnab240Generico>& InscricaoEmpresaCnab240();
+const Fields<Cnab240Generico>& ContaEmpresaCnab240();
+
 extern const Cnab240GenericoRecord kHeaderArquivoGenerico;
 extern const Cnab240GenericoRecord kHeaderLoteGenerico;
 extern const Cnab240GenericoRecord kSegmentoAGenerico;

@@ -2,8 +2,10 @@
 // confirmation form, and runs one writer; every exception, the silent abort included, leaves unchanged.
 #include "frame/load_error.h"
 #include "payment_files/bradesco_cnab240.h"
+#include "payment_files/brasil.h"
 #include "payment_files/cnab240_generic.h"
 #include "payment_files/itau.h"
+#include "payment_files/santander.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -29,4 +31,20 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_bradescocnab240(ui::TForm** envio
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_bradescocnab240: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoBradescoCnab240(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_brasil(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_brasil: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoBrasil(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_santander(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_santander: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoSantander(**envio, *senha);
 }

@@ -70,6 +70,38 @@ protected:
         }
     }
 
+    // Runs the statements, separated by "; ".
+    void Change(std::string sql) {
+        for (size_t at; (at = sql.find("; ")) != std::string::npos; sql.erase(0, at + 2))
+            Exec(sql.substr(0, at));
+        Exec(sql);
+    }
+
+    // The payment's SITUACAO and NOME_ARQUIVO, as "E/PG141200".
+    std::string Situacao(int payment) {
+        return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
+                     "WHERE SEQUENCIAL_PAGAMENTO = " +
+                     std::to_string(payment));
+    }
+
+    // The lowest and highest remessa counter of the accounts, as "1-1".
+    std::string Contadores() {
+        return Value("SELECT MIN(SEQUENCIAL_PAGA_ELETRONICO) || '-' || MAX(SEQUENCIAL_PAGA_ELETRONICO) "
+                     "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
+    }
+
+    // Sends the payment expecting its item problems: the log as given, the report, the cancel message, no
+    // file and the payment unsent.
+    void ExpectLogStopsTheWriter(int payment, const std::string& exportName, const std::vector<std::string>& log) {
+        user.Expect("Envio do arquivo cancelado !");
+        EXPECT_FALSE(Send(payment, exportName));
+        EXPECT_EQ(Log(), log);
+        EXPECT_EQ(user.Previews().size(), 1u);
+        EXPECT_EQ(Files(), std::vector<std::string>{});
+        EXPECT_EQ(Situacao(payment), "A/");
+        EXPECT_EQ(user.Problems(), "");
+    }
+
     // The log rows as "title|supplier|message", in the order written.
     std::vector<std::string> Log() {
         db::TQuery q(nullptr);

@@ -8,11 +8,7 @@ using hosttest::PaymentScreen;
 
 class Pipeline : public PaymentScreen {
 protected:
-    std::string Situacao(int payment) {
-        return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
-                     "WHERE SEQUENCIAL_PAGAMENTO = " +
-                     std::to_string(payment));
-    }
+    // The remessa counters of all accounts, summed.
     std::string Contadores() {
         return Value("SELECT SUM(SEQUENCIAL_PAGA_ELETRONICO) FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
     }

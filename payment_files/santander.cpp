@@ -1,0 +1,251 @@
+// Santander's CNAB 240 writer: its item checks, batches, segments by modality and item amounts.
+#include "payment_files/santander.h"
+
+#include "payment_files/document_check.h"
+#include "payment_files/file_check.h"
+#include "payment_files/item_columns.h"
+#include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_unit.h"
+#include "payment_files/santander_records.h"
+#include "platform/db/field.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/text.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace payment_files {
+
+namespace {
+
+const char* const kPrograma = "/*PRG #7863*/";
+
+// The modalities this writer has segments for, by the records of their items.
+const std::initializer_list<const char*> kModalidadesAB = {"01", "03", "05", "10", "20"};
+const std::initializer_list<const char*> kModalidadesJ = {"30", "31"};
+const std::initializer_list<const char*> kModalidadesN = {"16", "17", "18", "22", "23", "24", "25", "26", "27"};
+
+bool ModalidadeGravavel(const std::string& m) {
+    return Uma(m, kModalidadesAB) || Uma(m, kModalidadesJ) || Uma(m, kModalidadesN) || m == "35" || m == "11";
+}
+
+void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
+    const db::TQuery& a = forms.arquivo;
+    const bool titulo = Texto(a, "TIPO") == "D";
+    const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
+    auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
+    if (titulo) {
+        liquidado.Verifica(forms);
+        documento.Verifica(forms);
+        if (rtl::Trim(m).empty()) log("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+        if (Vazio(a, "FINALIDADE_DOC")) log("\"Tipo de Serviço\" inválido ou não preenchido!");
+        if (Uma(rtl::Trim(m), {"13", "19", "28"}) && Vazio(a, "LINHA_DIGITAVEL_BOLETO"))
+            log("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
+    }
+    if (rtl::Trim(m).empty())
+        log("Modalidade de pagamento inválida ou não preenchida!");
+    else if (!ModalidadeGravavel(m))
+        log("Modalidade de pagamento " + m + " não pode ser enviada no arquivo CNAB 240!");
+}
+
+// The item's additions, deductions and document value (the amounts of a title item only).
+void CalculaValores(Santander& c) {
+    c.acrescimos = c.descontos = 0;
+    const db::TDataSet& a = *c.arquivo;
+    const double bruto = Valor(a, "VALOR_BRUTO");
+    if (Texto(a, "TIPO") == "D") {
+        double acrescimo1 = Valor(a, "DESPESAS");
+        double acrescimo2 = 0;
+        if (Valor(a, "DIAS_ATRASO") > 0) {
+            if (acrescimo1 == 0) {
+                acrescimo1 = Valor(a, "MULTA");
+                acrescimo2 = Valor(a, "VALOR_MORA");
+            } else if (Valor(a, "MULTA") > 0) {
+                acrescimo2 = Valor(a, "MULTA");
+            } else if (Valor(a, "MORA_DIARIA") > 0) {
+                acrescimo2 = Valor(a, "VALOR_MORA");
+            }
+        }
+        const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
+        const double hoje = rtl::Date();
+        const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
+        const bool comDesconto = a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento;
+        const double desconto =
+            Texto(a, "TIPO_DESCONTO") == "P" ? Valor(a, "DESCONTO") / 100 * bruto : Valor(a, "DESCONTO");
+        const double diario = Valor(a, "DESCONTO_DIARIO");
+        double desconto1 = Valor(a, "ABATIMENTO") > 0 ? Valor(a, "ABATIMENTO") : 0;
+        double desconto2 = 0;
+        if (desconto1 == 0) {
+            if (comDesconto) desconto1 = desconto;
+            if (vencimento >= pagamento && diario > 0 && hoje < vencimento) desconto2 = diario * (vencimento - hoje);
+        } else if (comDesconto && Valor(a, "DESCONTO") > 0) {
+            desconto2 = desconto;
+        } else if (vencimento >= pagamento && diario > 0) {
+            desconto2 = diario * (vencimento - hoje);
+        }
+        c.acrescimos = acrescimo1 + acrescimo2;
+        c.descontos = desconto1 + desconto2;
+    }
+    c.valorDocumento = bruto - c.acrescimos + c.descontos;
+}
+
+class Writer {
+public:
+    explicit Writer(PaymentForms& forms) : f_(forms) {
+        c_.parametro = &forms.parametro;
+        c_.pagamento = &forms.pagamento;
+        c_.lote = &forms.lote;
+        c_.arquivo = &forms.arquivo;
+    }
+
+    void Grava() {
+        Unidade().ErroRemessa = 0;
+        Unidade().QtdeRegistrosDetalhe = 0;
+        f_.SetTotal("ValorPagar", 0);
+        f_.SetTotal("QtdeGerada", 0);
+        c_.qtdeLote = 1;
+        c_.valorLote = 0;
+        bool header = false;
+        db::TQuery& lote = f_.lote;
+        lote.Close();
+        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+        lote.Open();
+        for (lote.First(); !lote.Eof(); lote.Next()) {
+            if (!header) {
+                Registro(kHeaderArquivoSantander);
+                header = true;
+                Conta(true);
+            }
+            GravaLote(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+            Registro(kTrailerLoteSantander);
+            Conta(true);
+            c_.qtdeLote = 1;
+            c_.valorLote = 0;
+        }
+        Conta(true);
+        c_.qtdeGerada = f_.Total("QtdeGerada");
+        Registro(kTrailerArquivoSantander);
+    }
+
+private:
+    void Registro(const SantanderRecord& record) {
+        ComposeRecord(record, c_, linha_);
+        Unidade().ArquivoRemessa.WriteRecord(linha_);
+    }
+
+    // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
+    void Conta(bool naoDetalhe) {
+        f_.AddTotal("QtdeGerada", 1);
+        if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
+    }
+
+    // The batch header (GravaHeaderLote), written before the batch's first detail.
+    void HeaderLote(const char* versao, const char* forma) {
+        c_.versaoLote = versao;
+        c_.formaLancamento = forma;
+        c_.qtdeLote = 1;
+        Registro(kHeaderLoteSantander);
+        c_.qtdeLote += 1;
+        Conta(true);
+    }
+
+    // The item's first record: its amount enters ValorPagar.
+    void Detalhe(const SantanderRecord& record) {
+        Registro(record);
+        f_.AddTotal("ValorPagar", f_.arquivo.FieldByName("VALOR_BRUTO").AsFloat());
+    }
+
+    // A second record of the same item, with its own sequence number and counts.
+    void Complemento(const SantanderRecord& record) {
+        c_.sequencia += 1;
+        Registro(record);
+        ContaDetalhe();
+    }
+
+    void ContaDetalhe() {
+        Unidade().QtdeRegistrosDetalhe += 1;
+        c_.qtdeLote += 1;
+        f_.AddTotal("QtdeGerada", 1);
+    }
+
+    static const SantanderRecord& SegmentoN(const std::string& modalidade) {
+        if (modalidade == "17") return kSegmentoNGpsSantander;
+        if (modalidade == "16") return kSegmentoNDarfSantander;
+        if (modalidade == "18") return kSegmentoNDarfSimplesSantander;
+        if (modalidade == "25") return kSegmentoNIpvaSantander;
+        if (modalidade == "26") return kSegmentoNLicenciamentoSantander;
+        if (modalidade == "27") return kSegmentoNDpvatSantander;
+        return kSegmentoNGareSantander;
+    }
+
+    void Segmentos(const std::string& modalidade) {
+        const bool primeiro = c_.sequencia == 1;
+        if (Uma(modalidade, kModalidadesAB)) {
+            if (primeiro) HeaderLote("031", " ");
+            Detalhe(kSegmentoASantander);
+            Complemento(kSegmentoBSantander);
+        } else if (modalidade == "35") {
+            if (primeiro) HeaderLote("030", "35");
+            Detalhe(kSegmentoISantander);
+        } else if (Uma(modalidade, kModalidadesJ)) {
+            if (primeiro) HeaderLote("030", " ");
+            Detalhe(kSegmentoJSantander);
+            Complemento(kSegmentoJ52Santander);
+        } else if (Uma(modalidade, kModalidadesN)) {
+            if (primeiro) HeaderLote("010", " ");
+            Detalhe(SegmentoN(modalidade));
+            Complemento(kSegmentoBSantander);
+        } else if (modalidade == "11") {
+            if (primeiro) HeaderLote("010", " ");
+            Detalhe(kSegmentoOSantander);
+        }
+    }
+
+    void GravaLote(const std::string& modalidade) {
+        ReabreItens(f_,
+                    {"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ",
+                     "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
+                    [&](db::TQuery& q) {
+                        q.ParamByName("FINALIDADE_DOC").SetAsString(f_.lote.FieldByName("FINALIDADE_DOC").AsString());
+                        q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+                    });
+        db::TQuery& a = f_.arquivo;
+        if (a.IsEmpty()) return;
+        c_.sequencia = 0;
+        for (a.First(); !a.Eof(); a.Next()) {
+            c_.sequencia += 1;
+            CalculaValores(c_);
+            Segmentos(modalidade);
+            ContaDetalhe();
+            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+        }
+    }
+
+    PaymentForms& f_;
+    Santander c_;
+    std::string linha_; // the record being written, its storage reused
+};
+
+} // namespace
+
+void GeraPagamentoSantander(ui::TForm& envio, ui::TForm& senha) {
+    PaymentForms forms(envio, senha);
+    RemessaUnit& u = Unidade();
+    ReabreItens(forms);
+    forms.SetTotal("ValorGerado", forms.arquivo.FieldByName("VALOR_TOTAL").AsFloat());
+    u.ErroRemessa = 0;
+    TituloLiquidado liquidado(kPrograma);
+    DocumentoFornecedor documento(kPrograma, {LeituraChave::PorItem, LeituraTipoPessoa::ComChaveLigada});
+    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
+        ValidaItem(forms, liquidado, documento);
+    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
+    ExigeDiretorio(forms);
+    const NomeRemessa nome = MontaNomeRemessa(forms, ".TXT", RegraNome::PerguntaAteLivre);
+    Writer writer(forms);
+    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
+    VerificaArquivoRemessa(forms);
+    if (u.ErroRemessa != 0) return;
+    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado!");
+}
+
+} // namespace payment_files

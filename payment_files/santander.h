@@ -1,0 +1,12 @@
+// Santander's CNAB 240 writer: the remessa file (".TXT") of one payment for Banco Santander.
+#pragma once
+
+#include "platform/ui/form.h"
+
+namespace payment_files {
+
+// Runs the pipeline on the host's sending and confirmation forms. Ends normally, or with the silent abort
+// (log not empty, no folder, cancelled dialog, failed file), or with a database error.
+void GeraPagamentoSantander(ui::TForm& envio, ui::TForm& senha);
+
+} // namespace payment_files

@@ -1,0 +1,52 @@
+// The records of Santander's CNAB 240 remessa file as tables of fields, in position order; the values are read
+// from the writer's state when a record is composed.
+#pragma once
+
+#include "payment_files/record_layout.h"
+#include "platform/db/dataset.h"
+
+#include <string>
+
+namespace payment_files {
+
+// What Santander's records read: the paying account, the payment, the current batch and item, and the
+// writer's working values of the current item and batch.
+struct Santander {
+    db::TDataSet* parametro = nullptr;
+    db::TDataSet* pagamento = nullptr;
+    db::TDataSet* lote = nullptr;
+    db::TDataSet* arquivo = nullptr;
+    double sequencia = 0;        // record sequence in the batch
+    double qtdeLote = 0;         // record count of the batch
+    double valorLote = 0;        // batch amount
+    double qtdeGerada = 0;       // records of the file, the trailer included
+    double acrescimos = 0;       // the item's additions
+    double descontos = 0;        // the item's deductions
+    double valorDocumento = 0;   // VALOR_BRUTO less the additions, plus the deductions
+    std::string versaoLote;      // the batch header's layout version
+    std::string formaLancamento; // the batch header's form of payment; blank for the batch's modality
+};
+
+using SantanderRecord = Record<Santander>;
+
+extern const SantanderRecord kHeaderArquivoSantander;
+extern const SantanderRecord kHeaderLoteSantander;
+extern const SantanderRecord kSegmentoASantander;
+extern const SantanderRecord kSegmentoBSantander;
+extern const SantanderRecord kSegmentoISantander;
+extern const SantanderRecord kSegmentoJSantander;
+extern const SantanderRecord kSegmentoJ52Santander;
+extern const SantanderRecord kSegmentoOSantander;
+// Segment N with its tax part: 17 GPS, 16 DARF, 18 DARF Simples, 22 to 24 GARE, 25 IPVA, 26 licensing,
+// 27 DPVAT.
+extern const SantanderRecord kSegmentoNGpsSantander;
+extern const SantanderRecord kSegmentoNDarfSantander;
+extern const SantanderRecord kSegmentoNDarfSimplesSantander;
+extern const SantanderRecord kSegmentoNGareSantander;
+extern const SantanderRecord kSegmentoNIpvaSantander;
+extern const SantanderRecord kSegmentoNLicenciamentoSantander;
+extern const SantanderRecord kSegmentoNDpvatSantander;
+extern const SantanderRecord kTrailerLoteSantander;
+extern const SantanderRecord kTrailerArquivoSantander;
+
+} // namespace payment_files
