@@ -47,8 +47,9 @@ std::string DatabaseFile() {
         db::TQuery q(nullptr);
         q.SetDatabase(&database);
         database.StartTransaction();
-        q.SQL().SetText("INSERT INTO VALMO_FIN.PAGAMENTO_ELETRONICO VALUES (9, 6000, 1, 1, "
-                        "TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL, 0, 'A', NULL)");
+        q.SQL().SetText("INSERT INTO VALMO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
+                        "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, REMESSA_PIX, SITUACAO) "
+                        "VALUES (9, 6000, 1, 1, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 0, 'A')");
         q.ExecSQL();
         q.SQL().SetText("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :pasta");
         q.ParamByName("pasta").SetAsString(Folder().string() + "/");
@@ -56,17 +57,21 @@ std::string DatabaseFile() {
         db::TQuery title(nullptr), mode(nullptr), item(nullptr);
         for (db::TQuery* each : {&title, &mode, &item})
             each->SetDatabase(&database);
-        title.SQL().SetText("INSERT INTO VALMO_FIN.TITULO_PAGAR VALUES (:k, 1, 101, :numero, '01', "
+        title.SQL().SetText("INSERT INTO VALMO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+                            "CODIGO_FORNECEDOR, NUMERO_TITULO, TIPO_DOCUMENTO, DATA_VENCIMENTO, "
+                            "DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO, ABATIMENTO, DESPESAS, TAXA_BOLETO, VALOR_MORA, "
+                            "MULTA, DESCONTO, DESCONTO_DIARIO) VALUES (:k, 1, 101, :numero, '01', "
                             "TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('16/12/2026', 'DD/MM/YYYY'), 100, 0, 0, 0, "
-                            "0, 0, 0, NULL, NULL, 0, NULL)");
+                            "0, 0, 0, 0)");
         mode.SQL().SetText("INSERT INTO VALMO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
                            "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_PAGAMENTO, VALOR_PAGAMENTO, MODALIDADE_PAGAMENTO, "
                            "FINALIDADE_DOC, CODIGO_COMPENSACAO, COMP_TIPO_SERVICO, CODIGO_BANCO_FORNECEDOR, "
                            "CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, "
                            "DIGITO_CONTA_CORRENTE, TIPO_CONTA) VALUES (:k, :k, 9, 100, '41', '01', '018', '01', "
                            "'001', '3456', '7', '98765', '1', '01')");
-        item.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES "
-                           "(VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, :k, :k, NULL)");
+        item.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                           "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
+                           "VALUES (VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, :k, :k)");
         for (int k = 100000; k < 100000 + kItems; ++k) {
             title.ParamByName("k").SetAsInteger(k);
             title.ParamByName("numero").SetAsString(std::to_string(k));

@@ -67,7 +67,8 @@ public:
         host::database::CreateSchema(database_.Engine());
         db::TQuery q(nullptr);
         q.SetDatabase(&database_);
-        q.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO VALUES (:k, :k, :k, NULL)");
+        q.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+                        "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (:k, :k, :k)");
         database_.StartTransaction();
         for (int key = 1; key <= kDetails; ++key) {
             q.ParamByName("k").SetAsInteger(key);

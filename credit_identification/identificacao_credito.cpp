@@ -163,20 +163,20 @@ void TF_Identificacao_Credito::CheckBoxClick(rtl::TComponent* sender) {
 }
 
 void TF_Identificacao_Credito::b_executaClick(rtl::TComponent*) {
+    Q_Identificao_Credito->Close();
+    Q_Identificao_Credito->Open();
+}
+
+void TF_Identificacao_Credito::AntesDeAbrir(db::TDataSet*) {
+    Edit2Exit(Edit2);
     db::TQuery& lista = *Q_Identificao_Credito;
-    lista.Close();
+    // The state boxes choose the sections of every opening (the base's filter and title sort included).
     const std::string ligada = SecaoDosEstados(CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked());
     std::vector<std::string> desligadas;
     for (const std::string& secao : Secoes())
         if (secao != ligada) desligadas.push_back(secao);
     base::AlternaTrechoSQL(lista, desligadas, false);
     if (!ligada.empty()) base::AlternaTrechoSQL(lista, {ligada}, true);
-    lista.Open();
-}
-
-void TF_Identificacao_Credito::AntesDeAbrir(db::TDataSet*) {
-    Edit2Exit(Edit2);
-    db::TQuery& lista = *Q_Identificao_Credito;
     lista.ParamByName("sequencial_conta_corrente").SetAsFloat(sequencial_conta_corrente);
     lista.ParamByName("data_inicial").SetAsDate(AdrockDateTimeEdit1->Date());
     lista.ParamByName("data_final").SetAsDate(AdrockDateTimeEdit2->Date());

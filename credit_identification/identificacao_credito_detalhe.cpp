@@ -6,6 +6,8 @@
 #include "base/lookups/pesquisa_global.h"
 #include "base/lookups/pesquisa_global2.h"
 #include "credit_identification/identificacao_credito.h"
+#include "credit_identification/identificacao_credito_cheque.h"
+#include "credit_identification/identificacao_credito_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/form_loader.h"
 
 #include <cmath>
+#include <utility>
 
 namespace credit_identification {
 
@@ -21,6 +24,10 @@ void TF_Identificacao_Credito_Detalhe::LigaCabecalho(db::TDataSource& fonte) {
          {DBEdit1, DBEdit4, DBEdit8, DBEdit3, AdrockDBDateTimeEdit3, DBEdit2, DbCliente, edtDataAlteracaoTipo})
         edit->SetDataSource(&fonte);
     AdrockDBRadioGroup1->SetDataSource(&fonte);
+    // The header's read-only texts are the ones without a source of their own.
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* texto = dynamic_cast<ui::TDBText*>(Components(i)); texto && !texto->DataSource())
+            texto->SetDataSource(&fonte);
 }
 
 double TF_Identificacao_Credito_Detalhe::Total(db::TQuery& query) const {
@@ -173,6 +180,23 @@ void TF_Identificacao_Credito_Detalhe::AdrockDBRadioGroup1Click(rtl::TComponent*
         credito.FieldByName("DATA_ALTERACAO_TIPO").SetAsDateTime(base::DataHoraServidor());
 }
 
+TF_Identificacao_Credito_Detalhe* F_Identificacao_Credito_Detalhe = nullptr;
+
+void TF_Identificacao_Credito_Detalhe::FormCreate(rtl::TComponent* sender) {
+    TF_DetailGrid2::FormCreate(sender);
+    F_Identificacao_Credito_Detalhe = this;
+    F_Identificacao_Credito_Titulo = &ui::CreateForm<TF_Identificacao_Credito_Titulo>(*this);
+    F_Identificacao_Credito_Titulo->LigaDados(*ds_Titulo);
+    F_Identificacao_Credito_Cheque = &ui::CreateForm<TF_Identificacao_Credito_Cheque>(*this);
+    F_Identificacao_Credito_Cheque->LigaDados(*ds_Cheque);
+}
+
+void TF_Identificacao_Credito_Detalhe::FormDestroy(rtl::TComponent*) {
+    delete std::exchange(F_Identificacao_Credito_Titulo, nullptr);
+    delete std::exchange(F_Identificacao_Credito_Cheque, nullptr);
+    if (F_Identificacao_Credito_Detalhe == this) F_Identificacao_Credito_Detalhe = nullptr;
+}
+
 void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
     FirstTabField = AdrockDBRadioGroup1;
     TF_DetailGrid2::FormShow(sender);
@@ -300,6 +324,41 @@ void TF_Identificacao_Credito_Detalhe::FormClose(rtl::TComponent* sender, ui::TC
 
 VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rtl::ClassInfo& c) {
     using F = TF_Identificacao_Credito_Detalhe;
+    c.Method<F>("FormCreate", &F::FormCreate);
+    c.Method<F>("FormDestroy", &F::FormDestroy);
+    c.Method<F>("b_titulosClick", &F::b_titulosClick);
+    c.Method<F>("edPesquisaKeyDown", &F::edPesquisaKeyDown);
+    c.Method<F>("edPesquisaChange", &F::edPesquisaChange);
+    c.Method<F>("b_baixarClick", &F::b_baixarClick);
+    c.Method<F>("b_baixardetalheClick", &F::b_baixardetalheClick);
+    c.Method<F>("b_modificaClick", &F::b_modificaClick);
+    c.Method<F>("DBGrid1DblClick", &F::DBGrid1DblClick);
+    c.Method<F>("b_excluiClick", &F::b_excluiClick);
+    c.Method<F>("Q_TituloAfterInsert", &F::Q_TituloAfterInsert);
+    c.Method<F>("Q_TituloBeforePost", &F::Q_TituloBeforePost);
+    c.Method<F>("Q_TituloAfterPost", &F::Q_TituloAfterPost);
+    c.Method<F>("Q_TotalAfterOpen", &F::Q_TotalAfterOpen);
+    c.Field<F>("b_titulos", &F::b_titulos);
+    c.Field<F>("b_baixar", &F::b_baixar);
+    c.Field<F>("b_baixardetalhe", &F::b_baixardetalhe);
+    c.Field<F>("b_modifica", &F::b_modifica);
+    c.Field<F>("b_exclui", &F::b_exclui);
+    c.Field<F>("ds_Titulo", &F::ds_Titulo);
+    c.Field<F>("ds_Cheque", &F::ds_Cheque);
+    c.Field<F>("Upd_Titulo_Aberto", &F::Upd_Titulo_Aberto);
+    c.Field<F>("Q_BuscaTitulo", &F::Q_BuscaTitulo);
+    c.Field<F>("Q_BancoCodigoBarra", &F::Q_BancoCodigoBarra);
+    c.Field<F>("Q_Titulo_Selecionado", &F::Q_Titulo_Selecionado);
+    c.Field<F>("Q_Parametros", &F::Q_Parametros);
+    c.Field<F>("Q_ValidaConta", &F::Q_ValidaConta);
+    c.Field<F>("Q_AtualizaEmpresaLocal", &F::Q_AtualizaEmpresaLocal);
+    c.Field<F>("Q_CreditoIdentificado", &F::Q_CreditoIdentificado);
+    c.Field<F>("Q_ClienteTituloPesquisado", &F::Q_ClienteTituloPesquisado);
+    c.Field<F>("Q_ExcluiIdentificacao", &F::Q_ExcluiIdentificacao);
+    c.Field<F>("Q_InstrucaoRetirada", &F::Q_InstrucaoRetirada);
+    c.Value<F>(
+        "ChequeEncontrado", [](const F& f) { return f.ChequeEncontrado; },
+        [](F& f, const rtl::Variant& v) { f.ChequeEncontrado = v.AsDouble(); });
     c.Method<F>("FormShow", &F::FormShow);
     c.Method<F>("FormClose", &F::FormClose);
     c.Method<F>("B_GravaClick", &F::B_GravaClick);

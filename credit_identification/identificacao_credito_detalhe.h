@@ -1,13 +1,14 @@
-// The credit detail screen's frame: the header that edits the list's current credit, the identified totals
-// of titles, cheques and devolutions with the pending value, the rule that stamps or clears the
-// identification date, the first identification's customer, the credit's type with its customer and
-// type-change date, the header lock and lookups, the tabs with their identification dates, search controls and
-// lists, the operations the titles tab calls (receipt currency, payment order control, a title's approval state
-// and sent collection instruction), and the refusal to leave a credit whose identified total exceeds it.
+// The credit detail screen: the header that edits the list's current credit, the identified totals of
+// titles, cheques and devolutions with the pending value, the rule that stamps or clears the identification
+// date, the first identification's customer, the credit's type with its customer and type-change date, the
+// header lock and lookups, the tabs with their identification dates, search controls and lists, the titles
+// tab's search, valuation, additions, consultation and undo (identificacao_credito_titulos.cpp), the title
+// and cheque value dialogs it owns, and the refusal to leave a credit whose identified total exceeds it.
 #pragma once
 
 #include "base/edit_base/detail_grid2.h"
 #include "platform/db/data_source.h"
+#include "platform/db/update_sql.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/data/dbctrls.h"
 #include "platform/ui/data/dbgrid.h"
@@ -72,6 +73,24 @@ public:
     db::TQuery* Q_ControleFinanceiroOrdemVenda = nullptr;
     db::TQuery* Q_SituacaoAprovacao = nullptr;
     db::TQuery* Q_InstrucaoCobranca = nullptr;
+    ui::TSpeedButton* b_titulos = nullptr;
+    ui::TSpeedButton* b_baixar = nullptr;
+    ui::TSpeedButton* b_baixardetalhe = nullptr;
+    ui::TSpeedButton* b_modifica = nullptr;
+    ui::TSpeedButton* b_exclui = nullptr;
+    db::TDataSource* ds_Titulo = nullptr;
+    db::TDataSource* ds_Cheque = nullptr;
+    db::TUpdateSQL* Upd_Titulo_Aberto = nullptr;
+    db::TQuery* Q_BuscaTitulo = nullptr;
+    db::TQuery* Q_BancoCodigoBarra = nullptr;
+    db::TQuery* Q_Titulo_Selecionado = nullptr;
+    db::TQuery* Q_Parametros = nullptr;
+    db::TQuery* Q_ValidaConta = nullptr;
+    db::TQuery* Q_AtualizaEmpresaLocal = nullptr;
+    db::TQuery* Q_CreditoIdentificado = nullptr;
+    db::TQuery* Q_ClienteTituloPesquisado = nullptr;
+    db::TQuery* Q_ExcluiIdentificacao = nullptr;
+    db::TQuery* Q_InstrucaoRetirada = nullptr;
     db::TQuery* Q_Cheque = nullptr;           // the cheque movements of the credit's bank movement
     db::TQuery* Q_DevolucaoCredito = nullptr; // the devolutions of the credit
 
@@ -83,6 +102,8 @@ public:
     bool vMostraOrdemVenda = false;
     // 1 while the titles tab's detailed addition adds a title.
     int baixa_detalhes = 0;
+    // The key of the pre-dated cheque the cheques tab's search found.
+    double ChequeEncontrado = 0;
 
     // Binds the header to the list's data source.
     void LigaCabecalho(db::TDataSource& fonte);
@@ -133,9 +154,43 @@ public:
     // customer and cedente; with no cedente only the titles of other customers are tested.
     void ValidaRedeNovoTitulo(double cliente, double cedente);
 
+    // The titles tab (identificacao_credito_titulos.cpp). The title lookup, restricted to the customer or
+    // network of the credit (or of its first identification); the chosen value goes to the search edit.
+    void b_titulosClick(rtl::TComponent* sender);
+    // F3 opens the title lookup.
+    void edPesquisaKeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState shift);
+    // The additions are enabled exactly while a title is searched.
+    void edPesquisaChange(rtl::TComponent* sender);
+    // The quick addition: the searched title is valued, and its receipt and link to the credit written in
+    // one transaction, without the value dialog.
+    void b_baixarClick(rtl::TComponent* sender);
+    // The detailed addition: the searched title is valued in the value dialog, which writes it.
+    void b_baixardetalheClick(rtl::TComponent* sender);
+    // The value dialog on the current identified title, values read-only (only the accounts change).
+    void b_modificaClick(rtl::TComponent* sender);
+    void DBGrid1DblClick(rtl::TComponent* sender);
+    // Undoes the current identification after confirmation.
+    void b_excluiClick(rtl::TComponent* sender);
+    // Finds and values the searched title into the new row; a refusal discards the row.
+    void Q_TituloAfterInsert(db::TDataSet* dataSet);
+    // The account checks, the sums, the over-identification and, in the detailed addition, the gross check.
+    void Q_TituloBeforePost(db::TDataSet* dataSet);
+    void Q_TituloAfterPost(db::TDataSet* dataSet);
+    void Q_TotalAfterOpen(db::TDataSet* dataSet);
+    // The title's id cut out of a bar code by the positions of the bank its first three digits name; False
+    // (Id unchanged) when that bank has no row.
+    bool ExtraiIdTituloCodigoBarra(const std::string& codigoBarra, std::string& id);
+    // Undoes one identification through the database package and reopens the titles.
+    void excluirCreditoIdentificado(double idRecebimentoTitulo, double idCreditoIdentificado);
+    // The quick addition's commit hook: links the current receipt to the current credit after a save.
+    static void InsereCreditoIdentificado(bool exclusao);
+
     // The type of the credit: the customer only for a type other than "Indefinido"; the type-change date,
     // proposed as the server's date and time, only while the type differs from the one it was created with.
     void AdrockDBRadioGroup1Click(rtl::TComponent* sender);
+    // Creates the title and cheque dialogs on the titles' and cheques' data.
+    void FormCreate(rtl::TComponent* sender);
+    void FormDestroy(rtl::TComponent* sender);
     // Recounts the totals, proposes the tabs' identification dates and opens the titles tab.
     void FormShow(rtl::TComponent* sender);
     // Changing to the cheques tab resets its search and reopens its list, to the devolutions tab reopens
@@ -175,6 +230,24 @@ private:
     void PropoeDatasIdentificacao();
     // The checks of the linked titles that the save and the exit run first.
     void ValidaClientes();
+    // The credit header saved before an addition; "Erro! Não foi possível efetuar a baixa!" when it fails.
+    void GravaCabecalho();
+    // The approval state of the searched title; a refusal with the message when it is not approved.
+    void VerificaAprovacao(const char* mensagem);
+    // The client rule over the searched title; a refusal with the message.
+    void VerificaClienteTitulo(const char* mensagem);
+    // The removal instruction of a title whose collection instruction was already sent.
+    void InstrucaoRetirada(double titulo);
+    // The titles, totals and identification date again.
+    void AtualizaTitulos();
+    // The account code of the row for its typed number; the refusal's message when it is not valid.
+    void ValidaConta(const char* numero, const char* codigo, const char* naoUltimoNivel, const char* inativa);
+    // A refusal inside the filling of a new title: the row discarded, the message, a silent abort.
+    [[noreturn]] void RecusaTitulo(const char* mensagem);
+    // The receipt key of the title being added by the detailed addition.
+    double novoRecebimento_ = 0;
 };
+
+extern TF_Identificacao_Credito_Detalhe* F_Identificacao_Credito_Detalhe;
 
 } // namespace credit_identification

@@ -1,6 +1,7 @@
 // The demo credits: two collection accounts of the first company sharing one number and one of the
-// second, a customer network, titles (one reaching a sales order, one not approved), a pre-dated cheque, and
-// credits pending, identified, reversed, partly identified by a cheque, by a devolution and by titles.
+// second, a customer network, titles (one reaching a sales order, one not approved), a pre-dated cheque, the
+// first company's chart of accounts and receipt parameters, and credits pending, identified, reversed,
+// partly identified by a cheque, by a devolution and by titles.
 #include "host/demo_credits.h"
 
 #include "host/demo_rows.h"
@@ -9,7 +10,7 @@ namespace host {
 
 namespace {
 
-constexpr const char* kIndice = "VALMO_FIN.INDICE (CODIGO_INDICE, DESCRICAO)";
+constexpr const char* kIndice = "VALMO_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA)";
 constexpr const char* kEspecieTitulo = "VALMO_FIN.ESPECIE_TITULO (CODIGO_ESPECIE, DESCRICAO)";
 constexpr const char* kEmpenho = "VALMO_FIN.EMPENHO (CODIGO_EMPENHO, DESCRICAO)";
 constexpr const char* kTipoBaixa = "VALMO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER)";
@@ -26,7 +27,7 @@ constexpr const char* kCliente = "VALMO_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIA
 constexpr const char* kTituloReceber =
     "VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
     "DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE, CODIGO_CEDENTE, SITUACAO_APROVACAO, CODIGO_INDICE, "
-    "CODIGO_BANCO)";
+    "CODIGO_BANCO, DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL, DESCONTO, DATA_DESCONTO, ABATIMENTO)";
 constexpr const char* kChequePre =
     "VALMO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_ESPECIE, NUMERO_CHEQUE, "
     "DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL)";
@@ -54,7 +55,15 @@ constexpr const char* kCreditoIdentificadoDevolucao =
     "VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (ID_CREDITO_IDENTIFICADO_DEV, ID_CREDITO_INDEFINIDO, "
     "SEQUENCIAL_MOVIMENTO_BANCARIO)";
 constexpr const char* kContaContabil =
-    "VALMO_FIS.CONTA_CONTABIL (SEQUENCIAL_CONTA_CONTABIL, DESCRICAO, CONTA_SUPERIOR, CONTA)";
+    "VALMO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, CONTA_SUPERIOR, ATIVA)";
+constexpr const char* kFilial = "VALMO_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL)";
+constexpr const char* kParametros =
+    "VALMO_FIN.PARAMETROS (CODIGO_EMPRESA, REC_ACRESCIMO1, REC_ACRESCIMO2, REC_DESCONTO1, REC_DESCONTO2, "
+    "REC_ACRESCIMO1_MULTA, REC_ACRESCIMO1_MORA, REC_ACRESCIMO2_MULTA, REC_ACRESCIMO2_MORA, "
+    "REC_DESCONTO1_DESCONTO_ATE, REC_DESCONTO1_ABATIMENTO, REC_DESCONTO2_DESCONTO_ATE, REC_DESCONTO2_ABATIMENTO, "
+    "REC_ACRESCIMO1_PERMITE_CONTA, REC_ACRESCIMO2_PERMITE_CONTA, REC_ACRESCIMO1_PERMITE_VALOR, "
+    "REC_ACRESCIMO2_PERMITE_VALOR, REC_DESCONTO1_PERMITE_CONTA, REC_DESCONTO2_PERMITE_CONTA, "
+    "REC_DESCONTO1_PERMITE_VALOR, REC_DESCONTO2_PERMITE_VALOR)";
 constexpr const char* kRelacionamentoTitulo =
     "VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO)";
 constexpr const char* kContainerProduto = "VALMO_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, "
@@ -65,8 +74,8 @@ constexpr const char* kOrdemVenda =
     "VALMO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_REFERENCIA_FRIGORIFICO, NUMERO_REFERENCIA_CLIENTE)";
 
 const DemoRow kDemoCredits[] = {
-    {kIndice, "1, 'REAL'"},
-    {kIndice, "2, 'DOLAR COMERCIAL'"},
+    {kIndice, "1, 'REAL', 'R$'"},
+    {kIndice, "2, 'DOLAR COMERCIAL', 'US$'"},
     {kEspecieTitulo, "'DM', 'DUPLICATA MERCANTIL'"},
     {kEspecieTitulo, "'CHP', 'CHEQUE PRE-DATADO'"},
     {kEmpenho, "7, 'DEVOLUCOES A CLIENTES'"},
@@ -99,16 +108,19 @@ const DemoRow kDemoCredits[] = {
     {kCliente, "303, 'COOPERATIVA MISTA SAO JOAO', '45723174000110', NULL, 'AV. BRASIL, 2000', 'JARDIM AMERICA', "
                "'87015-000', 'MARINGA', 'PR', 9, 'COOP SAO JOAO'"},
     {kTituloReceber, "6001, 1, 301, '004512-1', TO_DATE('14/11/2026', 'DD/MM/YYYY'), TO_DATE('14/12/2026', "
-                     "'DD/MM/YYYY'), 845.5, 'DM', NULL, NULL, 1, 1"},
+                     "'DD/MM/YYYY'), 845.5, 'DM', NULL, NULL, 1, 1, TO_DATE('14/12/2026', 'DD/MM/YYYY'), 1, NULL, "
+                     "NULL, NULL"},
     {kTituloReceber, "6002, 1, 302, '004513-1', TO_DATE('20/11/2026', 'DD/MM/YYYY'), TO_DATE('20/12/2026', "
-                     "'DD/MM/YYYY'), 1200, 'DM', NULL, NULL, 1, 1"},
+                     "'DD/MM/YYYY'), 1200, 'DM', NULL, NULL, 1, 1, TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1, 2, "
+                     "TO_DATE('18/12/2026', 'DD/MM/YYYY'), NULL"},
     {kTituloReceber, "6003, 1, 303, '004514-1', TO_DATE('25/11/2026', 'DD/MM/YYYY'), TO_DATE('25/12/2026', "
-                     "'DD/MM/YYYY'), 1500, 'DM', NULL, NULL, 1, 1"},
+                     "'DD/MM/YYYY'), 1500, 'DM', NULL, NULL, 1, 1, TO_DATE('25/12/2026', 'DD/MM/YYYY'), 1, NULL, "
+                     "NULL, 10"},
     // Titles of the second company: one approved with a cedente, one still awaiting approval.
     {kTituloReceber, "6004, 2, 302, '004520-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
-                     "'DD/MM/YYYY'), 100, 'DM', 303, 'A', 1, 104"},
+                     "'DD/MM/YYYY'), 100, 'DM', 303, 'A', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
     {kTituloReceber, "6005, 2, 302, '004521-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('15/12/2026', "
-                     "'DD/MM/YYYY'), 50, 'DM', NULL, 'P', 1, 104"},
+                     "'DD/MM/YYYY'), 50, 'DM', NULL, 'P', 1, 104, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 2, NULL, NULL, NULL"},
     // The approved title was billed for the products of order 9101, shipped in a container of invoice 9301
     // of sales order 9401.
     {kRelacionamentoTitulo, "6004, 9101"},
@@ -116,8 +128,17 @@ const DemoRow kDemoCredits[] = {
     {kContainer, "9201, 9301"},
     {kInvoice, "9301, 9401"},
     {kOrdemVenda, "9401, 'FRG-2026/118', 'PO-55120'"},
-    {kContaContabil, "501, 'JUROS RECEBIDOS', NULL, '3.1.01'"},
-    {kContaContabil, "502, 'DESCONTOS CONCEDIDOS', NULL, '4.1.02'"},
+    // The first company's chart: a group with two accounts under it (one no longer in use) and a discount
+    // account; the first company is a branch of the second and uses its fee account too.
+    {kContaContabil, "500, 1, 31, 'RECEITAS FINANCEIRAS', NULL, 1"},
+    {kContaContabil, "501, 1, 3101, 'JUROS RECEBIDOS', 500, 1"},
+    {kContaContabil, "502, 1, 4102, 'DESCONTOS CONCEDIDOS', NULL, 1"},
+    {kContaContabil, "503, 1, 3102, 'MULTAS RECEBIDAS', 500, 0"},
+    {kContaContabil, "504, 2, 4103, 'TARIFAS RECUPERADAS', NULL, 1"},
+    {kFilial, "2, 1"},
+    // The first company's receipts: fine and interest into addition 1, the early-payment discount into
+    // discount 1, the abatement into discount 2; every account and value may be typed.
+    {kParametros, "1, 501, 504, 502, 502, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1"},
     {kChequePre, "8001, 1, 303, 'CHP', '000457', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 2000, "
                  "TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1"},
     // The credits' bank movements, then the devolution's own.

@@ -1,4 +1,4 @@
-// The demo titles, customers, bank accounts and cheque movements, and the boleto title query.
+// The demo titles, customers, invoices, bank accounts and cheque movements, and the boleto title query.
 #include "host/demo_documents.h"
 
 #include "host/demo_rows.h"
@@ -38,6 +38,49 @@ void FillDemoChequePayments(db::TDatabase& database) {
     InsertDemoRows(database, "VALMO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO)", {"31, 'FRETE DE DEVOLUCAO DE MAQUINAS'"});
 }
 
+// The invoices whose duplicatas print: invoice 123 carries title 5001; invoice 124 carries none of its own,
+// its packing list's order carries title 5002, a point-of-sale sale delivered to a rural property. Both
+// duplicatas are generated and not yet printed (SITUACAO_DUPLICATA 'G').
+void FillDemoInvoices(db::TDatabase& database) {
+    RunDemoStatement(database, "UPDATE VALMO_FIN.CLIENTE SET TIPO_PESSOA = 'J', INSCRICAO_ESTADUAL = '4190123456', "
+                               "ENDERECO_COBRANCA = 'CAIXA POSTAL 88', CEP_COBRANCA = '85851-970', "
+                               "CIDADE_COBRANCA = 'FOZ DO IGUAÇU', UF_COBRANCA = 'PR' WHERE CODIGO_CLIENTE = 201");
+    RunDemoStatement(database, "UPDATE VALMO_FIN.CLIENTE SET TIPO_PESSOA = 'J', INSCRICAO_ESTADUAL = '9087654321', "
+                               "NUMERO = 'SALA 3' WHERE CODIGO_CLIENTE = 202");
+    InsertDemoRows(database, "VALMO_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO)",
+                   {"1, 'CARTEIRA'", "2, 'COBRANCA BANCARIA'"});
+    InsertDemoRows(database, "VALMO_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL)",
+                   {"7, 'JOSE CARLOS REPRESENTACOES LTDA'", "9, 'SUL VENDAS REPRESENTACOES'"});
+    InsertDemoRows(database, "VALMO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO)",
+                   {"1, 'ENTRADA DE TITULO', NULL", "2, 'PEDIDO DE BAIXA', NULL", "4, 'CONCESSAO DE ABATIMENTO', 'A'"});
+    RunDemoStatement(database, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G', ID_ESPECIE_COBRANCA = 2, "
+                               "CODIGO_REPRESENTANTE = 7, CODIGO_BANCO = 756, DESCONTO = 12.35, ABATIMENTO = 0, "
+                               "DATA_VENCIMENTO_ORIGINAL = TO_DATE('05/12/2026', 'DD/MM/YYYY') "
+                               "WHERE SEQUENCIAL_TITULO_RECEBER = 5001");
+    RunDemoStatement(database, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G', ID_ESPECIE_COBRANCA = 1, "
+                               "CODIGO_REPRESENTANTE = 9, DESCONTO = 0, ABATIMENTO = 0, "
+                               "DATA_VENCIMENTO_ORIGINAL = DATA_VENCIMENTO WHERE SEQUENCIAL_TITULO_RECEBER = 5002");
+    InsertDemoRows(database,
+                   "VALMO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, CODIGO_CLIENTE, "
+                   "DATA_EMISSAO, DATA_SAIDA, VALOR, SEQUENCIAL_ROMANEIO)",
+                   {"6101, 1, 123, 201, TO_DATE('10/11/2026', 'DD/MM/YYYY'), TO_DATE('11/11/2026', 'DD/MM/YYYY'), "
+                    "1234.5, 3101",
+                    "6102, 1, 124, 202, TO_DATE('12/11/2026', 'DD/MM/YYYY'), TO_DATE('12/11/2026', 'DD/MM/YYYY'), "
+                    "45, 3102"});
+    InsertDemoRows(database, "VALMO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO)",
+                   {"4101, 202, 3102"});
+    InsertDemoRows(database, "VALMO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, DESCONTO_CONTRATUAL)",
+                   {"4111, 4101, 0"});
+    InsertDemoRows(database,
+                   "VALMO_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, INSCRICAO_PRODUTOR, ENDERECO, CIDADE, CEP, UF)",
+                   {"8301, '0123456789-PR', 'ESTRADA DO CAMPO, KM 12', 'CASCAVEL', '85800-000', 'PR'"});
+    InsertDemoRows(database, "VALMO_FIN.VENDA_PDV (ID_VENDA_PDV, ID_PROPRIEDADE_RURAL)", {"8311, 8301"});
+    InsertDemoRows(database,
+                   "VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+                   "SEQUENCIAL_NOTA_SAIDA, ID_VENDA_PDV)",
+                   {"5001, NULL, 6101, NULL", "5002, 4101, NULL, 8311"});
+}
+
 } // namespace
 
 void FillDemoDocuments(db::TDatabase& database) {
@@ -55,8 +98,10 @@ void FillDemoDocuments(db::TDatabase& database) {
                     "'DD/MM/YYYY'), 1234.5, 12.35, TO_DATE('01/12/2026', 'DD/MM/YYYY')",
                     "5002, 1, 202, '000124-1', TO_DATE('12/11/2026', 'DD/MM/YYYY'), TO_DATE('28/12/2026', "
                     "'DD/MM/YYYY'), 45, 0, NULL"});
-    InsertDemoRows(database, "VALMO_FIN.TITULO_RECEBER_OBSERVACAO (SEQUENCIAL_TITULO_RECEBER, OBSERVACAO2)",
-                   {"5001, '000123'", "5001, '000125'"});
+    InsertDemoRows(database,
+                   "VALMO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, "
+                   "OBSERVACAO1, OBSERVACAO2, OBSERVACAO3, OBSERVACAO4)",
+                   {"5101, 5001, 'NF', '000123', '1/2', 617.25", "5102, 5001, 'NF', '000125', '2/2', 617.25"});
     RunDemoStatement(database, "UPDATE VALMO.CONFIG_VALMO SET CODIGO_COOPERATIVA = 1");
     // The cheque accounts' banks, the first with its default account; their cheque forms: three cheques of
     // 80 columns side by side at eight lines an inch, and one cheque a sheet at six lines an inch.
@@ -88,6 +133,7 @@ void FillDemoDocuments(db::TDatabase& database) {
          "7006, 9302, 'DEP', '-', NULL, 2000, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 0, 1, NULL",
          "7007, 9303, 'CHE', '-', 'COOPERATIVA MISTA SÃO JOÃO', 410, TO_DATE('04/12/2026', 'DD/MM/YYYY'), 0, 1, NULL"});
     FillDemoChequePayments(database);
+    FillDemoInvoices(database);
 }
 
 std::string BoletoTitlesSql() {

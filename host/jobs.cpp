@@ -4,6 +4,7 @@
 #include "host/boletos_job.h"
 #include "host/database/packages.h"
 #include "host/demo_data.h"
+#include "host/duplicatas_job.h"
 #include "host/pay_job.h"
 #include "host/plugin.h"
 #include "host/return_job.h"
@@ -155,6 +156,7 @@ int RunJob(const JobContext& context) {
     if (context.line.job == "demo") return Demo(context);
     if (context.line.job == "return") return ReturnJob(context);
     if (context.line.job == "boletos") return BoletosJob(context);
+    if (context.line.job == "duplicatas") return DuplicatasJob(context);
     if (context.line.job == "screen") return ScreenJob(context);
     if (context.line.job == "pay") return PayJob(context);
     throw rtl::Exception("Unknown job " + context.line.job + " (valmo-host --help lists the jobs)");

@@ -5,42 +5,17 @@
 #include "document_printing/cheques/cheque_copy_pages.h"
 #include "document_printing/cheques/impressao_cheque_ferlane.h"
 #include "document_printing/cheques/impressao_cheque_ferlane_numero.h"
+#include "document_printing/printer_text_file.h"
 #include "platform/print/handoff.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_loader.h"
-
-#include <cerrno>
-#include <fstream>
 
 namespace document_printing {
 
 namespace {
 
 constexpr const char* kCopyFile = "Cheque.txt";
-
-// The printer text file: Windows-1252 lines closed by CR LF; a file that cannot be made or written raises
-// rtl::EInOutError naming it.
-class PrinterTextFile {
-public:
-    explicit PrinterTextFile(std::string path) : path_(std::move(path)) {
-        out_.open(path_, std::ios::binary | std::ios::trunc);
-        if (!out_) throw rtl::EInOutError("Não foi possível criar o arquivo " + path_, errno);
-    }
-    void WriteLine(const std::string& line) {
-        out_ << rtl::Utf8ToCp1252(line) << "\r\n";
-        if (!out_) throw rtl::EInOutError("Não foi possível gravar o arquivo " + path_, errno);
-    }
-    void Close() {
-        out_.close();
-        if (!out_) throw rtl::EInOutError("Não foi possível gravar o arquivo " + path_, errno);
-    }
-
-private:
-    std::string path_;
-    std::ofstream out_;
-};
 
 } // namespace
 

@@ -4,7 +4,7 @@
 // of the permitted companies, the movement data a manual credit's bank movement is made from, the titles'
 // bank instructions, the currency quotes, the titles' receipt currencies, the
 // companies' sales export parameters, the sales chain from a title to its sales orders and the chart of
-// accounts.
+// accounts with the companies' branches.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -42,7 +42,8 @@ const std::vector<SchemaObject>& CreditObjects() {
              ))"}},
         {"VALMO_FIN.INDICE", {R"(CREATE TABLE VALMO_FIN.INDICE (
                CODIGO_INDICE  NUMBER(5) NOT NULL PRIMARY KEY,
-               DESCRICAO      VARCHAR2(40)
+               DESCRICAO      VARCHAR2(40),
+               CIFRA          VARCHAR2(5)
              ))"}},
         {"VALMO_FIN.CLIENTE", {R"(CREATE TABLE VALMO_FIN.CLIENTE (
                CODIGO_CLIENTE        NUMBER(10) NOT NULL PRIMARY KEY,
@@ -56,7 +57,16 @@ const std::vector<SchemaObject>& CreditObjects() {
                CIDADE                VARCHAR2(40),
                UF                    VARCHAR2(2),
                CODIGO_REPRESENTANTE  NUMBER(10),
-               CODIGO_CONTA_CONTABIL NUMBER(10)
+               CODIGO_CONTA_CONTABIL NUMBER(10),
+               NUMERO                VARCHAR2(10),
+               TIPO_PESSOA           VARCHAR2(1),
+               INSCRICAO_ESTADUAL    VARCHAR2(20),
+               ENDERECO_COBRANCA     VARCHAR2(60),
+               NUMERO_COBRANCA       VARCHAR2(10),
+               BAIRRO_COBRANCA       VARCHAR2(40),
+               CEP_COBRANCA          VARCHAR2(10),
+               CIDADE_COBRANCA       VARCHAR2(40),
+               UF_COBRANCA           VARCHAR2(2)
              ))"}},
         {"VALMO_FIN.CREDITO_INDEFINIDO",
          {R"(CREATE TABLE VALMO_FIN.CREDITO_INDEFINIDO (
@@ -180,8 +190,15 @@ const std::vector<SchemaObject>& CreditObjects() {
         {"VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (
                ID_CREDITO_IDENTIFICADO_CHEQUE  NUMBER(15) NOT NULL PRIMARY KEY,
                ID_CREDITO_INDEFINIDO           NUMBER(15) NOT NULL,
-               SEQUENCIAL_MOVIMENTO_CHEQUE     NUMBER(15) NOT NULL
+               SEQUENCIAL_MOVIMENTO_CHEQUE     NUMBER(15),
+               SEQUENCIAL_MOVIMENTO_BANCARIO   NUMBER(15),
+               SEQUENCIAL_CHEQUE_PRE           NUMBER(15)
              ))"}},
+        // The keys of receipts and of the links of receipts and cheques to credits.
+        {"VALMO_FIN.SQ_RECEB_TITULO", {"CREATE SEQUENCE VALMO_FIN.SQ_RECEB_TITULO START WITH 10000"}},
+        {"VALMO_FIN.SQ_CREDITO_IDENTIFICADO", {"CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO START WITH 1000"}},
+        {"VALMO_FIN.SQ_CREDITO_IDENTIFICADO_CHEQUE",
+         {"CREATE SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO_CHEQUE START WITH 1000"}},
         {"VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO", {R"(CREATE TABLE VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO (
                ID_CREDITO_IDENTIFICADO_DEV    NUMBER(15) NOT NULL PRIMARY KEY,
                ID_CREDITO_INDEFINIDO          NUMBER(15) NOT NULL,
@@ -199,11 +216,33 @@ const std::vector<SchemaObject>& CreditObjects() {
                CODIGO_EMPRESA                 NUMBER(5)
              ))"}},
         // The financial parameters of each company; DATA_IDENTIFICACAO_CI 'E' fixes the identification date
-        // of a credit's titles and cheques to the credit's own date.
+        // of a credit's titles and cheques to the credit's own date. A receipt's additions and discounts: the
+        // default account (a CODIGO_CONTA_CONTABIL) of each, the switches (1 = on) of what each takes (fine,
+        // interest, early-payment discount, abatement) and whether its account and value may be typed.
         {"VALMO_FIN.PARAMETROS", {R"(CREATE TABLE VALMO_FIN.PARAMETROS (
-               CODIGO_EMPRESA         NUMBER(5) NOT NULL PRIMARY KEY,
-               DATA_IDENTIFICACAO_CI  VARCHAR2(1),
-               IMPRIMIR_VALOR_EXTENSO NUMBER(1)
+               CODIGO_EMPRESA                 NUMBER(5) NOT NULL PRIMARY KEY,
+               DATA_IDENTIFICACAO_CI          VARCHAR2(1),
+               REC_ACRESCIMO1                 NUMBER(10),
+               REC_ACRESCIMO2                 NUMBER(10),
+               REC_DESCONTO1                  NUMBER(10),
+               REC_DESCONTO2                  NUMBER(10),
+               REC_ACRESCIMO1_MULTA           NUMBER(1),
+               REC_ACRESCIMO1_MORA            NUMBER(1),
+               REC_ACRESCIMO2_MULTA           NUMBER(1),
+               REC_ACRESCIMO2_MORA            NUMBER(1),
+               REC_DESCONTO1_DESCONTO_ATE     NUMBER(1),
+               REC_DESCONTO1_ABATIMENTO       NUMBER(1),
+               REC_DESCONTO2_DESCONTO_ATE     NUMBER(1),
+               REC_DESCONTO2_ABATIMENTO       NUMBER(1),
+               REC_ACRESCIMO1_PERMITE_CONTA   NUMBER(1),
+               REC_ACRESCIMO2_PERMITE_CONTA   NUMBER(1),
+               REC_ACRESCIMO1_PERMITE_VALOR   NUMBER(1),
+               REC_ACRESCIMO2_PERMITE_VALOR   NUMBER(1),
+               REC_DESCONTO1_PERMITE_CONTA    NUMBER(1),
+               REC_DESCONTO2_PERMITE_CONTA    NUMBER(1),
+               REC_DESCONTO1_PERMITE_VALOR    NUMBER(1),
+               REC_DESCONTO2_PERMITE_VALOR    NUMBER(1),
+               IMPRIMIR_VALOR_EXTENSO         NUMBER(1)
              ))"}},
         // The bank movements' keys.
         {"VALMO_FIN.SQ_MOVIMENTO_BANCARIO", {"CREATE SEQUENCE VALMO_FIN.SQ_MOVIMENTO_BANCARIO START WITH 90000"}},
@@ -242,7 +281,9 @@ const std::vector<SchemaObject>& CreditObjects() {
         // in containers, the containers' invoices and the invoices' sales orders.
         {"VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER", {R"(CREATE TABLE VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER (
                SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,
-               SEQUENCIAL_PEDIDO          NUMBER(15)
+               SEQUENCIAL_PEDIDO          NUMBER(15),
+               SEQUENCIAL_NOTA_SAIDA      NUMBER(15),
+               ID_VENDA_PDV               NUMBER(15)
              ))"}},
         {"VALMO_VEN.CONTAINER_PRODUTO", {R"(CREATE TABLE VALMO_VEN.CONTAINER_PRODUTO (
                ID_CONTAINER_PRODUTO  NUMBER(15) NOT NULL PRIMARY KEY,
@@ -262,12 +303,22 @@ const std::vector<SchemaObject>& CreditObjects() {
                NUMERO_REFERENCIA_FRIGORIFICO  VARCHAR2(30),
                NUMERO_REFERENCIA_CLIENTE      VARCHAR2(30)
              ))"}},
-        // The chart of accounts; CONTA is the account's number, CONTA_SUPERIOR the parent account.
+        // The chart of accounts of each company; CONTA is the account's number, CONTA_SUPERIOR the parent
+        // account's key, ATIVA 1 for an account in use.
         {"VALMO_FIS.CONTA_CONTABIL", {R"(CREATE TABLE VALMO_FIS.CONTA_CONTABIL (
-               SEQUENCIAL_CONTA_CONTABIL  NUMBER(10) NOT NULL PRIMARY KEY,
-               DESCRICAO                  VARCHAR2(60),
-               CONTA_SUPERIOR             NUMBER(10),
-               CONTA                      VARCHAR2(20)
+               CODIGO_CONTA_CONTABIL  NUMBER(10) NOT NULL PRIMARY KEY,
+               CODIGO_EMPRESA         NUMBER(5) NOT NULL,
+               CONTA                  NUMBER(15) NOT NULL,
+               DESCRICAO              VARCHAR2(60),
+               CONTA_SUPERIOR         NUMBER(10),
+               ATIVA                  NUMBER(1)
+             ))"}},
+        // The branches of a company: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA and uses its chart
+        // of accounts.
+        {"VALMO_FIS.FILIAL", {R"(CREATE TABLE VALMO_FIS.FILIAL (
+               CODIGO_EMPRESA         NUMBER(5) NOT NULL,
+               CODIGO_EMPRESA_FILIAL  NUMBER(5) NOT NULL,
+               PRIMARY KEY (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL)
              ))"}},
     };
     return objects;

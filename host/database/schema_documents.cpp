@@ -1,5 +1,7 @@
 // Objects of the printed documents: receivable titles with their notes, agencies and the bank movements
-// whose cheques are printed (and whose credits the credit identification reads).
+// whose cheques are printed (and whose credits the credit identification reads), and the invoices with
+// what their duplicatas print (collection kinds, representatives, orders, point-of-sale sales, rural
+// properties, collection instructions).
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -23,11 +25,22 @@ const std::vector<SchemaObject>& DocumentObjects() {
                DATA_BAIXA                 DATE,
                SITUACAO_APROVACAO         VARCHAR2(1),
                CODIGO_INDICE              NUMBER(5),
-               CODIGO_BANCO               NUMBER(3)
+               CODIGO_BANCO               NUMBER(3),
+               ABATIMENTO                 NUMBER(15,2),
+               DESCONTO                   NUMBER(7,4),
+               CODIGO_EMPRESA_LOCAL       NUMBER(5),
+               DATA_VENCIMENTO_ORIGINAL   DATE,
+               CODIGO_REPRESENTANTE       NUMBER(10),
+               ID_ESPECIE_COBRANCA        NUMBER(5),
+               SITUACAO_DUPLICATA         VARCHAR2(1)
              ))"}},
         {"VALMO_FIN.TITULO_RECEBER_OBSERVACAO", {R"(CREATE TABLE VALMO_FIN.TITULO_RECEBER_OBSERVACAO (
-               SEQUENCIAL_TITULO_RECEBER  NUMBER(15) NOT NULL,
-               OBSERVACAO2                VARCHAR2(200)
+               ID_TITULO_RECEBER_OBSERVACAO  NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_TITULO_RECEBER     NUMBER(15) NOT NULL,
+               OBSERVACAO1                   VARCHAR2(10),
+               OBSERVACAO2                   VARCHAR2(200),
+               OBSERVACAO3                   VARCHAR2(20),
+               OBSERVACAO4                   NUMBER(15,2)
              ))"}},
         {"VALMO_FIN.AGENCIA", {R"(CREATE TABLE VALMO_FIN.AGENCIA (
                SEQUENCIAL_AGENCIA  NUMBER(10) NOT NULL PRIMARY KEY,
@@ -73,6 +86,57 @@ const std::vector<SchemaObject>& DocumentObjects() {
         {"VALMO_GER.EMPENHO", {R"(CREATE TABLE VALMO_GER.EMPENHO (
                CODIGO_EMPENHO  NUMBER(10) NOT NULL PRIMARY KEY,
                DESCRICAO       VARCHAR2(60)
+             ))"}},
+        // How a receivable title is collected (carteira, banco ...).
+        {"VALMO_FIN.ESPECIE_COBRANCA", {R"(CREATE TABLE VALMO_FIN.ESPECIE_COBRANCA (
+               ID_ESPECIE_COBRANCA  NUMBER(5) NOT NULL PRIMARY KEY,
+               DESCRICAO            VARCHAR2(40)
+             ))"}},
+        {"VALMO_FIN.REPRESENTANTE", {R"(CREATE TABLE VALMO_FIN.REPRESENTANTE (
+               CODIGO_REPRESENTANTE  NUMBER(10) NOT NULL PRIMARY KEY,
+               RAZAO_SOCIAL          VARCHAR2(60)
+             ))"}},
+        // The collection instructions; CAMPO_MODIFICACAO names what an instruction changes ('A' the
+        // abatement).
+        {"VALMO_FIN.INSTRUCAO_COBRANCA", {R"(CREATE TABLE VALMO_FIN.INSTRUCAO_COBRANCA (
+               CODIGO_INSTRUCAO_COBRANCA  NUMBER(3) NOT NULL PRIMARY KEY,
+               DESCRICAO                  VARCHAR2(40),
+               CAMPO_MODIFICACAO          VARCHAR2(1)
+             ))"}},
+        // The invoices (notas fiscais de saída), with the packing list (romaneio) they left with.
+        {"VALMO_MAT.NOTA_SAIDA", {R"(CREATE TABLE VALMO_MAT.NOTA_SAIDA (
+               SEQUENCIAL_NOTA_SAIDA  NUMBER(15) NOT NULL PRIMARY KEY,
+               CODIGO_EMPRESA         NUMBER(5) NOT NULL,
+               NOTA_SAIDA             NUMBER(10) NOT NULL,
+               CODIGO_CLIENTE         NUMBER(10),
+               DATA_EMISSAO           DATE,
+               DATA_SAIDA             DATE,
+               VALOR                  NUMBER(15,2),
+               SEQUENCIAL_ROMANEIO    NUMBER(15)
+             ))"}},
+        // The sales orders with their packing list, and their items with the contractual discount.
+        {"VALMO_VEN.PEDIDO", {R"(CREATE TABLE VALMO_VEN.PEDIDO (
+               SEQUENCIAL_PEDIDO    NUMBER(15) NOT NULL PRIMARY KEY,
+               CODIGO_CLIENTE       NUMBER(10),
+               SEQUENCIAL_ROMANEIO  NUMBER(15)
+             ))"}},
+        {"VALMO_VEN.ITEM_PEDIDO", {R"(CREATE TABLE VALMO_VEN.ITEM_PEDIDO (
+               SEQUENCIAL_ITEM_PEDIDO  NUMBER(15) NOT NULL PRIMARY KEY,
+               SEQUENCIAL_PEDIDO       NUMBER(15) NOT NULL,
+               DESCONTO_CONTRATUAL     NUMBER(15,2)
+             ))"}},
+        // The cooperative's point-of-sale sales and the members' rural properties they deliver to.
+        {"VALMO_COOP.PROPRIEDADE_RURAL", {R"(CREATE TABLE VALMO_COOP.PROPRIEDADE_RURAL (
+               ID_PROPRIEDADE_RURAL  NUMBER(15) NOT NULL PRIMARY KEY,
+               INSCRICAO_PRODUTOR    VARCHAR2(20),
+               ENDERECO              VARCHAR2(60),
+               CIDADE                VARCHAR2(40),
+               CEP                   VARCHAR2(10),
+               UF                    VARCHAR2(2)
+             ))"}},
+        {"VALMO_FIN.VENDA_PDV", {R"(CREATE TABLE VALMO_FIN.VENDA_PDV (
+               ID_VENDA_PDV          NUMBER(15) NOT NULL PRIMARY KEY,
+               ID_PROPRIEDADE_RURAL  NUMBER(15)
              ))"}},
     };
     return objects;

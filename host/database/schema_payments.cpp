@@ -52,7 +52,9 @@ const std::vector<SchemaObject>& PaymentObjects() {
                LINHA_DATA                     NUMBER(5),
                COLUNA_DATA                    NUMBER(5),
                LINHA_ANO                      NUMBER(5),
-               COLUNA_ANO                     NUMBER(5)
+               COLUNA_ANO                     NUMBER(5),
+               POS_ID_TITULO_CODIGO_BARRA     NUMBER(3),
+               TAM_ID_TITULO_CODIGO_BARRA     NUMBER(3)
              ))"}},
         {"VALMO_FIN.CONTA_CORRENTE", {R"(CREATE TABLE VALMO_FIN.CONTA_CORRENTE (
                SEQUENCIAL_CONTA_CORRENTE  NUMBER(10) NOT NULL PRIMARY KEY,

@@ -19,7 +19,8 @@ const std::vector<SchemaObject>& ValmoObjects() {
                MOEDA_ESTRANGEIRA1         NUMBER(5),
                CONTA_MOEDA_INTERNACIONAL  VARCHAR2(30),
                OBRIGATORIO_BANCO_PAGAR    NUMBER(1),
-               CODIGO_COOPERATIVA         NUMBER(10)
+               CODIGO_COOPERATIVA         NUMBER(10),
+               IMPRESSAO_VENCIMENTO_FAT   VARCHAR2(1)
              ))"}},
         {"VALMO.CLAUSULA_IN",
          {R"(CREATE TABLE VALMO.CLAUSULA_IN (

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace tms_test {
 
@@ -19,7 +20,11 @@ bool IsValue(soap::TypeKind kind) {
            kind != soap::TypeKind::AnyType;
 }
 
-// Gives the holder each object, every object logging its path when it is destroyed.
+std::unique_ptr<soap_test::Probe> Filled(const soap::RemotableClass& cls, const std::vector<Held>& held,
+                                         const std::string& path, soap_test::Log& log);
+
+// Gives the holder each object, every object logging its path when it is destroyed; an array element gets one
+// contract item per entry (entries without an element name), its path the element's with the item's index.
 void Fill(soap::Contract& holder, const std::vector<Held>& held, const std::string& path, soap_test::Log& log) {
     for (const Held& h : held) {
         const soap::RemotableClass& cls = holder.Class();
@@ -31,12 +36,27 @@ void Fill(soap::Contract& holder, const std::vector<Held>& held, const std::stri
             holder.Set(h.element, std::make_unique<soap_test::LoggedDecimal>(log, name));
         } else if (type.kind == soap::TypeKind::DateTime) {
             holder.Set(h.element, std::make_unique<soap_test::LoggedDateTime>(log, name));
+        } else if (type.kind == soap::TypeKind::Array) {
+            const auto& arrayType = static_cast<const soap::ArrayType&>(type);
+            auto array = std::make_unique<soap::Array>(arrayType, h.held.size());
+            for (size_t i = 0; i < h.held.size(); ++i) {
+                if (!h.held[i].element.empty())
+                    throw rtl::Exception(name + ": its items are given without element names");
+                array->Set(i, Filled(static_cast<const soap::RemotableClass&>(*arrayType.item), h.held[i].held,
+                                     name + "[" + std::to_string(i) + "]", log));
+            }
+            holder.Set(h.element, std::move(array));
         } else {
-            auto object = std::make_unique<soap_test::Probe>(static_cast<const soap::RemotableClass&>(type), log, name);
-            Fill(*object, h.held, name, log);
-            holder.Set(h.element, std::move(object));
+            holder.Set(h.element, Filled(static_cast<const soap::RemotableClass&>(type), h.held, name, log));
         }
     }
+}
+
+std::unique_ptr<soap_test::Probe> Filled(const soap::RemotableClass& cls, const std::vector<Held>& held,
+                                         const std::string& path, soap_test::Log& log) {
+    auto object = std::make_unique<soap_test::Probe>(cls, log, path);
+    Fill(*object, held, path, log);
+    return object;
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct Counts {
 void ExpectCounts(std::string_view group, Counts expected);
 
 // An element: its position, its type by XSD name (with the type's namespace where the data model defines it,
-// empty for a simple or pending type), its flags and item name, and the namespace of its contract.
+// empty for a simple type), its flags and item name, and the namespace of its contract.
 struct ElementSample {
     const soap::RemotableClass& cls;
     std::string_view nameSpace;
@@ -42,14 +42,14 @@ void ExpectSamples(std::span<const ElementSample> samples);
 // "Contract.Element" in sorted order.
 void ExpectNillableValues(std::string_view group, const Texts& expected);
 
-// An object held by an element: a decimal or dateTime, or a contract of the element's type with what it holds
-// in turn.
+// An object held by an element: a decimal or dateTime, a contract of the element's type with what it holds in
+// turn, or an array of contracts whose items are the entries, each with an empty element name.
 struct Held {
     std::string_view element;
     std::vector<Held> held;
 };
-// An owner filled with objects given in some order, and the paths of the objects ("Pessoa.Endereco") in the
-// order its destruction releases them, the owner first.
+// An owner filled with objects given in some order, and the paths of the objects ("Pessoa.Endereco", an item
+// "Carga.Produtos[0]") in the order its destruction releases them, the owner first.
 struct Release {
     const soap::RemotableClass& owner;
     std::vector<Held> held;

@@ -21,7 +21,7 @@ TEST(TmsParties, CountsAreThoseStated) { ExpectCounts("parties", {6, 6, 6, 6, 6}
 
 TEST(TmsParties, SamplesOfElements) {
     const ElementSample samples[] = {
-        {tms::Pessoa, ns::EmbarcadorPessoas, "MesoRegiao", 25, "MesoRegiao", "", opt | nil, ""},
+        {tms::Pessoa, ns::EmbarcadorPessoas, "MesoRegiao", 25, "MesoRegiao", ns::WebService, opt | nil, ""},
         {tms::Pessoa, ns::EmbarcadorPessoas, "ExigirNumeroNumeroReferenciaCliente", 18, "boolean", "", opt, ""},
         {tms::GrupoPessoa, ns::EmbarcadorPessoas, "TiposOperacaoes", 3, "ArrayOfTipoOperacao", "", opt | nil,
          "TipoOperacao"},
@@ -42,7 +42,7 @@ TEST(TmsParties, NamesOfTwoNamespacesStayApart) {
     EXPECT_NE(Entry(tms::Empresa1).nameSpace, Entry(tms::Empresa2).nameSpace);
 }
 
-// An enumeration element holds an ordinal; MesoRegiao, which a later description defines, takes no value yet.
+// An enumeration element holds an ordinal; MesoRegiao holds the meso-region message and no other contract.
 TEST(TmsParties, ElementsTakeTheirValues) {
     soap::Contract dados(tms::DadosBancarios);
     dados.Set("TipoContaBanco", soap::EnumValue{2});
@@ -53,10 +53,12 @@ TEST(TmsParties, ElementsTakeTheirValues) {
         pessoa.Set("MesoRegiao", std::make_unique<soap::Contract>(tms::Regiao));
         ADD_FAILURE() << "a value was stored";
     } catch (const rtl::Exception& e) {
-        EXPECT_STREQ(e.what(), "Pessoa.MesoRegiao holds MesoRegiao, which is not yet defined: no value of it can be "
-                               "stored");
+        EXPECT_STREQ(e.what(), "Pessoa.MesoRegiao holds MesoRegiao, not Regiao");
     }
     EXPECT_FALSE(pessoa.Specified("MesoRegiao"));
+    pessoa.Set("MesoRegiao", std::make_unique<soap::Contract>(tms::MesoRegiao));
+    EXPECT_TRUE(pessoa.Specified("MesoRegiao"));
+    EXPECT_EQ(&pessoa.Held<soap::Contract>("MesoRegiao")->Class(), &tms::MesoRegiao);
 }
 
 TEST(TmsParties, PersonAndCompanyReleaseTheirTrees) {

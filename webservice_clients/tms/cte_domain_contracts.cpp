@@ -3,8 +3,8 @@
 #include "webservice_clients/tms/contracts.h"
 
 #include "webservice_clients/runtime/xs_types.h"
+#include "webservice_clients/tms/arrays.h"
 #include "webservice_clients/tms/enumerations.h"
-#include "webservice_clients/tms/pending_types.h"
 
 namespace tms {
 

@@ -1,6 +1,7 @@
 // The groups of the transport-management data model and the types each service carries.
 #include "webservice_clients/tms/data_model.h"
 
+#include "webservice_clients/tms/arrays.h"
 #include "webservice_clients/tms/contracts.h"
 #include "webservice_clients/tms/enumerations.h"
 
@@ -22,11 +23,20 @@ constexpr const TypeGroup* kGroups[] = {
     &kBranchUserDocumentTypes,
     &kNFeDomainTypes,
     &kOrderProductTypes,
+    &kCargoTransportBookingTypes,
+    &kCTeIntegrationTypes,
+    &kCargoIntegrationTypes,
+    &kCargoLoadOrderSummaryTypes,
+    &kCancellationMDFeNFeTypes,
+    &kArrayTypes,
 };
 
 } // namespace
 
-std::string NamespaceURI(std::string_view name) { return std::string(kDataContractBase) + std::string(name); }
+std::string NamespaceURI(std::string_view name) {
+    if (name == ns::SerializationArrays) return std::string(name);
+    return std::string(kDataContractBase) + std::string(name);
+}
 
 std::span<const TypeGroup* const> TypeGroups() { return kGroups; }
 

@@ -40,13 +40,29 @@ inline constexpr std::string_view EmbarcadorPessoas = "Dominio.ObjetosDeValor.Em
 inline constexpr std::string_view EmbarcadorProdutos = "Dominio.ObjetosDeValor.Embarcador.Produtos";
 inline constexpr std::string_view EmbarcadorUsuarios = "Dominio.ObjetosDeValor.Embarcador.Usuarios";
 inline constexpr std::string_view Enumerador = "Dominio.ObjetosDeValor.Enumerador";
+inline constexpr std::string_view MDFe = "Dominio.ObjetosDeValor.MDFe";
 inline constexpr std::string_view ObjetosDeValor = "Dominio.ObjetosDeValor";
+inline constexpr std::string_view WebService = "Dominio.ObjetosDeValor.WebService";
+inline constexpr std::string_view WebServiceCTe = "Dominio.ObjetosDeValor.WebService.CTe";
+inline constexpr std::string_view WebServiceCarga = "Dominio.ObjetosDeValor.WebService.Carga";
+inline constexpr std::string_view WebServiceCargaAgrupamento = "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento";
+inline constexpr std::string_view WebServiceCargaCancelamento = "Dominio.ObjetosDeValor.WebService.CargaCancelamento";
+inline constexpr std::string_view WebServiceCargaResumo = "Dominio.ObjetosDeValor.WebService.Carga.Resumo";
+inline constexpr std::string_view WebServiceCarregamentoEncaixeRetira =
+    "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira";
+inline constexpr std::string_view WebServiceGestaoPatio = "Dominio.ObjetosDeValor.WebService.GestaoPatio";
+inline constexpr std::string_view WebServiceMDFe = "Dominio.ObjetosDeValor.WebService.MDFe";
+inline constexpr std::string_view WebServiceNFe = "Dominio.ObjetosDeValor.WebService.NFe";
 inline constexpr std::string_view WebServiceOcorrencia = "Dominio.ObjetosDeValor.WebService.Ocorrencia";
 inline constexpr std::string_view WebServicePedido = "Dominio.ObjetosDeValor.WebService.Pedido";
+inline constexpr std::string_view WebServiceRest = "Dominio.ObjetosDeValor.WebService.Rest";
+inline constexpr std::string_view WebServiceRestUnilever = "Dominio.ObjetosDeValor.WebService.Rest.Unilever";
+// The serializer's namespace of arrays of simple types, which stands under a URI of its own.
+inline constexpr std::string_view SerializationArrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 } // namespace ns
 
 inline constexpr std::string_view kDataContractBase = "http://schemas.datacontract.org/2004/07/";
-// The namespace URI of a data-contract namespace name.
+// The namespace URI of a data-contract namespace name; the serialization arrays namespace is its own URI.
 std::string NamespaceURI(std::string_view name);
 
 // The services whose modules carry a type, one bit each.
@@ -76,7 +92,8 @@ inline constexpr Service kServices[] = {
     {kMDFe, kMDFeUnit, "IMDFe"},
 };
 
-// A type of the data model: an enumeration or a contract's type class, its namespace name and its carriers.
+// A type of the data model: an enumeration, a contract's type class or an array type, its namespace name and its
+// carriers.
 struct DataModelType {
     const soap::TypeInfo* type;
     std::string_view nameSpace;
@@ -89,7 +106,7 @@ struct TypeGroup {
     std::span<const DataModelType> types;
 };
 
-// Every group of the data model defined so far: enumerations first, then the contracts.
+// Every group of the data model: enumerations first, then the contracts, then the array types.
 std::span<const TypeGroup* const> TypeGroups();
 
 // The types that the service carries, group by group, each once.

@@ -3,7 +3,6 @@
 
 #include "webservice_clients/runtime/xs_types.h"
 #include "webservice_clients/tms/enumerations.h"
-#include "webservice_clients/tms/pending_types.h"
 
 namespace tms {
 

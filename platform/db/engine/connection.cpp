@@ -3,6 +3,7 @@
 #include "platform/db/engine/connection.h"
 
 #include "platform/db/engine/catalog.h"
+#include "platform/db/engine/number_storage.h"
 #include "platform/db/engine/packages.h"
 #include "platform/db/engine/sql_functions.h"
 #include "platform/db/engine/statement_cache.h"
@@ -63,19 +64,17 @@ SqlValue FromVariant(const rtl::Variant& v) {
 void CallPackage(sqlite3_context* c, int argc, sqlite3_value** argv) {
     auto* data = static_cast<PackageCallData*>(sqlite3_user_data(c));
     const PackageFunction& f = *data->function;
-    try {
+    functions::Guarded(c, *data->connection, [&] {
         if (argc < f.minArgs || argc > f.maxArgs)
             RaiseOracle(6553, "PLS-306: wrong number or types of arguments in call to '" + f.name + "'");
         std::vector<rtl::Variant> args;
-        for (int i = 0; i < argc; ++i) args.push_back(ToVariant(functions::Arg(argv[i])));
+        for (int i = 0; i < argc; ++i) {
+            SqlValue arg = functions::Arg(argv[i]);
+            ToPlatformForm(arg);
+            args.push_back(ToVariant(arg));
+        }
         functions::Result(c, FromVariant(f.body(*data->connection, args)));
-    } catch (const rtl::Exception& e) {
-        data->connection->KeepException(std::current_exception());
-        sqlite3_result_error(c, e.Message().c_str(), -1);
-    } catch (const std::exception& e) {
-        data->connection->KeepException(std::current_exception());
-        sqlite3_result_error(c, e.what(), -1);
-    }
+    });
 }
 
 } // namespace
@@ -105,6 +104,7 @@ std::unique_ptr<Connection> Connection::Open(const std::string& file, std::strin
     functions::InstallCore(c->db_, c.get());
     functions::InstallText(c->db_, c.get());
     functions::InstallConversions(c->db_, c.get());
+    functions::InstallArithmetic(c->db_, c.get());
     for (const PackageFunction* f : PackageFunctions()) c->InstallFunction(*f);
     c->Exec("PRAGMA foreign_keys = ON");
     c->EnsureSystemTables();

@@ -2,6 +2,7 @@
 // commits, PL/SQL blocks that keep their work together and commit when told, and SET ROLE.
 #include "platform/db/engine/catalog.h"
 #include "platform/db/engine/connection.h"
+#include "platform/db/engine/number_storage.h"
 #include "platform/db/engine/packages.h"
 #include "platform/db/engine/statement_cache.h"
 #include "platform/db/errors.h"
@@ -56,6 +57,7 @@ void ReadInto(sqlite3_stmt* s, int i, SqlValue& out) {
         const void* blob = sqlite3_value_blob(value);
         if (blob) out.text.assign(static_cast<const char*>(blob), static_cast<size_t>(sqlite3_value_bytes(value)));
         out.kind = SqlValue::Kind::Blob;
+        ToPlatformForm(out);
         break;
     }
     default: break;

@@ -68,6 +68,8 @@ void Connection::RaiseEngineError(int code) {
     } else if (message.find("syntax error") != std::string::npos) {
         oracle = 900, text = "invalid SQL statement";
     }
+    if (message == "parser stack overflow" || message.rfind("Expression tree is too large", 0) == 0)
+        throw EDBEngineError("SQL nested too deeply for the embedded database (" + message + ")", 0, message);
     if (oracle) throw EDBEngineError(OracleText(oracle, text), oracle, message);
     throw EDBEngineError(message, 0, message);
 }

@@ -8,6 +8,7 @@
 #include "platform/db/errors.h"
 #include "platform/rtl/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace db::functions {
@@ -16,18 +17,22 @@ namespace {
 
 const NlsSettings& Nls(sqlite3_context* c) { return Session(c).Nls(); }
 
-SqlValue AsNumber(sqlite3_context* c, const SqlValue& v) {
-    if (v.kind == SqlValue::Kind::Text) return ParseNumber(v.text, Nls(c));
-    if (v.kind == SqlValue::Kind::Blob) RaiseOracle(932, "inconsistent datatypes: expected NUMBER got BLOB");
-    return v;
-}
-
 SqlValue AsDate(sqlite3_context* c, const SqlValue& v, const std::string& model = {}) {
     if (v.kind == SqlValue::Kind::Text)
         return SqlValue::Real(ParseDate(v.text, model.empty() ? Nls(c).dateFormat : model, Nls(c), ServerNow()));
     if (v.kind == SqlValue::Kind::Blob) RaiseOracle(932, "inconsistent datatypes: expected DATE got BLOB");
     if (v.IsNumber()) return SqlValue::Real(ToSeconds(v.AsDouble()));
     return v;
+}
+
+// A number in the form SQLite keeps it, so that a float compares with the stored number of its 15 digits;
+// text is read as a number.
+void AsNumberFunction(sqlite3_context* c, int, sqlite3_value** argv) {
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+    case SQLITE_NULL: return sqlite3_result_value(c, argv[0]);
+    default: ResultNumber(c, *NumberArg(c, argv[0]));
+    }
 }
 
 void ToChar(sqlite3_context* c, int, sqlite3_value** argv) {
@@ -42,7 +47,7 @@ void ToChar(sqlite3_context* c, int, sqlite3_value** argv) {
     if (kind.empty() && v.IsNumber() && hasModel) date = IsDateModel(model);
     if (date) return Result(c, SqlValue::Text(FormatDate(v.AsDouble(), hasModel ? model : nls.dateFormat, nls)));
     if ((kind == "T" || v.kind == SqlValue::Kind::Text) && !hasModel) return Result(c, v);
-    const SqlValue number = AsNumber(c, v);
+    const Decimal number = *NumberArg(c, argv[0]);
     Result(c, SqlValue::Text(hasModel ? FormatNumber(number, model, nls) : NumberText(number, nls)));
 }
 
@@ -53,24 +58,27 @@ void ToDate(sqlite3_context* c, int, sqlite3_value** argv) {
 }
 
 void ToNumber(sqlite3_context* c, int, sqlite3_value** argv) {
-    const SqlValue v = Arg(argv[0]);
-    if (v.kind == SqlValue::Kind::Text) return Result(c, ParseNumber(v.text, Nls(c), Arg(argv[1]).text));
-    Result(c, AsNumber(c, v));
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const SqlValue v = Arg(argv[0]);
+        return ResultNumber(c, ParseNumber(v.text, Nls(c), Arg(argv[1]).text));
+    }
+    AsNumberFunction(c, 1, argv);
 }
 
-int Decimals(sqlite3_value* v) {
-    const SqlValue d = Arg(v);
-    return d.IsNull() ? 0 : static_cast<int>(std::trunc(d.AsDouble()));
+// ROUND's and TRUNC's decimals, the fraction cut off; text is read as a number.
+int Decimals(sqlite3_context* c, sqlite3_value* v) {
+    const std::optional<Decimal> d = NumberArg(c, v);
+    return d ? static_cast<int>(std::trunc(std::clamp(d->AsDouble(), -1000.0, 1000.0))) : 0;
 }
 
 void Trunc(sqlite3_context* c, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv)) return sqlite3_result_null(c);
-    Result(c, TruncNumber(AsNumber(c, Arg(argv[0])), Decimals(argv[1])));
+    ResultNumber(c, NumberArg(c, argv[0])->Truncated(Decimals(c, argv[1])));
 }
 
 void Round(sqlite3_context* c, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv)) return sqlite3_result_null(c);
-    Result(c, RoundNumber(AsNumber(c, Arg(argv[0])), Decimals(argv[1])));
+    ResultNumber(c, NumberArg(c, argv[0])->Rounded(Decimals(c, argv[1])));
 }
 
 void TruncDateFunction(sqlite3_context* c, int, sqlite3_value** argv) {
@@ -94,28 +102,30 @@ void RoundDateFunction(sqlite3_context* c, int, sqlite3_value** argv) {
     sqlite3_result_double(c, TruncDate(d, model));
 }
 
-void AsNumberFunction(sqlite3_context* c, int, sqlite3_value** argv) { Result(c, AsNumber(c, Arg(argv[0]))); }
 void AsDateFunction(sqlite3_context* c, int, sqlite3_value** argv) { Result(c, AsDate(c, Arg(argv[0]))); }
 
 // NUMBER(p,s): rounded to s decimals; more than p - s integer digits is refused.
 void StoreNumber(sqlite3_context* c, int, sqlite3_value** argv) {
-    SqlValue v = AsNumber(c, Arg(argv[0]));
-    if (v.IsNull()) return sqlite3_result_null(c);
+    std::optional<Decimal> v = NumberArg(c, argv[0]);
+    if (!v) return sqlite3_result_null(c);
     const int64_t precision = sqlite3_value_int64(argv[1]);
     if (sqlite3_value_type(argv[2]) != SQLITE_NULL) {
         const int scale = static_cast<int>(sqlite3_value_int64(argv[2]));
-        v = RoundNumber(v, scale);
-        if (precision > 0 && std::fabs(v.AsDouble()) >= std::pow(10.0, static_cast<double>(precision - scale)))
-            RaiseOracle(1438, "value larger than specified precision allowed for this column");
+        v = v->Rounded(scale);
+        if (precision > 0 && !v->IsZero()) {
+            const Decimal::Parts p = v->Canonical();
+            if (static_cast<int64_t>(p.digits.size()) + p.exponent > precision - scale)
+                RaiseOracle(1438, "value larger than specified precision allowed for this column");
+        }
     }
-    Result(c, v);
+    ResultNumber(c, *v);
 }
 
 // VARCHAR2(n) and CHAR(n): longer text is refused; CHAR is filled with blanks.
 void StoreText(sqlite3_context* c, int, sqlite3_value** argv) {
     const SqlValue v = Arg(argv[0]);
     if (v.IsNull()) return sqlite3_result_null(c);
-    std::string text = v.kind == SqlValue::Kind::Blob ? v.text : Text(v, Nls(c));
+    std::string text = Text(v, Nls(c));
     const int64_t maximum = sqlite3_value_int64(argv[1]);
     const int64_t actual = rtl::Length(text);
     if (maximum > 0 && actual > maximum)

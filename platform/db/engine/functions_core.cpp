@@ -1,5 +1,5 @@
-// Core SQL functions: the helpers, case-sensitive LIKE, SYSDATE, USER, sequences, "||", division and the
-// ROWNUM bound.
+// Core SQL functions: the helpers, case-sensitive LIKE, SYSDATE, USER, sequences, "||" and the ROWNUM bound.
+#include "platform/db/engine/number_storage.h"
 #include "platform/db/engine/oracle_number.h"
 #include "platform/db/engine/server_clock.h"
 #include "platform/db/engine/sql_functions.h"
@@ -7,7 +7,6 @@
 #include "platform/rtl/text.h"
 
 #include <cmath>
-#include <limits>
 
 namespace db::functions {
 
@@ -43,16 +42,41 @@ namespace {
 struct FunctionData {
     Connection* connection;
     Body body;
+    Final final = nullptr;
 };
+
+FunctionData& DataOf(sqlite3_context* c) { return *static_cast<FunctionData*>(sqlite3_user_data(c)); }
 
 } // namespace
 
-Connection& Session(sqlite3_context* c) { return *static_cast<FunctionData*>(sqlite3_user_data(c))->connection; }
+Connection& Session(sqlite3_context* c) { return *DataOf(c).connection; }
 
 std::string Text(const SqlValue& v, const NlsSettings& nls) {
-    if (v.IsNumber()) return NumberText(v, nls);
-    return v.text;
+    switch (v.kind) {
+    case SqlValue::Kind::Integer: return NumberText(Decimal(v.integer), nls);
+    case SqlValue::Kind::Float: return NumberText(Decimal::OfDouble(v.real), nls);
+    case SqlValue::Kind::Blob: return IsWideNumber(v.text) ? NumberText(WideNumber(v.text), nls) : v.text;
+    default: return v.text;
+    }
 }
+
+std::optional<Decimal> NumberArg(sqlite3_context* c, sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Decimal(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return Decimal::OfDouble(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return ParseNumber(std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)),
+                           Session(c).Nls());
+    case SQLITE_BLOB: {
+        const std::string_view blob(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+        if (!IsWideNumber(blob)) RaiseOracle(932, "inconsistent datatypes: expected NUMBER got BLOB");
+        return WideNumber(blob);
+    }
+    default: return std::nullopt;
+    }
+}
+
+void ResultNumber(sqlite3_context* c, const Decimal& number) { Result(c, StoredNumber(number)); }
 
 bool AnyNull(int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i)
@@ -64,18 +88,24 @@ void Register(sqlite3* db, Connection* connection, const char* name, int argc, B
     sqlite3_create_function_v2(
         db, name, argc, SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0), new FunctionData{connection, body},
         [](sqlite3_context* c, int argc, sqlite3_value** argv) {
-            auto* d = static_cast<FunctionData*>(sqlite3_user_data(c));
-            try {
-                d->body(c, argc, argv);
-            } catch (const rtl::Exception& e) {
-                d->connection->KeepException(std::current_exception());
-                sqlite3_result_error(c, e.Message().c_str(), -1);
-            } catch (const std::exception& e) {
-                d->connection->KeepException(std::current_exception());
-                sqlite3_result_error(c, e.what(), -1);
-            }
+            FunctionData& d = DataOf(c);
+            Guarded(c, *d.connection, [&] { d.body(c, argc, argv); });
         },
         nullptr, nullptr, [](void* p) { delete static_cast<FunctionData*>(p); });
+}
+
+void RegisterAggregate(sqlite3* db, Connection* connection, const char* name, int argc, Body step, Final final) {
+    sqlite3_create_function_v2(
+        db, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new FunctionData{connection, step, final}, nullptr,
+        [](sqlite3_context* c, int argc, sqlite3_value** argv) {
+            FunctionData& d = DataOf(c);
+            Guarded(c, *d.connection, [&] { d.body(c, argc, argv); });
+        },
+        [](sqlite3_context* c) {
+            FunctionData& d = DataOf(c);
+            Guarded(c, *d.connection, [&] { d.final(c); });
+        },
+        [](void* p) { delete static_cast<FunctionData*>(p); });
 }
 
 namespace {
@@ -145,28 +175,11 @@ void Concat(sqlite3_context* c, int, sqlite3_value** argv) {
     Result(c, SqlValue::Text(Text(Arg(argv[0]), nls) + Text(Arg(argv[1]), nls)));
 }
 
-SqlValue Number(sqlite3_context* c, sqlite3_value* v) {
-    SqlValue n = Arg(v);
-    if (n.kind == SqlValue::Kind::Text) n = ParseNumber(n.text, Session(c).Nls());
-    return n;
-}
-
-// Oracle divides exactly: 7 / 2 is 3.5, 6 / 2 is 3.
-void Divide(sqlite3_context* c, int argc, sqlite3_value** argv) {
-    if (AnyNull(argc, argv)) return sqlite3_result_null(c);
-    const SqlValue a = Number(c, argv[0]), b = Number(c, argv[1]);
-    if (b.AsDouble() == 0) RaiseOracle(1476, "divisor is equal to zero");
-    if (a.kind == SqlValue::Kind::Integer && b.kind == SqlValue::Kind::Integer && a.integer % b.integer == 0 &&
-        !(a.integer == std::numeric_limits<int64_t>::min() && b.integer == -1))
-        return sqlite3_result_int64(c, a.integer / b.integer);
-    Result(c, NormalizeNumber(a.AsDouble() / b.AsDouble()));
-}
-
 // How many rows ROWNUM <= n, < n or = n lets through.
 void RownumLimit(sqlite3_context* c, int, sqlite3_value** argv) {
     const std::string op = Arg(argv[0]).text;
-    const SqlValue bound = Number(c, argv[1]);
-    double n = bound.IsNull() ? 0 : bound.AsDouble();
+    const std::optional<Decimal> bound = NumberArg(c, argv[1]);
+    const double n = bound ? bound->AsDouble() : 0;
     int64_t rows = 0;
     if (op == "<=") rows = static_cast<int64_t>(std::floor(n));
     else if (op == "<") rows = static_cast<int64_t>(std::ceil(n)) - 1;
@@ -186,7 +199,6 @@ void InstallCore(sqlite3* db, Connection* connection) {
     Register(db, connection, "ORA_CREATE_SEQUENCE", 3, CreateSequence, false);
     Register(db, connection, "ORA_DROP_SEQUENCE", 1, DropSequence, false);
     Register(db, connection, "ORA_CONCAT", 2, Concat);
-    Register(db, connection, "ORA_DIV", 2, Divide);
     Register(db, connection, "ORA_ROWNUM_LIMIT", 2, RownumLimit);
 }
 

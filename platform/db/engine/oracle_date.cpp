@@ -254,8 +254,8 @@ rtl::TDateTime ParseDate(std::string_view text, std::string_view model, const Nl
         date = rtl::EncodeDate(year, 1, 1) + day - 1;
     } else {
         if (month < 1 || month > 12) RaiseOracle(1843, "not a valid month");
-        if (day < 1 || day > rtl::DaysInMonth(year, month))
-            RaiseOracle(1847, "day of month must be between 1 and last day of month");
+        if (day < 1 || day > 31) RaiseOracle(1847, "day of month must be between 1 and last day of month");
+        if (day > rtl::DaysInMonth(year, month)) RaiseOracle(1839, "date not valid for month specified");
         date = rtl::EncodeDate(year, month, day);
     }
     return date + rtl::EncodeTime(hour, minute, second);

@@ -1,102 +1,44 @@
-// Oracle number conversions on decimal digits.
+// Oracle number conversions on the digits of exact decimals.
 #include "platform/db/engine/oracle_number.h"
 
 #include "platform/db/errors.h"
-#include "platform/rtl/decimal_form.h"
 #include "platform/rtl/text.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <optional>
 
 namespace db {
 
 namespace {
 
 // A number as sign, integer digits (no leading zeros) and fraction digits (no trailing zeros).
-struct Decimal {
+struct DigitText {
     bool negative = false;
     std::string integer;
     std::string fraction;
 
+    explicit DigitText(const Decimal& number) {
+        const Decimal::Parts p = number.Canonical();
+        negative = p.negative;
+        const int digits = static_cast<int>(p.digits.size());
+        const int point = digits + p.exponent;  // digits before the decimal character
+        if (point >= digits) {
+            integer = p.digits + std::string(p.exponent, '0');
+        } else if (point > 0) {
+            integer = p.digits.substr(0, point);
+            fraction = p.digits.substr(point);
+        } else {
+            fraction = std::string(-point, '0') + p.digits;
+        }
+    }
     bool IsZero() const { return integer.empty() && fraction.empty(); }
-
-    static Decimal Of(const SqlValue& v) {
-        Decimal d;
-        if (v.kind == SqlValue::Kind::Integer) {
-            d.negative = v.integer < 0;
-            const uint64_t magnitude = d.negative ? 0 - static_cast<uint64_t>(v.integer) : v.integer;
-            if (magnitude) d.integer = std::to_string(magnitude);
-            return d;
-        }
-        const rtl::DecimalForm f = rtl::DecimalForm::Of(v.AsDouble());
-        d.negative = f.negative && !f.IsZero();
-        d.integer = f.IntegerDigits();
-        const int fractionDigits = static_cast<int>(f.digits.size()) - f.exponent;
-        if (fractionDigits > 0) d.fraction = f.FractionDigits(fractionDigits);
-        d.Trim();
-        return d;
-    }
-
-    void Trim() {
-        while (!integer.empty() && integer[0] == '0') integer.erase(0, 1);
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-        if (IsZero()) negative = false;
-    }
-
-    // Halves away from zero when round, else cut; decimals may be negative.
-    void Limit(int decimals, bool round) {
-        std::string digits = integer + fraction;
-        const int point = static_cast<int>(integer.size());
-        const int keep = point + decimals;
-        if (keep >= static_cast<int>(digits.size())) return;
-        bool up = false;
-        if (keep >= 0) {
-            up = round && digits[keep] >= '5';
-            digits.resize(keep);
-        } else {
-            digits.clear();
-        }
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) ++digits[i];
-            else digits.insert(digits.begin(), '1');
-        }
-        const int newPoint = point + (static_cast<int>(digits.size()) > keep ? 1 : 0);
-        if (decimals >= 0) {
-            integer = digits.substr(0, newPoint);
-            fraction = digits.substr(newPoint);
-        } else {
-            integer = digits + std::string(-decimals, '0');
-            fraction.clear();
-        }
-        Trim();
-    }
-
-    SqlValue Value() const {
-        if (IsZero()) return SqlValue::Int(0);
-        if (fraction.empty() && integer.size() <= 18) {
-            const int64_t v = std::strtoll(integer.c_str(), nullptr, 10);
-            return SqlValue::Int(negative ? -v : v);
-        }
-        const std::string text = (negative ? "-" : "") + (integer.empty() ? "0" : integer) + "." + fraction;
-        return NormalizeNumber(std::strtod(text.c_str(), nullptr));
-    }
 };
 
 [[noreturn]] void InvalidNumber() { RaiseOracle(1722, "invalid number"); }
 
 } // namespace
 
-SqlValue NormalizeNumber(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15)
-        return SqlValue::Int(static_cast<int64_t>(value));
-    return SqlValue::Real(value);
-}
-
-SqlValue ParseNumber(std::string_view text, const NlsSettings& nls, std::string_view model) {
+Decimal ParseNumber(std::string_view text, const NlsSettings& nls, std::string_view model) {
     char decimal = nls.decimal;
     std::string groups;
     if (!model.empty()) {
@@ -105,46 +47,35 @@ SqlValue ParseNumber(std::string_view text, const NlsSettings& nls, std::string_
         if (m.find('G') != std::string::npos) groups += nls.group;
         if (m.find(',') != std::string::npos) groups += ',';
     }
+    // The text with group separators dropped and '.' for the decimal character.
     const std::string s = rtl::Trim(text);
-    size_t i = 0;
-    Decimal d;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) d.negative = s[i++] == '-';
+    std::string plain;
+    plain.reserve(s.size());
     bool digits = false, point = false;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) plain += s[i++];
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (std::isdigit((unsigned char)c)) {
-            (point ? d.fraction : d.integer) += c;
+            plain += c;
             digits = true;
         } else if (c == decimal && !point) {
+            plain += '.';
             point = true;
         } else if (!point && !groups.empty() && groups.find(c) != std::string::npos && digits) {
         } else {
             break;
         }
     }
-    if (!digits) InvalidNumber();
-    int exponent = 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j >= s.size() || !std::isdigit((unsigned char)s[j])) InvalidNumber();
-        exponent = std::atoi(s.c_str() + i + 1);
-        i = s.size();
-        while (j < s.size() && std::isdigit((unsigned char)s[j])) ++j;
-        if (j != s.size()) InvalidNumber();
-    }
-    if (i != s.size()) InvalidNumber();
-    if (exponent != 0) {
-        const std::string plain = (d.negative ? "-" : "") + (d.integer.empty() ? "0" : d.integer) + "." +
-                                  d.fraction + "e" + std::to_string(exponent);
-        return NormalizeNumber(std::strtod(plain.c_str(), nullptr));
-    }
-    d.Trim();
-    return d.Value();
+    if (!digits || (i < s.size() && s[i] != 'E' && s[i] != 'e')) InvalidNumber();
+    plain.append(s, i, std::string::npos);
+    const std::optional<Decimal> number = Decimal::Parse(plain);
+    if (!number) InvalidNumber();
+    return *number;
 }
 
-std::string NumberText(const SqlValue& number, const NlsSettings& nls) {
-    const Decimal d = Decimal::Of(number);
+std::string NumberText(const Decimal& number, const NlsSettings& nls) {
+    const DigitText d(number);
     if (d.IsZero()) return "0";
     std::string out = d.negative ? "-" : "";
     out += d.integer;
@@ -152,7 +83,7 @@ std::string NumberText(const SqlValue& number, const NlsSettings& nls) {
     return out;
 }
 
-std::string FormatNumber(const SqlValue& number, std::string_view modelText, const NlsSettings& nls) {
+std::string FormatNumber(const Decimal& number, std::string_view modelText, const NlsSettings& nls) {
     std::string model = rtl::UpperCase(modelText);
     bool fill = false, signLead = false, signTrail = false, minusTrail = false;
     if (model.rfind("FM", 0) == 0) {
@@ -179,8 +110,7 @@ std::string FormatNumber(const SqlValue& number, std::string_view modelText, con
     for (char c : fracModel)
         if (c != '9' && c != '0') RaiseOracle(1481, "invalid number format model");
 
-    Decimal d = Decimal::Of(number);
-    d.Limit(static_cast<int>(fracModel.size()), true);
+    const DigitText d(number.Rounded(static_cast<int>(fracModel.size())));
     int intSlots = 0;
     for (char c : intModel) intSlots += (c == '9' || c == '0');
     const size_t firstZero = intModel.find('0');
@@ -244,20 +174,6 @@ std::string FormatNumber(const SqlValue& number, std::string_view modelText, con
     }
     if (fill) out = rtl::Trim(out);
     return out;
-}
-
-SqlValue RoundNumber(const SqlValue& number, int decimals) {
-    if (number.kind == SqlValue::Kind::Integer && decimals >= 0) return number;
-    Decimal d = Decimal::Of(number);
-    d.Limit(decimals, true);
-    return d.Value();
-}
-
-SqlValue TruncNumber(const SqlValue& number, int decimals) {
-    if (number.kind == SqlValue::Kind::Integer && decimals >= 0) return number;
-    Decimal d = Decimal::Of(number);
-    d.Limit(decimals, false);
-    return d.Value();
 }
 
 } // namespace db

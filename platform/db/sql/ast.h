@@ -54,6 +54,7 @@ struct Expr {
     bool hasOperand = false;
     bool hasElse = false;
     size_t begin = 0, end = 0;  // span in the source text
+    int depth = 1;              // levels of the expression's tree, its own included
 };
 
 struct SelectItem {

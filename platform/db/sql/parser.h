@@ -18,7 +18,23 @@ public:
     // Raises ORA-00933 unless every token was read.
     void ExpectEnd();
 
+    // How deep operands (in parentheses, function calls, signs, NOTs), sub-selects and PL/SQL blocks may nest.
+    static constexpr int kMaxNesting = 255;
+
 private:
+    // One more level of nesting for the life of the object; past kMaxNesting it raises an error rather than
+    // letting the recursion run the stack out.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser);
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     // Tokens
     const Token& Peek(size_t ahead = 0) const;
     const Token& Advance();
@@ -78,6 +94,7 @@ private:
     std::string_view sql_;
     std::vector<Token> tokens_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 // A statement of that kind, empty.

@@ -26,6 +26,30 @@ bool IsReserved(std::string_view word) {
 
 Parser::Parser(std::string_view sql) : sql_(sql), tokens_(Tokenize(sql)) {}
 
+namespace {
+
+[[noreturn]] void TooDeep() {
+    throw EDBEngineError("SQL nested too deeply: more than " + std::to_string(Parser::kMaxNesting) +
+                         " levels of parentheses, function calls, operators, sub-selects or blocks");
+}
+
+// The tree's depth, which the translation's recursion follows; a chain of operators deepens it too.
+void Measure(Expr& e) {
+    int below = 0;
+    for (const ExprPtr& a : e.args) below = std::max(below, a->depth);
+    e.depth = below + 1;
+    if (e.depth > Parser::kMaxNesting) TooDeep();
+}
+
+} // namespace
+
+Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
+    if (++parser_.depth_ > kMaxNesting) {
+        --parser_.depth_;
+        TooDeep();
+    }
+}
+
 const Token& Parser::Peek(size_t ahead) const { return tokens_[std::min(pos_ + ahead, tokens_.size() - 1)]; }
 
 const Token& Parser::Advance() {
@@ -104,6 +128,7 @@ ExprPtr Parser::Make(ExprKind kind, size_t begin) {
 void Parser::Finish(Expr& e) {
     const Token& last = tokens_[pos_ > 0 ? pos_ - 1 : 0];
     e.end = last.offset + last.length;
+    Measure(e);
 }
 
 ExprPtr Parser::Expression() { return OrExpr(); }
@@ -119,6 +144,7 @@ ExprPtr Binary(std::string op, ExprPtr left, ExprPtr right) {
     e->end = right->end;
     e->args.push_back(std::move(left));
     e->args.push_back(std::move(right));
+    Measure(*e);
     return e;
 }
 
@@ -139,6 +165,7 @@ ExprPtr Parser::AndExpr() {
 ExprPtr Parser::NotExpr() {
     const size_t begin = Peek().offset;
     if (!AcceptWord("NOT")) return Comparison();
+    const Nesting nesting(*this);
     ExprPtr e = Make(ExprKind::Unary, begin);
     e->text = "NOT";
     e->args.push_back(NotExpr());
@@ -224,6 +251,7 @@ ExprPtr Parser::Multiplicative() {
 }
 
 ExprPtr Parser::UnaryExpr() {
+    const Nesting nesting(*this);
     const size_t begin = Peek().offset;
     for (const char* sign : {"-", "+"})
         if (AcceptOp(sign)) {

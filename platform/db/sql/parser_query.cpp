@@ -11,6 +11,7 @@ bool Parser::StartsQuery() const {
 }
 
 QueryPtr Parser::QueryExpr() {
+    const Nesting nesting(*this);
     auto query = std::make_unique<Query>();
     std::string op;
     for (;;) {

@@ -146,6 +146,7 @@ StatementPtr Parser::SetRole() {
 }
 
 StatementPtr Parser::PlSqlBlock() {
+    const Nesting nesting(*this);
     ExpectWord("BEGIN", 900, "invalid SQL statement");
     auto s = NewStatement(Statement::Kind::Block);
     while (!Peek().IsWord("END")) {

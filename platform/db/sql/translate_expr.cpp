@@ -48,12 +48,51 @@ namespace {
 
 bool IsPlain(const Name& n, std::string_view text) { return !n.quoted && n.text == text; }
 
+// A numeric literal as SQLite holds it exactly (an integer of up to 18 digits, or up to 15 significant
+// digits), else read by the engine's own function.
+std::string NumberLiteral(const std::string& text) {
+    std::string digits;
+    bool point = false, exponent = false;
+    for (char c : text) {
+        if (c == '.') point = true;
+        else if (c == 'E' || c == 'e') exponent = true;
+        else if (!exponent && c >= '0' && c <= '9') digits += c;
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (!point && !exponent && digits.size() <= 18) return text;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.size() <= 15) return text;
+    return "ORA_NUMBER(" + Literal(text) + ")";
+}
+
+bool IsOrdering(const std::string& op) { return op == "<" || op == ">" || op == "<=" || op == ">="; }
+
 [[noreturn]] void InvalidIdentifier(const std::string& name) { RaiseOracle(904, "\"" + name + "\": invalid identifier"); }
 
 } // namespace
 
 bool Convertible(const sql::Expr& e, const Typed& t) {
     return e.kind == ExprKind::Bind || e.kind == ExprKind::String || t.type.IsText();
+}
+
+// A number that may be in the engine's wide form, which SQLite's own ordering does not know: one the
+// engine computed, a literal too wide for SQLite, or a column whose type holds more than 15 digits with
+// decimals or more than 18 without. Plain columns of narrower types, binds and SQLite's own literals keep
+// SQLite's comparison, and with it the use of an index.
+bool MayBeWide(const sql::Expr& e, const Typed& t) {
+    if (!t.type.IsNumber()) return false;
+    switch (e.kind) {
+    case ExprKind::Column: {
+        const OracleType& c = t.type;
+        return c.kind == OracleType::Kind::Float || c.precision == 0 || c.precision > 18 ||
+               (c.precision > 15 && c.scale > 0);
+    }
+    case ExprKind::Bind:
+    case ExprKind::Null:
+    case ExprKind::String: return false;
+    case ExprKind::Number: return t.sql != e.text;
+    default: return true;
+    }
 }
 
 std::string Wrap(const char* function, const std::string& sql) { return std::string(function) + "(" + sql + ")"; }
@@ -124,7 +163,7 @@ Typed Translator::Expr(const sql::Expr& e, Scope& scope) {
         t.length = rtl::Length(e.text);
         return {Literal(e.text), t};
     }
-    case ExprKind::Number: return {e.text, OracleType::Number()};
+    case ExprKind::Number: return {NumberLiteral(e.text), OracleType::Number()};
     case ExprKind::Bind: return {BindRef(e.text), {}};
     case ExprKind::Column: return Column(e, scope);
     case ExprKind::Star: RaiseOracle(936, "missing expression");
@@ -133,8 +172,12 @@ Typed Translator::Expr(const sql::Expr& e, Scope& scope) {
         Typed a = Expr(*e.args[0], scope);
         if (e.text == "NOT") return {"(NOT " + a.sql + ")", {}};
         if (e.text == "+") return a;
-        if (Convertible(*e.args[0], a)) a.sql = Wrap("ORA_AS_NUMBER", a.sql);
-        return {"(-" + a.sql + ")", a.type.IsDate() ? OracleType::Number() : a.type};
+        const bool plainLiteral = e.args[0]->kind == ExprKind::Number && a.sql == e.args[0]->text;
+        // Oracle has no negative zero: a literal with no digit but zeros before its exponent stays 0.
+        const bool zero = a.sql.find_first_of("123456789") >= a.sql.find_first_of("Ee");
+        if (plainLiteral && zero) return {"0", OracleType::Number()};
+        if (a.type.IsDate() || plainLiteral) return {"(-" + a.sql + ")", OracleType::Number()};
+        return {Wrap("ORA_NEG", a.sql), a.type.IsNumber() ? a.type : OracleType::Number()};
     }
     case ExprKind::Binary: return BinaryExpr(e, scope);
     case ExprKind::Between: {
@@ -142,6 +185,10 @@ Typed Translator::Expr(const sql::Expr& e, Scope& scope) {
         Coerce(v.type, *e.args[1], lo);
         Coerce(v.type, *e.args[2], hi);
         Coerce(lo.type.Known() ? lo.type : hi.type, *e.args[0], v);
+        if (MayBeWide(*e.args[0], v) || MayBeWide(*e.args[1], lo) || MayBeWide(*e.args[2], hi))
+            return {std::string(e.negated ? "(NOT " : "(") + "(ORA_CMP(" + v.sql + ", " + lo.sql + ") >= 0 AND ORA_CMP(" +
+                        v.sql + ", " + hi.sql + ") <= 0))",
+                    {}};
         return {"(" + v.sql + (e.negated ? " NOT" : "") + " BETWEEN " + lo.sql + " AND " + hi.sql + ")", {}};
     }
     case ExprKind::InList: {
@@ -209,22 +256,83 @@ Typed Translator::Expr(const sql::Expr& e, Scope& scope) {
 
 Typed Translator::BinaryExpr(const sql::Expr& e, Scope& scope) {
     const std::string& op = e.text;
+    if (op == "AND" || op == "OR") return Chain(e, scope);
+    if (op == "+" || op == "-" || op == "*") return Arithmetic(e, scope);
     Typed a = Expr(*e.args[0], scope), b = Expr(*e.args[1], scope);
-    if (op == "AND" || op == "OR") return {"(" + a.sql + " " + op + " " + b.sql + ")", {}};
     if (op == "||") return {"ORA_CONCAT(" + AsText(a) + ", " + AsText(b) + ")", OracleType::Varchar()};
     if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
         Coerce(a.type, *e.args[1], b);
         Coerce(b.type, *e.args[0], a);
+        // Equality stays SQLite's, exact since each number has one stored form; ordering a wide number
+        // needs the engine's.
+        if (IsOrdering(op) && (MayBeWide(*e.args[0], a) || MayBeWide(*e.args[1], b)))
+            return {"(ORA_CMP(" + a.sql + ", " + b.sql + ") " + op + " 0)", {}};
         return {"(" + a.sql + " " + op + " " + b.sql + ")", {}};
     }
-    // Arithmetic: text and binds read as numbers; a date plus or minus days is a date, two dates subtract
-    // to days.
-    if (!a.type.IsDate() && Convertible(*e.args[0], a)) a.sql = Wrap("ORA_AS_NUMBER", a.sql);
-    if (!b.type.IsDate() && Convertible(*e.args[1], b)) b.sql = Wrap("ORA_AS_NUMBER", b.sql);
-    OracleType type = OracleType::Number();
-    if ((op == "+" || op == "-") && a.type.IsDate() != b.type.IsDate()) type = OracleType::Date();
-    if (op == "/") return {"ORA_DIV(" + a.sql + ", " + b.sql + ")", type};
-    return {"(" + a.sql + " " + op + " " + b.sql + ")", type};
+    return {"ORA_DIV(" + a.sql + ", " + b.sql + ")", OracleType::Number()};
+}
+
+// An AND or OR chain as one flat list, so that SQLite's parser need not nest it.
+Typed Translator::Chain(const sql::Expr& e, Scope& scope) {
+    std::vector<const sql::Expr*> pending{&e}, terms;
+    while (!pending.empty()) {
+        const sql::Expr* n = pending.back();
+        pending.pop_back();
+        if (n->kind == ExprKind::Binary && n->text == e.text) {
+            pending.push_back(n->args[1].get());
+            pending.push_back(n->args[0].get());
+        } else {
+            terms.push_back(n);
+        }
+    }
+    std::string sql;
+    for (const sql::Expr* t : terms) sql += (sql.empty() ? "(" : " " + e.text + " ") + Expr(*t, scope).sql;
+    return {sql + ")", {}};
+}
+
+// A chain of + and - (or of *), exact to 38 digits in one call of the engine's function, so that SQLite's
+// parser need not nest it: a + b - c is ORA_ADD(a, b, ORA_NEG(c)). Text and binds read as numbers. Dates
+// keep their float: plus or minus days is a date, two dates subtract to days.
+Typed Translator::Arithmetic(const sql::Expr& e, Scope& scope) {
+    const bool additive = e.text != "*";
+    const auto sameLevel = [&](const sql::Expr& n) {
+        return n.kind == ExprKind::Binary && (additive ? n.text == "+" || n.text == "-" : n.text == "*");
+    };
+    std::vector<const sql::Expr*> spine;  // a + b - c is ((a + b) - c): the operators from the innermost
+    const sql::Expr* first = &e;
+    for (; sameLevel(*first); first = first->args[0].get()) spine.insert(spine.begin(), first);
+
+    Typed result = Expr(*first, scope);
+    bool single = true;  // result is still the first operand, which may be text or a bind
+    std::vector<std::string> terms;
+    const auto fold = [&] {
+        if (terms.size() > 1) {
+            std::string sql = additive ? "ORA_ADD(" : "ORA_MUL(";
+            for (size_t i = 0; i < terms.size(); ++i) sql += (i ? ", " : "") + terms[i];
+            result = {sql + ")", OracleType::Number()};
+        }
+        terms.clear();
+    };
+    for (const sql::Expr* node : spine) {
+        Typed b = Expr(*node->args[1], scope);
+        if (additive && (result.type.IsDate() || b.type.IsDate())) {
+            fold();
+            if (!result.type.IsDate() && single && Convertible(*first, result)) result.sql = Wrap("ORA_AS_NUMBER", result.sql);
+            if (!b.type.IsDate() && Convertible(*node->args[1], b)) b.sql = Wrap("ORA_AS_NUMBER", b.sql);
+            const bool date = result.type.IsDate() != b.type.IsDate();
+            result = {"(" + result.sql + " " + node->text + " " + b.sql + ")", date ? OracleType::Date() : OracleType::Number()};
+        } else {
+            if (terms.empty()) terms.push_back(result.sql);
+            const bool plainLiteral = node->args[1]->kind == ExprKind::Number && b.sql == node->args[1]->text;
+            if (node->text != "-") terms.push_back(b.sql);
+            else terms.push_back(plainLiteral ? "-" + b.sql : Wrap("ORA_NEG", b.sql));
+            // SQLite takes at most 127 arguments in a call.
+            if (terms.size() == 100) fold();
+        }
+        single = false;
+    }
+    fold();
+    return result;
 }
 
 Typed Translator::Column(const sql::Expr& e, Scope& scope) {

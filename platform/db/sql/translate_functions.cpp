@@ -36,7 +36,11 @@ Typed Translator::Builtin(const std::string& f, const sql::Expr& e, Scope& scope
         count(1, 1);
         args();
         const OracleType type = f == "MIN" || f == "MAX" ? a[0].type : OracleType::Number();
-        return {rtl::LowerCase(f) + "(" + (e.distinct ? "DISTINCT " : "") + a[0].sql + ")", type};
+        // SUM and AVG add exactly; MIN and MAX of numbers that may be wide compare exactly; COUNT, and MIN
+        // and MAX of anything else, are SQLite's (which an index serves).
+        const bool exact = f == "SUM" || f == "AVG" || (f != "COUNT" && MayBeWide(*e.args[0], a[0]));
+        const std::string function = exact ? "ORA_" + f : rtl::LowerCase(f);
+        return {function + "(" + (e.distinct ? "DISTINCT " : "") + a[0].sql + ")", type};
     }
     if (f == "NVL") {
         count(2, 2);
@@ -122,7 +126,12 @@ Typed Translator::Builtin(const std::string& f, const sql::Expr& e, Scope& scope
     if (f == "ABS") {
         count(1, 1);
         args();
-        return {"abs(" + a[0].sql + ")", OracleType::Number()};
+        return {"ORA_ABS(" + a[0].sql + ")", OracleType::Number()};
+    }
+    if (f == "MOD") {
+        count(2, 2);
+        args();
+        return {"ORA_MOD(" + list() + ")", OracleType::Number()};
     }
     return {};
 }

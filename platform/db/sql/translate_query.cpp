@@ -54,6 +54,15 @@ Source Translator::TableSource(const Names& table, const std::optional<Name>& al
     return s;
 }
 
+// An ORDER BY expression; a number that may be wide sorts by the engine's key. A name of a select-list
+// item stays as it is, since SQLite reads it as the item only when it stands alone.
+std::string Translator::SortTerm(const sql::Expr& e, Scope& scope, const std::vector<ColumnInfo>& items) {
+    const Typed t = Expr(e, scope);
+    const bool itemName = e.kind == ExprKind::Column && e.names.size() == 1 &&
+                          std::any_of(items.begin(), items.end(), [&](const ColumnInfo& c) { return rtl::SameText(c.name, e.names[0].text); });
+    return !itemName && MayBeWide(e, t) ? Wrap("ORA_SORT_KEY", t.sql) : t.sql;
+}
+
 int Translator::SourceOf(const sql::Expr& column, const Scope& scope) const {
     const Names& n = column.names;
     for (size_t i = 0; i < scope.sources.size(); ++i) {
@@ -274,13 +283,14 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
                 RaiseOracle(904, "\"ROWNUM\": with ORDER BY, order by columns of the select list");
             order += (order.empty() ? "" : ", ") + term + OrderSuffix(o);
         }
-        sql = "SELECT * FROM (" + sql + " LIMIT " + limit + ") ORDER BY " + order;
+        // The OFFSET keeps SQLite from flattening the bounded rows into the outer sort, which would sort first.
+        sql = "SELECT * FROM (" + sql + " LIMIT " + limit + " OFFSET 0) ORDER BY " + order;
     } else {
         if (ordered) {
             sql += " ORDER BY ";
             for (size_t i = 0; i < orderBy->size(); ++i) {
                 const OrderItem& o = (*orderBy)[i];
-                sql += (i ? ", " : "") + (o.expr->kind == ExprKind::Number ? o.expr->text : Expr(*o.expr, scope).sql) +
+                sql += (i ? ", " : "") + (o.expr->kind == ExprKind::Number ? o.expr->text : SortTerm(*o.expr, scope, columns)) +
                        OrderSuffix(o);
             }
         }

@@ -57,6 +57,8 @@ private:
     Typed Builtin(const std::string& name, const sql::Expr& e, Scope& scope);
     Typed PackageCall(const std::string& name, const OracleType& result, const sql::Expr& e, Scope& scope);
     Typed BinaryExpr(const sql::Expr& e, Scope& scope);
+    Typed Chain(const sql::Expr& e, Scope& scope);
+    Typed Arithmetic(const sql::Expr& e, Scope& scope);
     std::string BindRef(const std::string& name);
 
     std::string Block(const QueryBlock& b, const std::vector<OrderItem>* orderBy, const Scope* parent,
@@ -64,6 +66,7 @@ private:
     std::string From(const QueryBlock& b, Scope& scope, std::vector<const sql::Expr*>& conjuncts);
     Source TableSource(const Names& table, const std::optional<Name>& alias);
     int SourceOf(const sql::Expr& column, const Scope& scope) const;
+    std::string SortTerm(const sql::Expr& e, Scope& scope, const std::vector<ColumnInfo>& items);
 
     Translation Dml(const sql::Statement& s);
     Translation Insert(const sql::Statement& s);
@@ -93,6 +96,8 @@ std::string Literal(std::string_view text);
 bool IsAggregate(const std::string& function);
 // A bind, a text literal or text, which Oracle converts to the type it meets.
 bool Convertible(const sql::Expr& e, const Typed& t);
+// A number that may be in the engine's wide form, which SQLite's own ordering does not know.
+bool MayBeWide(const sql::Expr& e, const Typed& t);
 // "function(sql)".
 std::string Wrap(const char* function, const std::string& sql);
 // A date where Oracle expects text reads through the session's date format.

@@ -45,8 +45,8 @@ TEST_F(CreditTabsTest, TheTitlesListShowsTheApprovedTitlesOfTheCredit) {
         {2, "77001-2", host::kDemoCreditoTitulos,
          "6004|004520-1|DM|004520-1 - AGROPECUARIA BOA VISTA LTDA -|COOP SAO JOAO|60,00|3,50|1,00|62,50|9401|"
          "FRG-2026/118|PO-55120",
-         "302 - AGROPECUARIA BOA VISTA LTDA - FILIAL|100,00|3,50|0,00|1,00|0,00|1,0000|3.1.01|JUROS RECEBIDOS||"
-         "4.1.02|DESCONTOS CONCEDIDOS||0,00|0,00",
+         "302 - AGROPECUARIA BOA VISTA LTDA - FILIAL|100,00|3,50|0,00|1,00|0,00|1,0000|3101|JUROS RECEBIDOS||"
+         "4102|DESCONTOS CONCEDIDOS||0,00|0,00",
          "17,40"},
     };
     std::vector<std::string> titulos, grades, outros, pendentes;

@@ -4,6 +4,7 @@
 #include "credit_fixture.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
 
 namespace hosttest {
 
@@ -74,6 +75,33 @@ TEST_F(CreditDetailTest, TheHeaderIsLockedForASavedCreditAndTheTabsDatesFollowTh
         EXPECT_EQ(seen[i], cases[i].estado) << (cases[i].parametro ? cases[i].parametro : "no row");
     // A new credit is dated today; 'E' still fixes the tabs' dates to it.
     EXPECT_EQ(novo, "on|window|on|" + Today() + "|off|" + Today() + "|off|TabSheet1");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditDetailTest, TheHeaderShowsTheCreditsAccountAndNoNewCreditCanBeStartedThere) {
+    std::string textos, novo;
+    user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
+    Run(true, true, true)
+        .Do([](ui::TForm& form) { Pick(form, 1); })
+        .Click("B_Altera")
+        .Do([&](ui::TForm& form) {
+            for (int i : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+                textos += Control<ui::TLabel>(form, "DBText" + std::to_string(i)).Caption() + "|";
+            const auto& botao = Control<ui::TControl>(form, "B_Novo");
+            const auto& item = Control<ui::TMenuItem>(form, "Novo1");
+            novo = std::string(botao.Visible() ? "shown" : "hidden") + (botao.Enabled() ? " enabled" : " disabled") +
+                   (item.Visible ? " shown" : " hidden") + (item.Enabled ? " enabled" : " disabled");
+        })
+        .Focus("edPesquisa")
+        .Key(ui::VK_INSERT)
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(textos, "12345-6|BB COBRANCA|1|" + Rows("SELECT NOME FROM VALMO_FIN.BANCO WHERE CODIGO_BANCO = 1")[0] +
+                          "|3064|PASSO FUNDO CENTRO|DEPOSITO NAO IDENTIFICADO|DEPOSITO EM CONTA|1|REAL||100201|");
+    EXPECT_EQ(novo, "hidden disabled hidden disabled");
+    // Insert on the detail screen neither saved the credit nor started another.
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.CREDITO_INDEFINIDO"), (std::vector<std::string>{"6"}));
     EXPECT_EQ(user.Problems(), "");
 }
 

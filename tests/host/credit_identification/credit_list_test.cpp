@@ -1,8 +1,13 @@
 // The credit list through its export and the scripted user on the demo credits: the list for every
 // combination of the state boxes, the boxes' last-box rule, the account filter, reversal and its undo with
-// the rows they write, the delete of manual credits and the grid's colours.
+// the rows they write, the delete of manual credits, the grid's colours and the state boxes on every way
+// the list is reopened.
+#include "base/browse_base/entry_grid2.h"
 #include "credit_fixture.h"
 #include "platform/ui/data/dbgrid.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace hosttest {
 
@@ -45,6 +50,75 @@ TEST_F(CreditTest, EveryCombinationOfTheStateBoxesListsItsCredits) {
                                         "3|Manual|12345-6|200||||200", "4|Recebimento|12345-6|3000||2000||1000",
                                         "5|Manual|12345-6|780|||300|480"}));
     EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, TheStateBoxesChooseTheCreditsOfEveryReopeningOfTheList) {
+    // With "Pendentes" and "Identificados" ticked the reversed credit 3 is never listed, whichever way the
+    // list is reopened; a box changed without reopening takes effect at the next opening.
+    struct Path {
+        const char* name;
+        std::function<void(ui::TForm&)> reopen;
+    };
+    const Path paths[] = {
+        {"b_executa", [](ui::TForm& form) { Control<ui::TControl>(form, "b_executa").Click(); }},
+        {"title sort", [](ui::TForm& form) { ui::user::ClickTitle(Control<ui::TDBGrid>(form, "DBGrid1"), 0); }},
+        {"base filter", [](ui::TForm& form) { dynamic_cast<base::TF_EntryGrid2&>(form).AplicaFiltro("VALOR > 0"); }},
+    };
+    const std::vector<std::string> pendentesIdentificados = {"1|PENDENTE", "2|IDENTIFICADO", "4|PENDENTE",
+                                                             "5|PENDENTE"};
+    std::vector<std::vector<std::string>> seen;
+    for (const Path& path : paths)
+        Run(true, false, false).Do([&path, &seen](ui::TForm& form) {
+            Control<ui::TCheckBox>(form, "CheckBox2").SetChecked(true);
+            path.reopen(form);
+            seen.push_back(Listed(form, kIdSituacao));
+            std::sort(seen.back().begin(), seen.back().end());
+        });
+    // F9 reopens the list from any control of the form.
+    Run(false, false, true)
+        .Do([](ui::TForm& form) {
+            Control<ui::TCheckBox>(form, "CheckBox1").SetChecked(true);
+            Control<ui::TCheckBox>(form, "CheckBox2").SetChecked(true);
+            Control<ui::TCheckBox>(form, "CheckBox3").SetChecked(false);
+        })
+        .Focus("Edit2")
+        .Key(ui::VK_F(9))
+        .Do([&seen](ui::TForm& form) {
+            seen.push_back(Listed(form, kIdSituacao));
+            std::sort(seen.back().begin(), seen.back().end());
+        })
+        .CloseForm();
+    Open();
+    ASSERT_EQ(seen.size(), std::size(paths) + 1);
+    for (size_t i = 0; i < std::size(paths); ++i)
+        EXPECT_EQ(seen[i], pendentesIdentificados) << paths[i].name;
+    EXPECT_EQ(seen.back(), pendentesIdentificados) << "F9";
+    EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, AlteringNeedsAValidAccountAndACreditThatIsNotReversed) {
+    const char* recusa = "Número de Conta Corrente Inválido ou Crédito Estornado !";
+    struct Case {
+        const char* conta; // typed in the account filter
+        int credito;
+        bool refused;
+    };
+    // Credit 5 of the typed account is reversed too.
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET USUARIO_ESTORNO = 'VALMO' WHERE ID_CREDITO_INDEFINIDO = 5");
+    const Case cases[] = {{"", 1, true}, {"12345-6", 5, true}, {"12345-6", 1, false}};
+    std::vector<std::string> abertos;
+    for (const Case& c : cases) {
+        user.Type("Edit2", c.conta).Focus("AdrockDateTimeEdit1");
+        Run(true, true, true).Do([&c](ui::TForm& form) { Pick(form, c.credito); }).Click("B_Altera");
+        if (c.refused)
+            user.Expect(recusa);
+        else
+            user.Do([&abertos](ui::TForm& form) { abertos.push_back(form.Name()); }).Click("B_Sair");
+    }
+    user.CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(abertos, (std::vector<std::string>{"F_Identificacao_Credito_Detalhe"}));
 }
 
 TEST_F(CreditTest, TheGridColoursEachCreditByItsState) {

@@ -1,5 +1,6 @@
 // The customer network rules that the detail screen's save runs over the titles linked to a credit, on a
 // table of customers: a head office and its branch sharing CGC_MATRIZ, and a cooperative on its own.
+#include "base/edit_base/detail_grid2.h"
 #include "credit_fixture.h"
 
 namespace hosttest {
@@ -96,6 +97,36 @@ TEST_F(CreditTest, TheLinkedTitlesMustBelongToTheCustomerOrItsNetwork) {
     Open();
     EXPECT_EQ(user.MessageTexts(), expected);
     EXPECT_EQ(user.Problems(), "");
+}
+
+TEST_F(CreditTest, ANetworkRefusalOnSavingClearsTheCreditsCustomer) {
+    // Credit 1 is explained by the settled 6001 of customer 301 and the open 6003 of the cooperative: the
+    // open title passes the customer rule, but lies outside the first title's network.
+    const Case c{"network", "I", 0, {{6001, "past"}, {6003, "open"}}, true};
+    for (const std::string& sql : Statements(c))
+        Exec(sql);
+    std::string cliente;
+    user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
+    Run(true, true, true)
+        .Do([](ui::TForm& form) { Pick(form, 1); })
+        .Click("B_Altera")
+        .Do([](ui::TForm& form) {
+            db::TQuery& credito = *dynamic_cast<base::TF_DetailGrid2&>(form).MainTable;
+            credito.FieldByName("CODIGO_CLIENTE").SetAsInteger(301);
+            credito.FieldByName("RAZAO_SOCIAL_CLIENTE").SetAsString("AGROPECUARIA BOA VISTA LTDA");
+        })
+        .Click("B_Grava")
+        .Expect(kForaDaRede)
+        .Do([&cliente](ui::TForm& form) {
+            db::TQuery& credito = *dynamic_cast<base::TF_DetailGrid2&>(form).MainTable;
+            cliente = credito.FieldByName("CODIGO_CLIENTE").AsString() + "|" +
+                      credito.FieldByName("RAZAO_SOCIAL_CLIENTE").AsString();
+        })
+        .CloseForm()
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(cliente, "|");
 }
 
 } // namespace

@@ -133,7 +133,9 @@ TEST_F(BoletoTest, NotesAndTheAdditionalFee) {
         std::string text; // the whole line from column 1
     };
     const std::string note170(170, 'x');
-    const std::string longNote = "INSERT INTO VALMO_FIN.TITULO_RECEBER_OBSERVACAO VALUES (5002, '" + note170 + "')";
+    const std::string longNote = "INSERT INTO VALMO_FIN.TITULO_RECEBER_OBSERVACAO (ID_TITULO_RECEBER_OBSERVACAO, "
+                                 "SEQUENCIAL_TITULO_RECEBER, OBSERVACAO2) VALUES (5103, 5002, '" +
+                                 note170 + "')";
     const Case cases[] = {
         {"cooperative code 0: no notes", "UPDATE VALMO.CONFIG_VALMO SET CODIGO_COOPERATIVA = 0", kExports[2], 1, 15,
          ""},

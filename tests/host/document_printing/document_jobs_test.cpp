@@ -1,9 +1,8 @@
 // The host program's boletos and screen jobs on a demo database file: the titles printed and numbered
 // once, the PDF written, the cheque screen opened and closed, and the refusals.
-#include "host/command_line.h"
+#include "host_job.h"
+
 #include "host/demo_data.h"
-#include "host/jobs.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/ui/scripted_driver.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -48,16 +46,9 @@ TEST(DocumentJobs, BoletosOfTheDemoTitlesAndTheChequeScreen) {
         SCOPED_TRACE(c.words[0] + " " + c.words[1]);
         std::vector<std::string> words = {"--db", database};
         words.insert(words.end(), c.words.begin(), c.words.end());
-        const host::CommandLine line = host::ParseCommandLine(words);
-        std::ostringstream out;
-        int status = 2;
-        try {
-            status = host::RunJob({line, std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so", out});
-        } catch (const rtl::Exception& e) {
-            out << e.Message();
-        }
-        EXPECT_EQ(status, c.status) << out.str();
-        EXPECT_NE(out.str().find(c.output), std::string::npos) << out.str();
+        const hosttest::JobRun run = hosttest::RunHostJob(words);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
     }
     std::ifstream written(pdf, std::ios::binary);
     std::string head(4, '\0');

@@ -107,6 +107,49 @@ TEST_F(Engine, UnboundVariablesAreRefused) {
     EXPECT_EQ(ErrorOf(*c, "SELECT :X FROM DUAL"), "ORA-01008: not all variables bound");
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// Nesting that would run the parser's recursion out of stack is refused with a clear error; nesting
+// within the limit runs.
+TEST_F(Engine, SqlNestedTooDeeplyIsRefused) {
+    const std::string refused =
+        "SQL nested too deeply: more than 255 levels of parentheses, function calls, operators, sub-selects or blocks";
+    const struct {
+        const char* what;
+        std::string sql;
+    } deep[] = {
+        {"sub-selects", "SELECT " + Repeated("(SELECT ", 5000) + "1" + Repeated(" FROM DUAL)", 5000) + " FROM DUAL"},
+        {"parentheses", "SELECT " + Repeated("(", 10000) + "1" + Repeated(")", 10000) + " FROM DUAL"},
+        {"function calls", "SELECT " + Repeated("ABS(", 10000) + "1" + Repeated(")", 10000) + " FROM DUAL"},
+        {"signs", "SELECT " + Repeated("- ", 10000) + "1 FROM DUAL"},
+        {"NOTs", "SELECT 1 FROM DUAL WHERE " + Repeated("NOT ", 10000) + "1 = 1"},
+        {"FROM sub-selects", Repeated("SELECT * FROM (", 5000) + "SELECT 1 X FROM DUAL" + Repeated(")", 5000)},
+        {"blocks", Repeated("BEGIN ", 5000) + "NULL;" + Repeated(" END;", 5000)},
+        {"a chain of operators", "SELECT 1" + Repeated(" + 1", 10000) + " FROM DUAL"},
+        {"a chain of conditions", "SELECT 1 FROM DUAL WHERE 1 = 1" + Repeated(" OR 1 = 1", 10000)},
+    };
+    for (const auto& d : deep) EXPECT_EQ(ErrorOf(*c, d.sql), refused) << d.what;
+    // SQLite's own parser nests less deeply than the dialect's; its refusal says so too.
+    EXPECT_EQ(ErrorOf(*c, "SELECT " + Repeated("ABS(", 100) + "1" + Repeated(")", 100) + " FROM DUAL"),
+              "SQL nested too deeply for the embedded database (parser stack overflow)");
+
+    // Chains within the limit reach SQLite flat.
+    db::ResultSet rows;
+    c->Execute("SELECT " + Repeated("(SELECT ", 15) + "7" + Repeated(" FROM DUAL)", 15) + " X, " + Repeated("(", 200) +
+                   "8" + Repeated(")", 200) + " Y, 0" + Repeated(" + 0.01", 200) + " - 1 Z, 1" + Repeated(" * 1.01", 200) +
+                   " W FROM DUAL WHERE 1 = 0" + Repeated(" OR 1 = 0", 200) + " OR 1 = 1" + Repeated(" AND 2 = 2", 200),
+               {}, &rows);
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows[0][0].integer, 7);
+    EXPECT_EQ(rows.rows[0][1].integer, 8);
+    EXPECT_EQ(rows.rows[0][2].integer, 1);
+    EXPECT_NEAR(rows.rows[0][3].real, 7.316, 0.001);
+}
+
 TEST_F(Engine, HandlesAreLiveWhileTheConnectionIsOpen) {
     db::Connection* handle = c.get();
     EXPECT_TRUE(db::Connection::IsLive(handle));

@@ -183,6 +183,25 @@ TEST_F(DatabaseTest, StateEventsAndOldValues) {
     EXPECT_EQ(q->RecordCount(), 0);
 }
 
+// The credit screen sums float-bound receipts in SQL and compares the total with the credit; the
+// remessa number reads back as plain text.
+TEST_F(DatabaseTest, MoneySummedInSqlReadsAsItsExactTotal) {
+    Exec("CREATE TABLE valmo_fin.recebimento (credito NUMBER(10), valor NUMBER(15,2), arquivo VARCHAR2(20))");
+    auto insert = Query("INSERT INTO valmo_fin.recebimento VALUES (1, :valor, 'PG150304')");
+    for (int i = 0; i < 82; ++i) {
+        insert->ParamByName("valor").SetAsFloat(0.01);
+        insert->ExecSQL();
+    }
+    auto q = Query("SELECT SUM(valor) TOTAL, COUNT(*) N, NVL(MAX(TO_NUMBER(SUBSTR(arquivo, LENGTH(arquivo) - 1, 2))) + 1, 0) "
+                   "REMESSA FROM valmo_fin.recebimento HAVING SUM(valor) <= :credito");
+    q->ParamByName("credito").SetAsFloat(0.82);
+    q->Open();
+    ASSERT_FALSE(q->Eof());
+    EXPECT_EQ(q->FieldByName("TOTAL").AsFloat(), 0.82);
+    EXPECT_EQ(q->FieldByName("TOTAL").AsString(), "0,82");
+    EXPECT_EQ(q->FieldByName("REMESSA").AsString(), "5");
+}
+
 } // namespace
 
 namespace {
