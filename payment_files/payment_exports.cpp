@@ -1,6 +1,7 @@
 // The exported payment writers: each takes the host's variable holding its sending form and its
 // confirmation form, and runs one writer; every exception, the silent abort included, leaves unchanged.
 #include "frame/load_error.h"
+#include "payment_files/bradesco_pagfor.h"
 #include "payment_files/cnab240_generic.h"
 #include "platform/rtl/exceptions.h"
 
@@ -12,4 +13,12 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_cnab240(ui::TForm** envio, ui::TF
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_cnab240: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoCnab240(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_bradesco(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_bradesco: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoBradescoPagfor(**envio, *senha);
 }
