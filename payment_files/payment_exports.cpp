@@ -3,6 +3,7 @@
 #include "frame/load_error.h"
 #include "payment_files/bradesco_pagfor.h"
 #include "payment_files/cnab240_generic.h"
+#include "payment_files/safra.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -21,4 +22,11 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_bradesco(ui::TForm** envio, ui::T
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_bradesco: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoBradescoPagfor(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_safra(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception("ex_gera_pagamento_eletronico_safra: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoSafra(**envio, *senha);
 }

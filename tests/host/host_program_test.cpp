@@ -114,7 +114,7 @@ TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJo
     const ProgramRun help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part :
-         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: bradesco, cnab240", "BANK: bradescocnab240, brasil, cnab240",
+         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: bradesco, cnab240, safra", "BANK: bradescocnab240, brasil, cnab240",
           "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
           "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
           "arguments (default: lp)",
@@ -143,7 +143,7 @@ TEST_F(HostProgram, StartUpFailuresNameTheFileAndReleaseThePlugin) {
          "[error] The database file " + text + " cannot be opened: file is not a database\n"},
         {"--db " + file + " --settings " + (folder / "none.ini").string() + " pay cnab240 1",
          "[error] Cannot read the settings file " + (folder / "none.ini").string() + ": No such file or directory\n"},
-        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of bradesco, cnab240)\n"},
+        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of bradesco, cnab240, safra)\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunHost(c.args);

@@ -37,7 +37,7 @@ TEST_F(HostProgram, PayWritesTheDemoPaymentsOfPagforAndSafraAndMarksThemSent) {
         int clockFirst; // the header's date and time of writing
         int clockLast;
     };
-    const Case cases[] = {{"bradesco", 11, "pagfor_demo.REM", 79, 92}};
+    const Case cases[] = {{"bradesco", 11, "pagfor_demo.REM", 79, 92}, {"safra", 12, "safra_demo.REM", 95, 100}};
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     const std::string remessa = (folder / "remessa").string() + "/";
     std::filesystem::create_directory(remessa);
