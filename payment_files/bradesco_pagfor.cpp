@@ -3,9 +3,9 @@
 
 #include "payment_files/bradesco_pagfor_records.h"
 #include "payment_files/document_check.h"
-#include "payment_files/file_check.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_amounts.h"
+#include "payment_files/remessa_conta_pagadora.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -125,19 +125,8 @@ void GeraPagamentoBradescoPagfor(ui::TForm& envio, ui::TForm& senha) {
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
             ValidaItem(forms, liquidado, documento);
     }
-    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    if (forms.arquivo.IsEmpty()) return;
-    const std::string nomePuro = NomeDoDia(forms, DiaMes::Formatados);
-    ExigeDiretorio(forms, TesteDiretorio::ComoGravado);
-    const NomeRemessa nome = CaminhoRemessa(forms, nomePuro, ".REM", RegraNome::PerguntaUmaVez);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    // The check's verdict alone decides the marking: a failure of an earlier export does not count.
-    RemessaUnit& u = Unidade();
-    u.ErroRemessa = 0;
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, true, "Arquivo " + nome.caminho + " gerado !");
+    EnviaRemessaContaPagadora(forms, kPrograma, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files

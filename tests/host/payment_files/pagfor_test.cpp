@@ -1,42 +1,22 @@
 // The Bradesco Pagfor 500 writer through its export, on the demo payment of bank 237 with the layout
 // "CNAB 500": the file byte for byte against the file written by hand from the record tables, the check's
 // verdict deciding the marking, the item checks and a payment without items.
-#include "tests/host/payment_files/payment_fixture.h"
+#include "tests/host/payment_files/pagfor_safra_screen.h"
 
 namespace {
 
 const char* const kExport = "ex_gera_pagamento_eletronico_bradesco";
 const int kPagamento = 11;
 
-class PagforWriter : public hosttest::PaymentScreen {
+class PagforWriter : public hosttest::PayingAccountScreen {
 protected:
-    std::string Situacao() {
-        return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
-                     "WHERE SEQUENCIAL_PAGAMENTO = 11");
-    }
-    // The remessa counters as "paying account/sum of all accounts".
-    std::string Contadores() {
-        return Value("SELECT MAX(CASE WHEN SEQUENCIAL_CONTA_CORRENTE = 11 THEN SEQUENCIAL_PAGA_ELETRONICO END) || "
-                     "'/' || SUM(SEQUENCIAL_PAGA_ELETRONICO) FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
-    }
-    std::vector<std::string> Log() {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM VALMO_FIN.LOG_REMESSA_PAGFOR");
-        q.Open();
-        std::vector<std::string> rows;
-        for (q.First(); !q.Eof(); q.Next())
-            rows.push_back(q.Fields()[0].AsString());
-        return rows;
-    }
+    PagforWriter() : PayingAccountScreen(kPagamento) {}
 };
 
 TEST_F(PagforWriter, WritesTheDemoPaymentByteForByteAndRaisesOnlyThePayingAccountsCounter) {
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("pagfor_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
-    EXPECT_EQ(Contadores(), "1/1");
+    ExpectSentAs("pagfor_demo.REM");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -57,9 +37,7 @@ TEST_F(PagforWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     user.PickFile(Folder() + "PG141200.REM");
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("pagfor_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
-    EXPECT_EQ(Contadores(), "1/1");
+    ExpectSentAs("pagfor_demo.REM");
     EXPECT_EQ(user.Problems(), "");
 }
 

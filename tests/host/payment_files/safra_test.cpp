@@ -2,42 +2,22 @@
 // file byte for byte against the file written by hand from the record tables, one detail of each modality
 // group, the check's verdict deciding the marking, the checks of title items only and a payment without
 // items.
-#include "tests/host/payment_files/payment_fixture.h"
+#include "tests/host/payment_files/pagfor_safra_screen.h"
 
 namespace {
 
 const char* const kExport = "ex_gera_pagamento_eletronico_safra";
 const int kPagamento = 12;
 
-class SafraWriter : public hosttest::PaymentScreen {
+class SafraWriter : public hosttest::PayingAccountScreen {
 protected:
-    std::string Situacao() {
-        return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
-                     "WHERE SEQUENCIAL_PAGAMENTO = 12");
-    }
-    // The remessa counters as "paying account/sum of all accounts".
-    std::string Contadores() {
-        return Value("SELECT MAX(CASE WHEN SEQUENCIAL_CONTA_CORRENTE = 12 THEN SEQUENCIAL_PAGA_ELETRONICO END) || "
-                     "'/' || SUM(SEQUENCIAL_PAGA_ELETRONICO) FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
-    }
-    std::vector<std::string> Log() {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM VALMO_FIN.LOG_REMESSA_PAGFOR");
-        q.Open();
-        std::vector<std::string> rows;
-        for (q.First(); !q.Eof(); q.Next())
-            rows.push_back(q.Fields()[0].AsString());
-        return rows;
-    }
+    SafraWriter() : PayingAccountScreen(kPagamento) {}
 };
 
 TEST_F(SafraWriter, WritesTheDemoPaymentByteForByteAndRaisesOnlyThePayingAccountsCounter) {
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("safra_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
-    EXPECT_EQ(Contadores(), "1/1");
+    ExpectSentAs("safra_demo.REM");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -59,9 +39,7 @@ TEST_F(SafraWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     user.PickFile(Folder() + "PG141200.REM");
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("safra_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
-    EXPECT_EQ(Contadores(), "1/1");
+    ExpectSentAs("safra_demo.REM");
     EXPECT_EQ(user.Problems(), "");
 }
 
