@@ -72,6 +72,63 @@ TEST_F(PagforWriter, LogsEveryProblemOfTheItemsAndWritesNothing) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// The additions and deductions of a title in the first detail (VALOR_BRUTO 125): positions 182-189 (the
+// discount date), 195-204 (the document value), 220-234 (deductions) and 235-249 (additions, only when
+// there are no deductions).
+TEST_F(PagforWriter, WritesTheAdditionsAndDeductionsOfATitle) {
+    struct Case {
+        const char* title;     // the SET list of VALMO_FIN.TITULO_PAGAR 1101
+        const char* positions; // 182-189, 195-204, 220-234 and 235-249 joined by "|"
+    };
+    const Case cases[] = {
+        {"ABATIMENTO = 50, DESCONTO = 10, DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY')",
+         "20261216|0000018500|000000000006000|000000000000000"},
+        {"DESCONTO = 10, DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY')",
+         "20261216|0000013500|000000000001000|000000000000000"},
+        // A percentage of VALOR_BRUTO; a discount date before the payment's gives nothing.
+        {"DESCONTO = 10, TIPO_DESCONTO = 'P', DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY')",
+         "20261216|0000013750|000000000001250|000000000000000"},
+        {"DESCONTO = 10, DATA_DESCONTO1 = TO_DATE('15/12/2026', 'DD/MM/YYYY')",
+         "20261215|0000012500|000000000000000|000000000000000"},
+        // Two days late.
+        {"MULTA = 2, VALOR_MORA = 1, DATA_VENCIMENTO = TO_DATE('14/12/2026', 'DD/MM/YYYY')",
+         "00000000|0000012200|000000000000000|000000000000300"},
+        {"DESPESAS = 5, MULTA = 2, VALOR_MORA = 1, DATA_VENCIMENTO = TO_DATE('14/12/2026', 'DD/MM/YYYY')",
+         "00000000|0000011800|000000000000000|000000000000700"},
+        // Both: only the deductions are written; the due date stands for a missing discount date.
+        {"ABATIMENTO = 4, DESPESAS = 5, MULTA = 2, DATA_VENCIMENTO = TO_DATE('14/12/2026', 'DD/MM/YYYY')",
+         "20261214|0000012200|000000000000400|000000000000000"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET ABATIMENTO = 0, DESPESAS = 0, MULTA = 0, VALOR_MORA = 0, "
+             "DESCONTO = 0, TIPO_DESCONTO = NULL, DATA_DESCONTO1 = NULL, "
+             "DATA_VENCIMENTO = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1101");
+        Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR SET ") + c.title + " WHERE SEQUENCIAL_TITULO_PAGAR = 1101");
+        Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A' WHERE SEQUENCIAL_PAGAMENTO = 11");
+        const std::string path = Folder() + "PG14120" + std::to_string(run++) + ".REM";
+        user.Expect("Arquivo " + path + " gerado !");
+        ASSERT_TRUE(Send(kPagamento, kExport));
+        const std::string detalhe = ReadFile(path).substr(502, 500);
+        EXPECT_EQ(detalhe.substr(181, 8) + "|" + detalhe.substr(194, 10) + "|" + detalhe.substr(219, 15) + "|" +
+                      detalhe.substr(234, 15),
+                  c.positions);
+    }
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// A boleto of modality 31 without a document value gets neither additions nor deductions.
+TEST_F(PagforWriter, ABoletoWithoutDocumentValueHasNoAdditions) {
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_DOCUMENTO = 0 WHERE ID_TITULO_PAGAR_MODALIDADE = 1108");
+    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    ASSERT_TRUE(Send(kPagamento, kExport));
+    const std::string detalhe = ReadFile(Folder() + "PG141200.REM").substr(8 * 502, 500);
+    EXPECT_EQ(detalhe.substr(194, 10) + "|" + detalhe.substr(204, 15) + "|" + detalhe.substr(234, 15),
+              "0000000000|000000000030350|000000000000000");
+    EXPECT_EQ(user.Problems(), "");
+}
+
 // Without items nothing follows the log test: not even the folder check.
 TEST_F(PagforWriter, APaymentWithoutItemsEndsSilently) {
     Exec("DELETE FROM VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 1101 AND 1199");

@@ -43,6 +43,21 @@ TEST_F(SafraWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// A "COB" boleto without a document value: no additions or deductions, the document value is VALOR_BRUTO
+// and the file's total of additions keeps only the "CAB" boleto's; its NOSSO_NUMERO from the 16th character.
+TEST_F(SafraWriter, ABoletoWithoutDocumentValueHasNoAdditions) {
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_DOCUMENTO = 0, NOSSO_NUMERO = '12345678901234567890' "
+         "WHERE ID_TITULO_PAGAR_MODALIDADE = 1205");
+    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    ASSERT_TRUE(Send(kPagamento, kExport));
+    const std::string file = ReadFile(Folder() + "PG141200.REM");
+    const std::string cob = file.substr(5 * 402, 400);
+    EXPECT_EQ(cob.substr(126, 13) + "|" + cob.substr(192, 16) + "|" + cob.substr(347, 13),
+              "0000000022850|0000000000067890|0000000000000");
+    EXPECT_EQ(file.substr(8 * 402 + 248, 15), "000000000000350");
+    EXPECT_EQ(user.Problems(), "");
+}
+
 // Only titles are checked; the CPF/CNPJ switch is read for each of them.
 TEST_F(SafraWriter, LogsTheProblemsOfTheTitlesOnly) {
     Exec("UPDATE VALMO.CONFIG_VALMO SET VALIDAR_CNPJ_CPF = 1");
