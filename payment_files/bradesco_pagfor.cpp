@@ -35,7 +35,10 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornec
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
     if (titulo) liquidado.Verifica(forms);
     documento.Verifica(forms);
-    if (rtl::Trim(m).empty()) log("Modalidade de pagamento inválida ou não preenchida!");
+    if (rtl::Trim(m).empty())
+        log("Modalidade de pagamento inválida ou não preenchida!");
+    else if (!Uma(m, {"01", "02", "03", "05", "07", "08", "30", "31"}))
+        log("Modalidade de pagamento " + m + " não pode ser enviada no arquivo Pagfor!");
     if (Uma(m, {"03", "07", "08", "31"}) && Vazio(a, "CODIGO_BANCO_FORNECEDOR"))
         log("Código banco fornecedor incorreto!");
     const bool contaIncompleta = Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "DIGITO_AGENCIA_FORNECEDOR") ||

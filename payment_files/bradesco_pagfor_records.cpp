@@ -55,12 +55,11 @@ std::string Nome(const P& p) { return Texto(p, Favorecido(p) ? "RAZAO_SOCIAL_FAV
 std::string Endereco(const P& p) { return Favorecido(p) ? "" : Texto(p, "ENDERECO_FORNECEDOR"); }
 std::string Cep(const P& p) { return Favorecido(p) ? "00000000" : base::NumeroZeros8(Texto(p, "CEP_FORNECEDOR")); }
 
-// Modalities 01, 02 and 05 are paid at Bradesco; nothing for a modality this layout does not know.
+// Modalities 01, 02 and 05 are paid at Bradesco.
 std::string BancoFavorecido(const P& p) {
     const std::string m = Modalidade(p);
     if (Uma(m, {"01", "02", "05"})) return "237";
-    if (Uma(m, {"03", "07", "08", "30", "31"})) return ZerosEsquerda(Texto(p, "CODIGO_BANCO_FORNECEDOR"), 3);
-    return {};
+    return Texto(p, "CODIGO_BANCO_FORNECEDOR");
 }
 
 std::string Agencia(const P& p) {
@@ -121,7 +120,7 @@ std::string Blocos(std::initializer_list<std::pair<std::string, int>> parts) {
     return block;
 }
 
-// Positions 374-413 by modality; nothing for a modality this layout does not know.
+// Positions 374-413 by modality (the writer refuses the modalities it does not know).
 std::string Informacoes(const P& p) {
     const std::string m = Modalidade(p);
     const auto limpo = [](const std::string& text) { return rtl::AnsiUpperCase(base::TiraAcentos(text)); };
@@ -191,7 +190,7 @@ const PagforRecord kDetalhePagfor{"Bradesco Pagfor 500, transação", 500, {{
     {"nome_favorecido",       18,  47, Alpha,      ToWidth,     Cleaned,   Rule(&Nome)},
     {"endereco",              48,  87, Alpha,      ToWidth,     Cleaned,   Rule(&Endereco)},
     {"cep",                   88,  95, Num,        ToWidth,     AsStored,  Rule(&Cep)},
-    {"banco_favorecido",      96,  98, Bare,       Uncut,       AsStored,  Rule(&BancoFavorecido)},
+    {"banco_favorecido",      96,  98, Num,        Uncut,       AsStored,  Rule(&BancoFavorecido)},
     {"agencia",               99, 103, Num,        Uncut,       AsStored,  Rule(&Agencia)},
     {"digito_agencia",       104, 104, Alpha,      Uncut,       AsStored,  Rule(&DigitoAgencia)},
     {"conta",                105, 117, Num,        Uncut,       AsStored,  Rule(&Conta)},
@@ -225,7 +224,7 @@ const PagforRecord kDetalhePagfor{"Bradesco Pagfor 500, transação", 500, {{
     {"reserva",              326, 331, Blank},
     {"sacador_avalista",     332, 371, Blank},
     {"reserva",              372, 373, Blank},
-    {"informacoes",          374, 413, Bare,       Uncut,       AsStored,  Rule(&Informacoes)},
+    {"informacoes",          374, 413, Alpha,      Uncut,       AsStored,  Rule(&Informacoes)},
     {"codigo_area_empresa",  414, 415, Lit("00")},
     {"uso_empresa",          416, 450, Alpha,      Uncut,       AsStored,  Rule(&NumeroTituloLivre)},
     {"reserva",              451, 472, Blank},

@@ -50,6 +50,9 @@ TEST_F(PagforWriter, LogsEveryProblemOfTheItemsAndWritesNothing) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '01', TIPO_CONTA = NULL "
          "WHERE ID_TITULO_PAGAR_MODALIDADE = 1104");
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CONTA_CORRENTE = ' ' WHERE ID_TITULO_PAGAR_MODALIDADE = 1105");
+    // A modality the layout has no bank code and information block for.
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '99' "
+         "WHERE ID_TITULO_PAGAR_MODALIDADE = 1107");
     // A transfer is checked too, but not for its title.
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET CODIGO_BANCO_FORNECEDOR = NULL "
          "WHERE SEQUENCIAL_PAGAMENTO = 11 AND MODALIDADE_PAGAMENTO = '03'");
@@ -64,6 +67,7 @@ TEST_F(PagforWriter, LogsEveryProblemOfTheItemsAndWritesNothing) {
         "1102|Verifique a Agencia e dígito da Agência!",
         "1104|Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!",
         "1105|Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!",
+        "1107|Modalidade de pagamento 99 não pode ser enviada no arquivo Pagfor!",
         "0|Código banco fornecedor incorreto!",
     };
     EXPECT_EQ(Log(), log);
