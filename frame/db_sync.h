@@ -1,7 +1,7 @@
 // The adoption of the host's open database connection by Database1.
 #pragma once
 
-#include "platform/db/engine/connection.h"
+#include "platform/db/handle.h"
 
 namespace frame {
 

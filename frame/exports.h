@@ -4,7 +4,7 @@
 // the error of the library's load when there was one.
 #pragma once
 
-#include "platform/db/engine/connection.h"
+#include "platform/db/handle.h"
 
 extern "C" {
 // Adopts the host's open connection (first and third arguments ignored).

@@ -3,6 +3,7 @@
 
 #include "frame/data_module_library.h"
 #include "host/boletos_job.h"
+#include "host/duplicatas_job.h"
 #include "host/plugin_exports.h"
 #include "host/screen_job.h"
 #include "platform/print/handoff.h"
@@ -57,6 +58,12 @@ std::string Usage(const std::string& pluginPath) {
            "                  prints the boletos of the demo titles in LAYOUT as text pages and a PDF\n"
            "                  LAYOUT: " +
            Joined(BoletoLayoutNames()) +
+           "\n"
+           "  duplicatas LAYOUT\n"
+           "                  prints the demo duplicatas not yet printed through the layout's export\n"
+           "                  (kellomarsh: the printer file Dup.txt; brolvaten: the print component)\n"
+           "                  LAYOUT: " +
+           Joined(DuplicataLayoutNames()) +
            "\n"
            "  screen NAME     opens a screen of the library and works it through the answers file's steps\n"
            "                  NAME: " +

@@ -34,6 +34,9 @@ struct BankDemo {
     const char* convenio;
     std::vector<DemoColumn> parameters; // the bank's own parameter columns
     std::vector<DemoItem> items;
+    // The account number of beneficiaries at the paying bank itself, where its layout carries a shorter one
+    // than the other banks' (nullptr: the common one).
+    const char* ownBankAccount = nullptr;
 };
 
 // Short names for the tables below.
@@ -78,7 +81,7 @@ const std::vector<BankDemo>& Banks() {
           {"47", "20", "341", Q}, {"30", "20", "341", B}, {"31", "20", "237", B}, {"13", "22", "341", O},
           {"19", "22", "341", O}, {"28", "22", "341", O}, {"17", "22", "341", N}, {"16", "22", "341", N},
           {"18", "22", "341", N}, {"22", "22", "341", N}, {"25", "22", "341", N}, {"27", "22", "341", N},
-          {"41", "20", "001", C, true}, {"45", "20", "104", P, true}}},
+          {"41", "20", "001", C, true}, {"45", "20", "104", P, true}}, "44556"},
         {{"real", 356, "CNAB 240", 18, 18, "REAL - PAGAMENTOS"}, "0501", "6", "5544332", "1", "00356", {},
          {{"01", "20", "356", C}, {"03", "20", "001", C, false, "700"}, {"05", "20", "356", C},
           {"41", "20", "237", C}, {"30", "20", "356", B}, {"31", "20", "341", B}, {"11", "22", "356", O},
@@ -365,6 +368,14 @@ void InsertTitle(db::TDatabase& database, const DemoItem& item, int payment, int
                                    k + ", " + k + ")");
 }
 
+void SetOwnBankAccounts(db::TDatabase& database, const BankDemo& b) {
+    const std::string change = " SET CONTA_CORRENTE = '" + std::string(b.ownBankAccount) +
+                               "' WHERE SEQUENCIAL_PAGAMENTO = " + std::to_string(b.head.payment) +
+                               " AND TO_NUMBER(CODIGO_BANCO_FORNECEDOR) = " + std::to_string(b.head.bank);
+    RunDemoStatement(database, "UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE" + change);
+    RunDemoStatement(database, "UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO" + change);
+}
+
 } // namespace
 
 const std::vector<DemoBankPayment>& DemoBankPayments() {
@@ -394,6 +405,7 @@ void FillDemoBankPayments(db::TDatabase& database) {
             else
                 InsertTitle(database, item, b.head.payment, b.head.payment * 100 + n, supplier, valor);
         }
+        if (b.ownBankAccount) SetOwnBankAccounts(database, b);
     }
 }
 

@@ -109,4 +109,6 @@ int DuplicatasJob(const JobContext& context) {
     });
 }
 
+std::vector<std::string> DuplicataLayoutNames() { return EntryNames(kLayouts); }
+
 } // namespace host

@@ -5,6 +5,9 @@
 
 #include "host/jobs.h"
 
+#include <string>
+#include <vector>
+
 namespace host {
 
 // kellomarsh selects the invoices that carry a duplicata still to print (VALMO.CLAUSULA_IN key 0), their
@@ -13,5 +16,7 @@ namespace host {
 // all of them); 1 when there was none to print or fewer were marked (a declined set-up); an unknown
 // layout or a failed hand-off raises.
 int DuplicatasJob(const JobContext& context);
+
+std::vector<std::string> DuplicataLayoutNames();
 
 } // namespace host

@@ -1,11 +1,9 @@
 // The generic CNAB 240 writer: its item checks, batches, segments by modality and item amounts.
 #include "payment_files/cnab240_generic.h"
 
-#include "base/check_digits.h"
-#include "base/text_routines.h"
 #include "payment_files/cnab240_generic_records.h"
-#include "payment_files/file_check.h"
-#include "payment_files/fill_routines.h"
+#include "payment_files/codigo_barras.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -17,15 +15,6 @@ namespace payment_files {
 namespace {
 
 const char* const kPrograma = "/*PRG #7863*/";
-
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
-std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
-bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
 
 // The modalities whose items this writer has segments for.
 bool ModalidadeGravavel(const std::string& m) {
@@ -74,8 +63,6 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
             Texto(forms.parametro, "CODIGO_BANCO"));
 }
 
-double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
-
 // The item's additions and deductions (title items only).
 void CalculaValores(Cnab240Generico& c) {
     c.acrescimos = c.descontos = 0;
@@ -90,31 +77,6 @@ void CalculaValores(Cnab240Generico& c) {
                                                         : Valor(a, "VALOR_BRUTO") * Valor(a, "DESCONTO") / 100;
     const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
     if (vencimento >= pagamento && hoje < vencimento) c.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
-}
-
-// The due-date factor: days since 7 October 1997; after 9999 (21 February 2025) the factor starts again at
-// 1000, as the banks read it, so that the bar code keeps its 44 digits.
-int64_t FatorVencimento(const db::TDataSet& a) {
-    const int64_t dias = static_cast<int64_t>(a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime()) - 35710;
-    return dias > 9999 ? (dias - 10000) % 9000 + 1000 : dias;
-}
-
-// The item's bar code as segment J writes it (cleaned and zero-filled to 44 by the table).
-std::string CodigoBarras(const db::TDataSet& a) {
-    const std::string campoLivre = EspacosDireita(rtl::AnsiUpperCase(base::TiraAcentos(Texto(a, "CAMPO_LIVRE"))), 25);
-    const std::string banco = ZerosEsquerda(Texto(a, "CODIGO_BANCO_FORNECEDOR"), 3);
-    std::string codigo;
-    if (Valor(a, "VALOR_DOCUMENTO") != 0) {
-        codigo = banco + "9" + ZerosEsquerda(rtl::Copy(Texto(a, "DIGITO_CODIGO_BARRA"), 1, 1), 1) +
-                 ZerosEsquerda(Texto(a, "FATOR_VENCIMENTO"), 4) +
-                 rtl::FormatFloat("0000000000", Valor(a, "VALOR_DOCUMENTO") * 100) + campoLivre;
-    } else {
-        codigo = banco + "9" + "0" + ZerosEsquerda(rtl::IntToStr(FatorVencimento(a)), 4) +
-                 rtl::FormatFloat("0000000000", Valor(a, "VALOR_BRUTO") * 100) + campoLivre;
-        codigo =
-            rtl::Copy(codigo, 1, 4) + std::to_string(base::DigitoCodigoBarras(codigo)) + rtl::Copy(codigo, 6, 1000);
-    }
-    return codigo;
 }
 
 class Writer {
@@ -185,14 +147,7 @@ private:
 
     void GravaLote() {
         const std::string modalidade = f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-        const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
-        std::vector<std::string> where = {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "};
-        where.push_back(finalidade.empty() ? "  AND V.FINALIDADE_DOC is null "
-                                           : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ");
-        ReabreItens(f_, where, [&](db::TQuery& q) {
-            q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-            if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-        });
+        ReabreItensDoLote(f_);
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;
@@ -228,21 +183,15 @@ private:
 
 void GeraPagamentoCnab240(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    RemessaUnit& u = Unidade();
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", 0);
-    u.ErroRemessa = 0;
+    Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado);
     CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    ExigeDiretorio(forms);
-    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files

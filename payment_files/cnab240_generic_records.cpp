@@ -3,6 +3,7 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_columns.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
@@ -17,15 +18,6 @@ constexpr auto parametro = &C::parametro;
 constexpr auto pagamento = &C::pagamento;
 constexpr auto lote = &C::lote;
 constexpr auto arquivo = &C::arquivo;
-
-std::string Texto(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsString(); }
-double Valor(const db::TDataSet* ds, const char* name) { return ds->FieldByName(name).AsFloat(); }
-
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
 
 const std::initializer_list<const char*> kModalidadesCredito = {"01", "02", "03", "05", "41", "43", "44", "45", "47"};
 

@@ -1,8 +1,10 @@
 // The exported payment writers: each takes the host's variable holding its sending form and its
 // confirmation form, and runs one writer; every exception, the silent abort included, leaves unchanged.
 #include "frame/load_error.h"
+#include "payment_files/bradesco_cnab240.h"
 #include "payment_files/bradesco_pagfor.h"
 #include "payment_files/cnab240_generic.h"
+#include "payment_files/itau.h"
 #include "payment_files/safra.h"
 #include "platform/rtl/exceptions.h"
 
@@ -29,4 +31,19 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_safra(ui::TForm** envio, ui::TFor
     if (!envio || !*envio || !senha)
         throw rtl::Exception("ex_gera_pagamento_eletronico_safra: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoSafra(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_itau(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception("ex_gera_pagamento_eletronico_itau: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoItau(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_bradescocnab240(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_bradescocnab240: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoBradescoCnab240(**envio, *senha);
 }

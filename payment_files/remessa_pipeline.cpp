@@ -3,6 +3,7 @@
 
 #include "base/database_routines.h"
 
+#include "payment_files/file_check.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/log_report.h"
 #include "payment_files/remessa_unit.h"
@@ -61,6 +62,18 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
     q.ParamByName("DATA_PAGAMENTO").SetAsDate(forms.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
     if (bind) bind(q);
     q.Open();
+}
+
+void ReabreItensDoLote(PaymentForms& forms) {
+    const std::string modalidade = forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+    const std::string finalidade = forms.lote.FieldByName("FINALIDADE_DOC").AsString();
+    ReabreItens(forms,
+                {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ",
+                 finalidade.empty() ? "  AND V.FINALIDADE_DOC is null " : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "},
+                [&](db::TQuery& q) {
+                    q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+                    if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+                });
 }
 
 TituloLiquidado::TituloLiquidado(const std::string& programa)
@@ -179,6 +192,15 @@ void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRe
     sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     sent->ExecSQL();
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
+}
+
+void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava) {
+    ExigeDiretorio(forms);
+    const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
+    GravaArquivo(nome.caminho, grava);
+    VerificaArquivoRemessa(forms);
+    if (Unidade().ErroRemessa != 0) return;
+    MarcaEnviado(forms, programa, nome, false, "Arquivo " + nome.caminho + " gerado !");
 }
 
 } // namespace payment_files

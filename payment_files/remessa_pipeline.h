@@ -25,6 +25,10 @@ void GravaLogItem(PaymentForms& forms, const std::string& mensagem);
 void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines = {},
                  const std::function<void(db::TQuery&)>& bind = {});
 
+// Reopens Q_Arquivo on the items of the current row of Q_Lote: its MODALIDADE_PAGAMENTO, and its
+// FINALIDADE_DOC or, when the batch has none, the items without one.
+void ReabreItensDoLote(PaymentForms& forms);
+
 // The settled-title test of the items, its query made once for a writer's whole item loop.
 class TituloLiquidado {
 public:
@@ -79,5 +83,10 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
 // name and marks the payment as sent (SITUACAO 'E'), then shows `mensagem`.
 void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                   const std::string& mensagem);
+
+// The end of a CNAB 240 writer that tests the verdict: the folder check, the name (".REM", ask until free),
+// the guarded writing by `grava`, the file check and, when it passed, the marking as sent (the counter of
+// every account's row) with "Arquivo <path> gerado !".
+void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava);
 
 } // namespace payment_files

@@ -12,17 +12,22 @@ const ReturnPositions kLinha{"CNAB 240 retorno, campos de toda linha",
                               kCnab240Line.ocorrencias[0], kCnab240Line.ocorrencias[1], kCnab240Line.ocorrencias[2],
                               kCnab240Line.ocorrencias[3], kCnab240Line.ocorrencias[4]}};
 
-ReturnPositions Registered(const Cnab240Segment& s) {
-    return {std::string("CNAB 240 retorno, segmento ") + s.segment,
-            240,
-            {s.fornecedor, s.banco, s.agencia, s.digitoAgencia, s.contaCorrente, s.digitoContaCorrente, s.key, s.amount,
-             s.dueDate, s.paymentDate}};
-}
-
-const ReturnPositions kSegmentos[] = {Registered(kCnab240SegmentoA), Registered(kCnab240SegmentoJ),
-                                      Registered(kCnab240SegmentoO), Registered(kCnab240SegmentoN)};
+const ReturnPositions kSegmentos[] = {
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoA),
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoJ),
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoO),
+    RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoN),
+    RegisteredSegment("CNAB 240 retorno com valor do documento", kCnab240SegmentoAComDocumento),
+    RegisteredSegment("CNAB 240 retorno com valor do documento", kCnab240SegmentoJComDocumento)};
 
 } // namespace
+
+ReturnPositions RegisteredSegment(const std::string& layout, const Cnab240Segment& s) {
+    return {layout + ", segmento " + s.segment,
+            240,
+            {s.fornecedor, s.banco, s.agencia, s.digitoAgencia, s.contaCorrente, s.digitoContaCorrente, s.key,
+             s.documentAmount, s.paymentAmount, s.dueDate, s.paymentDate}};
+}
 
 const Cnab240Segment* Cnab240SegmentOf(char segment) {
     switch (segment) {

@@ -1,5 +1,6 @@
-// The positions the CNAB 240 return readers read (Banco do Brasil, the generic export and Bradesco's
-// variant): those of every line and those of segments A, J, O and N.
+// The positions the CNAB 240 return readers read: those of every line, and those of segments A, J, O and N
+// of Banco do Brasil, the generic export and Bradesco's variant. A segment's two amounts are one field
+// where the layout has one.
 #pragma once
 
 #include "payment_returns/return_positions.h"
@@ -33,15 +34,17 @@ inline constexpr Cnab240Line kCnab240Line{
 };
 // clang-format on
 
-// How CAMPO_TOTAL is built: with the account, with the name, or with the account only for bank 356.
-enum class CampoForm { account, name, accountWhenBank356 };
+// How CAMPO_TOTAL is built: with the account, with the name, or with the account only when BANCO is the
+// segment's account bank (whose bar code carries agency and account).
+enum class CampoForm { account, name, accountWhenBank };
 
 // The fields of one detail segment; those the segment does not carry read as empty.
 struct Cnab240Segment {
     char segment;
     ReadField fornecedor, banco, agencia, digitoAgencia, contaCorrente, digitoContaCorrente;
-    ReadField key, amount, dueDate, paymentDate;
+    ReadField key, documentAmount, paymentAmount, dueDate, paymentDate;
     CampoForm form;
+    const char* accountBank = ""; // with CampoForm::accountWhenBank
 };
 
 // clang-format off
@@ -55,7 +58,8 @@ inline constexpr Cnab240Segment kCnab240SegmentoA{
     .contaCorrente       = {"CONTA_CORRENTE",                 30,  41, Trimmed},
     .digitoContaCorrente = {"DIGITO_CONTA_CORRENTE",          42,  42, Trimmed},
     .key                 = {"seu_numero",                     74,  93, Trimmed},
-    .amount              = {"VALOR_PAGAMENTO",               163, 177, Trimmed},
+    .documentAmount      = {"VALOR_PAGAMENTO",               163, 177, Trimmed},
+    .paymentAmount       = {"VALOR_PAGAMENTO",               163, 177, Trimmed},
     .dueDate             = {"DATA_VENCIMENTO",                94, 101, Trimmed},
     .paymentDate         = {"data_real_pagamento",           155, 162, Trimmed},
     .form = CampoForm::account,
@@ -71,7 +75,8 @@ inline constexpr Cnab240Segment kCnab240SegmentoJ{
     .contaCorrente       = NotCarried("CONTA_CORRENTE"),
     .digitoContaCorrente = NotCarried("DIGITO_CONTA_CORRENTE"),
     .key                 = {"seu_numero",                    183, 202, Trimmed},
-    .amount              = {"VALOR_PAGAMENTO",               153, 167, Trimmed},
+    .documentAmount      = {"VALOR_PAGAMENTO",               153, 167, Trimmed},
+    .paymentAmount       = {"VALOR_PAGAMENTO",               153, 167, Trimmed},
     .dueDate             = {"DATA_VENCIMENTO",                92,  99, Trimmed},
     .paymentDate         = {"data_pagamento",                145, 152, Trimmed},
     .form = CampoForm::name,
@@ -88,10 +93,12 @@ inline constexpr Cnab240Segment kCnab240SegmentoO{
     .contaCorrente       = {"CONTA_CORRENTE",                 42,  48, Trimmed},
     .digitoContaCorrente = NotCarried("DIGITO_CONTA_CORRENTE"),
     .key                 = {"seu_numero",                    123, 142, Trimmed},
-    .amount              = {"VALOR_PAGAMENTO",               108, 122, Trimmed},
+    .documentAmount      = {"VALOR_PAGAMENTO",               108, 122, Trimmed},
+    .paymentAmount       = {"VALOR_PAGAMENTO",               108, 122, Trimmed},
     .dueDate             = {"DATA_VENCIMENTO",                92,  99, Trimmed},
     .paymentDate         = {"data_pagamento",                100, 107, Trimmed},
-    .form = CampoForm::accountWhenBank356,
+    .form = CampoForm::accountWhenBank,
+    .accountBank = "356",
 };
 
 // In segment N one field is both the due date and the payment date.
@@ -105,14 +112,30 @@ inline constexpr Cnab240Segment kCnab240SegmentoN{
     .contaCorrente       = NotCarried("CONTA_CORRENTE"),
     .digitoContaCorrente = NotCarried("DIGITO_CONTA_CORRENTE"),
     .key                 = {"seu_numero",                     18,  37, Trimmed},
-    .amount              = {"VALOR_PAGAMENTO",                96, 110, Trimmed},
+    .documentAmount      = {"VALOR_PAGAMENTO",                96, 110, Trimmed},
+    .paymentAmount       = {"VALOR_PAGAMENTO",                96, 110, Trimmed},
     .dueDate             = {"DATA_VENCIMENTO",                88,  95, Trimmed},
     .paymentDate         = {"data_pagamento",                 88,  95, Trimmed},
     .form = CampoForm::account,
 };
 // clang-format on
 
+// Segments A and J with a document amount apart from the paid amount (Itaú, Santander).
+inline constexpr Cnab240Segment kCnab240SegmentoAComDocumento = [] {
+    Cnab240Segment s = kCnab240SegmentoA;
+    s.documentAmount = {"VALOR_DOCUMENTO", 120, 134, Trimmed};
+    return s;
+}();
+inline constexpr Cnab240Segment kCnab240SegmentoJComDocumento = [] {
+    Cnab240Segment s = kCnab240SegmentoJ;
+    s.documentAmount = {"VALOR_DOCUMENTO", 100, 114, Trimmed};
+    return s;
+}();
+
 // The segment's positions; none for a segment the readers pass over.
 const Cnab240Segment* Cnab240SegmentOf(char segment);
+
+// The registration of a segment's fields for the layout check, under "<layout>, segmento <letter>".
+ReturnPositions RegisteredSegment(const std::string& layout, const Cnab240Segment& segment);
 
 } // namespace payment_returns

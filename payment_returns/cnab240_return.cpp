@@ -22,6 +22,11 @@ std::optional<int64_t> Cnab240Return::Key(std::string_view field, std::string& n
     return KeyFromDigits(numeroPagamento);
 }
 
+std::optional<int64_t> Cnab240Return::NumberKey(std::string_view field, std::string& numeroPagamento) {
+    numeroPagamento = field;
+    return KeyFromNumber(field);
+}
+
 bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
     const std::string_view recordType = Bytes(line, kCnab240Line.tipoRegistro);
     if (recordType == "1") {
@@ -31,20 +36,39 @@ bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
     }
     const std::string_view segmentText = Bytes(line, kCnab240Line.segmento);
     const char segment = segmentText.size() == 1 ? segmentText[0] : 0;
-    const Cnab240Segment* layout = Cnab240SegmentOf(segment);
+    const Cnab240Segment* layout = SegmentOf(segment);
     if (recordType != "3" || !layout || (segment == 'J' && IsJ52(line))) return false;
 
+    BeforeLookup(reading, line);
     const std::optional<int64_t> key = Key(Bytes(line, layout->key), numeroPagamento_);
     if (const std::optional<PaymentItem> item = LookUp(lookup_, key)) FillRow(reading, line, *layout, *item);
     return true;
 }
 
-void Cnab240Return::FillRow(Reading& reading, std::string_view line, const Cnab240Segment& layout,
-                            const PaymentItem& item) {
+bool Cnab240Return::HasCode(std::string_view line, std::string_view code) {
+#pragma GCC unroll 5
+    for (const ReadField& field : kCnab240Line.ocorrencias)
+        if (Bytes(line, field) == code) return true;
+    return false;
+}
+
+void Cnab240Return::SetStatus(Reading&, ReturnFields& row, std::string_view line, std::string_view paymentDate) {
+    if (!paymentDate.empty() && paymentDate != "00000000") {
+        const std::string_view ir1 = Bytes(line, kCnab240Line.ocorrencias[0]); // as IR1 holds it
+        SetPaidOrRejected(row, ir1 == "00" || ir1 == "BD", paymentDate);
+        row.agendamento.SetAsInteger(ir1 == "BD" ? 1 : 0);
+    } else {
+        row.situacao.Clear();
+        row.agendamento.Clear();
+        row.dataPagamento.Clear();
+    }
+}
+
+void Cnab240Return::FillRow(Reading& reading, std::string_view line, const Cnab240Segment& layout, PaymentItem item) {
     ReturnFields& row = InsertRow(reading);
     const std::string_view banco = Bytes(line, layout.banco);
-    const bool bank356 = banco == "356";
-    const bool carriesAccount = layout.form != CampoForm::accountWhenBank356 || bank356;
+    const bool accountBank = layout.form == CampoForm::accountWhenBank && banco == layout.accountBank;
+    const bool carriesAccount = layout.form != CampoForm::accountWhenBank || accountBank;
     Favoured favoured;
     favoured.fornecedor = Bytes(line, layout.fornecedor);
     favoured.banco = banco;
@@ -54,38 +78,22 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, const Cnab2
         favoured.contaCorrente = Bytes(line, layout.contaCorrente);
         favoured.digitoContaCorrente = Bytes(line, layout.digitoContaCorrente);
     }
-    FillFavoured(reading, favoured,
-                 layout.form == CampoForm::account || (layout.form == CampoForm::accountWhenBank356 && bank356));
+    FillFavoured(reading, favoured, layout.form == CampoForm::account || accountBank);
     SetText(row.numeroPagamento, numeroPagamento_);
     SetText(row.tipo, "D");
     std::string decoded; // a field outside ASCII, decoded; each is used up before the next is cut
-    const double amount = AmountFromCents(Text(line, layout.amount, decoded));
-    row.valorDocumento.SetAsFloat(amount);
-    row.valorPagamento.SetAsFloat(amount);
+    row.valorDocumento.SetAsFloat(AmountFromCents(Text(line, layout.documentAmount, decoded)));
+    row.valorPagamento.SetAsFloat(AmountFromCents(Text(line, layout.paymentAmount, decoded)));
     SetText(row.tipoDocumento, "00");
     SetText(row.formaPagamento, batchPaymentForm_);
     // Unrolled, so that each code's positions are constants the cut is specialised for.
 #pragma GCC unroll 5
     for (size_t i = 0; i < row.ir.size(); ++i)
         SetFromLine(*row.ir[i], Bytes(line, kCnab240Line.ocorrencias[i]));
+    if (emptyModalityIsZero_ && !item.idTituloPagarModalidade) item.idTituloPagarModalidade = 0;
     FillItem(row, item);
     FillDueDate(row, Text(line, layout.dueDate, decoded));
-
-    const std::string_view paymentDate = Text(line, layout.paymentDate, decoded);
-    if (!paymentDate.empty() && paymentDate != "00000000") {
-        const std::string_view ir1 = Bytes(line, kCnab240Line.ocorrencias[0]); // as IR1 holds it
-        const bool accepted = ir1 == "00" || ir1 == "BD";
-        SetText(row.situacao, accepted ? "OK" : "REJEITADO");
-        row.agendamento.SetAsInteger(ir1 == "BD" ? 1 : 0);
-        if (accepted)
-            row.dataPagamento.SetAsDateTime(DateFromDdMmYyyy(paymentDate));
-        else
-            row.dataPagamento.Clear();
-    } else {
-        row.situacao.Clear();
-        row.agendamento.Clear();
-        row.dataPagamento.Clear();
-    }
+    SetStatus(reading, row, line, Text(line, layout.paymentDate, decoded));
     SetFromLine(row.codigoBanco, Bytes(line, kCnab240Line.codigoBanco));
     reading.form.Rows().Post();
 }

@@ -14,6 +14,11 @@ namespace payment_returns {
 // text when it is no number.
 double AmountFromCents(std::string_view digits);
 
+// An amount cut as its whole part and its cents, each trimmed, joined with a comma and read with the
+// process's number settings (12345 and 67 give 12345.67). Raises rtl::EConvertError naming the joined text
+// when it is no number.
+double AmountFromParts(std::string_view whole, std::string_view cents);
+
 // DDMMYYYY as a date. Raises rtl::EConvertError naming the text when it forms no valid date.
 rtl::TDateTime DateFromDdMmYyyy(std::string_view text);
 
@@ -22,6 +27,10 @@ std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text);
 
 // A text of digits as an exact integer key; none when it is empty or too long for one (no item has it).
 std::optional<int64_t> KeyFromDigits(std::string_view digits);
+
+// A key text read as a number, as it stands; none when it is no number, or not a whole number an item can
+// have (no item matches it).
+std::optional<int64_t> KeyFromNumber(std::string_view text);
 
 // The digits of the text in their order without leading zeros; "0" when it has none.
 std::string DigitsAsNumberText(std::string_view text);

@@ -2,6 +2,10 @@
 // every exception, the silent abort included, leaves unchanged.
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/cnab240_return.h"
+#include "payment_returns/hsbc_return.h"
+#include "payment_returns/itau_return.h"
+#include "payment_returns/real_return.h"
+#include "payment_returns/santander_return.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -26,4 +30,20 @@ VALMO_EXPORT void ex_processar_retorno_cnab240(ui::TForm** form) {
 
 VALMO_EXPORT void ex_processar_retorno_bradescocnab240(ui::TForm** form) {
     RunReader<payment_returns::BradescoCnab240Return>("ex_processar_retorno_bradescocnab240", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_real(ui::TForm** form) {
+    RunReader<payment_returns::RealReturn>("ex_processar_retorno_real", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_itau(ui::TForm** form) {
+    RunReader<payment_returns::ItauReturn>("ex_processar_retorno_itau", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_santander(ui::TForm** form) {
+    RunReader<payment_returns::SantanderReturn>("ex_processar_retorno_santander", form);
+}
+
+VALMO_EXPORT void ex_processar_retorno_hsbc(ui::TForm** form) {
+    RunReader<payment_returns::HsbcReturn>("ex_processar_retorno_hsbc", form);
 }

@@ -6,9 +6,23 @@
 
 namespace payment_returns {
 
+namespace {
+
+// Runs the reading of the line of that 0-based index; a conversion error names the line.
+template <typename Work> void NamingTheLine(size_t index, Work work) {
+    try {
+        work();
+    } catch (rtl::EConvertError& e) {
+        e.SetMessage("Arquivo de retorno, linha " + std::to_string(index + 1) + ": " + e.Message());
+        throw;
+    }
+}
+
+} // namespace
+
 void ReturnReader::Run(ui::TForm& form) {
     ReturnForm target(form);
-    Reading reading{target, 0, 0, std::nullopt, {}};
+    Reading reading{target, 0, 0, std::nullopt, {}, false, false};
     try {
         ReadLines(reading);
     } catch (const rtl::EAbort&) {
@@ -32,21 +46,26 @@ void ReturnReader::ReadLines(Reading& reading) {
     const base::LineFile file(reading.form.Path(), "arquivo de retorno");
     reading.lineCount = static_cast<int>(file.LineCount());
     size_t next = 0;
-    if (!FirstLineInLoop() && next < file.LineCount()) FirstLine(reading, file.Line(next++));
+    if (!FirstLineInLoop())
+        NamingTheLine(next, [&] { FirstLine(reading, next < file.LineCount() ? file.Line(next++) : ""); });
     SetModeAndCaption(reading);
     while (next < file.LineCount() && reading.processed < reading.lineCount - 2) {
         const size_t index = next++;
-        try {
+        NamingTheLine(index, [&] {
             if (ReadLine(reading, file.Line(index))) ++reading.processed;
-        } catch (rtl::EConvertError& e) {
-            e.SetMessage("Arquivo de retorno, linha " + std::to_string(index + 1) + ": " + e.Message());
-            throw;
-        }
+        });
     }
     rows.First();
     End(reading);
 }
 
 void EndRuleE1(Reading& reading) { reading.form.SetProcessEnabled(true); }
+
+void EndRuleE2(Reading& reading) {
+    reading.form.SetMode(reading.paid ? 0 : 1);
+    reading.form.SetProcessEnabled(reading.paid || reading.rejected);
+}
+
+void EndRuleE3(Reading& reading) { reading.form.SetProcessEnabled(reading.form.Mode() != 1 || reading.rejected); }
 
 } // namespace payment_returns

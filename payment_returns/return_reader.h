@@ -17,9 +17,11 @@ namespace payment_returns {
 struct Reading {
     ReturnForm& form;
     int lineCount = 0;
-    int processed = 0; // rises as the reader says; the ID of a new row is processed + 1
+    int processed = 0;                  // rises as the reader says; the ID of a new row is processed + 1
     std::optional<ReturnFields> fields; // once the rows are open
-    std::string text; // a text built for the row being filled, its storage reused from row to row
+    std::string text;                   // a text built for the row being filled, its storage reused from row to row
+    bool paid = false;                  // some detail had the code "00" (end rule E2)
+    bool rejected = false;              // a rejection was marked, as the reader marks it (end rules E2 and E3)
 };
 
 class ReturnReader {
@@ -35,7 +37,8 @@ public:
 protected:
     // Start values, before the rows are emptied.
     virtual void Start(Reading&) {}
-    // True when the first line goes through the loop; otherwise FirstLine gets it before the loop.
+    // True when the first line goes through the loop; otherwise FirstLine gets it before the loop (an
+    // empty line when the file has none).
     virtual bool FirstLineInLoop() const { return true; }
     virtual void FirstLine(Reading&, std::string_view) {}
     // Mode and caption, set after the lines are counted and before the loop.
@@ -51,5 +54,10 @@ private:
 
 // End rule E1: b_processa enabled, whatever was read.
 void EndRuleE1(Reading& reading);
+// End rule E2: with some detail paid, ModoRetorno 0 and b_processa enabled; otherwise ModoRetorno 1 and
+// b_processa enabled only when a rejection was marked.
+void EndRuleE2(Reading& reading);
+// End rule E3: b_processa disabled when ModoRetorno is 1 and no rejection was marked, enabled otherwise.
+void EndRuleE3(Reading& reading);
 
 } // namespace payment_returns

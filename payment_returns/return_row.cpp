@@ -59,4 +59,12 @@ void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy) {
         row.dataVencimento.Clear();
 }
 
+void SetPaidOrRejected(ReturnFields& row, bool paid, std::string_view paymentDate) {
+    SetText(row.situacao, paid ? "OK" : "REJEITADO");
+    if (paid)
+        row.dataPagamento.SetAsDateTime(DateFromDdMmYyyy(paymentDate));
+    else
+        row.dataPagamento.Clear();
+}
+
 } // namespace payment_returns

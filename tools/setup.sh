@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing) and builds the project into build/.
+# Installs the Debian packages the build needs (only those missing) and builds the project into build/
+# (RelWithDebInfo), or with "tools/setup.sh Release" the optimised build into build-release/. Warnings are
+# errors in both.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -16,5 +18,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j "$(nproc)"
+type=${1:-RelWithDebInfo}
+case "$type" in
+  RelWithDebInfo) dir="$top/build" ;;
+  Release) dir="$top/build-release" ;;
+  *) echo "unknown build type: $type (RelWithDebInfo or Release)" >&2; exit 2 ;;
+esac
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVALMO_WERROR=ON >/dev/null
+cmake --build "$dir" -j "$(nproc)"

@@ -1,4 +1,4 @@
-// Names of the report engine's enumerations, colours and the font sub-object.
+// Names of the report engine's enumerations and the font sub-object.
 #include "platform/report/types.h"
 
 #include "platform/report/publish.h"
@@ -18,14 +18,6 @@ const char* const kSysDataNames[6] = {"qrsDate",       "qrsTime",        "qrsDat
 const char* const kShapeNames[3] = {"qrsRectangle", "qrsHorLine", "qrsVertLine"};
 
 namespace {
-
-struct NamedColour {
-    const char* name;
-    TColor colour;
-};
-constexpr NamedColour kColours[] = {
-    {"clBlack", clBlack},   {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clNavy", clNavy},     {"clGray", clGray},
-    {"clSilver", clSilver}, {"clRed", clRed},       {"clBlue", clBlue},   {"clYellow", clYellow}, {"clWhite", clWhite}};
 
 constexpr const char* kStyleNames[] = {"fsBold", "fsItalic", "fsUnderline"};
 
@@ -61,14 +53,6 @@ void PublishFont(rtl::ClassInfo& c) {
 }
 
 } // namespace
-
-TColor StringToColor(std::string_view text) {
-    for (const NamedColour& c : kColours)
-        if (rtl::SameText(text, c.name)) return c.colour;
-    int value = 0;
-    if (rtl::TryStrToInt(text, value)) return value;
-    throw rtl::Exception("'" + std::string(text) + "' is not a valid TColor");
-}
 
 print::Colour ToRgb(TColor colour) {
     const uint32_t c = static_cast<uint32_t>(colour);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/print/page.h"
+#include "platform/rtl/colours.h"
 #include "platform/rtl/component.h"
 
 #include <cstdint>
@@ -12,12 +13,11 @@
 
 namespace report {
 
-// Colours as the platform writes them: 0x00BBGGRR.
-using TColor = int32_t;
-constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clNavy = 0x800000, clGray = 0x808080,
-                 clSilver = 0xC0C0C0, clRed = 0x0000FF, clBlue = 0xFF0000, clYellow = 0x00FFFF, clWhite = 0xFFFFFF;
-// A colour name ("clSilver") or number; raises rtl::Exception for an unknown name.
-TColor StringToColor(std::string_view text);
+// Colours and their names are the platform's (platform/rtl/colours.h), as forms read them.
+using rtl::StringToColor;
+using rtl::TColor;
+using rtl::clBlack, rtl::clBlue, rtl::clGray, rtl::clGreen, rtl::clMaroon, rtl::clNavy, rtl::clRed, rtl::clSilver,
+    rtl::clWhite, rtl::clYellow;
 print::Colour ToRgb(TColor colour);
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };

@@ -1,4 +1,4 @@
-// Names of modal results, shortcuts and colours.
+// Names of modal results and shortcuts.
 #include "platform/ui/types.h"
 
 #include "platform/rtl/exceptions.h"
@@ -33,35 +33,6 @@ const std::pair<const char*, uint16_t> kKeyNames[] = {
     {"PgUp", VK_PRIOR},    {"PgDn", VK_NEXT},     {"End", VK_END},       {"Home", VK_HOME},     {"Left", VK_LEFT},
     {"Up", VK_UP},         {"Right", VK_RIGHT},   {"Down", VK_DOWN},     {"Ins", VK_INSERT},    {"Del", VK_DELETE},
     {"Insert", VK_INSERT}, {"Delete", VK_DELETE}, {"Escape", VK_ESCAPE}, {"Return", VK_RETURN},
-};
-
-const std::pair<const char*, TColor> kColours[] = {
-    {"clBlack", clBlack},
-    {"clMaroon", clMaroon},
-    {"clGreen", clGreen},
-    {"clNavy", clNavy},
-    {"clPurple", clPurple},
-    {"clTeal", clTeal},
-    {"clGray", clGray},
-    {"clSilver", clSilver},
-    {"clRed", clRed},
-    {"clBlue", clBlue},
-    {"clWhite", clWhite},
-    {"clYellow", clYellow},
-    {"clLime", clLime},
-    {"clAqua", clAqua},
-    {"clFuchsia", clFuchsia},
-    {"clOlive", clOlive},
-    {"clBtnFace", clBtnFace},
-    {"clWindow", clWindow},
-    {"clMenu", clMenu},
-    {"clWindowText", clWindowText},
-    {"clBtnShadow", clBtnShadow},
-    {"clHighlight", clHighlight},
-    {"clHighlightText", clHighlightText},
-    {"cl3DDkShadow", cl3DDkShadow},
-    {"clGrayText", clGrayText},
-    {"clInfoBk", clInfoBk},
 };
 
 } // namespace
@@ -124,15 +95,6 @@ std::string ShortCutToText(TShortCut shortcut) {
         if (code == key) return out + name;
     if (key >= VK_F1 && key < VK_F1 + 24) return out + "F" + std::to_string(key - VK_F1 + 1);
     return out + static_cast<char>(key);
-}
-
-TColor StringToColor(std::string_view text) {
-    const std::string trimmed = rtl::Trim(text);
-    for (const auto& [name, colour] : kColours)
-        if (rtl::SameText(trimmed, name)) return colour;
-    int64_t number = 0;
-    if (rtl::TryStrToInt64(trimmed, number)) return static_cast<TColor>(number);
-    throw rtl::Exception("unknown colour " + trimmed);
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 // signatures of the event handlers that controls and forms fire.
 #pragma once
 
+#include "platform/rtl/colours.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,18 +41,13 @@ TShortCut ShortCut(uint16_t key, TShiftState shift);
 TShortCut TextToShortCut(std::string_view text);
 std::string ShortCutToText(TShortCut shortcut);
 
-// Colours as 0x00BBGGRR, with the system colours as the platform numbered them.
-using TColor = int32_t;
-constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clNavy = 0x800000, clPurple = 0x800080,
-                 clTeal = 0x808000, clGray = 0x808080, clSilver = 0xC0C0C0, clRed = 0x0000FF, clBlue = 0xFF0000,
-                 clWhite = 0xFFFFFF, clYellow = 0x00FFFF, clLime = 0x00FF00, clAqua = 0xFFFF00, clFuchsia = 0xFF00FF,
-                 clOlive = 0x008080;
-constexpr TColor clBtnFace = int32_t(0xFF00000F), clWindow = int32_t(0xFF000005), clWindowText = int32_t(0xFF000008),
-                 clBtnShadow = int32_t(0xFF000010), clHighlight = int32_t(0xFF00000D),
-                 clHighlightText = int32_t(0xFF00000E), cl3DDkShadow = int32_t(0xFF000015),
-                 clGrayText = int32_t(0xFF000011), clInfoBk = int32_t(0xFF000018), clMenu = int32_t(0xFF000004);
-// "clNavy", "clBtnFace" or a number; raises Exception naming an unknown colour.
-TColor StringToColor(std::string_view text);
+// Colours and their names are the platform's (platform/rtl/colours.h).
+using rtl::StringToColor;
+using rtl::TColor;
+using rtl::cl3DDkShadow, rtl::clAqua, rtl::clBlack, rtl::clBlue, rtl::clBtnFace, rtl::clBtnShadow, rtl::clFuchsia,
+    rtl::clGray, rtl::clGrayText, rtl::clGreen, rtl::clHighlight, rtl::clHighlightText, rtl::clInfoBk, rtl::clLime,
+    rtl::clMaroon, rtl::clMenu, rtl::clNavy, rtl::clOlive, rtl::clPurple, rtl::clRed, rtl::clSilver, rtl::clTeal,
+    rtl::clWhite, rtl::clWindow, rtl::clWindowText, rtl::clYellow;
 
 enum class TCursor { crDefault, crHourGlass, crSQLWait, crHandPoint, crArrow };
 

@@ -2,6 +2,8 @@
 // the library's own short date format, and the kept load error that the first export raises once.
 #include "frame/library_objects.h"
 #include "frame/load_error.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/format.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +36,16 @@ TEST(LibraryLoad, Database1IsTheClosedAliasDataBaseWithItsConfiguredParameters) 
     EXPECT_FALSE(frame::DataModule().cxLocalizer->Active()) << "no translation file beside the test program";
 }
 
+// The caller's settings (here the test program's, as the host's would be) are set to another format first:
+// the library's stay its own.
 TEST(LibraryLoad, TheLibraryKeepsItsOwnShortDateFormat) {
+    rtl::TFormatSettings& callers = rtl::FormatSettings();
+    const std::string kept = callers.ShortDateFormat;
+    callers.ShortDateFormat = "mm/dd/yy";
+    EXPECT_NE(&frame::LibraryFormatSettings(), &callers);
     EXPECT_EQ(frame::LibraryFormatSettings().ShortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(rtl::DateToStr(rtl::EncodeDate(2026, 3, 7), frame::LibraryFormatSettings()), "07/03/2026");
+    callers.ShortDateFormat = kept;
 }
 
 // Guards the mend: a load cannot raise, so its first error waits for the first export, which raises it once.

@@ -17,6 +17,7 @@
 
 namespace {
 
+using hosttest::FileText;
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
@@ -114,8 +115,8 @@ TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJo
     const ProgramRun help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part :
-         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: bradesco, cnab240, safra", "BANK: bradescocnab240, brasil, cnab240",
-          "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
+         {"init [--force]", "pay BANK PAYMENT [--dir DIR]", "BANK: bradesco, bradescocnab240, cnab240, itau, safra",
+          "BANK: bradescocnab240, brasil, cnab240", "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
           "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
           "arguments (default: lp)",
           "VALMO_ROLE_PASSWORD", "route-monitoring.invalid", "> tick CHECKBOX", "> rows GRID N [N ...]", "> show",
@@ -143,7 +144,8 @@ TEST_F(HostProgram, StartUpFailuresNameTheFileAndReleaseThePlugin) {
          "[error] The database file " + text + " cannot be opened: file is not a database\n"},
         {"--db " + file + " --settings " + (folder / "none.ini").string() + " pay cnab240 1",
          "[error] Cannot read the settings file " + (folder / "none.ini").string() + ": No such file or directory\n"},
-        {"--db " + file + " pay banco 1", "[error] pay: unknown bank banco (one of bradesco, cnab240, safra)\n"},
+        {"--db " + file + " pay banco 1",
+         "[error] pay: unknown bank banco (one of bradesco, bradescocnab240, cnab240, itau, safra)\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunHost(c.args);
@@ -236,13 +238,6 @@ void InsertPaymentItems(const std::string& file) {
         insert.ParamByName("retorno").SetAsString(retorno);
         insert.ExecSQL();
     }
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {

@@ -1,7 +1,11 @@
 // The plug-in's load, LibExit and unload as the host sees them through dlopen and the exports.
 #include "plugin_fixture.h"
 
+#include "platform/ui/form_loader.h"
+#include "platform/ui/form_registry.h"
 #include "platform/ui/screen.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace hosttest {
@@ -51,6 +55,18 @@ TEST_F(PluginTest, UnloadingWithoutLibExitReportsTheGridComplaintThroughTheDrive
             std::exit(0);
         },
         testing::ExitedWithCode(0), "\\[error\\] Need call dxFinalize before free library!");
+}
+
+// Each resource builds its screen from registered classes, properties, handlers and components: a resource
+// that names one nobody registers fails here, before a person opens that screen.
+TEST_F(PluginTest, EveryFormResourceOfTheBaseTheLibraryAndTheHostLoads) {
+    Load();
+    plugin->DBSync(database); // the resources that open their datasets open them on the host's database
+    const std::vector<std::string> names = ui::FormResources::Names();
+    for (const char* name : {"global_form5", "pesquisa_global5_report", "error_dialog", "identificacao_credito",
+                             "impressao_cheque_ferlane", "F_Processar_Retorno", "F_Enviar_Pagamento_Banco"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not registered";
+    ui::LoadEveryFormResource();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/scripted_driver.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -240,9 +241,11 @@ TEST_P(FileCheckErrors, APositionWithoutANumberOrAMissingFileRaises) {
     payment_files::Unidade().ArquivoRemessa.Assign(path);
     payment_files::PaymentForms forms(*form, *form);
     Write({}); // an empty file for a bank with a header test
-    EXPECT_THROW(payment_files::VerificaArquivoRemessa(forms), rtl::EConvertError);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::EConvertError>([&] { payment_files::VerificaArquivoRemessa(forms); }),
+              "'' is not a valid integer value");
     std::filesystem::remove(path);
-    EXPECT_THROW(payment_files::VerificaArquivoRemessa(forms), rtl::EInOutError);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] { payment_files::VerificaArquivoRemessa(forms); }),
+              "Não foi possível abrir o arquivo de retorno \"" + path + "\": No such file or directory");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, FileCheckErrors, testing::Values(kCases[0]));

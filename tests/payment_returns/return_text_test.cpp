@@ -61,6 +61,19 @@ TEST(ReturnConversions, AmountsInCents) {
     }
 }
 
+TEST(ReturnConversions, AmountsAsWholePartAndCents) {
+    EXPECT_DOUBLE_EQ(AmountFromParts("00000012345", "67"), 12345.67);
+    EXPECT_DOUBLE_EQ(AmountFromParts("0", "5"), 0.5);
+    for (const auto& [whole, cents] : {std::pair{"", ""}, std::pair{"12A", "00"}, std::pair{"12", "3.4"}}) {
+        try {
+            AmountFromParts(whole, cents);
+            ADD_FAILURE() << whole << "," << cents;
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_EQ(e.Message(), "'" + std::string(whole) + "," + cents + "' não é um valor válido");
+        }
+    }
+}
+
 TEST(ReturnConversions, DatesAsDayMonthYear) {
     EXPECT_EQ(rtl::DateToStr(DateFromDdMmYyyy("29022024")), "29/02/2024");
     try {
@@ -88,6 +101,16 @@ TEST(ReturnConversions, KeysAreExactIntegers) {
     };
     for (const auto& [text, expected] : numbers)
         EXPECT_EQ(NumeroDosDigitos(text), expected) << text;
+}
+
+// A key read as a number: what no item can have (a fraction, a sign, more than 15 digits) matches nothing.
+TEST(ReturnConversions, KeysReadAsNumbers) {
+    const std::pair<const char*, std::optional<int64_t>> cases[] = {
+        {"00000000000000012345", 12345}, {"12345", 12345},   {"1E3", 1000},        {"12,5", std::nullopt},
+        {"12A45", std::nullopt},         {"", std::nullopt}, {"-5", std::nullopt}, {"1000000000000000", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(KeyFromNumber(text), expected) << text;
 }
 
 } // namespace

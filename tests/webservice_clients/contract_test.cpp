@@ -3,6 +3,7 @@
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
 #include "sample_service.h"
+#include "tests/error_of.h"
 #include "webservice_clients/runtime/array.h"
 #include "webservice_clients/runtime/contract.h"
 #include "webservice_clients/runtime/xs_types.h"
@@ -18,14 +19,7 @@ namespace {
 using soap::Array;
 using soap::Contract;
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rtl::Exception& e) {
-        return e.Message();
-    }
-    return "(no error)";
-}
+using testsupport::ErrorOf;
 
 TEST(Contract, IsCreatedEmpty) {
     const Contract c(sample::Todo);

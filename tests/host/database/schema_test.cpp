@@ -1,6 +1,7 @@
 // The ERP schema: every object (table, view, sequence) is created once, and the session rows read as the
 // library reads them.
 #include "host_database_fixture.h"
+#include "tests/error_of.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ TEST_F(ErpDatabase, ConfigurationReadsNullWithoutARow) {
     auto q = Query("SELECT validar_cnpj_cpf FROM VALMO.CONFIG_VALMO");
     q->Open();
     EXPECT_TRUE(q->IsEmpty());
-    EXPECT_THROW(Query("SELECT nao_existe FROM VALMO.CONFIG_VALMO")->Open(), rtl::EDatabaseError);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::EDatabaseError>([&] {
+        Query("SELECT nao_existe FROM VALMO.CONFIG_VALMO")->Open();
+    }),
+              "ORA-00904: \"NAO_EXISTE\": invalid identifier");
 }
 
 } // namespace

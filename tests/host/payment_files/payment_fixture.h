@@ -70,6 +70,19 @@ protected:
         }
     }
 
+    // The log rows as "title|supplier|message", in the order written.
+    std::vector<std::string> Log() {
+        db::TQuery q(nullptr);
+        q.SetDatabase(&database);
+        q.SQL().SetText("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || OBSERVACAO "
+                        "FROM VALMO_FIN.LOG_REMESSA_PAGFOR");
+        q.Open();
+        std::vector<std::string> rows;
+        for (q.First(); !q.Eof(); q.Next())
+            rows.push_back(q.Fields()[0].AsString());
+        return rows;
+    }
+
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream bytes;

@@ -16,18 +16,6 @@ protected:
     std::string Contadores() {
         return Value("SELECT SUM(SEQUENCIAL_PAGA_ELETRONICO) FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
     }
-    // The log rows as "title|supplier|message", in the order written.
-    std::vector<std::string> Log() {
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || OBSERVACAO "
-                        "FROM VALMO_FIN.LOG_REMESSA_PAGFOR");
-        q.Open();
-        std::vector<std::string> rows;
-        for (q.First(); !q.Eof(); q.Next())
-            rows.push_back(q.Fields()[0].AsString());
-        return rows;
-    }
 };
 
 struct ItemCase {

@@ -3,6 +3,7 @@
 #include "base/database_routines.h"
 #include "platform/db/engine/server_clock.h"
 #include "platform/db/errors.h"
+#include "tests/error_of.h"
 #include "tests/host/database/host_database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@ const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x0
                        "\0\0\0\rIDATx\x9c\x63\xf8\x0f\0\0\x01\x01\0\x05\x18\xd8N\0\0\0\0IEND\xae\x42\x60\x82",
                        67);
 
-template <typename F> std::string ErrorOf(F&& call) {
-    try {
-        call();
-    } catch (const rtl::Exception& e) {
-        return e.Message();
-    }
-    return "(no error)";
-}
+using testsupport::ErrorOf;
 
 class DatabaseRoutines : public hosttest::ErpDatabase {
 protected:

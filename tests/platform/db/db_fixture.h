@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,6 @@ protected:
     db::TDatabase database{nullptr};
 };
 
-// The message of what running f raises; "no error" when it raises nothing.
-template <typename F> std::string ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const rtl::Exception& e) {
-        return e.Message();
-    }
-    return "no error";
-}
+using testsupport::ErrorOf;
 
 } // namespace dbtest

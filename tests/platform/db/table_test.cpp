@@ -2,6 +2,7 @@
 #include "db_fixture.h"
 
 #include "platform/db/table.h"
+#include "tests/error_of.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ TEST_F(Table, TheFilterRunsOnTheClient) {
     EXPECT_EQ(Documents(), "3");
     table.SetFiltered(false);
     EXPECT_EQ(Documents(), "1234");
-    EXPECT_THROW(table.SetFilter("imprime = = 1"), rtl::EDatabaseError);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::EDatabaseError>([&] { table.SetFilter("imprime = = 1"); }),
+              "ORA-00936: missing expression");
 }
 
 TEST_F(Table, EditsAreWrittenByRowId) {

@@ -1,5 +1,6 @@
 // Amounts in words over a table of amounts, the range's boundaries and the component's properties.
 #include "platform/print/extenso.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,8 @@ TEST(Extenso, ComponentTextFollowsItsAmountAndWords) {
     EXPECT_EQ(extenso->GetProperty("Texto").AsString(), "dois reais e cinquenta centavos");
     extenso->SetProperty("MoedaPlural", "dólares");
     EXPECT_EQ(extenso->Texto(), "dois dólares e cinquenta centavos");
-    EXPECT_THROW(extenso->SetValor(-1), rtl::Exception);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::Exception>([&] { extenso->SetValor(-1); }),
+              "The amount -1,00 cannot be written in words: it must be from 0,00 to 9.999.999.999,99");
     EXPECT_DOUBLE_EQ(extenso->Valor(), 2.5); // a refused amount leaves the component as it was
 }
 

@@ -6,6 +6,7 @@
 
 #include "pdf_check.h"
 #include "print_fixture.h"
+#include "tests/error_of.h"
 
 #include <cmath>
 
@@ -59,7 +60,8 @@ TEST_F(PagePdfTest, NothingToWriteOrNowhereToWrite) {
         EXPECT_EQ(e.Message(), "There is no page to write to " + (dir / "none.pdf").string());
     }
     print::PageSet one{"", {print::Page{}}};
-    EXPECT_THROW(print::WritePdf(one, "/nonexistent/folder/x.pdf"), rtl::EInOutError);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] { print::WritePdf(one, "/nonexistent/folder/x.pdf"); }),
+              "Cannot write the PDF file /nonexistent/folder/x.pdf: error while writing to output stream");
     print::Page bad;
     bad.items.push_back(print::ImageItem{{0, 0, 10, 10}, "not a picture", false});
     try {

@@ -5,6 +5,7 @@
 #include "platform/report/quickrep.h"
 #include "platform/report/shapes.h"
 #include "platform/rtl/datetime.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,8 @@ TEST_F(BandReportTest, ShapesPicturesAndBandFrames) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x08", 24);
     logo->LoadPicture(png);
     logo->Stretch = true;
-    EXPECT_THROW(logo->LoadPicture("GIF89a"), rtl::Exception);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::Exception>([&] { logo->LoadPicture("GIF89a"); }),
+              "The picture is not a PNG image");
     EXPECT_EQ(logo->Picture(), png); // a refused picture leaves the one before
     rep.Prepare();
     const auto& items = rep.Pages().pages[0].items;
@@ -207,12 +209,14 @@ TEST_F(BandReportTest, ResourcesSetPropertiesByName) {
     label->SetProperty("Alignment", "taCenter");
     label->ObjectProperty("Font").SetProperty("Size", 14);
     label->ObjectProperty("Font").SetProperty("Style", "[fsBold]");
+    label->ObjectProperty("Font").SetProperty("Color", "clPurple"); // a colour that forms read, once refused here
     EXPECT_EQ(rep.Page.Orientation, TPrinterOrientation::poLandscape);
     EXPECT_EQ(band->BandType, TQRBandType::rbPageFooter);
     EXPECT_EQ(band->Color, clSilver);
     EXPECT_FALSE(label->ParentFont);
     EXPECT_TRUE(label->EffectiveFont().bold);
     EXPECT_DOUBLE_EQ(label->EffectiveFont().size, 14);
+    EXPECT_EQ(label->Font().Color(), rtl::clPurple);
     try {
         label->SetProperty("Alignment", "taJustify");
         FAIL();

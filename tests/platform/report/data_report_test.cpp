@@ -11,8 +11,8 @@
 #include "platform/report/sub_detail.h"
 #include "platform/rtl/datetime.h"
 
-#include "../print/pdf_check.h"
-#include "../print/print_fixture.h"
+#include "tests/platform/print/pdf_check.h"
+#include "tests/platform/print/print_fixture.h"
 
 #include <cmath>
 

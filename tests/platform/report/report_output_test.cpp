@@ -4,7 +4,8 @@
 #include "platform/report/labels.h"
 #include "platform/report/quickrep.h"
 
-#include "../print/print_fixture.h"
+#include "tests/platform/print/print_fixture.h"
+#include "tests/error_of.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ TEST_F(ReportOutputTest, PrintHandsThePagesToThePrinter) {
     EXPECT_EQ(Read(Printed()[0]).substr(0, 5), "%PDF-");
     EXPECT_TRUE(driver.previews.empty());
     Settings("VALMO_PRINTER_COMMAND=/nonexistent/lp\n");
-    EXPECT_THROW(rep.Print(), print::EPrinterError);
+    EXPECT_EQ(testsupport::ErrorOf<print::EPrinterError>([&] { rep.Print(); }),
+              "The printer hand-off could not start /nonexistent/lp: No such file or directory");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // destruction hook.
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST(ComponentBinding, SubComponentsAndCollectionsByName) {
     EXPECT_EQ(widget.Items[1].Index(), 1);
     items.Delete(0);
     EXPECT_EQ(widget.Items[0].Title, "second");
-    EXPECT_THROW(items.Items(3), Exception);
+    EXPECT_EQ(testsupport::ErrorOf<Exception>([&] { items.Items(3); }), "List index out of bounds (3)");
 }
 
 TEST(ComponentBinding, BeforeDestructionRunsWhenTheOwnerOrTheDeleterFrees) {

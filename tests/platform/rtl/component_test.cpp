@@ -1,5 +1,6 @@
 // Components: ownership, names, free notification and published properties.
 #include "platform/rtl/component.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ TEST(Component, PropertiesByName) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Probe (TProbe) has no property Colour");
     }
-    EXPECT_THROW(probe.SetProperty("Lines", 1), Exception);
+    EXPECT_EQ(testsupport::ErrorOf<Exception>([&] { probe.SetProperty("Lines", 1); }),
+              "Probe.Lines is not a property of that kind");
     EXPECT_EQ(ClassRegistry::Find("tprobe"), &TProbe::StaticClassInfo());
     std::unique_ptr<TComponent> made(ClassRegistry::Find("TProbe")->GetFactory()(nullptr));
     EXPECT_EQ(made->ClassName(), "TProbe");

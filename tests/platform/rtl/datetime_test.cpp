@@ -1,6 +1,7 @@
 // Calendar arithmetic on day numbers since 1899-12-30.
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,9 @@ TEST(DateTime, RoundTripsEveryDayOfALeapCentury) {
 }
 
 TEST(DateTime, RefusesDatesThatDoNotExist) {
-    EXPECT_THROW(EncodeDate(2026, 2, 29), EConvertError);
-    EXPECT_THROW(EncodeDate(2026, 13, 1), EConvertError);
-    EXPECT_THROW(EncodeTime(24, 0, 0), EConvertError);
+    EXPECT_EQ(testsupport::ErrorOf<EConvertError>([&] { EncodeDate(2026, 2, 29); }), "Invalid argument to date encode");
+    EXPECT_EQ(testsupport::ErrorOf<EConvertError>([&] { EncodeDate(2026, 13, 1); }), "Invalid argument to date encode");
+    EXPECT_EQ(testsupport::ErrorOf<EConvertError>([&] { EncodeTime(24, 0, 0); }), "Invalid argument to time encode");
     EXPECT_NO_THROW(EncodeDate(2024, 2, 29));
 }
 

@@ -1,6 +1,7 @@
 // Number and date formatting and parsing under the Brazilian settings.
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -91,13 +92,8 @@ TEST(TextToNumber, IntegersAndDefaults) {
     EXPECT_EQ(StrToIntDef("12a", 5), 5);
     EXPECT_EQ(StrToIntDef("", 1), 1);
     for (const char* bad : {"", "abc", "12a", "1.5", "1,5", "2147483648", "- 1", "+"}) {
-        EXPECT_THROW(StrToInt(bad), EConvertError) << bad;
-    }
-    try {
-        StrToInt("abc");
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'abc' is not a valid integer value");
+        EXPECT_EQ(testsupport::ErrorOf<EConvertError>([&] { StrToInt(bad); }),
+                  "'" + std::string(bad) + "' is not a valid integer value") << bad;
     }
 }
 
@@ -107,7 +103,8 @@ TEST(TextToNumber, FloatsUseTheDecimalSeparator) {
     EXPECT_DOUBLE_EQ(StrToFloat("12"), 12);
     EXPECT_DOUBLE_EQ(StrToFloat("1,5E3"), 1500);
     for (const char* bad : {"1.234,56", "1.5", "", ",", "1,2,3", "abc", "12x", "1E"}) {
-        EXPECT_THROW(StrToFloat(bad), EConvertError) << bad;
+        EXPECT_EQ(testsupport::ErrorOf<EConvertError>([&] { StrToFloat(bad); }),
+                  "'" + std::string(bad) + "' is not a valid floating point value") << bad;
     }
     EXPECT_DOUBLE_EQ(StrToFloatDef("x", 3.5), 3.5);
 }
@@ -122,7 +119,8 @@ TEST(TextToDate, DayBeforeMonth) {
     EXPECT_EQ(StrToTime("10:30"), EncodeTime(10, 30, 0));
     for (const char* bad : {"31/02/2026", "13/13/2026", "", "abc", "12/2026x", "1//2026", "00/01/2026", "1a/02/2026",
                             "13/02/20x6", "13/0/22026", "13 02 2026"}) {
-        EXPECT_THROW(StrToDate(bad), EConvertError) << bad;
+        EXPECT_EQ(testsupport::ErrorOf<EConvertError>([&] { StrToDate(bad); }),
+                  "'" + std::string(bad) + "' is not a valid date") << bad;
     }
     TFormatSettings iso;
     iso.ShortDateFormat = "yyyy-mm-dd";

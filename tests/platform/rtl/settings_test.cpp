@@ -1,6 +1,7 @@
 // The settings file.
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/settings.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ TEST(Settings, FileNamedByTheEnvironment) {
     setenv("VALMO_SETTINGS", path.c_str(), 1);
     EXPECT_EQ(Settings::FromEnvironment().Value("printer"), "lp0");
     std::filesystem::remove(path);
-    EXPECT_THROW(Settings::FromEnvironment(), rtl::EInOutError);
+    EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] { Settings::FromEnvironment(); }),
+              "Cannot read the settings file " + path.string() + ": No such file or directory");
     unsetenv("VALMO_SETTINGS");
     EXPECT_EQ(Settings::FromEnvironment().Value("printer", "none"), "none");
 }

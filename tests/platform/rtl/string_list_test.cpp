@@ -1,6 +1,7 @@
 // String lists: lines, NAME=VALUE, comma text, sorting and finding.
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(StringList, TextJoinsWithCrLfAndSplitsAnyLineEnd) {
     EXPECT_EQ(list[3], "d");
     EXPECT_EQ(list[4], "");
     EXPECT_EQ(list.Text(), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
-    EXPECT_THROW(list[6], Exception);
+    EXPECT_EQ(testsupport::ErrorOf<Exception>([&] { list[6]; }), "List index out of bounds (6)");
 }
 
 TEST(StringList, NameValueLines) {
@@ -72,8 +73,8 @@ TEST(StringList, SortedListsFindAndRefuseDuplicates) {
     EXPECT_EQ(list.Add("banana"), 1);
     EXPECT_EQ(list.Count(), 5);
     list.Duplicates = TDuplicates::dupError;
-    EXPECT_THROW(list.Add("uva"), Exception);
-    EXPECT_THROW(list.Insert(0, "x"), Exception);
+    EXPECT_EQ(testsupport::ErrorOf<Exception>([&] { list.Add("uva"); }), "String list does not allow duplicates");
+    EXPECT_EQ(testsupport::ErrorOf<Exception>([&] { list.Insert(0, "x"); }), "Operation not allowed on sorted list");
 }
 
 TEST(StringList, ChangeEventOncePerUpdate) {

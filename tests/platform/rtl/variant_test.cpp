@@ -1,5 +1,6 @@
 // Variant kinds and conversions.
 #include "platform/rtl/variant.h"
+#include "tests/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,12 @@ TEST(Variant, NullAndBadTextRefuseConversion) {
     } catch (const EVariantTypeCastError& e) {
         EXPECT_EQ(e.Message(), "Could not convert variant of type (Null) into type (Int64)");
     }
-    EXPECT_THROW((void)Variant::Null().AsString(), EVariantTypeCastError);
-    EXPECT_THROW((void)Variant("abc").AsDouble(), EVariantTypeCastError);
-    EXPECT_THROW((void)Variant("1.5").AsDouble(), EVariantTypeCastError);
+    EXPECT_EQ(testsupport::ErrorOf<EVariantTypeCastError>([&] { (void)Variant::Null().AsString(); }),
+              "Could not convert variant of type (Null) into type (String)");
+    EXPECT_EQ(testsupport::ErrorOf<EVariantTypeCastError>([&] { (void)Variant("abc").AsDouble(); }),
+              "Could not convert variant of type (String) into type (Double)");
+    EXPECT_EQ(testsupport::ErrorOf<EVariantTypeCastError>([&] { (void)Variant("1.5").AsDouble(); }),
+              "Could not convert variant of type (String) into type (Double)");
 }
 
 TEST(Variant, Equality) {

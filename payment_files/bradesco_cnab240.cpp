@@ -1,0 +1,211 @@
+// The Bradesco CNAB 240 writer: its item checks, batches, segments by modality and the item's additions and
+// deductions.
+#include "payment_files/bradesco_cnab240.h"
+
+#include "payment_files/bradesco_cnab240_records.h"
+#include "payment_files/codigo_barras.h"
+#include "payment_files/item_columns.h"
+#include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_unit.h"
+#include "platform/db/field.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+namespace payment_files {
+
+namespace {
+
+const char* const kPrograma = "/*PRG #7863*/";
+
+void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
+    const db::TQuery& a = forms.arquivo;
+    const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
+    const bool bradesco = m == "31" && Valor(a, "CODIGO_BANCO_FORNECEDOR") == 237;
+    auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
+    if (Texto(a, "TIPO") == "D") liquidado.Verifica(forms);
+    if (rtl::Trim(m).empty())
+        log("Modalidade de pagamento inválida ou não preenchida!");
+    else if (VersaoLoteBradesco240(m).empty())
+        log("Modalidade de pagamento " + m + " não pode ser enviada no arquivo CNAB 240!");
+    if (Uma(m, {"03", "41", "43", "44", "31"}) && Vazio(a, "CODIGO_BANCO_FORNECEDOR"))
+        log("Código banco fornecedor incorreto!");
+    const bool semConta = Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "DIGITO_AGENCIA_FORNECEDOR") ||
+                          Vazio(a, "CONTA_CORRENTE") || Vazio(a, "DIGITO_CONTA_CORRENTE");
+    if (bradesco && semConta) log("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+    if (m == "02" && (Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "DIGITO_AGENCIA_FORNECEDOR")))
+        log("Verifique a Agencia e dígito da Agência!");
+    if (Uma(m, {"01", "05"}) && semConta)
+        log("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+    if (Uma(m, {"03", "41", "43", "44"}) &&
+        (Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "CONTA_CORRENTE") || Vazio(a, "DIGITO_CONTA_CORRENTE")))
+        log("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
+    if (bradesco && Vazio(a, "CARTEIRA"))
+        log("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    if (bradesco && Vazio(a, "NOSSO_NUMERO"))
+        log("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    if (Texto(a, "TIPO") == "D" && m == "01" && Uma(Texto(a, "TIPO_DOCUMENTO"), {"01", "03"})) {
+        std::string numero = rtl::Copy(Texto(a, "NUMERO_TITULO"), 1, 10);
+        for (const char* sign : {"-", "/"})
+            if (const int at = rtl::Pos(sign, numero)) numero = rtl::Delete(numero, at, 1);
+        double ignored = 0;
+        if (!rtl::TryStrToFloat(numero, ignored))
+            log("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
+    }
+    if (m == "31") {
+        const std::string referencia =
+            rtl::Trim(Texto(a, Texto(a, "CODIGO_BANCO_FORNECEDOR") == "237" ? "NOSSO_NUMERO" : "CAMPO_LIVRE"));
+        if (rtl::Length(referencia) < 5 || Vazio(a, "DIGITO_CODIGO_BARRA") || Vazio(a, "CODIGO_INDICE"))
+            log("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+        if (Vazio(a, "FATOR_VENCIMENTO"))
+            log("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    }
+}
+
+// The item's additions and deductions (title items only).
+void CalculaValores(Bradesco240& c) {
+    c.acrescimos = c.descontos = 0;
+    const db::TDataSet& a = *c.arquivo;
+    if (Texto(a, "TIPO") != "D") return;
+    c.acrescimos = Valor(a, "DESPESAS") + Valor(a, "TAXA_BOLETO") + Valor(a, "VALOR_MORA") + Valor(a, "MULTA");
+    const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
+    const double hoje = rtl::Date();
+    c.descontos = Valor(a, "ABATIMENTO");
+    if (a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento)
+        c.descontos += Texto(a, "TIPO_DESCONTO") == "P" ? Valor(a, "VALOR_BRUTO") * Valor(a, "DESCONTO") / 100
+                                                        : Valor(a, "DESCONTO");
+    const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
+    if (vencimento >= pagamento && hoje < vencimento) c.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
+}
+
+const Bradesco240Record* SegmentoN(const std::string& modalidade) {
+    if (modalidade == "16") return &kSegmentoNDarfBradesco240;
+    if (modalidade == "17") return &kSegmentoNGpsBradesco240;
+    if (modalidade == "18") return &kSegmentoNDarfSimplesBradesco240;
+    if (modalidade == "21") return &kSegmentoNDarjBradesco240;
+    return &kSegmentoNGareBradesco240;
+}
+
+class Writer {
+public:
+    explicit Writer(PaymentForms& forms) : f_(forms) {
+        c_.parametro = &forms.parametro;
+        c_.pagamento = &forms.pagamento;
+        c_.lote = &forms.lote;
+        c_.arquivo = &forms.arquivo;
+    }
+
+    void Grava() {
+        Unidade().QtdeRegistrosDetalhe = 0;
+        f_.SetTotal("QtdeGerada", 0);
+        f_.SetTotal("ValorPagar", 0);
+        c_.qtdeLote = 1;
+        c_.valorLote = 0;
+        bool header = false;
+        db::TQuery& lote = f_.lote;
+        lote.Close();
+        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+        lote.Open();
+        for (lote.First(); !lote.Eof(); lote.Next()) {
+            if (!header) {
+                Registro(kHeaderArquivoBradesco240);
+                header = true;
+                ContaControle();
+            }
+            Registro(kHeaderLoteBradesco240);
+            c_.qtdeLote += 1;
+            ContaControle();
+            GravaLote();
+            Registro(kTrailerLoteBradesco240);
+            ContaControle();
+            c_.qtdeLote = 1;
+            c_.valorLote = 0;
+        }
+        ContaControle();
+        c_.qtdeGerada = f_.Total("QtdeGerada");
+        Registro(kTrailerArquivoBradesco240);
+    }
+
+private:
+    void Registro(const Bradesco240Record& record) {
+        ComposeRecord(record, c_, linha_);
+        Unidade().ArquivoRemessa.WriteRecord(linha_);
+    }
+
+    // A header or trailer: one more record in QtdeGerada and in QtdePagar.
+    void ContaControle() {
+        f_.AddTotal("QtdeGerada", 1);
+        f_.AddTotal("QtdePagar", 1);
+    }
+
+    // The detail records of an item, in order; each but the first takes the next sequence number.
+    void Registros(std::initializer_list<const Bradesco240Record*> records) {
+        bool primeiro = true;
+        for (const Bradesco240Record* record : records) {
+            if (!primeiro) c_.sequencia += 1;
+            primeiro = false;
+            Registro(*record);
+            Unidade().QtdeRegistrosDetalhe += 1;
+            c_.qtdeLote += 1;
+            f_.AddTotal("QtdeGerada", 1);
+        }
+    }
+
+    void GravaItem(const std::string& m) {
+        const db::TQuery& a = f_.arquivo;
+        if (m == "45") {
+            Registros({&kSegmentoAPixBradesco240, &kSegmentoBPixBradesco240, &kSegmentoJPixBradesco240,
+                       &kSegmentoJ52PixBradesco240});
+        } else if (m == "47") {
+            Registros({&kSegmentoAPixBradesco240, &kSegmentoBQrCodeBradesco240, &kSegmentoJPixBradesco240,
+                       &kSegmentoJ52QrCodeBradesco240});
+        } else if (Uma(m, {"01", "02", "03", "41", "43", "44"})) {
+            Registros({&kSegmentoABradesco240, &kSegmentoBBradesco240});
+        } else if (Uma(m, {"30", "31"})) {
+            c_.codigoBarras = CodigoBarras(a);
+            Registros({&kSegmentoJBradesco240, &kSegmentoJ52Bradesco240});
+        } else if (m == "11") {
+            if (a.FieldByName("PAGAMENTO_FGTS").AsFloat() == 1)
+                Registros({&kSegmentoOBradesco240, &kSegmentoWBradesco240});
+            else
+                Registros({&kSegmentoOBradesco240});
+        } else {
+            Registros({SegmentoN(m)});
+        }
+    }
+
+    void GravaLote() {
+        const std::string modalidade = f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+        ReabreItensDoLote(f_);
+        db::TQuery& a = f_.arquivo;
+        if (a.IsEmpty()) return;
+        c_.sequencia = 0;
+        for (a.First(); !a.Eof(); a.Next()) {
+            c_.sequencia += 1;
+            CalculaValores(c_);
+            GravaItem(modalidade);
+            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+        }
+    }
+
+    PaymentForms& f_;
+    Bradesco240 c_;
+    std::string linha_; // the record being written, its storage reused
+};
+
+} // namespace
+
+void GeraPagamentoBradescoCnab240(ui::TForm& envio, ui::TForm& senha) {
+    PaymentForms forms(envio, senha);
+    ReabreItens(forms);
+    forms.SetTotal("ValorGerado", 0);
+    Unidade().ErroRemessa = 0;
+    TituloLiquidado liquidado(kPrograma);
+    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
+        ValidaItem(forms, liquidado);
+    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
+    Writer writer(forms);
+    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
+}
+
+} // namespace payment_files

@@ -1,0 +1,13 @@
+// The Bradesco CNAB 240 writer: the remessa file of one payment in Bradesco's form of the CNAB 240 layout,
+// one batch per pair of modality and finalidade, its detail segments chosen by the batch's modality.
+#pragma once
+
+#include "platform/ui/form.h"
+
+namespace payment_files {
+
+// Runs the pipeline on the host's sending and confirmation forms. Ends normally, or with the silent abort
+// (log not empty, no folder, cancelled dialog, failed file), or with a database error.
+void GeraPagamentoBradescoCnab240(ui::TForm& envio, ui::TForm& senha);
+
+} // namespace payment_files

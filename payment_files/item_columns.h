@@ -1,0 +1,28 @@
+// The payment writers' short reads of a column of the current row and their test of a code against a list.
+#pragma once
+
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+#include "platform/rtl/text.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace payment_files {
+
+inline std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
+inline std::string Texto(const db::TDataSet* ds, const char* name) { return Texto(*ds, name); }
+inline double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
+inline double Valor(const db::TDataSet* ds, const char* name) { return Valor(*ds, name); }
+
+// The column is empty after trimming blanks.
+inline bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
+
+// The code is one of the list (compared as text: "01" and "1" differ).
+inline bool Uma(const std::string& value, std::initializer_list<const char*> list) {
+    for (const char* item : list)
+        if (value == item) return true;
+    return false;
+}
+
+} // namespace payment_files
