@@ -23,6 +23,13 @@ std::string SomenteAlfanumericos(std::string_view text) {
     return out;
 }
 
+std::string NumeroTituloDez(std::string_view numero) {
+    std::string curto = rtl::Copy(numero, 1, 10);
+    for (const char* sinal : {"-", "/"})
+        if (const int at = rtl::Pos(sinal, curto)) curto = rtl::Delete(curto, at, 1);
+    return curto;
+}
+
 std::string Centavos(double value, int digits) { return rtl::FormatFloat(std::string(digits, '0'), value * 100); }
 
 } // namespace payment_files

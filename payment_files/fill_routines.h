@@ -1,5 +1,5 @@
-// Zero and blank fill of the payment files' fields, which never cut, the letters-and-digits filter and the
-// ASCII test.
+// Zero and blank fill of the payment files' fields, which never cut, the letters-and-digits filter, the short
+// title number and the ASCII test.
 #pragma once
 
 #include <string>
@@ -13,6 +13,9 @@ std::string ZerosEsquerda(std::string_view text, int n);
 std::string EspacosDireita(std::string_view text, int n);
 // The characters A-Z, a-z and 0-9 of the text, in their order.
 std::string SomenteAlfanumericos(std::string_view text);
+// The title number as the Pagfor 500 and Safra 400 files write it: its first 10 characters, less their
+// first "-" and then their first "/".
+std::string NumeroTituloDez(std::string_view numero);
 // The amount in whole cents (value x 100, halves away from zero) with a mask of `digits` zeros.
 std::string Centavos(double value, int digits);
 

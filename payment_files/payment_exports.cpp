@@ -2,9 +2,11 @@
 // confirmation form, and runs one writer; every exception, the silent abort included, leaves unchanged.
 #include "frame/load_error.h"
 #include "payment_files/bradesco_cnab240.h"
+#include "payment_files/bradesco_pagfor.h"
 #include "payment_files/brasil.h"
 #include "payment_files/cnab240_generic.h"
 #include "payment_files/itau.h"
+#include "payment_files/safra.h"
 #include "payment_files/santander.h"
 #include "platform/rtl/exceptions.h"
 
@@ -16,6 +18,21 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_cnab240(ui::TForm** envio, ui::TF
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_cnab240: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoCnab240(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_bradesco(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_bradesco: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoBradescoPagfor(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_safra(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception("ex_gera_pagamento_eletronico_safra: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoSafra(**envio, *senha);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_itau(ui::TForm** envio, ui::TForm* senha) {

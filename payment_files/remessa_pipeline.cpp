@@ -109,23 +109,34 @@ void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog) {
     rtl::Abort();
 }
 
-void ExigeDiretorio(PaymentForms& forms) {
-    if (forms.parametro.IsEmpty() ||
-        rtl::Trim(forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString()).empty()) {
+void ExigeDiretorio(PaymentForms& forms, TesteDiretorio teste) {
+    const auto vazio = [&] {
+        const std::string pasta = forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
+        return (teste == TesteDiretorio::Aparado ? rtl::Trim(pasta) : pasta).empty();
+    };
+    if (forms.parametro.IsEmpty() || vazio()) {
         ui::MessageDlg("É necessário parametrizar o diretório do arquivo de remessa!", ui::TMsgDlgType::mtError,
                        ui::mbOK);
         rtl::Abort();
     }
 }
 
-NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, RegraNome regra) {
+std::string NomeDoDia(PaymentForms& forms, DiaMes diaMes) {
     forms.remessa.Close();
     forms.remessa.ParamByName("DATA").SetAsDateTime(forms.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
     forms.remessa.Open();
-    const std::string hoje = rtl::DateToStr(rtl::Date());
+    const rtl::TDateTime hoje = rtl::Date();
+    const std::string data = rtl::DateToStr(hoje);
+    const std::string diaEMes = diaMes == DiaMes::DaDataCurta
+                                    ? rtl::Copy(data, 1, 2) + rtl::Copy(data, 4, 2)
+                                    : rtl::FormatDateTime("dd", hoje) + rtl::FormatDateTime("mm", hoje);
+    return "PG" + diaEMes + ZerosEsquerda(forms.remessa.FieldByName("REMESSA").AsString(), 2);
+}
+
+NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, const std::string& extensao,
+                           RegraNome regra) {
     NomeRemessa nome;
-    nome.nomePuro = "PG" + rtl::Copy(hoje, 1, 2) + rtl::Copy(hoje, 4, 2) +
-                    ZerosEsquerda(forms.remessa.FieldByName("REMESSA").AsString(), 2);
+    nome.nomePuro = nomePuro;
     nome.caminho = forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString() + nome.nomePuro + extensao;
     while (Existe(nome.caminho)) {
         ui::MessageDlg("O arquivo " + nome.caminho + " já existe no diretório! Por favor, digite outro nome!",
@@ -137,6 +148,10 @@ NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, R
         if (regra == RegraNome::PerguntaUmaVez) break;
     }
     return nome;
+}
+
+NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, RegraNome regra) {
+    return CaminhoRemessa(forms, NomeDoDia(forms, DiaMes::DaDataCurta), extensao, regra);
 }
 
 void GravaArquivo(const std::string& caminho, const std::function<void()>& grava) {

@@ -45,9 +45,11 @@ private:
 // "Envio do arquivo cancelado !", and ends with the silent abort. `selectLog` is the writer's statement.
 void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog);
 
-// Without parameters or with a folder that is empty after trimming blanks: the error message and the
-// silent abort.
-void ExigeDiretorio(PaymentForms& forms);
+// How a writer tests the folder parameter: empty after trimming blanks, or empty as stored.
+enum class TesteDiretorio { Aparado, ComoGravado };
+
+// Without parameters or with an empty folder (by the test): the error message and the silent abort.
+void ExigeDiretorio(PaymentForms& forms, TesteDiretorio teste = TesteDiretorio::Aparado);
 
 enum class RegraNome {
     PerguntaUmaVez,  // ask once; a confirmed choice is used without a second test
@@ -59,9 +61,18 @@ struct NomeRemessa {
     std::string nomePuro; // without folder and extension
 };
 
-// "PG" + today's day and month + the day's file number (at least two digits) + extension in the folder as
-// stored; when that file exists, asks for another name by the rule; a cancelled dialog ends with the
-// silent abort.
+// Where a writer takes today's day and month from: cut from the short date text, or formatted "DD" and "MM".
+enum class DiaMes { DaDataCurta, Formatados };
+
+// Reopens Q_Remessa; the bare name "PG" + today's day and month + the day's file number (at least two digits).
+std::string NomeDoDia(PaymentForms& forms, DiaMes diaMes);
+
+// The bare name + extension in the folder as stored; when that file exists, asks for another name by the
+// rule; a cancelled dialog ends with the silent abort.
+NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, const std::string& extensao,
+                           RegraNome regra);
+
+// NomeDoDia (day and month from the short date text), then CaminhoRemessa.
 NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, RegraNome regra);
 
 // Creates the file and runs `grava` on it. An exception while writing makes a failed file: the error is

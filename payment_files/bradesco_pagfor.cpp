@@ -1,0 +1,135 @@
+// The Bradesco Pagfor 500 writer: its item checks, the item amounts and the order of its records.
+#include "payment_files/bradesco_pagfor.h"
+
+#include "payment_files/bradesco_pagfor_records.h"
+#include "payment_files/document_check.h"
+#include "payment_files/fill_routines.h"
+#include "payment_files/item_amounts.h"
+#include "payment_files/remessa_conta_pagadora.h"
+#include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_unit.h"
+#include "platform/db/field.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+
+namespace payment_files {
+
+namespace {
+
+const char* const kPrograma = "/*PRG #7326*/";
+
+bool Uma(const std::string& value, std::initializer_list<const char*> list) {
+    for (const char* item : list)
+        if (value == item) return true;
+    return false;
+}
+
+std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
+bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
+
+void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
+    const db::TQuery& a = forms.arquivo;
+    const bool titulo = Texto(a, "TIPO") == "D";
+    const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
+    const bool bradesco = a.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat() == 237;
+    auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
+    if (titulo) liquidado.Verifica(forms);
+    documento.Verifica(forms);
+    if (rtl::Trim(m).empty())
+        log("Modalidade de pagamento inválida ou não preenchida!");
+    else if (!Uma(m, {"01", "02", "03", "05", "07", "08", "30", "31"}))
+        log("Modalidade de pagamento " + m + " não pode ser enviada no arquivo Pagfor!");
+    if (Uma(m, {"03", "07", "08", "31"}) && Vazio(a, "CODIGO_BANCO_FORNECEDOR"))
+        log("Código banco fornecedor incorreto!");
+    const bool contaIncompleta = Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "DIGITO_AGENCIA_FORNECEDOR") ||
+                                 Vazio(a, "CONTA_CORRENTE") || Vazio(a, "DIGITO_CONTA_CORRENTE");
+    if (m == "31" && bradesco && contaIncompleta)
+        log("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+    if (m == "02" && (Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "DIGITO_AGENCIA_FORNECEDOR")))
+        log("Verifique a Agencia e dígito da Agência!");
+    if (Uma(m, {"01", "05"}) && contaIncompleta)
+        log("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+    if (Uma(m, {"03", "07", "08"}) &&
+        (Vazio(a, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(a, "CONTA_CORRENTE") || Vazio(a, "DIGITO_CONTA_CORRENTE")))
+        log("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
+    if (m == "31" && bradesco && Vazio(a, "CARTEIRA"))
+        log("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    if (m == "31" && bradesco && Vazio(a, "NOSSO_NUMERO"))
+        log("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    if (titulo && m == "01" && Uma(Texto(a, "TIPO_DOCUMENTO"), {"01", "03"})) {
+        double ignored = 0;
+        if (!rtl::TryStrToFloat(NumeroTituloDez(Texto(a, "NUMERO_TITULO")), ignored))
+            log("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
+    }
+    if (m == "31") {
+        const std::string referencia =
+            rtl::Trim(Texto(a, Texto(a, "CODIGO_BANCO_FORNECEDOR") == "237" ? "NOSSO_NUMERO" : "CAMPO_LIVRE"));
+        if (rtl::Length(referencia) <= 4 || Vazio(a, "DIGITO_CODIGO_BARRA") || Vazio(a, "CODIGO_INDICE"))
+            log("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+        if (Vazio(a, "FATOR_VENCIMENTO"))
+            log("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(PaymentForms& forms) : f_(forms) {
+        p_.parametro = &forms.parametro;
+        p_.pagamento = &forms.pagamento;
+        p_.arquivo = &forms.arquivo;
+    }
+
+    void Grava() {
+        RemessaUnit& u = Unidade();
+        db::TQuery& a = f_.arquivo;
+        a.First();
+        Registro(kHeaderPagfor);
+        p_.sequencia = 1;
+        f_.SetTotal("ValorPagar", 0);
+        u.QtdeRegistrosDetalhe = 0;
+        f_.SetTotal("ValorGerado", a.FieldByName("VALOR_TOTAL").AsFloat());
+        const rtl::TDateTime pagamento = f_.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime();
+        for (; !a.Eof(); a.Next()) {
+            p_.sequencia += 1;
+            const AcrescimosDescontos valores = AcrescimosDescontosDoTitulo(a, pagamento);
+            const bool semDocumento = a.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "31" &&
+                                      a.FieldByName("VALOR_DOCUMENTO").AsFloat() == 0;
+            p_.acrescimos = semDocumento ? 0 : valores.acrescimos;
+            p_.descontos = semDocumento ? 0 : valores.descontos;
+            f_.AddTotal("ValorPagar", a.FieldByName("VALOR_BRUTO").AsFloat());
+            Registro(kDetalhePagfor);
+            u.QtdeRegistrosDetalhe += 1;
+            p_.qtdeDetalhe = u.QtdeRegistrosDetalhe;
+        }
+        p_.sequencia += 1;
+        p_.valorPagar = f_.Total("ValorPagar");
+        Registro(kTrailerPagfor);
+    }
+
+private:
+    void Registro(const PagforRecord& record) {
+        ComposeRecord(record, p_, linha_);
+        Unidade().ArquivoRemessa.WriteRecord(linha_);
+    }
+
+    PaymentForms& f_;
+    Pagfor p_;
+    std::string linha_; // the record being written, its storage reused
+};
+
+} // namespace
+
+void GeraPagamentoBradescoPagfor(ui::TForm& envio, ui::TForm& senha) {
+    PaymentForms forms(envio, senha);
+    ReabreItens(forms);
+    {
+        TituloLiquidado liquidado(kPrograma);
+        DocumentoFornecedor documento(kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::TodoTitulo});
+        for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
+            ValidaItem(forms, liquidado, documento);
+    }
+    Writer writer(forms);
+    EnviaRemessaContaPagadora(forms, kPrograma, [&] { writer.Grava(); });
+}
+
+} // namespace payment_files

@@ -1,0 +1,29 @@
+// The records of the Bradesco Pagfor 500 remessa file as tables of fields, in position order; the values are
+// read from the writer's state when a record is composed.
+#pragma once
+
+#include "payment_files/record_layout.h"
+#include "platform/db/dataset.h"
+
+namespace payment_files {
+
+// What the Pagfor records read: the paying account, the payment, the current item and the writer's
+// working values.
+struct Pagfor {
+    db::TDataSet* parametro = nullptr;
+    db::TDataSet* pagamento = nullptr;
+    db::TDataSet* arquivo = nullptr;
+    double sequencia = 0;   // record sequence of the file
+    double acrescimos = 0;  // the item's additions
+    double descontos = 0;   // the item's deductions
+    double valorPagar = 0;  // sum of VALOR_BRUTO of the details written
+    double qtdeDetalhe = 0; // detail records written
+};
+
+using PagforRecord = Record<Pagfor>;
+
+extern const PagforRecord kHeaderPagfor;
+extern const PagforRecord kDetalhePagfor;
+extern const PagforRecord kTrailerPagfor;
+
+} // namespace payment_files

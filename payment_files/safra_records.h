@@ -1,0 +1,37 @@
+// The records of the Safra 400 remessa file as tables of fields, in position order; the values are read from
+// the writer's state when a record is composed.
+#pragma once
+
+#include "payment_files/record_layout.h"
+#include "platform/db/dataset.h"
+
+namespace payment_files {
+
+// What the Safra records read: the paying account, the payment, the current item and the writer's working
+// values.
+struct Safra {
+    db::TDataSet* parametro = nullptr;
+    db::TDataSet* pagamento = nullptr;
+    db::TDataSet* arquivo = nullptr;
+    double sequencia = 0;       // record sequence of the file
+    double acrescimos = 0;      // the item's additions
+    double descontos = 0;       // the item's deductions
+    double valorPagar = 0;      // sum of VALOR_BRUTO of the details written
+    double totalAcrescimos = 0; // additions of the boleto items
+    double totalDescontos = 0;  // deductions of the boleto items
+};
+
+using SafraRecord = Record<Safra>;
+
+// The modality groups of the detail: the modality occurs (as a non-empty part, with case) within
+// "CC, DOC, TED", or else within "CHQ"; every other modality, the empty one included, is a boleto.
+enum class GrupoSafra { Conta, Cheque, Boleto };
+GrupoSafra GrupoDaModalidade(const std::string& modalidade);
+
+extern const SafraRecord kHeaderSafra;
+extern const SafraRecord kDetalheContaSafra;
+extern const SafraRecord kDetalheChequeSafra;
+extern const SafraRecord kDetalheBoletoSafra;
+extern const SafraRecord kTrailerSafra;
+
+} // namespace payment_files
