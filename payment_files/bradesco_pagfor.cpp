@@ -5,6 +5,7 @@
 #include "payment_files/document_check.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_amounts.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_conta_pagadora.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
@@ -17,15 +18,6 @@ namespace payment_files {
 namespace {
 
 const char* const kPrograma = "/*PRG #7326*/";
-
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
-
-std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
-bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
 
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
     const db::TQuery& a = forms.arquivo;

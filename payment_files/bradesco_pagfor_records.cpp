@@ -4,6 +4,7 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_columns.h"
 #include "platform/db/field.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
@@ -18,18 +19,12 @@ constexpr auto parametro = &P::parametro;
 constexpr auto pagamento = &P::pagamento;
 constexpr auto arquivo = &P::arquivo;
 
-std::string Texto(const P& p, const char* name) { return p.arquivo->FieldByName(name).AsString(); }
-double Valor(const P& p, const char* name) { return p.arquivo->FieldByName(name).AsFloat(); }
+std::string Texto(const P& p, const char* name) { return payment_files::Texto(p.arquivo, name); }
+double Valor(const P& p, const char* name) { return payment_files::Valor(p.arquivo, name); }
 std::string Modalidade(const P& p) { return Texto(p, "MODALIDADE_PAGAMENTO"); }
 bool Titulo(const P& p) { return Texto(p, "TIPO") == "D"; }
 bool Bradesco(const P& p) { return Valor(p, "CODIGO_BANCO_FORNECEDOR") == 237; }
 bool Favorecido(const P& p) { return !p.arquivo->FieldByName("RAZAO_SOCIAL_FAVORECIDO").IsNull(); }
-
-bool Uma(const std::string& value, std::initializer_list<const char*> list) {
-    for (const char* item : list)
-        if (value == item) return true;
-    return false;
-}
 
 // Case A: the favoured account is written whole (modality 01, 03, 05, 07, 08, or 31 paid at Bradesco).
 bool ContaCompleta(const P& p) {
