@@ -76,6 +76,17 @@ void ReabreItensDoLote(PaymentForms& forms) {
                 });
 }
 
+void ReabreItensDaFinalidade(PaymentForms& forms) {
+    ReabreItens(forms,
+                {"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ",
+                 "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
+                [&](db::TQuery& q) {
+                    q.ParamByName("FINALIDADE_DOC").SetAsString(forms.lote.FieldByName("FINALIDADE_DOC").AsString());
+                    q.ParamByName("MODALIDADE_PAGAMENTO")
+                        .SetAsString(forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+                });
+}
+
 TituloLiquidado::TituloLiquidado(const std::string& programa)
     : query_(base::DataBaseQuery(
           {"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",

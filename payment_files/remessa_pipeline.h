@@ -29,6 +29,10 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 // FINALIDADE_DOC or, when the batch has none, the items without one.
 void ReabreItensDoLote(PaymentForms& forms);
 
+// Reopens Q_Arquivo on the items of the current row of Q_Lote: its FINALIDADE_DOC and MODALIDADE_PAGAMENTO,
+// both bound as texts (a batch without a service type finds no item).
+void ReabreItensDaFinalidade(PaymentForms& forms);
+
 // The settled-title test of the items, its query made once for a writer's whole item loop.
 class TituloLiquidado {
 public:
