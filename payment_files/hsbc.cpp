@@ -6,6 +6,7 @@
 #include "payment_files/hsbc_records.h"
 #include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/record_writer.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -53,18 +54,13 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornec
         log("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
 }
 
-class Writer {
+class Writer : public GravadorRegistros<Hsbc> {
 public:
-    explicit Writer(PaymentForms& forms) : f_(forms) {
-        c_.parametro = &forms.parametro;
-        c_.pagamento = &forms.pagamento;
-        c_.lote = &forms.lote;
-        c_.arquivo = &forms.arquivo;
-    }
+    using GravadorRegistros::GravadorRegistros;
 
     void Grava() {
         Registro(kHeaderArquivoHsbc);
-        Conta(true);
+        ContaControle();
         c_.qtdeLote = 1;
         Unidade().QtdeRegistrosDetalhe = 0;
         c_.valorLote = 0;
@@ -72,38 +68,16 @@ public:
         db::TQuery& lote = f_.lote;
         for (lote.First(); !lote.Eof(); lote.Next()) {
             Registro(kHeaderLoteHsbc);
-            Conta(true);
+            ContaControle();
             c_.qtdeLote += 1;
             const bool boletos = Uma(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString(), kModalidadesJ);
             GravaLote(boletos);
-            Registro(boletos ? kTrailerLoteBoletoHsbc : kTrailerLoteHsbc);
-            Conta(true);
-            c_.qtdeLote = 1;
-            c_.valorLote = 0;
+            GravaTrailerLote(boletos ? kTrailerLoteBoletoHsbc : kTrailerLoteHsbc);
         }
-        Conta(true);
-        c_.qtdeGerada = f_.Total("QtdeGerada");
-        Registro(kTrailerArquivoHsbc);
+        GravaTrailerArquivo(kTrailerArquivoHsbc);
     }
 
 private:
-    void Registro(const HsbcRecord& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
-    }
-
-    // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
-    void Conta(bool naoDetalhe) {
-        f_.AddTotal("QtdeGerada", 1);
-        if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
-    }
-
-    void ContaDetalhe() {
-        Unidade().QtdeRegistrosDetalhe += 1;
-        c_.qtdeLote += 1;
-        f_.AddTotal("QtdeGerada", 1);
-    }
-
     // The item's first record: its gross value enters ValorPagar.
     void Detalhe(const HsbcRecord& record) {
         Registro(record);
@@ -147,10 +121,6 @@ private:
             c_.valorLote += valor;
         }
     }
-
-    PaymentForms& f_;
-    Hsbc c_;
-    std::string linha_; // the record being written, its storage reused
 };
 
 } // namespace
