@@ -103,7 +103,7 @@ private:
     }
 
     void GravaLote(bool boletos) {
-        ReabreItensDaFinalidade(f_);
+        ReabreItensDaFinalidade(f_, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC");
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;

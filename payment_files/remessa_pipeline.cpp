@@ -76,10 +76,8 @@ void ReabreItensDoLote(PaymentForms& forms) {
                 });
 }
 
-void ReabreItensDaFinalidade(PaymentForms& forms) {
-    ReabreItens(forms,
-                {"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ",
-                 "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
+void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade) {
+    ReabreItens(forms, {linhaFinalidade, "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
                 [&](db::TQuery& q) {
                     q.ParamByName("FINALIDADE_DOC").SetAsString(forms.lote.FieldByName("FINALIDADE_DOC").AsString());
                     q.ParamByName("MODALIDADE_PAGAMENTO")

@@ -30,8 +30,9 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 void ReabreItensDoLote(PaymentForms& forms);
 
 // Reopens Q_Arquivo on the items of the current row of Q_Lote: its FINALIDADE_DOC and MODALIDADE_PAGAMENTO,
-// both bound as texts (a batch without a service type finds no item).
-void ReabreItensDaFinalidade(PaymentForms& forms);
+// both bound as texts (a batch without a service type finds no item). `linhaFinalidade` is the writer's line
+// "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC" as it spells it.
+void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade);
 
 // The settled-title test of the items, its query made once for a writer's whole item loop.
 class TituloLiquidado {

@@ -176,7 +176,7 @@ private:
     }
 
     void GravaLote(const std::string& modalidade) {
-        ReabreItensDaFinalidade(f_);
+        ReabreItensDaFinalidade(f_, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ");
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;
