@@ -42,7 +42,6 @@ public:
     void Grava() {
         RemessaUnit& u = Unidade();
         db::TQuery& a = f_.arquivo;
-        u.ErroRemessa = 0;
         c_.sequencia = 1;
         c_.valorPagar = 0;
         u.QtdeRegistrosDetalhe = 0;
