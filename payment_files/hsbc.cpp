@@ -2,7 +2,6 @@
 #include "payment_files/hsbc.h"
 
 #include "payment_files/document_check.h"
-#include "payment_files/file_check.h"
 #include "payment_files/hsbc_records.h"
 #include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
@@ -143,11 +142,7 @@ void GeraPagamentoHsbc(ui::TForm& envio, ui::TForm& senha) {
     ExigeDiretorio(forms);
     const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaUmaVez);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    Unidade().ErroRemessa = 0;
-    VerificaArquivoRemessa(forms);
-    if (Unidade().ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    GravaConfereEMarca(forms, kPrograma, nome, false, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files
