@@ -9,8 +9,8 @@ namespace payment_files {
 double PercentualDaReceitaBruta(const db::TDataSet& arquivo, const std::string& item, double valor) {
     const double receita = arquivo.FieldByName("VALOR_RECEITA_BRUTA_ACUMULADA").AsFloat();
     if (receita == 0)
-        throw rtl::Exception("O item " + item +
-                             " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
+        throw rtl::Exception("O item " + item + " do DARF Simples tem a receita bruta acumulada zerada: " +
+                             "o percentual não pode ser calculado");
     return valor / receita * 10000;
 }
 

@@ -33,7 +33,10 @@ std::string ContaFavorecido(const S& s) {
     return ZerosEsquerda(rtl::Copy(conta, 1, 9), 9) + rtl::Copy(Texto(s, "DIGITO_CONTA_CORRENTE"), 1, 1);
 }
 
-std::string DigitoContaFavorecido(const S& s) { return rtl::Copy(Texto(s, "DIGITO_CONTA_CORRENTE"), DigitoDuplo(s) ? 2 : 1, 1); }
+// Position 314 of modality "01": the second character of a check digit of two.
+std::string DigitoContaFavorecido(const S& s) {
+    return rtl::Copy(Texto(s, "DIGITO_CONTA_CORRENTE"), DigitoDuplo(s) ? 2 : 1, 1);
+}
 
 std::string AgenciaBanco(const S& s) { return "AGENCIA " + Texto(s, "NOME_BANCO_FORNECEDOR"); }
 
@@ -75,8 +78,17 @@ const Fields<S> kContaEmpresa = {
     {"digito_conta",          12,  12, Num,      First(1),    AsStored,  Col(parametro, "DIGITO_CONTA")},
 };
 
-const Fields<S> kTipo2 = {
+// Positions 1 to 32 of the type "2" details: with blanks after the account, or with the CEP's suffix at 30-32.
+const Fields<S> kInicioTipo2 = {
     {"tipo_registro",          1,   1, Lit("2")},
+    kContaEmpresa[0], kContaEmpresa[1], kContaEmpresa[2],
+    {"filler",                13,  32, Blank},
+};
+
+const Fields<S> kInicioTipo2Cep = {
+    kInicioTipo2[0], kContaEmpresa[0], kContaEmpresa[1], kContaEmpresa[2],
+    {"filler",                13,  29, Blank},
+    {"sufixo_cep",            30,  32, Alpha,    Chars(6, 8), AsStored,  Rule(&Cep)},
 };
 
 const Fields<S> kOperacao = {
@@ -120,6 +132,14 @@ const Fields<S> kNumeroTitulo = {
 const Fields<S> kZerosPrazo = {
     {"zeros",                248, 258, Lit("00000000000")},
     {"prazo",                259, 260, Lit("01")},
+};
+
+// Positions 237 to 262 of the modalities "01" and "02".
+const Fields<S> kPrazoConta = {
+    {"filler",               237, 247, Blank},
+    kZerosPrazo[0], kZerosPrazo[1],
+    {"zero",                 261, 261, Lit("0")},
+    {"filler",               262, 262, Blank},
 };
 
 const Fields<S> kCampoControle = {
@@ -244,20 +264,13 @@ const UnibancoRecord kDetalheBoletoUnibanco{"Unibanco 320, detalhe tipo 1 (bolet
     {"filler",               168, 314, Blank},
 }, kSequencia}};
 
-const UnibancoRecord kDetalheConta01Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 01", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheConta01Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 01", 320, {
+    kInicioTipo2Cep, kFavorecidoConta01Unibanco, kOperacao, kFinalidade, kPagamentoFavorecido, kEndereco, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  29, Blank},
-    {"sufixo_cep",            30,  32, Alpha,    Chars(6, 8), AsStored,  Rule(&Cep)},
-}, kFavorecidoConta01Unibanco, kOperacao, kFinalidade, kPagamentoFavorecido, kEndereco, {
     {"filler",               177, 196, Blank},
     {"agencia_banco",        197, 216, Alpha,    ToWidth,     Cleaned,   Rule(&AgenciaBanco)},
     {"zeros",                217, 219, Lit("000")},
-}, kNumeroTitulo, {
-    {"filler",               237, 247, Blank},
-}, kZerosPrazo, {
-    {"zero",                 261, 261, Lit("0")},
-    {"filler",               262, 262, Blank},
-}, kCampoControle, kInscricaoFavorecido, {
+}, kNumeroTitulo, kPrazoConta, kCampoControle, kInscricaoFavorecido, {
     {"filler",               297, 306, Blank},
     {"cep",                  307, 311, Num,      First(5),    AsStored,  Rule(&Cep)},
     {"filler",               312, 312, Blank},
@@ -265,27 +278,20 @@ const UnibancoRecord kDetalheConta01Unibanco{"Unibanco 320, detalhe tipo 2, moda
     {"digito_conta",         314, 314, Alpha,    ToWidth,     Cleaned,   Rule(&DigitoContaFavorecido)},
 }, kSequencia}};
 
-const UnibancoRecord kDetalheConta02Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 02", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheConta02Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 02", 320, {
+    kInicioTipo2, kFavorecidoContaUnibanco, kOperacao, kFinalidade, kPagamentoFavorecido, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  32, Blank},
-}, kFavorecidoContaUnibanco, kOperacao, kFinalidade, kPagamentoFavorecido, {
     {"filler",               125, 219, Blank},
-}, kNumeroTitulo, {
-    {"filler",               237, 247, Blank},
-}, kZerosPrazo, {
-    {"zero",                 261, 261, Lit("0")},
-    {"filler",               262, 262, Blank},
-}, kCampoControle, kInscricaoFavorecido, {
+}, kNumeroTitulo, kPrazoConta, kCampoControle, kInscricaoFavorecido, {
     {"filler",               297, 306, Blank},
     {"codigo_finalidade",    307, 311, Alpha,    ToWidth,     AsStored,  Rule(&FinalidadeDoc)},
     {"filler",               312, 313, Blank},
     {"digito_conta",         314, 314, Alpha,    First(1),    Cleaned,   Col(arquivo, "DIGITO_CONTA_CORRENTE")},
 }, kSequencia}};
 
-const UnibancoRecord kDetalheConta03Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 03", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheConta03Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 03", 320, {
+    kInicioTipo2, kFavorecidoContaUnibanco, kOperacao, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  32, Blank},
-}, kFavorecidoContaUnibanco, kOperacao, {
     {"finalidade",            54,  54, Lit("0")},
 }, kPagamentoFavorecido, {
     {"filler",               125, 219, Blank},
@@ -301,11 +307,9 @@ const UnibancoRecord kDetalheConta03Unibanco{"Unibanco 320, detalhe tipo 2, moda
     {"digito_conta",         314, 314, Alpha,    First(1),    Cleaned,   Col(arquivo, "DIGITO_CONTA_CORRENTE")},
 }, kSequencia}};
 
-const UnibancoRecord kDetalheCartao04Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 04", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheCartao04Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 04", 320, {
+    kInicioTipo2Cep, kFavorecidoAgencia04Unibanco, kOperacao, kFinalidade, kPagamentoFavorecido, kEndereco, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  29, Blank},
-    {"sufixo_cep",            30,  32, Alpha,    Chars(6, 8), AsStored,  Rule(&Cep)},
-}, kFavorecidoAgencia04Unibanco, kOperacao, kFinalidade, kPagamentoFavorecido, kEndereco, {
     {"filler",               177, 219, Blank},
 }, kNumeroTitulo, {
     {"filler",               237, 247, Blank},
@@ -315,29 +319,26 @@ const UnibancoRecord kDetalheCartao04Unibanco{"Unibanco 320, detalhe tipo 2, mod
     {"filler",               297, 314, Blank},
 }, kSequencia}};
 
-const UnibancoRecord kDetalheTributo05Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 05", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheTributo05Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 05", 320, {
+    kInicioTipo2, kReceitaPercentual05Unibanco, kOperacao, kFinalidade, kValorDocumento, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  32, Blank},
-}, kReceitaPercentual05Unibanco, kOperacao, kFinalidade, kValorDocumento, {
     {"tipo_contribuinte",     68,  68, Lit("2")},
 }, kContribuinte, kTributoComMulta, {
     {"filler",               238, 247, Blank},
 }, kFimTributo}};
 
-const UnibancoRecord kDetalheTributo06Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 06", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheTributo06Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 06", 320, {
+    kInicioTipo2, kReferencia06Unibanco, kOperacao, kFinalidade, kValorDocumento, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  32, Blank},
-}, kReferencia06Unibanco, kOperacao, kFinalidade, kValorDocumento, {
     {"tipo_contribuinte",     68,  68, Alpha,    ToWidth,     AsStored,  Rule(&TipoContribuinte)},
 }, kContribuinte, kTributoComMulta, {
     {"filler",               238, 239, Blank},
     {"vencimento",           240, 247, YYYYMMDD, ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
 }, kFimTributo}};
 
-const UnibancoRecord kDetalheTributo07Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 07", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheTributo07Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 07", 320, {
+    kInicioTipo2, kSemFavorecido07Unibanco, kOperacao, kFinalidade, kValorDocumento, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  32, Blank},
-}, kSemFavorecido07Unibanco, kOperacao, kFinalidade, kValorDocumento, {
     {"tipo_documento",        68,  68, Num,      First(1),    AsStored,  Col(arquivo, "TIPO_DOCUMENTO")},
 }, kContribuinte, {
     {"exercicio",            129, 134, Num,      First(6),    AsStored,  Col(arquivo, "EXERCICIO")},
@@ -350,10 +351,9 @@ const UnibancoRecord kDetalheTributo07Unibanco{"Unibanco 320, detalhe tipo 2, mo
     {"filler",               238, 247, Blank},
 }, kFimTributo}};
 
-const UnibancoRecord kDetalheCodigoBarras31Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 31", 320, {kTipo2, kContaEmpresa, {
+const UnibancoRecord kDetalheCodigoBarras31Unibanco{"Unibanco 320, detalhe tipo 2, modalidade 31", 320, {
+    kInicioTipo2, kBanco31Unibanco, kOperacao, kFinalidade, kPagamentoFavorecido, {
     // field               first last  kind      cut          treatment  value
-    {"filler",                13,  32, Blank},
-}, kBanco31Unibanco, kOperacao, kFinalidade, kPagamentoFavorecido, {
     {"barras_banco",         125, 127, Num,      Uncut,       AsStored,  Col(arquivo, "CODIGO_BANCO_FORNECEDOR")},
     {"barras_moeda",         128, 128, Lit("9")},
     {"barras_digito",        129, 129, Num,      First(1),    AsStored,  Col(arquivo, "DIGITO_CODIGO_BARRA")},

@@ -9,21 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
+using hosttest::FileText;
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The host's clock is the real one: today's date of the header (positions 85-90) and of the type "2"
 // details (83-88) is taken from the expected file.
@@ -45,9 +37,9 @@ TEST_F(HostProgram, PayWritesTheDemoPaymentOfUnibancoAndMarksItSent) {
     const std::string path = sent.output.substr(sent.output.rfind('\n', sent.output.size() - 2) + 1);
     const std::string name = std::filesystem::path(path.substr(0, path.size() - 1)).filename();
     EXPECT_EQ(name.substr(0, 2) + name.substr(6), "PG00.REM") << sent.output;
-    std::string written = ReadFile(remessa + name);
+    std::string written = FileText(remessa + name);
     const std::string expected =
-        ReadFile(std::string(VALMO_TEST_DATA) + "/host/payment_files/fixtures/unibanco_demo.REM");
+        FileText(std::string(VALMO_TEST_DATA) + "/host/payment_files/fixtures/unibanco_demo.REM");
     TakeToday(written, expected);
     EXPECT_EQ(written, expected);
     db::TDatabase database(nullptr);
