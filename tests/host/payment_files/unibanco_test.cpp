@@ -197,35 +197,71 @@ TEST_F(UnibancoWriter, LogsEveryProblemOfTheItemsAndWritesNothing) {
                             });
 }
 
-// The free field of a modality-30 boleto: empty, or beginning with "5" (one beginning with a blank is neither);
-// a transfer of modality 03 for another bank is written with "77500".
-TEST_F(UnibancoWriter, ChecksTheFreeFieldOfABoletoAndWritesATransferForAnotherBank) {
+// The free field of a modality-30 boleto: empty, or beginning with "5"; one beginning with a blank is neither.
+TEST_F(UnibancoWriter, ChecksTheFreeFieldOfABoleto) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CAMPO_LIVRE = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = 1308");
     ExpectLogStopsTheWriter(kPagamento, kExport,
                             {"1308|101|É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!"});
 
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CAMPO_LIVRE = ' 5123' WHERE ID_TITULO_PAGAR_MODALIDADE = 1308");
-    Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET MODALIDADE_PAGAMENTO = '03', CODIGO_BANCO_FORNECEDOR = '001' "
-         "WHERE SEQUENCIAL_PAGAMENTO = 13");
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
     ASSERT_TRUE(Send());
-    const std::string file = File();
-    EXPECT_EQ(At(file, 9, 1, 1), "1");
-    EXPECT_EQ(At(file, 11, 33, 36) + "|" + At(file, 11, 237, 247), "0001|77500161226");
-    EXPECT_EQ(At(file, 4, 237, 241), "77445");
     EXPECT_EQ(user.Problems(), "");
 }
 
-// A modality-05 tax over a revenue of zero fails while writing: the message, no file, the payment unsent.
+// The records' other branches, byte for byte: a check digit of two characters moves into the account of
+// modality 01 and its bank's name follows "AGENCIA "; a purpose code for modality 02; the contributor type of
+// modality 06; a transfer of modality 03 for another bank, which is not checked for its bank, with "77500".
+TEST_F(UnibancoWriter, WritesTheOtherBranchesOfTheRecords) {
+    Exec("UPDATE VALMO_FIN.BANCO SET NOME = 'Itaú' WHERE CODIGO_BANCO = 341");
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = '341', DIGITO_CONTA_CORRENTE = '10', "
+         "CODIGO_COMPENSACAO = '1' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301");
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = '1' WHERE ID_TITULO_PAGAR_MODALIDADE = 1302");
+    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTRIBUINTE = '1' WHERE ID_TITULO_PAGAR_MODALIDADE = 1306");
+    Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET MODALIDADE_PAGAMENTO = '03' WHERE SEQUENCIAL_PAGAMENTO = 13");
+    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    ASSERT_TRUE(Send());
+    EXPECT_EQ(File(), Fixture("unibanco_ramos.REM"));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// The purpose codes of modality 02 (positions 307-311).
+TEST_F(UnibancoWriter, WritesThePurposeCodeOfAChequePayment) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2", "00636"}, {"3", "00617"}, {"4", "00606"}, {"7", "     "}, {"01", "     "}};
+    for (const auto& [finalidade, codigo] : cases) {
+        SCOPED_TRACE(finalidade);
+        std::filesystem::remove(Folder() + "PG141200.REM");
+        Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = '") + finalidade +
+             "' WHERE ID_TITULO_PAGAR_MODALIDADE = 1302");
+        Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL "
+             "WHERE SEQUENCIAL_PAGAMENTO = 13");
+        user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+        ASSERT_TRUE(Send());
+        EXPECT_EQ(At(File(), 3, 307, 311), codigo);
+    }
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// A failure while writing, of the percentage of a modality-05 tax over a revenue of zero or of the control
+// field's statement over an account that is no number: the message, no file, the payment unsent.
 TEST_F(UnibancoWriter, AnErrorWhileWritingRemovesTheFile) {
-    Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_RECEITA_BRUTA_ACUMULADA = 0 "
-         "WHERE ID_TITULO_PAGAR_MODALIDADE = 1305");
-    user.Expect("Erro ao gravar o arquivo " + Folder() +
-                "PG141200.REM: O item D34 do DARF Simples tem a receita bruta acumulada zerada: o percentual não "
-                "pode ser calculado\rO arquivo não foi gerado.");
-    EXPECT_FALSE(Send());
-    EXPECT_EQ(Files(), std::vector<std::string>{});
-    ExpectUnsent();
+    const std::pair<const char*, const char*> cases[] = {
+        {"VALOR_RECEITA_BRUTA_ACUMULADA = 0 WHERE ID_TITULO_PAGAR_MODALIDADE = 1305",
+         "O item D34 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado"},
+        {"CONTA_CORRENTE = '12A4556' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301", "ORA-01722: invalid number"},
+    };
+    for (const auto& [change, error] : cases) {
+        SCOPED_TRACE(error);
+        Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET ") + change);
+        user.Expect("Erro ao gravar o arquivo " + Folder() + "PG141200.REM: " + error + "\rO arquivo não foi gerado.");
+        EXPECT_FALSE(Send());
+        EXPECT_EQ(Files(), std::vector<std::string>{});
+        ExpectUnsent();
+        Change("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_RECEITA_BRUTA_ACUMULADA = 150000 "
+               "WHERE ID_TITULO_PAGAR_MODALIDADE = 1305; UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE "
+               "SET CONTA_CORRENTE = '0044556' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301");
+    }
     EXPECT_EQ(user.Problems(), "");
 }
 
