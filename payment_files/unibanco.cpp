@@ -3,10 +3,10 @@
 
 #include "base/database_routines.h"
 #include "payment_files/document_check.h"
-#include "payment_files/file_check.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/remessa_nome_antes.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "payment_files/unibanco_records.h"
@@ -208,17 +208,8 @@ void GeraPagamentoUnibanco(ui::TForm& envio, ui::TForm& senha) {
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
             ValidaItem(forms, liquidado, documento);
     }
-    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    const std::string nomePuro = NomeDoDia(forms, DiaMes::DaDataCurta);
-    ExigeDiretorio(forms, TesteDiretorio::ComoGravado);
-    const NomeRemessa nome = CaminhoRemessa(forms, nomePuro, ".REM", RegraNome::PerguntaAteLivre);
-    forms.arquivo.First();
-    if (forms.arquivo.IsEmpty()) return;
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    VerificaArquivoRemessa(forms);
-    if (Unidade().ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    EnviaRemessaNomeAntesDaPasta(forms, kPrograma, [&] { writer.Grava(); });
 }
 
 } // namespace payment_files
