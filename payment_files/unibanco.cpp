@@ -148,7 +148,6 @@ public:
         db::TQuery& a = f_.arquivo;
         Registro(kHeaderUnibanco);
         f_.SetTotal("QtdePagar", 1);
-        unidade.ErroRemessa = 0;
         u_.sequencia = 1;
         f_.SetTotal("ValorPagar", 0);
         unidade.QtdeRegistrosDetalhe = 1;
