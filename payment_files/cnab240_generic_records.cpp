@@ -3,9 +3,9 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
 #include "platform/db/field.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 
 namespace payment_files {
@@ -55,10 +55,6 @@ std::string TipoConta(const C& c) {
     return Uma(Texto(c.arquivo, "TIPO_CONTA_TITULO_PAGAR"), {"02", "12"}) ? "PP" : "CC";
 }
 
-std::string CepFornecedor(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
-
-// The title's face value: VALOR_BRUTO less the additions, plus the deductions.
-double ValorNominal(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
 double Acrescimos(const C& c) { return c.acrescimos; }
 double Descontos(const C& c) { return c.descontos; }
 
@@ -75,6 +71,14 @@ const Fields<C> kInicioSegmento = {
 };
 
 } // namespace
+
+double ValorNominalCnab240(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
+
+std::string CepFornecedorCnab240(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
+
+std::string ContribuinteAlfanumericoCnab240(const C& c) {
+    return SomenteAlfanumericos(Texto(c.arquivo, "ID_CONTRIBUINTE"));
+}
 
 // The company's inscription, positions 18 to 32 of both headers.
 const Fields<C>& InscricaoEmpresaCnab240() {
@@ -187,8 +191,8 @@ const Cnab240GenericoRecord kSegmentoBGenerico{"CNAB 240 genérico, segmento B",
     {"complemento",           68,  82, Blank},
     {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
     {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
-    {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedor)},
-    {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedor)},
+    {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedorCnab240)},
+    {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedorCnab240)},
     {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
     {"vencimento",           128, 135, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
     {"valor_documento",      136, 150, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
@@ -210,7 +214,7 @@ const Cnab240GenericoRecord kSegmentoJGenerico{"CNAB 240 genérico, segmento J",
     {"codigo_barras",         18,  61, Num,       Uncut,       Cleaned,   RunValue(&C::codigoBarras)},
     {"nome_cedente",          62,  91, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
     {"vencimento",            92,  99, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_ORIGINAL")},
-    {"valor_titulo",         100, 114, Cents,     ToWidth,     AsStored,  Rule(&ValorNominal)},
+    {"valor_titulo",         100, 114, Cents,     ToWidth,     AsStored,  Rule(&ValorNominalCnab240)},
     {"desconto",             115, 129, Cents,     ToWidth,     AsStored,  Rule(&Descontos)},
     {"acrescimos",           130, 144, Cents,     ToWidth,     AsStored,  Rule(&Acrescimos)},
     {"data_pagamento",       145, 152, DDMMYYYY,  ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
@@ -364,12 +368,8 @@ const Cnab240GenericoRecord kTrailerArquivoGenerico{"CNAB 240 genérico, trailer
 // clang-format on
 
 double PercentualSimples(const C& c) {
-    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
-    if (receita == 0)
-        throw rtl::Exception(
-            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
-            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return Valor(c.arquivo, "VALOR_BRUTO") / receita * 10000;
+    return PercentualDaReceita(Valor(c.arquivo, "VALOR_BRUTO"), Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA"),
+                               Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"));
 }
 
 } // namespace payment_files

@@ -1,7 +1,8 @@
-// The additions and deductions of a title item of the Pagfor 500 and Safra 400 writers.
+// The amounts of an item that several writers compute alike.
 #include "payment_files/item_amounts.h"
 
 #include "platform/db/field.h"
+#include "platform/rtl/exceptions.h"
 
 namespace payment_files {
 
@@ -54,6 +55,13 @@ double Descontos(const db::TDataSet& a, rtl::TDateTime pagamento) {
 AcrescimosDescontos AcrescimosDescontosDoTitulo(const db::TDataSet& arquivo, rtl::TDateTime dataPagamento) {
     if (arquivo.FieldByName("TIPO").AsString() != "D") return {};
     return {Acrescimos(arquivo), Descontos(arquivo, dataPagamento)};
+}
+
+double PercentualDaReceita(double valor, double receita, const std::string& item) {
+    if (receita == 0)
+        throw rtl::Exception("O item " + item +
+                             " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
+    return valor / receita * 10000;
 }
 
 } // namespace payment_files

@@ -6,6 +6,7 @@
 #include "payment_files/brasil.h"
 #include "payment_files/cnab240_generic.h"
 #include "payment_files/itau.h"
+#include "payment_files/real.h"
 #include "payment_files/safra.h"
 #include "payment_files/santander.h"
 #include "platform/rtl/exceptions.h"
@@ -64,4 +65,11 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_santander(ui::TForm** envio, ui::
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_santander: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoSantander(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_real(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception("ex_gera_pagamento_eletronico_real: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoReal(**envio, *senha);
 }

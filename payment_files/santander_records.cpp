@@ -3,9 +3,9 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
 #include "platform/db/field.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 
 namespace payment_files {
@@ -30,12 +30,8 @@ std::string CepFornecedor(const S& c) { return base::NumeroZeros8(Texto(c.arquiv
 // The DARF Simples percentage: the document value over the accumulated gross revenue x 10000; a revenue of
 // zero raises rtl::Exception naming the item.
 double PercentualSimples(const S& c) {
-    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
-    if (receita == 0)
-        throw rtl::Exception(
-            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
-            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return c.valorDocumento / receita * 10000;
+    return PercentualDaReceita(c.valorDocumento, Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA"),
+                               Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"));
 }
 
 std::string NovoRenavam(const S& c) {
