@@ -102,6 +102,47 @@ const Fields<C>& ContaEmpresaCnab240() {
     return fields;
 }
 
+// Segment B from position 14 to 127: the beneficiary's inscription and address.
+const Fields<C>& FavorecidoSegmentoBCnab240() {
+    static const Fields<C> fields = {
+        {"segmento",              14,  14, Lit("B")},
+        {"filler",                15,  17, Blank},
+        {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
+        {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+        {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
+        {"numero",                63,  67, Blank},
+        {"complemento",           68,  82, Blank},
+        {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
+        {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
+        {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedorCnab240)},
+        {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedorCnab240)},
+        {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
+    };
+    return fields;
+}
+
+// Segment W from position 14 on: the FGTS complement of a bill.
+const Fields<C>& ComplementoFgtsCnab240() {
+    static const Fields<C> fields = {
+        {"segmento",              14,  14, Lit("W")},
+        {"complemento",           15,  15, Lit("1")},
+        {"uso_informacoes",       16,  16, Lit("1")},
+        {"informacao_1",          17,  96, Blank},
+        {"informacao_2",          97, 176, Blank},
+        {"identificador_fgts",   177, 178, Lit("01")},
+        {"codigo_receita",       179, 184, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
+        {"tipo_contribuinte",    185, 186, Alpha,     ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
+        {"id_contribuinte",      187, 200, Alpha,     ToWidth,     AsStored,  Rule(&ContribuinteAlfanumericoCnab240)},
+        {"id_fgts",              201, 216, Alpha,     ToWidth,     AsStored,  Col(arquivo, "ID_FGTS")},
+        {"lacre",                217, 225, Num,       ToWidth,     AsStored,  Col(arquivo, "NUMERO_LACRE_CONECT_SOCIAL")},
+        {"digito_lacre",         226, 227, Num,       ToWidth,     AsStored,  Col(arquivo, "DIGITO_LACRE_CONECT_SOCIAL")},
+        {"filler",               228, 228, Blank},
+        {"filler",               229, 230, Blank},
+        {"ocorrencias",          231, 240, Blank},
+    };
+    return fields;
+}
+
 const Cnab240GenericoRecord kHeaderArquivoGenerico{"CNAB 240 genérico, header de arquivo", 240, {{
     // field               first last  kind       cut          treatment  value
     {"codigo_banco",           1,   3, Num,       Uncut,       AsStored,  Col(parametro, "CODIGO_BANCO")},
@@ -180,20 +221,8 @@ const Cnab240GenericoRecord kSegmentoAGenerico{"CNAB 240 genérico, segmento A",
     {"ocorrencias",          231, 240, Blank},
 }}};
 
-const Cnab240GenericoRecord kSegmentoBGenerico{"CNAB 240 genérico, segmento B", 240, {kInicioSegmento, {
+const Cnab240GenericoRecord kSegmentoBGenerico{"CNAB 240 genérico, segmento B", 240, {kInicioSegmento, FavorecidoSegmentoBCnab240(), {
     // field               first last  kind       cut          treatment  value
-    {"segmento",              14,  14, Lit("B")},
-    {"filler",                15,  17, Blank},
-    {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
-    {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
-    {"numero",                63,  67, Blank},
-    {"complemento",           68,  82, Blank},
-    {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
-    {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
-    {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedorCnab240)},
-    {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedorCnab240)},
-    {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
     {"vencimento",           128, 135, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
     {"valor_documento",      136, 150, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"abatimento",           151, 165, Cents,     ToWidth,     AsStored,  Col(arquivo, "ABATIMENTO")},

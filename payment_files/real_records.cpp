@@ -122,20 +122,8 @@ const Cnab240GenericoRecord kSegmentoAReal{"Real CNAB 240, segmento A", 240, {kI
     {"ocorrencias",          231, 240, Blank},
 }}};
 
-const Cnab240GenericoRecord kSegmentoBReal{"Real CNAB 240, segmento B", 240, {kInicioSegmento, {
+const Cnab240GenericoRecord kSegmentoBReal{"Real CNAB 240, segmento B", 240, {kInicioSegmento, FavorecidoSegmentoBCnab240(), {
     // field               first last  kind       cut          treatment  value
-    {"segmento",              14,  14, Lit("B")},
-    {"filler",                15,  17, Blank},
-    {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
-    {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
-    {"numero",                63,  67, Blank},
-    {"complemento",           68,  82, Blank},
-    {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
-    {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
-    {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedorCnab240)},
-    {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedorCnab240)},
-    {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
     {"vencimento",           128, 135, Zeros},
     {"valor_documento",      136, 150, Zeros},
     {"abatimento",           151, 165, Cents,     Uncut,       AsStored,  Col(arquivo, "ABATIMENTO")},
@@ -184,24 +172,7 @@ const Cnab240GenericoRecord kSegmentoOReal{"Real CNAB 240, segmento O", 240, {kI
     {"ocorrencias",          231, 240, Blank},
 }}};
 
-const Cnab240GenericoRecord kSegmentoWReal{"Real CNAB 240, segmento W", 240, {kInicioSegmento, {
-    // field               first last  kind       cut          treatment  value
-    {"segmento",              14,  14, Lit("W")},
-    {"complemento",           15,  15, Lit("1")},
-    {"uso_informacoes",       16,  16, Lit("1")},
-    {"informacao_1",          17,  96, Blank},
-    {"informacao_2",          97, 176, Blank},
-    {"identificador_fgts",   177, 178, Lit("01")},
-    {"codigo_receita",       179, 184, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
-    {"tipo_contribuinte",    185, 186, Alpha,     ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      187, 200, Alpha,     ToWidth,     AsStored,  Rule(&ContribuinteAlfanumericoCnab240)},
-    {"identificador_fgts",   201, 216, Alpha,     ToWidth,     AsStored,  Col(arquivo, "ID_FGTS")},
-    {"lacre",                217, 225, Num,       ToWidth,     AsStored,  Col(arquivo, "NUMERO_LACRE_CONECT_SOCIAL")},
-    {"digito_lacre",         226, 227, Num,       ToWidth,     AsStored,  Col(arquivo, "DIGITO_LACRE_CONECT_SOCIAL")},
-    {"filler",               228, 228, Blank},
-    {"filler",               229, 230, Blank},
-    {"ocorrencias",          231, 240, Blank},
-}}};
+const Cnab240GenericoRecord kSegmentoWReal{"Real CNAB 240, segmento W", 240, {kInicioSegmento, ComplementoFgtsCnab240()}};
 
 namespace {
 
