@@ -53,6 +53,21 @@ TEST_F(Real, WritesTheDemoPaymentByteForByteAndMarksItSent) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// The company code of both headers: the agency's first 4 characters and the account's first 7, zero-filled,
+// then "PG" and blanks; beside it the whole agency and account, the account's two check characters
+// upper-cased.
+TEST_F(Real, TheCompanyCodeTakesFourAgencyAndSevenAccountCharacters) {
+    Exec("UPDATE VALMO_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '12345', NUMERO_CONTA = '567', DIGITO_CONTA = '1x' "
+         "WHERE SEQUENCIAL_CONTA_CORRENTE = 18");
+    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    ASSERT_TRUE(Send(kPagamento, kExport));
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    for (const std::string& header : {lines[0], lines[1]})
+        EXPECT_EQ(header.substr(32, 40), "12340000567PG       " "12345" "6" "000000000567" "1X") << header;
+    EXPECT_EQ(user.Problems(), "");
+}
+
 // An abatement of 5.00 and a discount of 3.00 given after the payment date are deductions of 8.00, the
 // boleto's fine and interest (2.00 + 1.50) and the GPS title's expenses (10.00) additions: segments A, O, N
 // and J write the nominal value, VALOR_BRUTO less the additions plus the deductions, and so do the batch
@@ -222,6 +237,18 @@ TEST_F(Real, ABatchWithoutServiceTypeWritesNoItemAndTheCheckRefusesTheTotal) {
     EXPECT_EQ(lines[9].substr(0, 17), "35600031C0003030 ");
     EXPECT_EQ(lines[10].substr(0, 41), "35600035         000002000000000000000000");
     EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Situacao(kPagamento), "A/");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// A payment without items has no batch: the file holds only its trailer, which the check refuses as the
+// file's header; the file stays, unsent.
+TEST_F(Real, APaymentWithoutBatchesWritesOnlyTheFileTrailerAndTheCheckRefusesIt) {
+    Change("DELETE VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 1801 AND 1817; "
+           "DELETE VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 18");
+    user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
+    EXPECT_TRUE(Send(kPagamento, kExport));
+    EXPECT_EQ(Arquivo(), "35699999         000000000001000000" + std::string(205, ' ') + "\r\n");
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
