@@ -1,7 +1,7 @@
 // The amounts of an item that several writers compute alike: the additions and deductions of a title as the
-// Pagfor 500, Safra 400 and Real CNAB 240 writers take them from the item's columns (expenses or fine and
-// interest when late; abatement, the discount by date and the daily discount up to the original due date),
-// and the DARF Simples percentage.
+// Pagfor 500, Safra 400, Citibank and Real CNAB 240 writers take them from the item's columns (expenses or
+// fine and interest when late; abatement, the discount by date and the daily discount up to the original due
+// date), and the DARF Simples percentage.
 #pragma once
 
 #include "platform/db/dataset.h"
