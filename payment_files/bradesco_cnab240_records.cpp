@@ -4,9 +4,10 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
-#include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 #include "platform/db/field.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 
 namespace payment_files {
@@ -463,8 +464,7 @@ std::string VersaoLoteBradesco240(const std::string& modalidade) {
 }
 
 double PercentualSimplesBradesco240(const C& c) {
-    return PercentualDaReceita(Valor(c.arquivo, "VALOR_BRUTO"), Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA"),
-                               SeuNumero(c));
+    return PercentualDaReceitaBruta(*c.arquivo, SeuNumero(c), Valor(c.arquivo, "VALOR_BRUTO"));
 }
 
 } // namespace payment_files

@@ -3,8 +3,8 @@
 
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
-#include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 #include "platform/db/field.h"
 #include "platform/rtl/text.h"
 
@@ -397,8 +397,8 @@ const Cnab240GenericoRecord kTrailerArquivoGenerico{"CNAB 240 genérico, trailer
 // clang-format on
 
 double PercentualSimples(const C& c) {
-    return PercentualDaReceita(Valor(c.arquivo, "VALOR_BRUTO"), Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA"),
-                               Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"));
+    return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
+                                    Valor(c.arquivo, "VALOR_BRUTO"));
 }
 
 } // namespace payment_files

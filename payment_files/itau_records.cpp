@@ -1,11 +1,12 @@
 // The Itaú CNAB 240 records, field by field, and the rules of the values that are no plain column. A field
 // is cut only where the bank's layout keeps a count of first characters; the others are written whole.
 #include "payment_files/itau_records.h"
-#include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 
 #include "base/text_routines.h"
 #include "platform/db/field.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 
 namespace payment_files {
@@ -520,8 +521,8 @@ const ItauRecord kTrailerArquivoItau{"Itaú CNAB 240, trailer de arquivo", 240, 
 // clang-format on
 
 double PercentualSimplesItau(const C& c) {
-    return PercentualDaReceita(c.valorDocumento, Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA"),
-                               Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"));
+    return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
+                                    c.valorDocumento);
 }
 
 } // namespace payment_files

@@ -1,8 +1,7 @@
-// The amounts of an item that several writers compute alike.
+// The additions and deductions of a title item of the Pagfor 500 and Safra 400 writers.
 #include "payment_files/item_amounts.h"
 
 #include "platform/db/field.h"
-#include "platform/rtl/exceptions.h"
 
 namespace payment_files {
 
@@ -55,13 +54,6 @@ double Descontos(const db::TDataSet& a, rtl::TDateTime pagamento) {
 AcrescimosDescontos AcrescimosDescontosDoTitulo(const db::TDataSet& arquivo, rtl::TDateTime dataPagamento) {
     if (arquivo.FieldByName("TIPO").AsString() != "D") return {};
     return {Acrescimos(arquivo), Descontos(arquivo, dataPagamento)};
-}
-
-double PercentualDaReceita(double valor, double receita, const std::string& item) {
-    if (receita == 0)
-        throw rtl::Exception("O item " + item +
-                             " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return valor / receita * 10000;
 }
 
 } // namespace payment_files

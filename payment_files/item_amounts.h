@@ -1,13 +1,10 @@
-// The amounts of an item that several writers compute alike: the additions and deductions of a title as the
-// Pagfor 500, Safra 400, Citibank and Real CNAB 240 writers take them from the item's columns (expenses or
-// fine and interest when late; abatement, the discount by date and the daily discount up to the original due
-// date), and the DARF Simples percentage.
+// The additions and deductions of a title item as the Pagfor 500, Safra 400, Citibank and Real CNAB 240
+// writers compute them from the item's columns: expenses or fine and interest when late; abatement, the
+// discount by date and the daily discount up to the original due date.
 #pragma once
 
 #include "platform/db/dataset.h"
 #include "platform/rtl/datetime.h"
-
-#include <string>
 
 namespace payment_files {
 
@@ -19,9 +16,5 @@ struct AcrescimosDescontos {
 // For the current item of `arquivo`, a title (TIPO "D"; any other item has 0 and 0); `dataPagamento` is the
 // payment's DATA_PAGAMENTO. A missing date counts as 0 and never meets its condition.
 AcrescimosDescontos AcrescimosDescontosDoTitulo(const db::TDataSet& arquivo, rtl::TDateTime dataPagamento);
-
-// The DARF Simples percentage before rounding: `valor` / `receita` x 10000. A zero revenue raises
-// rtl::Exception naming the item (`item`, e.g. "D124"): the division would give no number.
-double PercentualDaReceita(double valor, double receita, const std::string& item);
 
 } // namespace payment_files

@@ -4,8 +4,8 @@
 #include "payment_files/real_records.h"
 
 #include "payment_files/fill_routines.h"
-#include "payment_files/item_amounts.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 #include "platform/db/field.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
@@ -29,8 +29,8 @@ std::string CodigoEmpresa(const C& c) {
 }
 
 double PercentualSimplesReal(const C& c) {
-    return PercentualDaReceita(ValorNominalCnab240(c), Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA"),
-                               Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"));
+    return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
+                                    ValorNominalCnab240(c));
 }
 
 // clang-format off
