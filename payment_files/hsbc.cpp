@@ -102,7 +102,7 @@ private:
     }
 
     void GravaLote(bool boletos) {
-        ReabreItensDaFinalidade(f_, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC");
+        ReabreItensDaFinalidade(f_);
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;

@@ -43,6 +43,8 @@ void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double cod
     query->ExecSQL();
 }
 
+void EsvaziaLogRemessa() { base::DataBaseQuery({"DELETE VALMO_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL(); }
+
 void GravaLogItem(PaymentForms& forms, const std::string& mensagem) {
     GravaLogRemessa(mensagem, forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
                     forms.arquivo.FieldByName("CODIGO_FORNECEDOR").AsFloat());
@@ -77,11 +79,12 @@ void ReabreItensDoLote(PaymentForms& forms) {
 }
 
 void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade) {
+    const std::string finalidade = forms.lote.FieldByName("FINALIDADE_DOC").AsString();
+    const std::string modalidade = forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
     ReabreItens(forms, {linhaFinalidade, "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
                 [&](db::TQuery& q) {
-                    q.ParamByName("FINALIDADE_DOC").SetAsString(forms.lote.FieldByName("FINALIDADE_DOC").AsString());
-                    q.ParamByName("MODALIDADE_PAGAMENTO")
-                        .SetAsString(forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+                    q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+                    q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
                 });
 }
 
