@@ -1,7 +1,6 @@
 // The settlement cheque value dialog's behaviour; its components are in identificacao_credito_por_cheque_detalhe.form.
 #include "credit_identification/identificacao_credito_por_cheque_detalhe.h"
 
-#include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_titulo.h"
 
 namespace credit_identification {
@@ -25,17 +24,7 @@ void TF_Identificacao_Credito_Por_Cheque_Detalhe::B_GravaClick(rtl::TComponent*)
     SomaEVerificaContas();
     TF_Identificacao_Credito_Por_Titulo& tela = *F_Identificacao_Credito_Por_Titulo;
     db::TQuery& cheque = *MainTable;
-    const auto campo = [&cheque](const char* nome) { return Numero(cheque.FieldByName(nome)); };
-    tela.valor_bruto = campo("VALOR_BRUTO");
-    tela.valor_liquido = tela.valor_liquido_cheque = campo("VALOR_LIQUIDO");
-    tela.acrescimo1 = campo("ACRESCIMO1");
-    tela.acrescimo2 = campo("ACRESCIMO2");
-    tela.desconto1 = campo("DESCONTO1");
-    tela.desconto2 = campo("DESCONTO2");
-    tela.conta_acrescimo1 = campo("CONTA_ACRESCIMO1");
-    tela.conta_acrescimo2 = campo("CONTA_ACRESCIMO2");
-    tela.conta_desconto1 = campo("CONTA_DESCONTO1");
-    tela.conta_desconto2 = campo("CONTA_DESCONTO2");
+    tela.valor_liquido_cheque = tela.RecebeValores(cheque);
     tela.AtualizaDadosCheque();
     cheque.Post();
     Close();

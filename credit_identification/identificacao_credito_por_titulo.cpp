@@ -340,6 +340,21 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     AtualizaTotalCreditos();
 }
 
+double TF_Identificacao_Credito_Por_Titulo::RecebeValores(db::TQuery& item) {
+    const auto campo = [&item](const char* nome) { return Numero(item.FieldByName(nome)); };
+    valor_bruto = campo("VALOR_BRUTO");
+    valor_liquido = campo("VALOR_LIQUIDO");
+    acrescimo1 = campo("ACRESCIMO1");
+    acrescimo2 = campo("ACRESCIMO2");
+    desconto1 = campo("DESCONTO1");
+    desconto2 = campo("DESCONTO2");
+    conta_acrescimo1 = campo("CONTA_ACRESCIMO1");
+    conta_acrescimo2 = campo("CONTA_ACRESCIMO2");
+    conta_desconto1 = campo("CONTA_DESCONTO1");
+    conta_desconto2 = campo("CONTA_DESCONTO2");
+    return valor_liquido;
+}
+
 void TF_Identificacao_Credito_Por_Titulo::SpeedButton3Click(rtl::TComponent*) {
     if (PageControl1->ActivePage() == TabSheet2)
         BaixaCheque();

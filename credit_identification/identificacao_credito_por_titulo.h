@@ -112,6 +112,9 @@ public:
     double valor_liquido_titulo = 0, valor_liquido_cheque = 0;
 
     void SetData_Base(rtl::TDateTime data) { FData_Base = data; }
+    // The values a value dialog hands back from its record: gross, net, additions, discounts and the accounts'
+    // keys; returns the net value.
+    double RecebeValores(db::TQuery& item);
 
     void FormCreate(rtl::TComponent* sender);
     void FormShow(rtl::TComponent* sender);

@@ -57,17 +57,7 @@ void TF_Identificacao_Credito_Por_Titulo_Detalhe::B_GravaClick(rtl::TComponent*)
     ExecutaOnExit();
     TF_Identificacao_Credito_Por_Titulo& tela = *F_Identificacao_Credito_Por_Titulo;
     db::TQuery& titulo = *MainTable;
-    const auto campo = [&titulo](const char* nome) { return Numero(titulo.FieldByName(nome)); };
-    tela.valor_bruto = campo("VALOR_BRUTO");
-    tela.valor_liquido = tela.valor_liquido_titulo = campo("VALOR_LIQUIDO");
-    tela.acrescimo1 = campo("ACRESCIMO1");
-    tela.acrescimo2 = campo("ACRESCIMO2");
-    tela.desconto1 = campo("DESCONTO1");
-    tela.desconto2 = campo("DESCONTO2");
-    tela.conta_acrescimo1 = campo("CONTA_ACRESCIMO1");
-    tela.conta_acrescimo2 = campo("CONTA_ACRESCIMO2");
-    tela.conta_desconto1 = campo("CONTA_DESCONTO1");
-    tela.conta_desconto2 = campo("CONTA_DESCONTO2");
+    tela.valor_liquido_titulo = tela.RecebeValores(titulo);
     tela.AtualizaDadosTitulo();
     titulo.Post();
     Close();
