@@ -355,6 +355,36 @@ double TF_Identificacao_Credito_Por_Titulo::RecebeValores(db::TQuery& item) {
     return valor_liquido;
 }
 
+void TF_Identificacao_Credito_Por_Titulo::MostraItem(const std::array<ui::TLabel*, 7>& rotulos) {
+    const auto valor = [](double v) { return rtl::FormatFloat(",0.00", v); };
+    rotulos[0]->SetCaption(numero_titulo);
+    rotulos[1]->SetCaption(vencimento != 0 ? rtl::DateToStr(vencimento) : "");
+    rotulos[2]->SetCaption(valor(valorabertodia));
+    rotulos[3]->SetCaption(valor(valor_bruto));
+    rotulos[4]->SetCaption(valor(acrescimo1 + acrescimo2));
+    rotulos[5]->SetCaption(valor(desconto1 + desconto2));
+    rotulos[6]->SetCaption(valor(valor_liquido));
+}
+
+void TF_Identificacao_Credito_Por_Titulo::LigaParte(db::TQuery& insere, db::TQuery& credito,
+                                                    const ParteDoCredito& parte) {
+    const auto conta = [](double chave) { return chave != 0 ? rtl::Variant(chave) : rtl::Variant::Null(); };
+    insere.ParamByName("sequencial_movimento_bancario")
+        .SetValue(credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
+    insere.ParamByName("codigo_tipo_baixa").SetValue(credito.FieldByName("CODIGO_TIPO_BAIXA").Value());
+    insere.ParamByName("data").SetAsDateTime(credito.FieldByName("DATA").AsDateTime());
+    insere.ParamByName("valor_bruto").SetAsFloat(parte.ValorBruto);
+    insere.ParamByName("valor_liquido").SetAsFloat(parte.ValorLiquido);
+    insere.ParamByName("acrescimo1").SetAsFloat(parte.Encargo.Acrescimo1);
+    insere.ParamByName("acrescimo2").SetAsFloat(parte.Encargo.Acrescimo2);
+    insere.ParamByName("desconto1").SetAsFloat(parte.Encargo.Desconto1);
+    insere.ParamByName("desconto2").SetAsFloat(parte.Encargo.Desconto2);
+    insere.ParamByName("conta_acrescimo1").SetValue(conta(conta_acrescimo1));
+    insere.ParamByName("conta_acrescimo2").SetValue(conta(conta_acrescimo2));
+    insere.ParamByName("conta_desconto1").SetValue(conta(conta_desconto1));
+    insere.ParamByName("conta_desconto2").SetValue(conta(conta_desconto2));
+}
+
 void TF_Identificacao_Credito_Por_Titulo::SpeedButton3Click(rtl::TComponent*) {
     if (PageControl1->ActivePage() == TabSheet2)
         BaixaCheque();

@@ -15,6 +15,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/lists.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -188,6 +189,12 @@ private:
     // The list, the screen and the total are refreshed after.
     void Baixa(double liquido, const char* diferente,
                const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve);
+    // The item's number, due date, open value of the day, gross value, additions, discounts and net value in
+    // the seven labels of its tab.
+    void MostraItem(const std::array<ui::TLabel*, 7>& rotulos);
+    // Binds what a receipt and a cheque movement share: the credit's movement, settlement type and date, the
+    // part's values and the accounts' keys (none for 0).
+    void LigaParte(db::TQuery& insere, db::TQuery& credito, const ParteDoCredito& parte);
     void BaixaTitulo();
     void BaixaCheque();
     // The four account pairs of the value dialogs' record checked and resolved to their keys.

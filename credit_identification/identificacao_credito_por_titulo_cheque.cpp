@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kChave = 0, kNumeroCheque = 1, kCodigoBarra = 2;
 
-std::string Valor(double v) { return rtl::FormatFloat(",0.00", v); }
-
-rtl::Variant Conta(double chave) { return chave != 0 ? rtl::Variant(chave) : rtl::Variant::Null(); }
-
 } // namespace
 
 void TF_Identificacao_Credito_Por_Titulo::PageControl1Change(rtl::TComponent*) {
@@ -193,13 +189,8 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaDadosCheque() {
         conta_desconto2 = campo("CONTA_DESCONTO2");
         codigo_especie = cheque.FieldByName("CODIGO_ESPECIE").AsString();
     }
-    lblNumeroCheque->SetCaption(numero_titulo);
-    lblVencimentoCh->SetCaption(vencimento != 0 ? rtl::DateToStr(vencimento) : "");
-    lblVrAbertoCh->SetCaption(Valor(valorabertodia));
-    lblVrBrutoCh->SetCaption(Valor(valor_bruto));
-    lblVrAcrescimoCh->SetCaption(Valor(acrescimo1 + acrescimo2));
-    lblVrDescontoCh->SetCaption(Valor(desconto1 + desconto2));
-    lblVrLiquidoCh->SetCaption(Valor(valor_liquido));
+    MostraItem({lblNumeroCheque, lblVencimentoCh, lblVrAbertoCh, lblVrBrutoCh, lblVrAcrescimoCh, lblVrDescontoCh,
+                lblVrLiquidoCh});
 }
 
 void TF_Identificacao_Credito_Por_Titulo::Q_Cheque_SelecionadoAfterOpen(db::TDataSet*) {
@@ -221,20 +212,8 @@ void TF_Identificacao_Credito_Por_Titulo::BaixaCheque() {
           [this](db::TQuery& credito, const ParteDoCredito& parte) {
               const rtl::Variant movimento = credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
               db::TQuery& insere = *Q_MovimentoCheque;
-              insere.ParamByName("sequencial_movimento_bancario").SetValue(movimento);
+              LigaParte(insere, credito, parte);
               insere.ParamByName("sequencial_cheque_pre").SetAsFloat(sequencial_cheque_escolhido);
-              insere.ParamByName("codigo_tipo_baixa").SetValue(credito.FieldByName("CODIGO_TIPO_BAIXA").Value());
-              insere.ParamByName("valor_bruto").SetAsFloat(parte.ValorBruto);
-              insere.ParamByName("valor_liquido").SetAsFloat(parte.ValorLiquido);
-              insere.ParamByName("acrescimo1").SetAsFloat(parte.Encargo.Acrescimo1);
-              insere.ParamByName("acrescimo2").SetAsFloat(parte.Encargo.Acrescimo2);
-              insere.ParamByName("desconto1").SetAsFloat(parte.Encargo.Desconto1);
-              insere.ParamByName("desconto2").SetAsFloat(parte.Encargo.Desconto2);
-              insere.ParamByName("data").SetAsDateTime(credito.FieldByName("DATA").AsDateTime());
-              insere.ParamByName("conta_acrescimo1").SetValue(Conta(conta_acrescimo1));
-              insere.ParamByName("conta_acrescimo2").SetValue(Conta(conta_acrescimo2));
-              insere.ParamByName("conta_desconto1").SetValue(Conta(conta_desconto1));
-              insere.ParamByName("conta_desconto2").SetValue(Conta(conta_desconto2));
               insere.ExecSQL();
               db::TQuery& link = *Q_CreditoIdentificadoCheque;
               link.ParamByName("id_credito_indefinido").SetValue(credito.FieldByName("ID_CREDITO_INDEFINIDO").Value());

@@ -16,15 +16,6 @@
 
 namespace credit_identification {
 
-namespace {
-
-std::string Valor(double v) { return rtl::FormatFloat(",0.00", v); }
-
-// A null account number or key reads 0; a key of 0 is written as no account.
-rtl::Variant Conta(double chave) { return chave != 0 ? rtl::Variant(chave) : rtl::Variant::Null(); }
-
-} // namespace
-
 void TF_Identificacao_Credito_Por_Titulo::edPesquisaChange(rtl::TComponent*) {
     const bool texto = !edPesquisa->Text().empty();
     b_baixar->SetEnabled(texto);
@@ -155,13 +146,7 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaDadosTitulo() {
         conta_desconto2 = campo("CONTA_DESCONTO2");
         codigo_especie = titulo.FieldByName("CODIGO_ESPECIE").AsString();
     }
-    lblTitulo->SetCaption(numero_titulo);
-    lblVencimento->SetCaption(vencimento != 0 ? rtl::DateToStr(vencimento) : "");
-    lblValorAberto->SetCaption(Valor(valorabertodia));
-    lblValorBruto->SetCaption(Valor(valor_bruto));
-    lblAcrescimo->SetCaption(Valor(acrescimo1 + acrescimo2));
-    lblDesconto->SetCaption(Valor(desconto1 + desconto2));
-    lblValorLiquido->SetCaption(Valor(valor_liquido));
+    MostraItem({lblTitulo, lblVencimento, lblValorAberto, lblValorBruto, lblAcrescimo, lblDesconto, lblValorLiquido});
 }
 
 void TF_Identificacao_Credito_Por_Titulo::Q_TituloAfterOpen(db::TDataSet*) {
@@ -189,20 +174,7 @@ void TF_Identificacao_Credito_Por_Titulo::BaixaTitulo() {
               db::TQuery& insere = *Q_Recebimento;
               insere.ParamByName("id_recebimento_titulo").SetAsFloat(recebimento);
               insere.ParamByName("sequencial_titulo_receber").SetAsFloat(sequencial_titulo_escolhido);
-              insere.ParamByName("sequencial_movimento_bancario")
-                  .SetValue(credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
-              insere.ParamByName("codigo_tipo_baixa").SetValue(credito.FieldByName("CODIGO_TIPO_BAIXA").Value());
-              insere.ParamByName("data").SetAsDateTime(credito.FieldByName("DATA").AsDateTime());
-              insere.ParamByName("valor_bruto").SetAsFloat(parte.ValorBruto);
-              insere.ParamByName("valor_liquido").SetAsFloat(parte.ValorLiquido);
-              insere.ParamByName("acrescimo1").SetAsFloat(parte.Encargo.Acrescimo1);
-              insere.ParamByName("acrescimo2").SetAsFloat(parte.Encargo.Acrescimo2);
-              insere.ParamByName("desconto1").SetAsFloat(parte.Encargo.Desconto1);
-              insere.ParamByName("desconto2").SetAsFloat(parte.Encargo.Desconto2);
-              insere.ParamByName("conta_acrescimo1").SetValue(Conta(conta_acrescimo1));
-              insere.ParamByName("conta_acrescimo2").SetValue(Conta(conta_acrescimo2));
-              insere.ParamByName("conta_desconto1").SetValue(Conta(conta_desconto1));
-              insere.ParamByName("conta_desconto2").SetValue(Conta(conta_desconto2));
+              LigaParte(insere, credito, parte);
               insere.ExecSQL();
               db::TQuery& link = *Q_CreditoIdentificado;
               link.ParamByName("id_credito_indefinido").SetValue(credito.FieldByName("ID_CREDITO_INDEFINIDO").Value());

@@ -176,6 +176,34 @@ TEST_F(SettlementTest, ATotalEqualToTheCentIsAcceptedAndOneCentOffRefused) {
     EXPECT_EQ(Identificacao("131"), (std::vector<std::string>{"131|-"}));
 }
 
+TEST_F(SettlementTest, TheTitleDialogHandsItsValuesBackAndRefusesAGrossValueAboveTheOpenValueOfTheDay) {
+    Titulo(6401, "50");
+    std::vector<std::string> vistos;
+    const auto valores = [&vistos](ui::TForm& form) {
+        vistos.push_back(Campo(form, "valor_liquido_titulo") + " " +
+                         Control<ui::TLabel>(form, "lblValorLiquido").Caption());
+    };
+    AbreBaixa()
+        .Type("edPesquisa", "6401")
+        .Click("b_baixardetalhe")
+        .Do([&vistos](ui::TForm& form) { vistos.push_back(form.Caption()); })
+        .Type("DBEdit7", "2,5")
+        .Focus("DBEdit14")
+        .Click("B_Grava")
+        .Do(valores)
+        .Click("b_baixardetalhe")
+        .Type("DBEdit1", "60")
+        .Focus("DBEdit7")
+        .Expect("O valor bruto não pode ser maior que o valor em aberto do título.")
+        .CloseForm()
+        .Do(valores)
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Detalhes Título", "52,5 52,50", "52,5 52,50"}));
+}
+
 // Makes the third receipt of the title fail, after two have been written.
 void FalhaNoTerceiroRecebimento(db::TDatabase& database, int titulo) {
     const std::string sql = "CREATE TRIGGER falha_injetada BEFORE INSERT ON "
