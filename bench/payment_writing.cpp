@@ -10,6 +10,7 @@
 #include "host/jobs.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
 #include "host/payment_forms/enviar_pagamento_banco_senha.h"
+#include "host/temporary_folder.h"
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
@@ -19,7 +20,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -62,26 +62,9 @@ const host::DemoBankPayment& Demo(const std::string& writer) {
 }
 int Payment(const std::string& writer) { return Demo(writer).payment + 100; }
 
-// A folder of this run's own, removed at exit: other runs on the machine must not replace its database.
-class RunFolder {
-public:
-    RunFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "valmo_bench_remessa-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the benchmark");
-        path_ = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
+// The run's own folder, removed at exit: another run on the machine must not replace its database.
 const std::filesystem::path& Folder() {
-    static const RunFolder folder;
+    static const host::TemporaryFolder folder("valmo_bench_remessa-");
     return folder.Path();
 }
 
