@@ -4,6 +4,7 @@
 #include "payment_files/bradesco_cnab240.h"
 #include "payment_files/bradesco_pagfor.h"
 #include "payment_files/brasil.h"
+#include "payment_files/citibank.h"
 #include "payment_files/cnab240_generic.h"
 #include "payment_files/itau.h"
 #include "payment_files/safra.h"
@@ -64,4 +65,12 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_santander(ui::TForm** envio, ui::
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_santander: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoSantander(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_citibank(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_citibank: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoCitibank(**envio, *senha);
 }

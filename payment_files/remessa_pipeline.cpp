@@ -194,6 +194,15 @@ void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRe
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
 }
 
+void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
+                        bool soContaPagadora, const std::function<void()>& grava) {
+    GravaArquivo(nome.caminho, grava);
+    Unidade().ErroRemessa = 0;
+    VerificaArquivoRemessa(forms);
+    if (Unidade().ErroRemessa != 0) return;
+    MarcaEnviado(forms, programa, nome, soContaPagadora, "Arquivo " + nome.caminho + " gerado !");
+}
+
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava) {
     ExigeDiretorio(forms);
     const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);

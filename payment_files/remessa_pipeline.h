@@ -84,6 +84,11 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
 void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                   const std::string& mensagem);
 
+// GravaArquivo, then the file check with ErroRemessa set to 0 just before it (so that a failure of an earlier
+// export does not count) and, when it passed, MarcaEnviado with "Arquivo <path> gerado !".
+void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
+                        bool soContaPagadora, const std::function<void()>& grava);
+
 // The end of a CNAB 240 writer that tests the verdict: the folder check, the name (".REM", ask until free),
 // the guarded writing by `grava`, the file check and, when it passed, the marking as sent (the counter of
 // every account's row) with "Arquivo <path> gerado !".
