@@ -51,6 +51,7 @@ const Writer kWriters[] = {
     {"santander",       {.supplierPerTitle = true, .switchPerTitle = true, .batches = true}},
     {"bradesco",        {.supplierPerTitle = true}},
     {"safra",           {.supplierPerTitle = true, .switchPerTitle = true}},
+    {"citibank",        {.supplierPerTitle = true}},
 };
 // clang-format on
 

@@ -84,6 +84,11 @@ const Edges kWriters[] = {
     {"safra",            Log::StaleRowStops,  FolderCheck::AfterTheName,  FolderTest::AsStored, TakenName::AskOnce,
                          WithoutItems::NothingAfterTheLog,          nullptr,        ".REM",    " gerado !",  Counter::PayingAccount,
      kUnknownLayout},
+    {"citibank",         Log::StaleRowStops,  FolderCheck::AfterTheName,  FolderTest::AsStored, TakenName::AskUntilFree,
+                         WithoutItems::NothingAfterNameAndFolder,   nullptr,        ".REM",    " gerado !",  Counter::EveryAccount,
+     // The check takes a CNAB 240 layout before the bank.
+     {"UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 240'",
+      "Arquivo com erro na linha 1 (Tamanho inválido)."}},
 };
 // clang-format on
 
