@@ -246,6 +246,7 @@ TEST_P(WriterEdges, MarksThePaymentOnlyAfterAPassingCheck) {
     EXPECT_EQ(Situation(), "A/");
     EXPECT_EQ(Counters(), "0/0");
     EXPECT_EQ(user.Messages().back().text.find(" gerado"), std::string::npos);
+    EXPECT_EQ(user.Problems(), "");
 }
 
 // Files written by this process may not grow past `bytes` while it lives: a write beyond fails as on a full
