@@ -4,6 +4,7 @@
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
@@ -364,12 +365,8 @@ const Cnab240GenericoRecord kTrailerArquivoGenerico{"CNAB 240 genérico, trailer
 // clang-format on
 
 double PercentualSimples(const C& c) {
-    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
-    if (receita == 0)
-        throw rtl::Exception(
-            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
-            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return Valor(c.arquivo, "VALOR_BRUTO") / receita * 10000;
+    return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
+                                    Valor(c.arquivo, "VALOR_BRUTO"));
 }
 
 } // namespace payment_files

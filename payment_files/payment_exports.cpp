@@ -9,6 +9,7 @@
 #include "payment_files/itau.h"
 #include "payment_files/safra.h"
 #include "payment_files/santander.h"
+#include "payment_files/unibanco.h"
 #include "platform/rtl/exceptions.h"
 
 #define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -73,4 +74,12 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_citibank(ui::TForm** envio, ui::T
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_citibank: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoCitibank(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_unibanco(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception(
+            "ex_gera_pagamento_eletronico_unibanco: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoUnibanco(**envio, *senha);
 }
