@@ -35,6 +35,7 @@ struct PlainQueries {
     bool supplierPerTitle = false; // the supplier's TIPO_PESSOA, for the CPF/CNPJ test
     bool switchPerTitle = false;   // the configuration switch validar_cnpj_cpf, read again for each title
     bool batches = false;          // the batch query, and the items reopened for each batch
+    bool controlFieldPerItem = false; // a computed control field of each item's record
 };
 
 struct Writer {
@@ -52,6 +53,7 @@ const Writer kWriters[] = {
     {"bradesco",        {.supplierPerTitle = true}},
     {"safra",           {.supplierPerTitle = true, .switchPerTitle = true}},
     {"citibank",        {.supplierPerTitle = true}},
+    {"unibanco",        {.supplierPerTitle = true, .controlFieldPerItem = true}},
 };
 // clang-format on
 
@@ -242,9 +244,10 @@ public:
                                "\"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ? "
                                "ORDER BY 1, 2");
         log_ = db_.Prepare("SELECT * FROM \"VALMO_FIN.LOG_REMESSA_PAGFOR\"");
+        control_ = db_.Prepare("SELECT (CAST(?1 AS INTEGER) + CAST(?2 AS INTEGER)) * CAST(?3 AS INTEGER)");
     }
     ~PlainLoop() {
-        for (sqlite3_stmt* stmt : {all_, batch_, settled_, supplier_, switch_, batches_, log_})
+        for (sqlite3_stmt* stmt : {all_, batch_, settled_, supplier_, switch_, batches_, log_, control_})
             sqlite3_finalize(stmt);
     }
     PlainLoop(const PlainLoop&) = delete;
@@ -261,6 +264,11 @@ public:
             if (plain_.supplierPerTitle) {
                 sqlite3_bind_int64(supplier_, 1, sqlite3_column_int64(all_, 5));
                 ReadAll(supplier_);
+            }
+            if (plain_.controlFieldPerItem) {
+                for (int i = 1; i <= 3; ++i)
+                    sqlite3_bind_text(control_, i, "000012345678901234", -1, SQLITE_STATIC);
+                ReadAll(control_);
             }
         }
         sqlite3_reset(all_);
@@ -283,7 +291,7 @@ private:
     int payment_;
     Sqlite db_;
     sqlite3_stmt *all_ = nullptr, *batch_ = nullptr, *settled_ = nullptr, *supplier_ = nullptr,
-                 *switch_ = nullptr, *batches_ = nullptr, *log_ = nullptr;
+                 *switch_ = nullptr, *batches_ = nullptr, *log_ = nullptr, *control_ = nullptr;
 };
 
 void BM_QueriesOnSqlite(benchmark::State& state, const Writer& w) {

@@ -30,8 +30,8 @@ enum class WithoutItems {
 enum class Counter { PayingAccount, EveryAccount };
 
 struct CheckFailure {
-    const char* sql;     // statements separated by "; "
-    const char* message; // part of the first message the file check shows for it
+    const char* sql;                    // statements separated by "; "
+    std::vector<const char*> messages; // part of each message the file check shows for it, in order
 };
 
 struct Edges {
@@ -52,7 +52,7 @@ void PrintTo(const Edges& e, std::ostream* out) { *out << e.writer; }
 
 // A layout the check does not know, for a bank whose line length it takes from the layout: no line passes.
 const CheckFailure kUnknownLayout = {"UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 4OO'",
-                               "Arquivo com erro na linha 1 (Tamanho inválido)."};
+                               {"Arquivo com erro na linha 1 (Tamanho inválido)."}};
 const char* const kTotalDiffers = "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento";
 const char* const kNoFileHeader = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
 
@@ -66,18 +66,18 @@ const Edges kWriters[] = {
     {"itau",             Log::StaleRowStops,  FolderCheck::BeforeTheName, FolderTest::Trimmed,  TakenName::AskUntilFree,
                          WithoutItems::FileWithoutBatches,          kNoFileHeader,  ".REM",    " gerado !",  Counter::EveryAccount,
      {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 17 "
-      "AND MODALIDADE_PAGAMENTO = '41'", kTotalDiffers}},
+      "AND MODALIDADE_PAGAMENTO = '41'", {kTotalDiffers}}},
     {"bradescocnab240",  Log::StaleRowStops,  FolderCheck::BeforeTheName, FolderTest::Trimmed,  TakenName::AskUntilFree,
                          WithoutItems::FileWithoutBatches,          kNoFileHeader,  ".REM",    " gerado !",  Counter::EveryAccount,
      kUnknownLayout},
     {"brasil",           Log::StaleRowStops,  FolderCheck::BeforeTheName, FolderTest::Trimmed,  TakenName::AskUntilFree,
                          WithoutItems::FileWithoutBatches,          kNoFileHeader,  ".REM",    " gerado !",  Counter::EveryAccount,
      {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '00020' WHERE SEQUENCIAL_PAGAMENTO = 15",
-      "Arquivo com erro na linha 10 (Tamanho inválido)."}},
+      {"Arquivo com erro na linha 10 (Tamanho inválido)."}}},
     {"santander",        Log::StaleRowStops,  FolderCheck::BeforeTheName, FolderTest::Trimmed,  TakenName::AskUntilFree,
                          WithoutItems::FileWithoutBatches,          nullptr,        ".TXT",    " gerado!",   Counter::EveryAccount,
      {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 19",
-      kTotalDiffers}},
+      {kTotalDiffers}}},
     {"bradesco",         Log::StaleRowStops,  FolderCheck::AfterTheName,  FolderTest::AsStored, TakenName::AskOnce,
                          WithoutItems::NothingAfterTheLog,          nullptr,        ".REM",    " gerado !",  Counter::PayingAccount,
      kUnknownLayout},
@@ -88,7 +88,12 @@ const Edges kWriters[] = {
                          WithoutItems::NothingAfterNameAndFolder,   nullptr,        ".REM",    " gerado !",  Counter::EveryAccount,
      // The check takes a CNAB 240 layout before the bank.
      {"UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 240'",
-      "Arquivo com erro na linha 1 (Tamanho inválido)."}},
+      {"Arquivo com erro na linha 1 (Tamanho inválido)."}}},
+    {"unibanco",         Log::EmptiedFirst,   FolderCheck::AfterTheName,  FolderTest::AsStored, TakenName::AskUntilFree,
+                         WithoutItems::NothingAfterNameAndFolder,   nullptr,        ".REM",    " gerado !",  Counter::EveryAccount,
+     // A modality without a record is counted and written by no line.
+     {"UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '08' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301",
+      {"Faltando linhas no arquivo, tente gerá-lo novamente!", kTotalDiffers}}},
 };
 // clang-format on
 
@@ -240,7 +245,8 @@ TEST_P(WriterEdges, APaymentWithoutItems) {
 
 TEST_P(WriterEdges, MarksThePaymentOnlyAfterAPassingCheck) {
     Change(GetParam().failedCheck.sql);
-    user.Expect(GetParam().failedCheck.message);
+    for (const char* message : GetParam().failedCheck.messages)
+        user.Expect(message);
     EXPECT_TRUE(SendIt());
     EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200")});
     EXPECT_EQ(Situation(), "A/");
