@@ -32,10 +32,10 @@ constexpr int kItems = 10000;
 // What a writer's plain loop runs besides the items query, the log and the settled-title test of each title:
 // the queries the export runs for its item checks and its records.
 struct PlainQueries {
-    bool supplierPerTitle = false; // the supplier's TIPO_PESSOA, for the CPF/CNPJ test
-    bool switchPerTitle = false;   // the configuration switch validar_cnpj_cpf, read again for each title
-    bool batches = false;          // the batch query, and the items reopened for each batch
-    bool controlFieldPerItem = false; // a computed control field of each item's record
+    bool supplierPerTitle = false;    // the supplier's TIPO_PESSOA, for the CPF/CNPJ test
+    bool switchPerTitle = false;      // the configuration switch validar_cnpj_cpf, read again for each title
+    bool batches = false;             // the batch query, and the items reopened for each batch
+    bool controlFieldPerItem = false; // a control field the database computes for each item
 };
 
 struct Writer {

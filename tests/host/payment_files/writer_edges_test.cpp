@@ -30,7 +30,7 @@ enum class WithoutItems {
 enum class Counter { PayingAccount, EveryAccount };
 
 struct CheckFailure {
-    const char* sql;                    // statements separated by "; "
+    const char* sql;                   // statements separated by "; "
     std::vector<const char*> messages; // part of each message the file check shows for it, in order
 };
 
@@ -52,7 +52,7 @@ void PrintTo(const Edges& e, std::ostream* out) { *out << e.writer; }
 
 // A layout the check does not know, for a bank whose line length it takes from the layout: no line passes.
 const CheckFailure kUnknownLayout = {"UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 4OO'",
-                               {"Arquivo com erro na linha 1 (Tamanho inválido)."}};
+                                     {"Arquivo com erro na linha 1 (Tamanho inválido)."}};
 const char* const kTotalDiffers = "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento";
 const char* const kNoFileHeader = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
 
