@@ -7,6 +7,7 @@
 #include "payment_files/citibank.h"
 #include "payment_files/cnab240_generic.h"
 #include "payment_files/itau.h"
+#include "payment_files/real.h"
 #include "payment_files/safra.h"
 #include "payment_files/santander.h"
 #include "payment_files/unibanco.h"
@@ -74,6 +75,13 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_citibank(ui::TForm** envio, ui::T
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_citibank: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoCitibank(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_real(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception("ex_gera_pagamento_eletronico_real: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoReal(**envio, *senha);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_unibanco(ui::TForm** envio, ui::TForm* senha) {

@@ -17,6 +17,10 @@ namespace payment_files {
 // Inserts one log row and commits the whole session; a database error passes to the caller.
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor);
 
+// Empties the log table with "DELETE VALMO_FIN.LOG_REMESSA_PAGFOR", so that only the rows of this run can
+// stop the writer (other sessions' rows go too); a database error passes to the caller.
+void EsvaziaLogRemessa();
+
 // Logs the problem with the current item's SEQUENCIAL_TITULO_PAGAR and CODIGO_FORNECEDOR.
 void GravaLogItem(PaymentForms& forms, const std::string& mensagem);
 
@@ -28,6 +32,10 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 // Reopens Q_Arquivo on the items of the current row of Q_Lote: its MODALIDADE_PAGAMENTO, and its
 // FINALIDADE_DOC or, when the batch has none, the items without one.
 void ReabreItensDoLote(PaymentForms& forms);
+
+// Reopens Q_Arquivo on the items whose FINALIDADE_DOC and MODALIDADE_PAGAMENTO equal the current row of
+// Q_Lote's; a batch without FINALIDADE_DOC matches no item.
+void ReabreItensDaFinalidade(PaymentForms& forms);
 
 // The settled-title test of the items, its query made once for a writer's whole item loop.
 class TituloLiquidado {

@@ -198,7 +198,7 @@ private:
 
 void GeraPagamentoUnibanco(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    base::DataBaseQuery({"DELETE VALMO_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL();
+    EsvaziaLogRemessa();
     ReabreItens(forms);
     Unidade().ErroRemessa = 0;
     {
