@@ -54,6 +54,7 @@ const Writer kWriters[] = {
     {"safra",           {.supplierPerTitle = true, .switchPerTitle = true}},
     {"citibank",        {.supplierPerTitle = true}},
     {"unibanco",        {.supplierPerTitle = true, .controlFieldPerItem = true}},
+    {"real",            {.supplierPerTitle = true, .batches = true}},
 };
 // clang-format on
 

@@ -94,6 +94,10 @@ const Edges kWriters[] = {
      // A modality without a record is counted and written by no line.
      {"UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '08' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301",
       {"Faltando linhas no arquivo, tente gerá-lo novamente!", kTotalDiffers}}},
+    {"real",             Log::EmptiedFirst,   FolderCheck::BeforeTheName, FolderTest::Trimmed,  TakenName::AskUntilFree,
+                         WithoutItems::FileWithoutBatches,          kNoFileHeader,  ".REM",    " gerado !",  Counter::EveryAccount,
+     {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 18",
+      {kTotalDiffers}}},
 };
 // clang-format on
 
