@@ -55,6 +55,7 @@ const Writer kWriters[] = {
     {"citibank",        {.supplierPerTitle = true}},
     {"unibanco",        {.supplierPerTitle = true, .controlFieldPerItem = true}},
     {"real",            {.supplierPerTitle = true, .batches = true}},
+    {"hsbc",            {.supplierPerTitle = true, .batches = true}},
 };
 // clang-format on
 

@@ -55,6 +55,7 @@ const CheckFailure kUnknownLayout = {"UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETR
                                      {"Arquivo com erro na linha 1 (Tamanho inválido)."}};
 const char* const kTotalDiffers = "O Valor Total a Pagar não confere com a soma \rdos valores de pagamento";
 const char* const kNoFileHeader = "Problemas com o Header do arquivo, tente gerá-lo novamente!";
+const char* const kNoBatchHeader = "Problemas com o Header do Lote, tente gerá-lo novamente!";
 
 // clang-format off
 const Edges kWriters[] = {
@@ -98,6 +99,11 @@ const Edges kWriters[] = {
                          WithoutItems::FileWithoutBatches,          kNoFileHeader,  ".REM",    " gerado !",  Counter::EveryAccount,
      {"UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 18",
       {kTotalDiffers}}},
+    {"hsbc",             Log::StaleRowStops,  FolderCheck::BeforeTheName, FolderTest::Trimmed,  TakenName::AskOnce,
+                         WithoutItems::FileWithoutBatches,          kNoBatchHeader, ".REM",    " gerado !",  Counter::EveryAccount,
+     // A boleto without its bar code's digit gives a segment J of 239 columns.
+     {"UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET DIGITO_CODIGO_BARRA = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = 1606",
+      {"Arquivo com erro na linha 27 (Tamanho inválido)."}}},
 };
 // clang-format on
 
