@@ -1,7 +1,6 @@
 // The Bradesco Pagfor 500 return reader: header, lookups by kind and payment form, row fill and status rule.
 #include "payment_returns/bradesco_pagfor_return.h"
 
-#include "payment_returns/header_mode.h"
 #include "payment_returns/own_layout_conversions.h"
 #include "payment_returns/return_conversions.h"
 #include "payment_returns/return_row.h"
@@ -155,10 +154,8 @@ void BradescoPagforReturn::FillStatus(Reading& reading, std::string_view line) {
     } else {
         SetText(row.situacao, "REJEITADO");
         row.dataPagamento.Clear();
-        if (scheduling) rejectionMarked_ = true;
+        if (scheduling) reading.rejected = true;
     }
 }
-
-void BradescoPagforReturn::End(Reading& reading) { EndRuleE3(reading, rejectionMarked_); }
 
 } // namespace payment_returns

@@ -68,7 +68,7 @@ protected:
     void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading& reading) override;
     bool ReadLine(Reading& reading, std::string_view line) override;
-    void End(Reading& reading) override;
+    void End(Reading& reading) override { EndRuleE3(reading); }
 
 private:
     void FillRow(Reading& reading, std::string_view line, std::string_view kind, std::string_view key,
@@ -77,7 +77,6 @@ private:
 
     std::string tipoArquivo_; // the header's file-kind digit as the line holds it
     int mode_ = 0;            // ModoRetorno as the header set it
-    bool rejectionMarked_ = false;
     ModalityLookup title_ = TitleLookup();
     ModalityLookup transfer_ = TransferItemLookup();
     ModalityLookup tracking_ = TrackingLookup();

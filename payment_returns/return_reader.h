@@ -55,6 +55,10 @@ private:
     void ReadLines(Reading& reading);
 };
 
+// The refusal of a remittance file given for a return: "Atenção! Não pode ser processado no Retorno um
+// arquivo de Remessa!" and the silent abort.
+[[noreturn]] void RefuseRemittanceFile();
+
 // End rule E1: b_processa enabled, whatever was read.
 void EndRuleE1(Reading& reading);
 // End rule E2: with some detail paid, ModoRetorno 0 and b_processa enabled; otherwise ModoRetorno 1 and

@@ -2,7 +2,6 @@
 // codes and the status rule.
 #include "payment_returns/safra_return.h"
 
-#include "payment_returns/header_mode.h"
 #include "payment_returns/own_layout_conversions.h"
 #include "payment_returns/return_row.h"
 #include "platform/rtl/format.h"
@@ -118,7 +117,7 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
     else
         row.dataVencimento.Clear();
     const bool datedKind = kind == 'L' || kind == 'K';
-    FillStatus(row, datedKind ? Bytes(line, payment->dataPagamento) : kNoDate, someCode00);
+    FillStatus(reading, datedKind ? Bytes(line, payment->dataPagamento) : kNoDate, someCode00);
     reading.form.Rows().Post();
 }
 
@@ -141,7 +140,8 @@ bool SafraReturn::FillCodes(ReturnFields& row, std::string_view line) {
     return someCode00;
 }
 
-void SafraReturn::FillStatus(ReturnFields& row, std::string_view paymentDate, bool someCode00) {
+void SafraReturn::FillStatus(Reading& reading, std::string_view paymentDate, bool someCode00) {
+    ReturnFields& row = *reading.fields;
     if (paymentDate == kNoDate) {
         row.situacao.Clear();
         row.dataPagamento.Clear();
@@ -153,10 +153,8 @@ void SafraReturn::FillStatus(ReturnFields& row, std::string_view paymentDate, bo
     } else {
         SetText(row.situacao, "REJEITADO");
         row.dataPagamento.Clear();
-        rejectionMarked_ = true;
+        reading.rejected = true;
     }
 }
-
-void SafraReturn::End(Reading& reading) { EndRuleE3(reading, rejectionMarked_); }
 
 } // namespace payment_returns

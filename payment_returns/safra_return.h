@@ -81,15 +81,14 @@ protected:
     void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading&) override {}
     bool ReadLine(Reading& reading, std::string_view line) override;
-    void End(Reading& reading) override;
+    void End(Reading& reading) override { EndRuleE3(reading); }
 
 private:
     void FillRow(Reading& reading, std::string_view line, char kind, double titleKey, double modality);
     // Sets IR1 to IR5; whether one of them is "00".
     bool FillCodes(ReturnFields& row, std::string_view line);
-    void FillStatus(ReturnFields& row, std::string_view paymentDate, bool someCode00);
+    void FillStatus(Reading& reading, std::string_view paymentDate, bool someCode00);
 
-    bool rejectionMarked_ = false;
     ModalityLookup title_ = TitleLookup();
     ModalityLookup transfer_ = TransferItemLookup();
 };
