@@ -1,7 +1,6 @@
 // The Bradesco Pagfor 500 return reader: header, lookups by kind and payment form, row fill and status rule.
 #include "payment_returns/bradesco_pagfor_return.h"
 
-#include "payment_returns/own_layout_conversions.h"
 #include "payment_returns/return_conversions.h"
 #include "payment_returns/return_row.h"
 #include "platform/rtl/exceptions.h"
@@ -68,20 +67,21 @@ bool BradescoPagforReturn::ReadLine(Reading& reading, std::string_view line) {
     const bool keyOfDT = kind == "D" || kind == "T";
     const std::string_view key = Bytes(line, keyOfDT ? kPagforDetail.chaveDT : kPagforDetail.chaveOutros);
     const std::string_view paymentForm = Bytes(line, kPagforDetail.formaPagamento);
-    std::optional<FoundItem> found;
+    std::optional<PaymentItem> found;
     if (kind == "T") {
-        if (const std::optional<double> number = KeyAsNumber(key)) found = transfer_.FindNumber(*number);
+        if (const std::optional<int64_t> number = KeyFromNumber(key))
+            if (transfer_.Find(*number)) found = PaymentItem{};
     } else if (paymentForm == "30") {
-        found = tracking_.FindText(key);
-    } else if (const std::optional<double> number = KeyAsNumber(key)) {
-        found = title_.FindNumber(*number);
+        found = tracking_.Find(key);
+    } else {
+        found = LookUp(title_, KeyFromNumber(key));
     }
     if (found) FillRow(reading, line, kind, key, paymentForm, *found);
     return true;
 }
 
 void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std::string_view kind, std::string_view key,
-                                   std::string_view paymentForm, const FoundItem& found) {
+                                   std::string_view paymentForm, const PaymentItem& found) {
     ReturnFields& row = InsertRow(reading);
     const bool transfer = kind == "T";
     SetFromLine(row.cgc, Bytes(line, kPagforDetail.cgc));

@@ -2,7 +2,7 @@
 // codes and the status rule.
 #include "payment_returns/safra_return.h"
 
-#include "payment_returns/own_layout_conversions.h"
+#include "payment_returns/return_conversions.h"
 #include "payment_returns/return_row.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
@@ -50,7 +50,7 @@ const SafraPayment* PaymentOf(char kind) {
 
 // Whole cents as money; an empty field or one that is no number gives 0.
 double Amount(std::string_view line, const ReadField& field) {
-    return KeyAsNumber(Bytes(line, field)).value_or(0) / 100;
+    return NumberFromText(Bytes(line, field)).value_or(0) / 100;
 }
 
 // The key in its shortest decimal form.
@@ -69,13 +69,14 @@ bool SafraReturn::ReadLine(Reading& reading, std::string_view line) {
     const std::string_view kindField = Bytes(line, kSafraDetail.tipoPagamento);
     const char kind = kindField.empty() ? '\0' : kindField[0];
     const std::string_view occurrence = Bytes(line, kSafraDetail.ocorrencia);
-    const double titleKey = KeyAsNumber(Bytes(line, kSafraDetail.chaveTitulo)).value_or(0);
-    std::optional<FoundItem> found;
+    const std::string_view titleText = Bytes(line, kSafraDetail.chaveTitulo);
+    const double titleKey = NumberFromText(titleText).value_or(0);
+    std::optional<PaymentItem> found;
     if (Bytes(line, kSafraDetail.tipoRegistro) == "T") {
-        if (const std::optional<double> key = KeyAsNumber(Bytes(line, kSafraDetail.chaveTransferencia)))
-            if (transfer_.FindNumber(*key)) found = FoundItem{0.0};
+        if (const std::optional<int64_t> key = KeyFromNumber(Bytes(line, kSafraDetail.chaveTransferencia)))
+            if (transfer_.Find(*key)) found = PaymentItem{std::nullopt, 0.0};
     } else if (titleKey > 0 && !(kind == 'K' && occurrence == "11") && kind != 'A') {
-        found = title_.FindNumber(titleKey);
+        found = LookUp(title_, KeyFromNumber(titleText));
     }
     // A line that runs no lookup gives no row, whatever the line before it matched.
     if (found) FillRow(reading, line, kind, titleKey, found->idTituloPagarModalidade.value_or(0));

@@ -3,7 +3,7 @@
 // another, or a transfer; the end rule is E3 on the host's mode.
 #pragma once
 
-#include "payment_returns/modality_lookup.h"
+#include "payment_returns/item_lookup.h"
 #include "payment_returns/return_positions.h"
 #include "payment_returns/return_reader.h"
 
@@ -89,8 +89,8 @@ private:
     bool FillCodes(ReturnFields& row, std::string_view line);
     void FillStatus(Reading& reading, std::string_view paymentDate, bool someCode00);
 
-    ModalityLookup title_ = TitleLookup();
-    ModalityLookup transfer_ = TransferItemLookup();
+    ItemLookup title_ = TitleLookup();
+    TransferLookup transfer_ = TransferItemLookup();
 };
 
 } // namespace payment_returns
