@@ -25,11 +25,18 @@ std::string_view TrimmedPart(std::string_view field, size_t from, size_t count) 
     return rtl::TrimView(Part(field, from, count));
 }
 
-std::string Joined(const DateParts& parts, std::string_view century) {
-    std::string text;
-    text.reserve(10 + century.size());
-    text.append(parts.day).append("/").append(parts.month).append("/").append(century).append(parts.year);
-    return text;
+// day/month/year read as a date, joined in place: the parts a field gives (at most two, two and four bytes)
+// always fit, and a text longer than the place is no date.
+bool TryDateOfJoined(const DateParts& parts, std::string_view century, rtl::TDateTime& value) {
+    char text[24];
+    size_t size = 0;
+    for (const std::string_view piece :
+         {parts.day, std::string_view("/"), parts.month, std::string_view("/"), century, parts.year}) {
+        if (size + piece.size() > sizeof text) return false;
+        std::copy(piece.begin(), piece.end(), text + size);
+        size += piece.size();
+    }
+    return rtl::TryStrToDate(std::string_view(text, size), value);
 }
 
 } // namespace
@@ -91,7 +98,7 @@ DateParts PartsOfYyMmDd(std::string_view field) {
 
 std::optional<rtl::TDateTime> TryDateOfParts(const DateParts& parts, std::string_view century) {
     rtl::TDateTime value = 0;
-    if (!rtl::TryStrToDate(Joined(parts, century), value)) return std::nullopt;
+    if (!TryDateOfJoined(parts, century, value)) return std::nullopt;
     return value;
 }
 
@@ -108,9 +115,11 @@ std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text) {
 }
 
 std::optional<double> NumberFromText(std::string_view text) {
-    if (!text.empty() && text.size() <= 15) { // plain digits, read straight
+    // Plain digits, as keys mostly are, are read straight: up to 15 after the leading zeros are exact.
+    const size_t zeros = std::min(text.find_first_not_of('0'), text.size());
+    if (!text.empty() && text.size() - zeros <= 15) {
         int64_t whole = 0;
-        size_t i = 0;
+        size_t i = zeros;
         for (; i < text.size() && rtl::IsDigit(text[i]); ++i)
             whole = whole * 10 + (text[i] - '0');
         if (i == text.size()) return static_cast<double>(whole);
