@@ -235,13 +235,7 @@ private:
 
     void GravaLote() {
         const std::string modalidade = f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-        const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
-        ReabreItens(
-            f_, {"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC", "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
-            [&](db::TQuery& q) {
-                q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-                q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-            });
+        ReabreItensDaFinalidade(f_);
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;
