@@ -54,19 +54,42 @@ void FillItem(ReturnFields& row, const PaymentItem& item) {
         row.idTituloPagarModalidade.Clear();
 }
 
-void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy) {
-    if (const auto due = DueDateFromDdMmYyyy(ddmmyyyy))
+namespace {
+
+// The conversion of a DDMMYYYY text through the reading's last one of its kind.
+std::optional<rtl::TDateTime> Converted(LastDate& last, std::string_view text,
+                                        std::optional<rtl::TDateTime> (*convert)(std::string_view)) {
+    if (!last.known || last.text != text) {
+        last.value = convert(text);
+        last.text.assign(text);
+        last.known = true;
+    }
+    return last.value;
+}
+
+std::optional<rtl::TDateTime> TryDateFromDdMmYyyy(std::string_view text) {
+    return TryDateOfParts(PartsOfDdMmYyyy(text));
+}
+
+} // namespace
+
+void FillDueDate(Reading& reading, std::string_view ddmmyyyy) {
+    ReturnFields& row = *reading.fields;
+    if (const auto due = Converted(reading.lastDueDate, ddmmyyyy, DueDateFromDdMmYyyy))
         row.dataVencimento.SetAsDateTime(*due);
     else
         row.dataVencimento.Clear();
 }
 
-void SetPaidOrRejected(ReturnFields& row, bool paid, std::string_view paymentDate) {
+void SetPaidOrRejected(Reading& reading, bool paid, std::string_view paymentDate) {
+    ReturnFields& row = *reading.fields;
     SetText(row.situacao, paid ? "OK" : "REJEITADO");
-    if (paid)
-        row.dataPagamento.SetAsDateTime(DateFromDdMmYyyy(paymentDate));
-    else
+    if (!paid) {
         row.dataPagamento.Clear();
+        return;
+    }
+    const std::optional<rtl::TDateTime> date = Converted(reading.lastPaymentDate, paymentDate, TryDateFromDdMmYyyy);
+    row.dataPagamento.SetAsDateTime(date ? *date : DateFromDdMmYyyy(paymentDate)); // no date: the conversion's error
 }
 
 } // namespace payment_returns

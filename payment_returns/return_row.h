@@ -43,11 +43,11 @@ void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts);
 void FillItem(ReturnFields& row, const PaymentItem& item);
 
 // DATA_VENCIMENTO by the due-date conversion (empty for "00000000" or no valid date).
-void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy);
+void FillDueDate(Reading& reading, std::string_view ddmmyyyy);
 
 // SITUACAO "OK" with DATA_PAGAMENTO = the payment date by the date conversion (rtl::EConvertError when it
 // forms no valid date), or "REJEITADO" without it.
-void SetPaidOrRejected(ReturnFields& row, bool paid, std::string_view paymentDate);
+void SetPaidOrRejected(Reading& reading, bool paid, std::string_view paymentDate);
 
 // A field set from text through its type's conversion (a number field raises on a text that is no number).
 inline void SetText(db::TField& field, std::string_view text) { field.SetAsString(text); }

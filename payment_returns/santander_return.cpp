@@ -100,9 +100,9 @@ void SantanderReturn::BeforeLookup(Reading& reading, std::string_view line) {
     reading.paid = true;
 }
 
-void SantanderReturn::SetStatus(Reading&, ReturnFields& row, std::string_view line, std::string_view paymentDate) {
+void SantanderReturn::SetStatus(Reading& reading, ReturnFields&, std::string_view line, std::string_view paymentDate) {
     if (paymentDate == "00000000") return; // no SITUACAO, no DATA_PAGAMENTO
-    SetPaidOrRejected(row, HasCode(line, "00"), paymentDate);
+    SetPaidOrRejected(reading, HasCode(line, "00"), paymentDate);
 }
 
 } // namespace payment_returns
