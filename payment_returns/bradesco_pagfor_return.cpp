@@ -45,6 +45,8 @@ const ReturnPositions kDetailPositions{"Pagfor 500 retorno, detalhe",
 
 constexpr std::string_view kNoDate = "00000000";
 
+std::optional<rtl::TDateTime> TryDateOfYyyyMmDd(std::string_view text) { return TryDateOfParts(PartsOfYyyyMmDd(text)); }
+
 } // namespace
 
 void BradescoPagforReturn::FirstLine(Reading&, std::string_view line) {
@@ -122,7 +124,8 @@ void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std:
     else
         row.idTituloPagarModalidade.SetAsFloat(modality);
     const std::string_view due = Text(line, kPagforDetail.dataVencimento, integer);
-    const std::optional<rtl::TDateTime> dueDate = due == kNoDate ? std::nullopt : TryDateOfParts(PartsOfYyyyMmDd(due));
+    const std::optional<rtl::TDateTime> dueDate =
+        due == kNoDate ? std::nullopt : RememberedDate(reading.lastDueDate, due, TryDateOfYyyyMmDd);
     if (dueDate)
         row.dataVencimento.SetAsDateTime(*dueDate);
     else
@@ -150,7 +153,8 @@ void BradescoPagforReturn::FillStatus(Reading& reading, std::string_view line) {
     const bool accepted = scheduling ? has("BD") || has("HA") : has("BW") || has("HF");
     if (accepted) {
         SetText(row.situacao, "OK");
-        row.dataPagamento.SetAsDateTime(DateOfParts(paid, PartsOfYyyyMmDd(paid)));
+        const std::optional<rtl::TDateTime> date = RememberedDate(reading.lastPaymentDate, paid, TryDateOfYyyyMmDd);
+        row.dataPagamento.SetAsDateTime(date ? *date : DateOfParts(paid, PartsOfYyyyMmDd(paid)));
     } else {
         SetText(row.situacao, "REJEITADO");
         row.dataPagamento.Clear();

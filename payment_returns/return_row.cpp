@@ -54,11 +54,8 @@ void FillItem(ReturnFields& row, const PaymentItem& item) {
         row.idTituloPagarModalidade.Clear();
 }
 
-namespace {
-
-// The conversion of a DDMMYYYY text through the reading's last one of its kind.
-std::optional<rtl::TDateTime> Converted(LastDate& last, std::string_view text,
-                                        std::optional<rtl::TDateTime> (*convert)(std::string_view)) {
+std::optional<rtl::TDateTime> RememberedDate(LastDate& last, std::string_view text,
+                                             std::optional<rtl::TDateTime> (*convert)(std::string_view)) {
     if (!last.known || last.text != text) {
         last.value = convert(text);
         last.text.assign(text);
@@ -66,6 +63,8 @@ std::optional<rtl::TDateTime> Converted(LastDate& last, std::string_view text,
     }
     return last.value;
 }
+
+namespace {
 
 std::optional<rtl::TDateTime> TryDateFromDdMmYyyy(std::string_view text) {
     return TryDateOfParts(PartsOfDdMmYyyy(text));
@@ -75,7 +74,7 @@ std::optional<rtl::TDateTime> TryDateFromDdMmYyyy(std::string_view text) {
 
 void FillDueDate(Reading& reading, std::string_view ddmmyyyy) {
     ReturnFields& row = *reading.fields;
-    if (const auto due = Converted(reading.lastDueDate, ddmmyyyy, DueDateFromDdMmYyyy))
+    if (const auto due = RememberedDate(reading.lastDueDate, ddmmyyyy, DueDateFromDdMmYyyy))
         row.dataVencimento.SetAsDateTime(*due);
     else
         row.dataVencimento.Clear();
@@ -88,7 +87,7 @@ void SetPaidOrRejected(Reading& reading, bool paid, std::string_view paymentDate
         row.dataPagamento.Clear();
         return;
     }
-    const std::optional<rtl::TDateTime> date = Converted(reading.lastPaymentDate, paymentDate, TryDateFromDdMmYyyy);
+    const std::optional<rtl::TDateTime> date = RememberedDate(reading.lastPaymentDate, paymentDate, TryDateFromDdMmYyyy);
     row.dataPagamento.SetAsDateTime(date ? *date : DateFromDdMmYyyy(paymentDate)); // no date: the conversion's error
 }
 

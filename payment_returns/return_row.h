@@ -42,6 +42,10 @@ void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts);
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
 void FillItem(ReturnFields& row, const PaymentItem& item);
 
+// The date `convert` gives of a date text, through the reading's last conversion of its kind (`last`).
+std::optional<rtl::TDateTime> RememberedDate(LastDate& last, std::string_view text,
+                                             std::optional<rtl::TDateTime> (*convert)(std::string_view));
+
 // DATA_VENCIMENTO by the due-date conversion (empty for "00000000" or no valid date).
 void FillDueDate(Reading& reading, std::string_view ddmmyyyy);
 

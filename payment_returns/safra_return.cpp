@@ -32,6 +32,10 @@ const ReturnPositions kPaymentPositions[] = {Registered("Safra retorno, pagament
 
 constexpr std::string_view kNoDate = "000000";
 constexpr std::string_view kCentury = "20";
+
+std::optional<rtl::TDateTime> TryDateOfDdMmYy(std::string_view text) {
+    return TryDateOfParts(PartsOfDdMmYy(text), kCentury);
+}
 // The occurrences that carry rejection codes, tested as a text that contains the occurrence.
 constexpr std::string_view kRejectionOccurrences = "11,12,13,14,15,16,19,20,21";
 
@@ -112,7 +116,7 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
     row.idTituloPagarModalidade.SetAsFloat(modality);
     const std::string_view due = Bytes(line, kSafraDetail.dataVencimento);
     const std::optional<rtl::TDateTime> dueDate =
-        due == kNoDate ? std::nullopt : TryDateOfParts(PartsOfDdMmYy(due), kCentury);
+        due == kNoDate ? std::nullopt : RememberedDate(reading.lastDueDate, due, TryDateOfDdMmYy);
     if (dueDate)
         row.dataVencimento.SetAsDateTime(*dueDate);
     else
@@ -150,7 +154,8 @@ void SafraReturn::FillStatus(Reading& reading, std::string_view paymentDate, boo
     }
     if (someCode00) {
         SetText(row.situacao, "OK");
-        row.dataPagamento.SetAsDateTime(DateOfParts(paymentDate, PartsOfDdMmYy(paymentDate), kCentury));
+        const std::optional<rtl::TDateTime> date = RememberedDate(reading.lastPaymentDate, paymentDate, TryDateOfDdMmYy);
+        row.dataPagamento.SetAsDateTime(date ? *date : DateOfParts(paymentDate, PartsOfDdMmYy(paymentDate), kCentury));
     } else {
         SetText(row.situacao, "REJEITADO");
         row.dataPagamento.Clear();
