@@ -123,13 +123,7 @@ void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std:
         row.idTituloPagarModalidade.Clear();
     else
         row.idTituloPagarModalidade.SetAsFloat(modality);
-    const std::string_view due = Text(line, kPagforDetail.dataVencimento, integer);
-    const std::optional<rtl::TDateTime> dueDate =
-        due == kNoDate ? std::nullopt : RememberedDate(reading.lastDueDate, due, TryDateOfYyyyMmDd);
-    if (dueDate)
-        row.dataVencimento.SetAsDateTime(*dueDate);
-    else
-        row.dataVencimento.Clear();
+    FillDueDate(reading, Text(line, kPagforDetail.dataVencimento, integer), TryDateOfYyyyMmDd); // none for zeros
     FillStatus(reading, line);
     reading.form.Rows().Post();
 }

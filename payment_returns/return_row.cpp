@@ -54,8 +54,7 @@ void FillItem(ReturnFields& row, const PaymentItem& item) {
         row.idTituloPagarModalidade.Clear();
 }
 
-std::optional<rtl::TDateTime> RememberedDate(LastDate& last, std::string_view text,
-                                             std::optional<rtl::TDateTime> (*convert)(std::string_view)) {
+std::optional<rtl::TDateTime> RememberedDate(LastDate& last, std::string_view text, DateConversion convert) {
     if (!last.known || last.text != text) {
         last.value = convert(text);
         last.text.assign(text);
@@ -72,9 +71,9 @@ std::optional<rtl::TDateTime> TryDateFromDdMmYyyy(std::string_view text) {
 
 } // namespace
 
-void FillDueDate(Reading& reading, std::string_view ddmmyyyy) {
+void FillDueDate(Reading& reading, std::string_view text, DateConversion convert) {
     ReturnFields& row = *reading.fields;
-    if (const auto due = RememberedDate(reading.lastDueDate, ddmmyyyy, DueDateFromDdMmYyyy))
+    if (const auto due = RememberedDate(reading.lastDueDate, text, convert))
         row.dataVencimento.SetAsDateTime(*due);
     else
         row.dataVencimento.Clear();

@@ -114,13 +114,7 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
     const bool someCode00 = FillCodes(row, line);
     SetFromLine(row.numeroTitulo, Bytes(line, kSafraDetail.numeroTitulo));
     row.idTituloPagarModalidade.SetAsFloat(modality);
-    const std::string_view due = Bytes(line, kSafraDetail.dataVencimento);
-    const std::optional<rtl::TDateTime> dueDate =
-        due == kNoDate ? std::nullopt : RememberedDate(reading.lastDueDate, due, TryDateOfDdMmYy);
-    if (dueDate)
-        row.dataVencimento.SetAsDateTime(*dueDate);
-    else
-        row.dataVencimento.Clear();
+    FillDueDate(reading, Bytes(line, kSafraDetail.dataVencimento), TryDateOfDdMmYy); // none for zeros
     const bool datedKind = kind == 'L' || kind == 'K';
     FillStatus(reading, datedKind ? Bytes(line, payment->dataPagamento) : kNoDate, someCode00);
     reading.form.Rows().Post();
