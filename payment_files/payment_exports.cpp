@@ -6,6 +6,7 @@
 #include "payment_files/brasil.h"
 #include "payment_files/citibank.h"
 #include "payment_files/cnab240_generic.h"
+#include "payment_files/hsbc.h"
 #include "payment_files/itau.h"
 #include "payment_files/real.h"
 #include "payment_files/safra.h"
@@ -75,6 +76,13 @@ VALMO_EXPORT void ex_gera_pagamento_eletronico_citibank(ui::TForm** envio, ui::T
         throw rtl::Exception(
             "ex_gera_pagamento_eletronico_citibank: as telas de envio do pagamento não foram informadas");
     payment_files::GeraPagamentoCitibank(**envio, *senha);
+}
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_hsbc(ui::TForm** envio, ui::TForm* senha) {
+    frame::RaiseLoadError();
+    if (!envio || !*envio || !senha)
+        throw rtl::Exception("ex_gera_pagamento_eletronico_hsbc: as telas de envio do pagamento não foram informadas");
+    payment_files::GeraPagamentoHsbc(**envio, *senha);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_real(ui::TForm** envio, ui::TForm* senha) {

@@ -78,11 +78,10 @@ void ReabreItensDoLote(PaymentForms& forms) {
                 });
 }
 
-void ReabreItensDaFinalidade(PaymentForms& forms) {
+void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade) {
     const std::string finalidade = forms.lote.FieldByName("FINALIDADE_DOC").AsString();
     const std::string modalidade = forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-    ReabreItens(forms,
-                {"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC", "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
+    ReabreItens(forms, {linhaFinalidade, "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
                 [&](db::TQuery& q) {
                     q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
                     q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);

@@ -34,8 +34,10 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 void ReabreItensDoLote(PaymentForms& forms);
 
 // Reopens Q_Arquivo on the items whose FINALIDADE_DOC and MODALIDADE_PAGAMENTO equal the current row of
-// Q_Lote's; a batch without FINALIDADE_DOC matches no item.
-void ReabreItensDaFinalidade(PaymentForms& forms);
+// Q_Lote's, both bound as texts; a batch without FINALIDADE_DOC matches no item. `linhaFinalidade` is the
+// writer's first line as it spells it.
+void ReabreItensDaFinalidade(PaymentForms& forms,
+                             const char* linhaFinalidade = "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC");
 
 // The settled-title test of the items, its query made once for a writer's whole item loop.
 class TituloLiquidado {

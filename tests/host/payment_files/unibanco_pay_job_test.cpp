@@ -1,10 +1,6 @@
 // The host program's pay job on Unibanco's demo payment: the file written by the library's export, byte for
 // byte but for today's date, and the payment marked as sent.
-#include "host/demo_data.h"
-#include "tests/host/host_program_run.h"
-
-#include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "tests/host/payment_files/pay_job.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +10,9 @@ namespace {
 
 using hosttest::FileText;
 using hosttest::HostProgram;
-using hosttest::ProgramRun;
+using hosttest::PayJob;
 using hosttest::RunHost;
+using hosttest::SituacaoDoPagamento;
 
 // The host's clock is the real one: today's date of the header (positions 85-90) and of the type "2"
 // details (83-88) is taken from the expected file.
@@ -31,25 +28,14 @@ TEST_F(HostProgram, PayWritesTheDemoPaymentOfUnibancoAndMarksItSent) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     const std::string remessa = (folder / "remessa").string() + "/";
     std::filesystem::create_directory(remessa);
-    const ProgramRun sent = RunHost("--db " + file + " pay unibanco 13 --dir " + remessa);
-    ASSERT_EQ(sent.status, 0) << sent.output;
-    // The line that pay prints: the file's path.
-    const std::string path = sent.output.substr(sent.output.rfind('\n', sent.output.size() - 2) + 1);
-    const std::string name = std::filesystem::path(path.substr(0, path.size() - 1)).filename();
-    EXPECT_EQ(name.substr(0, 2) + name.substr(6), "PG00.REM") << sent.output;
+    const std::string name = PayJob(file, "unibanco", 13, remessa);
+    ASSERT_EQ(name.substr(0, 2) + name.substr(6), "PG00.REM");
     std::string written = FileText(remessa + name);
     const std::string expected =
         FileText(std::string(VALMO_TEST_DATA) + "/host/payment_files/fixtures/unibanco_demo.REM");
     TakeToday(written, expected);
     EXPECT_EQ(written, expected);
-    db::TDatabase database(nullptr);
-    host::OpenHostDatabase(database, file);
-    db::TQuery q(nullptr);
-    q.SetDatabase(&database);
-    q.SQL().SetText("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
-                    "WHERE SEQUENCIAL_PAGAMENTO = 13");
-    q.Open();
-    EXPECT_EQ(q.Fields()[0].AsString(), "E/" + name.substr(0, 8));
+    EXPECT_EQ(SituacaoDoPagamento(file, 13), "E/" + name.substr(0, 8));
 }
 
 } // namespace
