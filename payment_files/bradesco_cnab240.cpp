@@ -5,6 +5,7 @@
 #include "payment_files/bradesco_cnab240_records.h"
 #include "payment_files/codigo_barras.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/record_writer.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -86,14 +87,9 @@ const Bradesco240Record* SegmentoN(const std::string& modalidade) {
     return &kSegmentoNGareBradesco240;
 }
 
-class Writer {
+class Writer : public GravadorRegistros<Bradesco240> {
 public:
-    explicit Writer(PaymentForms& forms) : f_(forms) {
-        c_.parametro = &forms.parametro;
-        c_.pagamento = &forms.pagamento;
-        c_.lote = &forms.lote;
-        c_.arquivo = &forms.arquivo;
-    }
+    using GravadorRegistros::GravadorRegistros;
 
     void Grava() {
         Unidade().QtdeRegistrosDetalhe = 0;
@@ -116,28 +112,12 @@ public:
             c_.qtdeLote += 1;
             ContaControle();
             GravaLote();
-            Registro(kTrailerLoteBradesco240);
-            ContaControle();
-            c_.qtdeLote = 1;
-            c_.valorLote = 0;
+            GravaTrailerLote(kTrailerLoteBradesco240);
         }
-        ContaControle();
-        c_.qtdeGerada = f_.Total("QtdeGerada");
-        Registro(kTrailerArquivoBradesco240);
+        GravaTrailerArquivo(kTrailerArquivoBradesco240);
     }
 
 private:
-    void Registro(const Bradesco240Record& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
-    }
-
-    // A header or trailer: one more record in QtdeGerada and in QtdePagar.
-    void ContaControle() {
-        f_.AddTotal("QtdeGerada", 1);
-        f_.AddTotal("QtdePagar", 1);
-    }
-
     // The detail records of an item, in order; each but the first takes the next sequence number.
     void Registros(std::initializer_list<const Bradesco240Record*> records) {
         bool primeiro = true;
@@ -145,9 +125,7 @@ private:
             if (!primeiro) c_.sequencia += 1;
             primeiro = false;
             Registro(*record);
-            Unidade().QtdeRegistrosDetalhe += 1;
-            c_.qtdeLote += 1;
-            f_.AddTotal("QtdeGerada", 1);
+            ContaDetalhe();
         }
     }
 
@@ -187,10 +165,6 @@ private:
             c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
         }
     }
-
-    PaymentForms& f_;
-    Bradesco240 c_;
-    std::string linha_; // the record being written, its storage reused
 };
 
 } // namespace

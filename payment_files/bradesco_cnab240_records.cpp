@@ -5,6 +5,7 @@
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
@@ -463,12 +464,7 @@ std::string VersaoLoteBradesco240(const std::string& modalidade) {
 }
 
 double PercentualSimplesBradesco240(const C& c) {
-    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
-    if (receita == 0)
-        throw rtl::Exception(
-            "O item " + SeuNumero(c) +
-            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return Valor(c.arquivo, "VALOR_BRUTO") / receita * 10000;
+    return PercentualDaReceitaBruta(*c.arquivo, SeuNumero(c), Valor(c.arquivo, "VALOR_BRUTO"));
 }
 
 } // namespace payment_files

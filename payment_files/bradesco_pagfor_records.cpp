@@ -143,11 +143,7 @@ std::string NumeroTituloLivre(const P& p) { return rtl::Trim(base::TiraAcentos(T
 std::string Origem(const P& p) { return Texto(p, "ORIGEM") == "L" ? "00298" : "00000"; }
 std::string TipoConta(const P& p) { return Uma(Modalidade(p), {"01", "05"}) ? Texto(p, "TIPO_CONTA") : ""; }
 
-// The time of writing cut from the long time text: hours, minutes and seconds.
-std::string Hora(const P&) {
-    const std::string hora = rtl::TimeToStr(rtl::Now());
-    return rtl::Copy(hora, 1, 2) + rtl::Copy(hora, 4, 2) + rtl::Copy(hora, 7, 2);
-}
+std::string Hora(const P&) { return HoraCortada(); }
 std::string Cnpj(const P& p) { return base::NumeroZeros15(p.parametro->FieldByName("CNPJ_EMPRESA").AsString()); }
 std::string TotalRegistros(const P& p) { return NumberText(p.qtdeDetalhe + 2); }
 

@@ -23,14 +23,7 @@ std::string Convenio(const C& c) {
     return ZerosEsquerda(rtl::Copy(Texto(c.parametro, "CODIGO_CONVENIO_PAGAMENTO"), 1, 9), 9) + "0126";
 }
 
-std::string CepFornecedor(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
-
-// The title's face value: VALOR_BRUTO less the additions, plus the deductions.
-double ValorNominal(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
-
 double Encargos(const C& c) { return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "VALOR_OUTRAS_ENTIDADES"); }
-
-std::string ContribuinteAlfanumerico(const C& c) { return SomenteAlfanumericos(Texto(c.arquivo, "ID_CONTRIBUINTE")); }
 
 // clang-format off
 // Positions 1 to 13 of every detail segment but J-52.
@@ -151,20 +144,8 @@ const Cnab240GenericoRecord kSegmentoAOrdemBrasil{"Banco do Brasil CNAB 240, seg
     {"conta_favorecido",      21,  43, Blank},
 }, kFimSegmentoA}};
 
-const Cnab240GenericoRecord kSegmentoBBrasil{"Banco do Brasil CNAB 240, segmento B", 240, {kInicioSegmento, {
+const Cnab240GenericoRecord kSegmentoBBrasil{"Banco do Brasil CNAB 240, segmento B", 240, {kInicioSegmento, FavorecidoSegmentoBCnab240(), {
     // field               first last  kind       cut          treatment  value
-    {"segmento",              14,  14, Lit("B")},
-    {"filler",                15,  17, Blank},
-    {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
-    {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
-    {"numero",                63,  67, Blank},
-    {"complemento",           68,  82, Blank},
-    {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
-    {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
-    {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedor)},
-    {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedor)},
-    {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
     {"vencimento",           128, 135, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
     {"valor_documento",      136, 150, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"abatimento",           151, 165, Cents,     ToWidth,     AsStored,  Col(arquivo, "ABATIMENTO")},
@@ -183,7 +164,7 @@ const Cnab240GenericoRecord kSegmentoJBrasil{"Banco do Brasil CNAB 240, segmento
     {"codigo_barras",         18,  61, Num,       Uncut,       Cleaned,   RunValue(&C::codigoBarras)},
     {"nome_cedente",          62,  91, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
     {"vencimento",            92,  99, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
-    {"valor_titulo",         100, 114, Cents,     ToWidth,     AsStored,  Rule(&ValorNominal)},
+    {"valor_titulo",         100, 114, Cents,     ToWidth,     AsStored,  Rule(&ValorNominalCnab240)},
     {"desconto",             115, 129, Cents,     ToWidth,     AsStored,  RunValue(&C::descontos)},
     {"acrescimos",           130, 144, Cents,     ToWidth,     AsStored,  RunValue(&C::acrescimos)},
     {"data_pagamento",       145, 152, DDMMYYYY,  ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
@@ -212,24 +193,7 @@ const Cnab240GenericoRecord kSegmentoOBrasil{"Banco do Brasil CNAB 240, segmento
     {"ocorrencias",          231, 240, Blank},
 }}};
 
-const Cnab240GenericoRecord kSegmentoWBrasil{"Banco do Brasil CNAB 240, segmento W", 240, {kInicioSegmento, {
-    // field               first last  kind       cut          treatment  value
-    {"segmento",              14,  14, Lit("W")},
-    {"complemento",           15,  15, Lit("1")},
-    {"uso_informacoes",       16,  16, Lit("1")},
-    {"informacao_1",          17,  96, Blank},
-    {"informacao_2",          97, 176, Blank},
-    {"identificador_fgts",   177, 178, Lit("01")},
-    {"codigo_receita",       179, 184, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
-    {"tipo_contribuinte",    185, 186, Alpha,     ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      187, 200, Alpha,     ToWidth,     AsStored,  Rule(&ContribuinteAlfanumerico)},
-    {"id_fgts",              201, 216, Alpha,     ToWidth,     AsStored,  Col(arquivo, "ID_FGTS")},
-    {"lacre",                217, 225, Num,       ToWidth,     AsStored,  Col(arquivo, "NUMERO_LACRE_CONECT_SOCIAL")},
-    {"digito_lacre",         226, 227, Num,       ToWidth,     AsStored,  Col(arquivo, "DIGITO_LACRE_CONECT_SOCIAL")},
-    {"filler",               228, 228, Blank},
-    {"filler",               229, 230, Blank},
-    {"ocorrencias",          231, 240, Blank},
-}}};
+const Cnab240GenericoRecord kSegmentoWBrasil{"Banco do Brasil CNAB 240, segmento W", 240, {kInicioSegmento, ComplementoFgtsCnab240()}};
 
 namespace {
 

@@ -9,8 +9,10 @@
 namespace payment_files {
 
 Cnab240Lotes::Cnab240Lotes(PaymentForms& forms, const Cnab240GenericoRecord& headerArquivo,
-                           const Cnab240GenericoRecord& headerLote, const Cnab240GenericoRecord& trailerArquivo)
-    : f_(forms), headerArquivo_(headerArquivo), headerLote_(headerLote), trailerArquivo_(trailerArquivo) {
+                           const Cnab240GenericoRecord& headerLote, const Cnab240GenericoRecord& trailerArquivo,
+                           ContagemZerada zerada)
+    : f_(forms), headerArquivo_(headerArquivo), headerLote_(headerLote), trailerArquivo_(trailerArquivo),
+      zerada_(zerada) {
     c_.parametro = &forms.parametro;
     c_.pagamento = &forms.pagamento;
     c_.lote = &forms.lote;
@@ -19,7 +21,7 @@ Cnab240Lotes::Cnab240Lotes(PaymentForms& forms, const Cnab240GenericoRecord& hea
 
 void Cnab240Lotes::Grava() {
     Unidade().QtdeRegistrosDetalhe = 0;
-    f_.SetTotal("QtdeGerada", 0);
+    f_.SetTotal(zerada_ == ContagemZerada::QtdeGerada ? "QtdeGerada" : "QtdePagar", 0);
     f_.SetTotal("ValorPagar", 0);
     c_.valorLote = 0;
     c_.qtdeLote = 1;
@@ -72,16 +74,22 @@ void Cnab240Lotes::Complemento(const Cnab240GenericoRecord& record) {
     Detalhe(record);
 }
 
+void Cnab240Lotes::AbreItensDoLote() { ReabreItensDoLote(f_); }
+
+void Cnab240Lotes::CalculaValoresDoItem() { CalculaValores(c_); }
+
+double Cnab240Lotes::ValorNoLote() const { return f_.arquivo.FieldByName("VALOR_BRUTO").AsFloat(); }
+
 void Cnab240Lotes::GravaLote(const std::string& modalidade) {
-    ReabreItensDoLote(f_);
+    AbreItensDoLote();
     db::TQuery& a = f_.arquivo;
     if (a.IsEmpty()) return;
     c_.sequencia = 0;
     for (a.First(); !a.Eof(); a.Next()) {
         c_.sequencia += 1;
-        CalculaValores(c_);
+        CalculaValoresDoItem();
         Segmentos(modalidade);
-        c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+        c_.valorLote += ValorNoLote();
     }
 }
 

@@ -1,7 +1,8 @@
 // The file of the CNAB 240 writers on the generic state: the file header before the first batch; per row of
 // Q_Lote its header, its items (reopened by the batch's modality and service type) and its trailer; then the
 // file trailer; with the counts of the confirmation form and of the unit. A writer gives its records and the
-// segments of an item.
+// segments of an item, and where it differs: the count it starts at 0, how a batch's items are reopened and
+// how an item's amounts are worked out and what it adds to the batch total.
 #pragma once
 
 #include "payment_files/cnab240_generic_records.h"
@@ -11,15 +12,19 @@
 
 namespace payment_files {
 
+// The count of the confirmation form that a writer starts at 0; the other goes on from what it held.
+enum class ContagemZerada { QtdeGerada, QtdePagar };
+
 class Cnab240Lotes {
 public:
     Cnab240Lotes(PaymentForms& forms, const Cnab240GenericoRecord& headerArquivo,
-                 const Cnab240GenericoRecord& headerLote, const Cnab240GenericoRecord& trailerArquivo);
+                 const Cnab240GenericoRecord& headerLote, const Cnab240GenericoRecord& trailerArquivo,
+                 ContagemZerada zerada = ContagemZerada::QtdeGerada);
     virtual ~Cnab240Lotes() = default;
     Cnab240Lotes(const Cnab240Lotes&) = delete;
     Cnab240Lotes& operator=(const Cnab240Lotes&) = delete;
 
-    // Writes the whole file into ArquivoRemessa; QtdeGerada and ValorPagar start at 0, QtdePagar goes on.
+    // Writes the whole file into ArquivoRemessa; ValorPagar and the count chosen start at 0.
     void Grava();
 
 protected:
@@ -27,6 +32,12 @@ protected:
     // without a segment is still counted as one detail record.
     virtual void Segmentos(const std::string& modalidade) = 0;
     virtual const Cnab240GenericoRecord& TrailerLote(const std::string& modalidade) const = 0;
+    // Reopens Q_Arquivo on the current batch's items: by default ReabreItensDoLote.
+    virtual void AbreItensDoLote();
+    // Works out the current item's additions and deductions: by default CalculaValores.
+    virtual void CalculaValoresDoItem();
+    // What the current item adds to the batch total, its amounts worked out: by default its VALOR_BRUTO.
+    virtual double ValorNoLote() const;
 
     // The item's first record.
     void Detalhe(const Cnab240GenericoRecord& record);
@@ -44,6 +55,7 @@ private:
     const Cnab240GenericoRecord& headerArquivo_;
     const Cnab240GenericoRecord& headerLote_;
     const Cnab240GenericoRecord& trailerArquivo_;
+    ContagemZerada zerada_;
     std::string linha_; // the record being written, its storage reused
 };
 

@@ -4,8 +4,8 @@
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 #include "platform/db/field.h"
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
 
 namespace payment_files {
@@ -55,10 +55,6 @@ std::string TipoConta(const C& c) {
     return Uma(Texto(c.arquivo, "TIPO_CONTA_TITULO_PAGAR"), {"02", "12"}) ? "PP" : "CC";
 }
 
-std::string CepFornecedor(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
-
-// The title's face value: VALOR_BRUTO less the additions, plus the deductions.
-double ValorNominal(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
 double Acrescimos(const C& c) { return c.acrescimos; }
 double Descontos(const C& c) { return c.descontos; }
 
@@ -75,6 +71,14 @@ const Fields<C> kInicioSegmento = {
 };
 
 } // namespace
+
+double ValorNominalCnab240(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
+
+std::string CepFornecedorCnab240(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
+
+std::string ContribuinteAlfanumericoCnab240(const C& c) {
+    return SomenteAlfanumericos(Texto(c.arquivo, "ID_CONTRIBUINTE"));
+}
 
 // The company's inscription, positions 18 to 32 of both headers.
 const Fields<C>& InscricaoEmpresaCnab240() {
@@ -94,6 +98,47 @@ const Fields<C>& ContaEmpresaCnab240() {
         {"digito_conta_1",        71,  71, Alpha,     Chars(1, 1), UpperCase, Col(parametro, "DIGITO_CONTA")},
         {"digito_conta_2",        72,  72, Alpha,     Chars(2, 2), UpperCase, Col(parametro, "DIGITO_CONTA")},
         {"nome_empresa",          73, 102, Alpha,     ToWidth,     Cleaned,   Col(parametro, "RAZAO_SOCIAL_EMPRESA")},
+    };
+    return fields;
+}
+
+// Segment B from position 14 to 127: the beneficiary's inscription and address.
+const Fields<C>& FavorecidoSegmentoBCnab240() {
+    static const Fields<C> fields = {
+        {"segmento",              14,  14, Lit("B")},
+        {"filler",                15,  17, Blank},
+        {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
+        {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+        {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
+        {"numero",                63,  67, Blank},
+        {"complemento",           68,  82, Blank},
+        {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
+        {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
+        {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedorCnab240)},
+        {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedorCnab240)},
+        {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
+    };
+    return fields;
+}
+
+// Segment W from position 14 on: the FGTS complement of a bill.
+const Fields<C>& ComplementoFgtsCnab240() {
+    static const Fields<C> fields = {
+        {"segmento",              14,  14, Lit("W")},
+        {"complemento",           15,  15, Lit("1")},
+        {"uso_informacoes",       16,  16, Lit("1")},
+        {"informacao_1",          17,  96, Blank},
+        {"informacao_2",          97, 176, Blank},
+        {"identificador_fgts",   177, 178, Lit("01")},
+        {"codigo_receita",       179, 184, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
+        {"tipo_contribuinte",    185, 186, Alpha,     ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
+        {"id_contribuinte",      187, 200, Alpha,     ToWidth,     AsStored,  Rule(&ContribuinteAlfanumericoCnab240)},
+        {"id_fgts",              201, 216, Alpha,     ToWidth,     AsStored,  Col(arquivo, "ID_FGTS")},
+        {"lacre",                217, 225, Num,       ToWidth,     AsStored,  Col(arquivo, "NUMERO_LACRE_CONECT_SOCIAL")},
+        {"digito_lacre",         226, 227, Num,       ToWidth,     AsStored,  Col(arquivo, "DIGITO_LACRE_CONECT_SOCIAL")},
+        {"filler",               228, 228, Blank},
+        {"filler",               229, 230, Blank},
+        {"ocorrencias",          231, 240, Blank},
     };
     return fields;
 }
@@ -176,20 +221,8 @@ const Cnab240GenericoRecord kSegmentoAGenerico{"CNAB 240 genérico, segmento A",
     {"ocorrencias",          231, 240, Blank},
 }}};
 
-const Cnab240GenericoRecord kSegmentoBGenerico{"CNAB 240 genérico, segmento B", 240, {kInicioSegmento, {
+const Cnab240GenericoRecord kSegmentoBGenerico{"CNAB 240 genérico, segmento B", 240, {kInicioSegmento, FavorecidoSegmentoBCnab240(), {
     // field               first last  kind       cut          treatment  value
-    {"segmento",              14,  14, Lit("B")},
-    {"filler",                15,  17, Blank},
-    {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
-    {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
-    {"numero",                63,  67, Blank},
-    {"complemento",           68,  82, Blank},
-    {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
-    {"cidade",                98, 117, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "CIDADE_FORNECEDOR")},
-    {"cep",                  118, 122, Num,       Chars(1, 5), AsStored,  Rule(&CepFornecedor)},
-    {"complemento_cep",      123, 125, Alpha,     Chars(6, 8), AsStored,  Rule(&CepFornecedor)},
-    {"uf",                   126, 127, Alpha,     Uncut,       UpperCase, Col(arquivo, "UF_FORNECEDOR")},
     {"vencimento",           128, 135, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
     {"valor_documento",      136, 150, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"abatimento",           151, 165, Cents,     ToWidth,     AsStored,  Col(arquivo, "ABATIMENTO")},
@@ -210,7 +243,7 @@ const Cnab240GenericoRecord kSegmentoJGenerico{"CNAB 240 genérico, segmento J",
     {"codigo_barras",         18,  61, Num,       Uncut,       Cleaned,   RunValue(&C::codigoBarras)},
     {"nome_cedente",          62,  91, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
     {"vencimento",            92,  99, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_ORIGINAL")},
-    {"valor_titulo",         100, 114, Cents,     ToWidth,     AsStored,  Rule(&ValorNominal)},
+    {"valor_titulo",         100, 114, Cents,     ToWidth,     AsStored,  Rule(&ValorNominalCnab240)},
     {"desconto",             115, 129, Cents,     ToWidth,     AsStored,  Rule(&Descontos)},
     {"acrescimos",           130, 144, Cents,     ToWidth,     AsStored,  Rule(&Acrescimos)},
     {"data_pagamento",       145, 152, DDMMYYYY,  ToWidth,     AsStored,  Col(pagamento, "DATA_PAGAMENTO")},
@@ -364,12 +397,8 @@ const Cnab240GenericoRecord kTrailerArquivoGenerico{"CNAB 240 genérico, trailer
 // clang-format on
 
 double PercentualSimples(const C& c) {
-    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
-    if (receita == 0)
-        throw rtl::Exception(
-            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
-            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return Valor(c.arquivo, "VALOR_BRUTO") / receita * 10000;
+    return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
+                                    Valor(c.arquivo, "VALOR_BRUTO"));
 }
 
 } // namespace payment_files

@@ -5,6 +5,8 @@
 #include "payment_files/record_layout.h"
 #include "platform/db/dataset.h"
 
+#include <string>
+
 namespace payment_files {
 
 // What the generic records read: the paying account, the payment, the current batch and item, and the
@@ -30,6 +32,18 @@ using Cnab240GenericoRecord = Record<Cnab240Generico>;
 // other sources can take them in while they are built.
 const Fields<Cnab240Generico>& InscricaoEmpresaCnab240();
 const Fields<Cnab240Generico>& ContaEmpresaCnab240();
+// Shared by the detail segments of Banco do Brasil, Banco Real and the generic layout: segment B from position
+// 14 to 127 (the beneficiary's inscription and address) and, Banco do Brasil's and Banco Real's, segment W
+// from position 14 on (the FGTS complement).
+const Fields<Cnab240Generico>& FavorecidoSegmentoBCnab240();
+const Fields<Cnab240Generico>& ComplementoFgtsCnab240();
+
+// Rules that the records of the writers on this state share: the title's face value (VALOR_BRUTO less the
+// additions, plus the deductions), the supplier's CEP as eight digits (NumeroZeros8) and the contributor's
+// identification in letters and digits only.
+double ValorNominalCnab240(const Cnab240Generico& c);
+std::string CepFornecedorCnab240(const Cnab240Generico& c);
+std::string ContribuinteAlfanumericoCnab240(const Cnab240Generico& c);
 
 extern const Cnab240GenericoRecord kHeaderArquivoGenerico;
 extern const Cnab240GenericoRecord kHeaderLoteGenerico;

@@ -1,6 +1,7 @@
 // Field fill routines of the payment files.
 #include "payment_files/fill_routines.h"
 
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
@@ -31,5 +32,15 @@ std::string NumeroTituloDez(std::string_view numero) {
 }
 
 std::string Centavos(double value, int digits) { return rtl::FormatFloat(std::string(digits, '0'), value * 100); }
+
+std::string DataCortada(rtl::TDateTime data) {
+    const std::string texto = rtl::DateToStr(data);
+    return rtl::Copy(texto, 1, 2) + rtl::Copy(texto, 4, 2) + rtl::Copy(texto, 7, 4);
+}
+
+std::string HoraCortada() {
+    const std::string hora = rtl::TimeToStr(rtl::Now());
+    return rtl::Copy(hora, 1, 2) + rtl::Copy(hora, 4, 2) + rtl::Copy(hora, 7, 2);
+}
 
 } // namespace payment_files

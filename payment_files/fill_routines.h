@@ -1,6 +1,8 @@
 // Zero and blank fill of the payment files' fields, which never cut, the letters-and-digits filter, the short
-// title number and the ASCII test.
+// title number, the amount in cents and the clock texts cut to digits.
 #pragma once
+
+#include "platform/rtl/datetime.h"
 
 #include <string>
 #include <string_view>
@@ -18,5 +20,10 @@ std::string SomenteAlfanumericos(std::string_view text);
 std::string NumeroTituloDez(std::string_view numero);
 // The amount in whole cents (value x 100, halves away from zero) with a mask of `digits` zeros.
 std::string Centavos(double value, int digits);
+// The date's short date text cut to day, month and year: characters 1-2, 4-5 and 7-10 (DDMMYYYY with the
+// library's "dd/mm/yyyy").
+std::string DataCortada(rtl::TDateTime data);
+// The current time's long time text cut to hours, minutes and seconds: characters 1-2, 4-5 and 7-8.
+std::string HoraCortada();
 
 } // namespace payment_files

@@ -5,6 +5,7 @@
 #include "payment_files/document_check.h"
 #include "payment_files/itau_records.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/record_writer.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
@@ -75,14 +76,9 @@ bool ModalidadeConta(const std::string& m) {
     return Uma(m, {"01", "02", "03", "05", "06", "07", "10", "41", "43", "60"});
 }
 
-class Writer {
+class Writer : public GravadorRegistros<Itau> {
 public:
-    explicit Writer(PaymentForms& forms) : f_(forms) {
-        c_.parametro = &forms.parametro;
-        c_.pagamento = &forms.pagamento;
-        c_.lote = &forms.lote;
-        c_.arquivo = &forms.arquivo;
-    }
+    using GravadorRegistros::GravadorRegistros;
 
     void Grava() {
         RemessaUnit& u = Unidade();
@@ -109,34 +105,16 @@ public:
             c_.acrescimosLote = 0;
             c_.descontosIpvaLote = 0;
             GravaLote();
-            Registro(TrailerLote());
-            ContaControle();
-            c_.qtdeLote = 1;
-            c_.valorLote = 0;
+            GravaTrailerLote(TrailerLote());
         }
-        ContaControle();
-        c_.qtdeGerada = f_.Total("QtdeGerada");
-        Registro(kTrailerArquivoItau);
+        GravaTrailerArquivo(kTrailerArquivoItau);
     }
 
 private:
-    void Registro(const ItauRecord& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
-    }
-
-    // A header or trailer: one more record in QtdeGerada and in QtdePagar.
-    void ContaControle() {
-        f_.AddTotal("QtdeGerada", 1);
-        f_.AddTotal("QtdePagar", 1);
-    }
-
     // A detail record of the item: counted, and the next record of the item gets the next sequence.
     void Detalhe(const ItauRecord& record) {
         Registro(record);
-        Unidade().QtdeRegistrosDetalhe += 1;
-        c_.qtdeLote += 1;
-        f_.AddTotal("QtdeGerada", 1);
+        ContaDetalhe();
     }
 
     // The detail records of an item, in order; each but the last is followed by the next sequence number.
@@ -235,13 +213,7 @@ private:
 
     void GravaLote() {
         const std::string modalidade = f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-        const std::string finalidade = f_.lote.FieldByName("FINALIDADE_DOC").AsString();
-        ReabreItens(
-            f_, {"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC", "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
-            [&](db::TQuery& q) {
-                q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-                q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-            });
+        ReabreItensDaFinalidade(f_);
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;
@@ -255,10 +227,7 @@ private:
         }
     }
 
-    PaymentForms& f_;
-    Itau c_;
     double valorItem_ = 0; // the item amount added to the batch total
-    std::string linha_;    // the record being written, its storage reused
 };
 
 } // namespace

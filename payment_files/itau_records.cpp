@@ -2,6 +2,7 @@
 // is cut only where the bank's layout keeps a count of first characters; the others are written whole.
 #include "payment_files/itau_records.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 
 #include "base/text_routines.h"
 #include "platform/db/field.h"
@@ -520,12 +521,8 @@ const ItauRecord kTrailerArquivoItau{"Itaú CNAB 240, trailer de arquivo", 240, 
 // clang-format on
 
 double PercentualSimplesItau(const C& c) {
-    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
-    if (receita == 0)
-        throw rtl::Exception(
-            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
-            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return c.valorDocumento / receita * 10000;
+    return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
+                                    c.valorDocumento);
 }
 
 } // namespace payment_files

@@ -1,6 +1,6 @@
-// The additions and deductions of a title item as the Pagfor 500 and Safra 400 writers compute them from the
-// item's columns: expenses or fine and interest when late; abatement, the discount by date and the daily
-// discount up to the original due date.
+// The additions and deductions of a title item as the Pagfor 500, Safra 400, Citibank, Real CNAB 240 and HSBC
+// CNAB 240 writers compute them from the item's columns: expenses or fine and interest when late; abatement,
+// the discount by date and the daily discount up to the original due date.
 #pragma once
 
 #include "platform/db/dataset.h"

@@ -1,9 +1,7 @@
 // The shared steps of the Pagfor 500 and Safra 400 writers after their item checks.
 #include "payment_files/remessa_conta_pagadora.h"
 
-#include "payment_files/file_check.h"
 #include "payment_files/remessa_pipeline.h"
-#include "payment_files/remessa_unit.h"
 
 namespace payment_files {
 
@@ -14,12 +12,7 @@ void EnviaRemessaContaPagadora(PaymentForms& forms, const std::string& programa,
     const std::string nomePuro = NomeDoDia(forms, DiaMes::Formatados);
     ExigeDiretorio(forms, TesteDiretorio::ComoGravado);
     const NomeRemessa nome = CaminhoRemessa(forms, nomePuro, ".REM", RegraNome::PerguntaUmaVez);
-    GravaArquivo(nome.caminho, grava);
-    RemessaUnit& u = Unidade();
-    u.ErroRemessa = 0;
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, programa, nome, true, "Arquivo " + nome.caminho + " gerado !");
+    GravaConfereEMarca(forms, programa, nome, true, grava);
 }
 
 } // namespace payment_files

@@ -43,6 +43,8 @@ void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double cod
     query->ExecSQL();
 }
 
+void EsvaziaLogRemessa() { base::DataBaseQuery({"DELETE VALMO_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL(); }
+
 void GravaLogItem(PaymentForms& forms, const std::string& mensagem) {
     GravaLogRemessa(mensagem, forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
                     forms.arquivo.FieldByName("CODIGO_FORNECEDOR").AsFloat());
@@ -73,6 +75,16 @@ void ReabreItensDoLote(PaymentForms& forms) {
                 [&](db::TQuery& q) {
                     q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
                     if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+                });
+}
+
+void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade) {
+    const std::string finalidade = forms.lote.FieldByName("FINALIDADE_DOC").AsString();
+    const std::string modalidade = forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
+    ReabreItens(forms, {linhaFinalidade, "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
+                [&](db::TQuery& q) {
+                    q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+                    q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
                 });
 }
 
@@ -192,6 +204,15 @@ void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRe
     sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
     sent->ExecSQL();
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
+}
+
+void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
+                        bool soContaPagadora, const std::function<void()>& grava) {
+    GravaArquivo(nome.caminho, grava);
+    Unidade().ErroRemessa = 0;
+    VerificaArquivoRemessa(forms);
+    if (Unidade().ErroRemessa != 0) return;
+    MarcaEnviado(forms, programa, nome, soContaPagadora, "Arquivo " + nome.caminho + " gerado !");
 }
 
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava) {

@@ -17,6 +17,10 @@ namespace payment_files {
 // Inserts one log row and commits the whole session; a database error passes to the caller.
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor);
 
+// Empties the log table with "DELETE VALMO_FIN.LOG_REMESSA_PAGFOR", so that only the rows of this run can
+// stop the writer (other sessions' rows go too); a database error passes to the caller.
+void EsvaziaLogRemessa();
+
 // Logs the problem with the current item's SEQUENCIAL_TITULO_PAGAR and CODIGO_FORNECEDOR.
 void GravaLogItem(PaymentForms& forms, const std::string& mensagem);
 
@@ -28,6 +32,12 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
 // Reopens Q_Arquivo on the items of the current row of Q_Lote: its MODALIDADE_PAGAMENTO, and its
 // FINALIDADE_DOC or, when the batch has none, the items without one.
 void ReabreItensDoLote(PaymentForms& forms);
+
+// Reopens Q_Arquivo on the items whose FINALIDADE_DOC and MODALIDADE_PAGAMENTO equal the current row of
+// Q_Lote's, both bound as texts; a batch without FINALIDADE_DOC matches no item. `linhaFinalidade` is the
+// writer's first line as it spells it.
+void ReabreItensDaFinalidade(PaymentForms& forms,
+                             const char* linhaFinalidade = "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC");
 
 // The settled-title test of the items, its query made once for a writer's whole item loop.
 class TituloLiquidado {
@@ -83,6 +93,11 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
 // name and marks the payment as sent (SITUACAO 'E'), then shows `mensagem`.
 void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                   const std::string& mensagem);
+
+// GravaArquivo, then the file check with ErroRemessa set to 0 just before it (so that a failure of an earlier
+// export does not count) and, when it passed, MarcaEnviado with "Arquivo <path> gerado !".
+void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
+                        bool soContaPagadora, const std::function<void()>& grava);
 
 // The end of a CNAB 240 writer that tests the verdict: the folder check, the name (".REM", ask until free),
 // the guarded writing by `grava`, the file check and, when it passed, the marking as sent (the counter of

@@ -4,6 +4,7 @@
 #include "payment_files/document_check.h"
 #include "payment_files/file_check.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/record_writer.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "payment_files/santander_records.h"
@@ -89,14 +90,9 @@ void CalculaValores(Santander& c) {
     c.valorDocumento = bruto - c.acrescimos + c.descontos;
 }
 
-class Writer {
+class Writer : public GravadorRegistros<Santander> {
 public:
-    explicit Writer(PaymentForms& forms) : f_(forms) {
-        c_.parametro = &forms.parametro;
-        c_.pagamento = &forms.pagamento;
-        c_.lote = &forms.lote;
-        c_.arquivo = &forms.arquivo;
-    }
+    using GravadorRegistros::GravadorRegistros;
 
     void Grava() {
         Unidade().ErroRemessa = 0;
@@ -114,31 +110,15 @@ public:
             if (!header) {
                 Registro(kHeaderArquivoSantander);
                 header = true;
-                Conta(true);
+                ContaControle();
             }
             GravaLote(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
-            Registro(kTrailerLoteSantander);
-            Conta(true);
-            c_.qtdeLote = 1;
-            c_.valorLote = 0;
+            GravaTrailerLote(kTrailerLoteSantander);
         }
-        Conta(true);
-        c_.qtdeGerada = f_.Total("QtdeGerada");
-        Registro(kTrailerArquivoSantander);
+        GravaTrailerArquivo(kTrailerArquivoSantander);
     }
 
 private:
-    void Registro(const SantanderRecord& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
-    }
-
-    // One more record in QtdeGerada, and in QtdePagar when it is not a detail.
-    void Conta(bool naoDetalhe) {
-        f_.AddTotal("QtdeGerada", 1);
-        if (naoDetalhe) f_.AddTotal("QtdePagar", 1);
-    }
-
     // The batch header (GravaHeaderLote), written before the batch's first detail.
     void HeaderLote(const char* versao, const char* forma) {
         c_.versaoLote = versao;
@@ -146,7 +126,7 @@ private:
         c_.qtdeLote = 1;
         Registro(kHeaderLoteSantander);
         c_.qtdeLote += 1;
-        Conta(true);
+        ContaControle();
     }
 
     // The item's first record: its amount enters ValorPagar.
@@ -160,12 +140,6 @@ private:
         c_.sequencia += 1;
         Registro(record);
         ContaDetalhe();
-    }
-
-    void ContaDetalhe() {
-        Unidade().QtdeRegistrosDetalhe += 1;
-        c_.qtdeLote += 1;
-        f_.AddTotal("QtdeGerada", 1);
     }
 
     static const SantanderRecord& SegmentoN(const std::string& modalidade) {
@@ -202,13 +176,7 @@ private:
     }
 
     void GravaLote(const std::string& modalidade) {
-        ReabreItens(f_,
-                    {"WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ",
-                     "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
-                    [&](db::TQuery& q) {
-                        q.ParamByName("FINALIDADE_DOC").SetAsString(f_.lote.FieldByName("FINALIDADE_DOC").AsString());
-                        q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-                    });
+        ReabreItensDaFinalidade(f_, "WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC             ");
         db::TQuery& a = f_.arquivo;
         if (a.IsEmpty()) return;
         c_.sequencia = 0;
@@ -220,10 +188,6 @@ private:
             c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
         }
     }
-
-    PaymentForms& f_;
-    Santander c_;
-    std::string linha_; // the record being written, its storage reused
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_columns.h"
+#include "payment_files/percentual_receita.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
@@ -30,12 +31,8 @@ std::string CepFornecedor(const S& c) { return base::NumeroZeros8(Texto(c.arquiv
 // The DARF Simples percentage: the document value over the accumulated gross revenue x 10000; a revenue of
 // zero raises rtl::Exception naming the item.
 double PercentualSimples(const S& c) {
-    const double receita = Valor(c.arquivo, "VALOR_RECEITA_BRUTA_ACUMULADA");
-    if (receita == 0)
-        throw rtl::Exception(
-            "O item " + Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO") +
-            " do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado");
-    return c.valorDocumento / receita * 10000;
+    return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
+                                    c.valorDocumento);
 }
 
 std::string NovoRenavam(const S& c) {

@@ -116,7 +116,7 @@ TEST_F(HostProgram, HelpListsTheJobsTheBanksTheSettingsAndTheStepsAndAnUnknownJo
     EXPECT_EQ(help.status, 0);
     for (const char* part :
          {"init [--force]", "pay BANK PAYMENT [--dir DIR]",
-          "BANK: bradesco, bradescocnab240, brasil, cnab240, itau, safra, santander",
+          "BANK: bradesco, bradescocnab240, brasil, citibank, cnab240, hsbc, itau, real, safra, santander, unibanco",
           "BANK: bradesco, bradescocnab240, brasil, cnab240, hsbc, itau, real, safra, santander, unibanco",
           "LAYOUT: banco_do_brasil, bradesco", "NAME: cheques, creditos",
           "VALMO_PRINTER_COMMAND  the printer hand-off's program and its "
@@ -147,8 +147,8 @@ TEST_F(HostProgram, StartUpFailuresNameTheFileAndReleaseThePlugin) {
         {"--db " + file + " --settings " + (folder / "none.ini").string() + " pay cnab240 1",
          "[error] Cannot read the settings file " + (folder / "none.ini").string() + ": No such file or directory\n"},
         {"--db " + file + " pay banco 1",
-         "[error] pay: unknown bank banco (one of bradesco, bradescocnab240, brasil, cnab240, itau, safra, "
-         "santander)\n"},
+         "[error] pay: unknown bank banco (one of bradesco, bradescocnab240, brasil, citibank, cnab240, hsbc, "
+         "itau, real, safra, santander, unibanco)\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunHost(c.args);

@@ -1,0 +1,69 @@
+// What the record loops of the CNAB 240 writers share: their state bound to the host's datasets, a record
+// composed into storage that is reused and written to ArquivoRemessa, and the counts of a header or trailer
+// and of a detail record, and the two trailers. The state `S` has the datasets parametro, pagamento, lote and
+// arquivo, the batch's record count qtdeLote and amount valorLote, and the file's record count qtdeGerada.
+#pragma once
+
+#include "payment_files/payment_forms.h"
+#include "payment_files/record_layout.h"
+#include "payment_files/remessa_unit.h"
+
+#include <string>
+
+namespace payment_files {
+
+template <class S> class GravadorRegistros {
+public:
+    explicit GravadorRegistros(PaymentForms& forms) : f_(forms) {
+        c_.parametro = &forms.parametro;
+        c_.pagamento = &forms.pagamento;
+        c_.lote = &forms.lote;
+        c_.arquivo = &forms.arquivo;
+    }
+    GravadorRegistros(const GravadorRegistros&) = delete;
+    GravadorRegistros& operator=(const GravadorRegistros&) = delete;
+
+protected:
+    ~GravadorRegistros() = default;
+
+    void Registro(const Record<S>& record) {
+        ComposeRecord(record, c_, linha_);
+        Unidade().ArquivoRemessa.WriteRecord(linha_);
+    }
+
+    // A header or trailer: one more record in QtdeGerada and in QtdePagar.
+    void ContaControle() {
+        f_.AddTotal("QtdeGerada", 1);
+        f_.AddTotal("QtdePagar", 1);
+    }
+
+    // A detail record: one more in QtdeRegistrosDetalhe, in the batch's count and in QtdeGerada.
+    void ContaDetalhe() {
+        Unidade().QtdeRegistrosDetalhe += 1;
+        c_.qtdeLote += 1;
+        f_.AddTotal("QtdeGerada", 1);
+    }
+
+    // The batch trailer, written and counted; the batch's count and amount start again.
+    void GravaTrailerLote(const Record<S>& record) {
+        Registro(record);
+        ContaControle();
+        c_.qtdeLote = 1;
+        c_.valorLote = 0;
+    }
+
+    // The file trailer, counted before it is written: it carries QtdeGerada, itself included.
+    void GravaTrailerArquivo(const Record<S>& record) {
+        ContaControle();
+        c_.qtdeGerada = f_.Total("QtdeGerada");
+        Registro(record);
+    }
+
+    PaymentForms& f_;
+    S c_;
+
+private:
+    std::string linha_; // the record being written, its storage reused
+};
+
+} // namespace payment_files
