@@ -1,4 +1,4 @@
-// Speed of the number and date formatting routines that bank files use for every field.
+// Speed of the number and date formatting and reading routines that bank files use for every field.
 #include "platform/rtl/format.h"
 
 #include <benchmark/benchmark.h>
@@ -24,5 +24,12 @@ void BM_FormatDateTime(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rtl::FormatDateTime("DDMMYYYY", moment));
 }
 BENCHMARK(BM_FormatDateTime);
+
+// Return files read a date per record: "15/12/2026" in the library's short date format.
+void BM_StrToDate(benchmark::State& state) {
+    rtl::TDateTime value;
+    for (auto _ : state) benchmark::DoNotOptimize(rtl::TryStrToDate("15/12/2026", value));
+}
+BENCHMARK(BM_StrToDate);
 
 } // namespace

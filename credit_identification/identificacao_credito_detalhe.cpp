@@ -220,7 +220,7 @@ void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
 }
 
 bool TF_Identificacao_Credito_Detalhe::Editando() const {
-    return MainTable->State() == db::TDataSetState::dsInsert || MainTable->State() == db::TDataSetState::dsEdit;
+    return MainTable->Editing();
 }
 
 void TF_Identificacao_Credito_Detalhe::DBEdit4Exit(rtl::TComponent*) {

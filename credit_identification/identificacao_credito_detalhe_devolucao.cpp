@@ -20,7 +20,7 @@ namespace {
 bool Unificado() { return F_Identificacao_Credito->plano_contas_unificado == 1; }
 
 bool Editando(const db::TDataSet& dados) {
-    return dados.State() == db::TDataSetState::dsInsert || dados.State() == db::TDataSetState::dsEdit;
+    return dados.Editing();
 }
 
 void Empresa(db::TQuery& q) { q.ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao()); }

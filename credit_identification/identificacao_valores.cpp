@@ -19,7 +19,7 @@ void Liga(ui::TControl& controle, bool ligado) {
 }
 
 bool Editando(const db::TDataSet& dados) {
-    return dados.State() == db::TDataSetState::dsInsert || dados.State() == db::TDataSetState::dsEdit;
+    return dados.Editing();
 }
 
 constexpr const char* kPermiteConta[] = {"REC_ACRESCIMO1_PERMITE_CONTA", "REC_ACRESCIMO2_PERMITE_CONTA",

@@ -5,15 +5,12 @@
 #include "frame/library_objects.h"
 #include "frame/load_error.h"
 
-extern "C" {
-
-void DBSync(void*, db::HDBIDb handle, void*) {
+VALMO_EXPORT void DBSync(void*, db::HDBIDb handle, void*) {
     frame::RaiseLoadError();
     frame::DBSync(handle);
 }
 
-void LibExit() {
+VALMO_EXPORT void LibExit() {
     frame::RaiseLoadError();
     frame::LibExit();
-}
 }

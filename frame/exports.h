@@ -6,6 +6,9 @@
 
 #include "platform/db/handle.h"
 
+// What each subsystem's export file declares its procedures with.
+#define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
+
 extern "C" {
 // Adopts the host's open connection (first and third arguments ignored).
 void DBSync(void* ignored, db::HDBIDb handle, void* ignoredToo);

@@ -1,5 +1,6 @@
 // The exported payment writers: each takes the host's variable holding its sending form and its
 // confirmation form, and runs one writer; every exception, the silent abort included, leaves unchanged.
+#include "frame/exports.h"
 #include "frame/load_error.h"
 #include "payment_files/bradesco_cnab240.h"
 #include "payment_files/bradesco_pagfor.h"
@@ -13,8 +14,6 @@
 #include "payment_files/santander.h"
 #include "payment_files/unibanco.h"
 #include "platform/rtl/exceptions.h"
-
-#define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_cnab240(ui::TForm** envio, ui::TForm* senha) {
     frame::RaiseLoadError();

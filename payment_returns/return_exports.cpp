@@ -1,5 +1,6 @@
 // The exported return readers: each takes the host's variable holding its return form and runs one reader;
 // every exception, the silent abort included, leaves unchanged.
+#include "frame/exports.h"
 #include "payment_returns/bradesco_cnab240_return.h"
 #include "payment_returns/bradesco_pagfor_return.h"
 #include "payment_returns/cnab240_return.h"
@@ -10,8 +11,6 @@
 #include "payment_returns/santander_return.h"
 #include "payment_returns/unibanco_return.h"
 #include "platform/rtl/exceptions.h"
-
-#define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 

@@ -30,7 +30,7 @@ void ReturnReader::Run(ui::TForm& form) {
         throw;
     } catch (...) {
         db::TDataSet& rows = target.Rows();
-        if (rows.State() == db::TDataSetState::dsInsert || rows.State() == db::TDataSetState::dsEdit) rows.Cancel();
+        if (rows.Editing()) rows.Cancel();
         target.SetProcessEnabled(false);
         throw;
     }

@@ -18,9 +18,7 @@ namespace {
 
 void NadaAoGravar(bool) {}
 
-bool Editando(const db::TDataSet& dataSet) {
-    return dataSet.State() == db::TDataSetState::dsInsert || dataSet.State() == db::TDataSetState::dsEdit;
-}
+bool Editando(const db::TDataSet& dataSet) { return dataSet.Editing(); }
 
 } // namespace
 

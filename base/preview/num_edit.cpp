@@ -1,10 +1,10 @@
 // The numeric edit's value, display, range check and key filter.
 #include "base/preview/num_edit.h"
 
+#include "platform/rtl/enum_names.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/driver.h"
-#include "platform/ui/enum_names.h"
 #include "platform/ui/publish.h"
 
 #include <cstdlib>
@@ -129,14 +129,11 @@ void TNumEdit::KeyPress(char32_t& key) {
 }
 
 VALMO_DEFINE_CLASS(TNumEdit, ui::TCustomEdit, [](rtl::ClassInfo& c) {
-    c.Value<TNumEdit>(
-        "Alignment", [](const TNumEdit& e) { return e.Alignment; },
-        [](TNumEdit& e, const rtl::Variant& v) { e.Alignment = v.AsInteger(); },
-        ui::EnumNames{"taLeftJustify", "taRightJustify", "taCenter"}.Parser());
-    ui::PublishInt<TNumEdit>(c, "Decimals", &TNumEdit::Decimals);
-    ui::PublishDouble<TNumEdit>(c, "MaxValue", &TNumEdit::MaxValue);
-    ui::PublishDouble<TNumEdit>(c, "MinValue", &TNumEdit::MinValue);
-    ui::PublishBool<TNumEdit>(c, "ShowSeparator", &TNumEdit::ShowSeparator);
+    rtl::PublishEnum(c, "Alignment", &TNumEdit::Alignment, rtl::AlignmentNames());
+    rtl::PublishMember(c, "Decimals", &TNumEdit::Decimals);
+    rtl::PublishMember(c, "MaxValue", &TNumEdit::MaxValue);
+    rtl::PublishMember(c, "MinValue", &TNumEdit::MinValue);
+    rtl::PublishMember(c, "ShowSeparator", &TNumEdit::ShowSeparator);
     c.Value<TNumEdit>(
         "Value", [](const TNumEdit& e) { return e.Value(); },
         [](TNumEdit& e, const rtl::Variant& v) { e.SetValue(v.AsDouble()); });

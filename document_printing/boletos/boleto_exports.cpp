@@ -2,9 +2,8 @@
 // text-print component and runs its form's printout; every exception leaves unchanged.
 #include "document_printing/boletos/boleto_layouts.h"
 #include "document_printing/boletos/boleto_printout.h"
+#include "frame/exports.h"
 #include "frame/load_error.h"
-
-#define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 

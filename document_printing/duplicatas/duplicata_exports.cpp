@@ -2,9 +2,8 @@
 // printout; every exception leaves unchanged.
 #include "document_printing/duplicatas/impressao_duplicata_brolvaten.h"
 #include "document_printing/duplicatas/impressao_duplicata_kellomarsh.h"
+#include "frame/exports.h"
 #include "frame/load_error.h"
-
-#define VALMO_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 

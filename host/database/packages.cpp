@@ -2,6 +2,7 @@
 #include "host/database/packages.h"
 
 #include "platform/db/engine/packages.h"
+#include "platform/rtl/text.h"
 
 #include <mutex>
 
@@ -67,13 +68,10 @@ std::vector<rtl::Variant> RunColumn(db::Connection& session, std::string_view sq
     session.Execute(
         sql,
         [&args](std::string_view name, db::SqlValue& value) {
-            if (name.size() < 2 || (name[0] != 'A' && name[0] != 'a')) return false;
-            size_t i = 0;
-            for (char d : name.substr(1)) {
-                if (d < '0' || d > '9') return false;
-                i = i * 10 + size_t(d - '0');
-            }
-            if (i == 0 || i > args.size()) return false;
+            int64_t i;
+            if (name.size() < 2 || (name[0] != 'A' && name[0] != 'a') || !rtl::ParseDigits(name.substr(1), i))
+                return false;
+            if (i == 0 || i > static_cast<int64_t>(args.size())) return false;
             const rtl::Variant& v = args[i - 1];
             value = v.IsNull() || v.IsEmpty() ? db::SqlValue()
                     : v.IsText()              ? db::SqlValue::Text(v.AsString())

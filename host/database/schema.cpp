@@ -1,9 +1,8 @@
 // Creating the ERP schema.
 #include "host/database/schema.h"
 
+#include "platform/db/engine/untranslated.h"
 #include "platform/db/errors.h"
-
-#include <sqlite3.h>
 
 namespace host::database {
 
@@ -20,13 +19,8 @@ namespace {
 
 // Runs one creating statement: a trigger in the engine's own dialect, the others through the translator.
 void RunDdl(db::Connection& connection, const std::string& ddl) {
-    if (!ddl.starts_with("CREATE TRIGGER")) {
-        connection.Execute(ddl, {});
-        return;
-    }
-    if (sqlite3_exec(connection.Native(), ddl.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw rtl::Exception("Cannot run " + ddl + ": " + sqlite3_errmsg(connection.Native()));
-    connection.SchemaChanged();
+    if (ddl.starts_with("CREATE TRIGGER")) db::ExecuteUntranslated(connection, ddl);
+    else connection.Execute(ddl, {});
 }
 
 } // namespace

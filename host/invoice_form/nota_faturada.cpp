@@ -24,13 +24,13 @@ VALMO_DEFINE_CLASS(TF_Nota_Faturada, base::TF_Single_Form, [](rtl::ClassInfo& c)
     c.Field<F>("Q_Observacao", &F::Q_Observacao);
     c.Field<F>("RDprint1", &F::RDprint1);
     c.Field<F>("Extenso1", &F::Extenso1);
-    ui::PublishText<F>(c, "SQL_Duplicata", &F::SQL_Duplicata);
-    ui::PublishText<F>(c, "Extenso", &F::Extenso);
-    ui::PublishText<F>(c, "Extenso_Linha1", &F::Extenso_Linha1);
-    ui::PublishText<F>(c, "Extenso_Linha2", &F::Extenso_Linha2);
-    ui::PublishText<F>(c, "Extenso_Linha3", &F::Extenso_Linha3);
-    ui::PublishText<F>(c, "Condicoes_Especiais", &F::Condicoes_Especiais);
-    ui::PublishBool<F>(c, "Condicoes_Perguntadas", &F::Condicoes_Perguntadas);
+    rtl::PublishMember(c, "SQL_Duplicata", &F::SQL_Duplicata);
+    rtl::PublishMember(c, "Extenso", &F::Extenso);
+    rtl::PublishMember(c, "Extenso_Linha1", &F::Extenso_Linha1);
+    rtl::PublishMember(c, "Extenso_Linha2", &F::Extenso_Linha2);
+    rtl::PublishMember(c, "Extenso_Linha3", &F::Extenso_Linha3);
+    rtl::PublishMember(c, "Condicoes_Especiais", &F::Condicoes_Especiais);
+    rtl::PublishMember(c, "Condicoes_Perguntadas", &F::Condicoes_Perguntadas);
     c.Method<F>("FormCreate", &F::FormCreate);
 })
 

@@ -36,7 +36,7 @@ VALMO_DEFINE_CLASS(TF_Enviar_Pagamento_Banco, ui::TForm, [](rtl::ClassInfo& c) {
     c.Field<TF_Enviar_Pagamento_Banco>("Q_Arquivo", &TF_Enviar_Pagamento_Banco::Q_Arquivo);
     c.Field<TF_Enviar_Pagamento_Banco>("Q_Remessa", &TF_Enviar_Pagamento_Banco::Q_Remessa);
     c.Field<TF_Enviar_Pagamento_Banco>("Q_Lote", &TF_Enviar_Pagamento_Banco::Q_Lote);
-    ui::PublishText<TF_Enviar_Pagamento_Banco>(c, "SQL_Arquivo", &TF_Enviar_Pagamento_Banco::SQL_Arquivo);
+    rtl::PublishMember(c, "SQL_Arquivo", &TF_Enviar_Pagamento_Banco::SQL_Arquivo);
 })
 
 } // namespace host

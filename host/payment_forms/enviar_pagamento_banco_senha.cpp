@@ -10,10 +10,10 @@ VALMO_DEFINE_CLASS(TF_Enviar_Pagamento_Banco_Senha, base::TF_Global_Form, [](rtl
     c.Field<F>("OpenDialog1", &F::OpenDialog1);
     c.Field<F>("CheckCGC1", &F::CheckCGC1);
     c.Field<F>("CheckCPF1", &F::CheckCPF1);
-    ui::PublishDouble<F>(c, "ValorPagar", &F::ValorPagar);
-    ui::PublishDouble<F>(c, "ValorGerado", &F::ValorGerado);
-    ui::PublishDouble<F>(c, "QtdePagar", &F::QtdePagar);
-    ui::PublishDouble<F>(c, "QtdeGerada", &F::QtdeGerada);
+    rtl::PublishMember(c, "ValorPagar", &F::ValorPagar);
+    rtl::PublishMember(c, "ValorGerado", &F::ValorGerado);
+    rtl::PublishMember(c, "QtdePagar", &F::QtdePagar);
+    rtl::PublishMember(c, "QtdeGerada", &F::QtdeGerada);
 })
 
 } // namespace host

@@ -16,7 +16,7 @@ VALMO_DEFINE_CLASS(TF_Processar_Retorno, base::TF_Single_Form, [](rtl::ClassInfo
     c.Field<TF_Processar_Retorno>("Q_LocalizaPagamento", &TF_Processar_Retorno::Q_LocalizaPagamento);
     c.Field<TF_Processar_Retorno>("Label8", &TF_Processar_Retorno::Label8);
     c.Field<TF_Processar_Retorno>("b_processa", &TF_Processar_Retorno::b_processa);
-    ui::PublishInt<TF_Processar_Retorno>(c, "ModoRetorno", &TF_Processar_Retorno::ModoRetorno);
+    rtl::PublishMember(c, "ModoRetorno", &TF_Processar_Retorno::ModoRetorno);
 })
 
 } // namespace host

@@ -130,7 +130,8 @@ void TDataLink::UpdateState() {
         ActiveChanged();
     }
     const TDataSetState state = dataSource_ ? dataSource_->State() : TDataSetState::dsInactive;
-    const bool editing = !ReadOnly && (state == TDataSetState::dsEdit || state == TDataSetState::dsInsert);
+    // A state other than inactive is the dataset's own.
+    const bool editing = !ReadOnly && state != TDataSetState::dsInactive && DataSet()->Editing();
     if (editing != editing_) {
         editing_ = editing;
         EditingChanged();

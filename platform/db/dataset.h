@@ -87,6 +87,8 @@ public:
     bool Active() const { return state_ != TDataSetState::dsInactive; }
     void SetActive(bool active);
     TDataSetState State() const { return state_; }
+    // In edit or insert state: a record is being changed.
+    bool Editing() const { return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert; }
 
     // Navigation. Next on the last record sets EOF and leaves that record current; Prior on the first sets
     // BOF; on an empty dataset both are set. Moving posts a pending edit first (or cancels an unchanged one).

@@ -48,8 +48,7 @@ void TDataSet::Write(TUpdateKind kind, TRecord& record) {
 }
 
 void TDataSet::CheckEditing() const {
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
-        DatabaseError(Name() + ": Dataset not in edit or insert mode");
+    if (!Editing()) DatabaseError(Name() + ": Dataset not in edit or insert mode");
 }
 
 SqlValue TDataSet::OldFieldData(const TField& field) const {
@@ -75,8 +74,8 @@ void TDataSet::RefuseFieldData(const TField& field) const {
 
 // The record whose field may be written: the one inserted or edited.
 inline TRecord& TDataSet::EditedRecord(const TField& field) {
-    if ((state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) || field.ReadOnly || field.column_ < 0)
-        [[unlikely]] RefuseFieldData(field);
+    if (!Editing() || field.ReadOnly || field.column_ < 0) [[unlikely]]
+        RefuseFieldData(field);
     return state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
 }
 
@@ -111,10 +110,10 @@ void TDataSet::SetFieldText(TField& field, std::string_view text) {
         return SetFieldData(field, SqlValue::Text(std::string(text)));
     TRecord& r = EditedRecord(field);
     SqlValue& slot = r.values[field.column_];
-    slot.kind = text.empty() ? SqlValue::Kind::Null : SqlValue::Kind::Text;
     slot.integer = 0;
     slot.text.clear();
     slot.text.append(text); // into the storage the slot has, without assign's care for overlapping texts
+    slot.SetKindOfText();
     FieldChanged(field, r);
 }
 
@@ -138,13 +137,13 @@ void TDataSet::SetFieldInteger(TField& field, int64_t value) { SetFieldNumber(fi
 void TDataSet::SetFieldReal(TField& field, double value) { SetFieldNumber(field, value); }
 
 void TDataSet::UpdateRecord() {
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) DataEvent(TDataEvent::deUpdateRecord);
+    if (Editing()) DataEvent(TDataEvent::deUpdateRecord);
 }
 
 void TDataSet::CheckBrowseMode() {
     CheckActive();
     DataEvent(TDataEvent::deCheckBrowseMode);
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
+    if (!Editing()) return;
     UpdateRecord();
     if (modified_) Post();
     else Cancel();
@@ -224,7 +223,7 @@ std::unique_ptr<TRecord> TDataSet::NewRecord() {
 
 void TDataSet::Edit() {
     CheckActive();
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return;
+    if (Editing()) return;
     if (visible_.empty()) return Insert();
     if (!CanModify()) DatabaseError(Name() + ": Cannot modify a read-only dataset");
     Run(BeforeEdit);
@@ -238,7 +237,7 @@ void TDataSet::Edit() {
 }
 
 void TDataSet::Post() {
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
+    if (!Editing()) return;
     UpdateRecord();
     Run(BeforePost);
     TRecord& r = *visible_[current_];
@@ -269,7 +268,7 @@ void TDataSet::Post() {
 }
 
 void TDataSet::Cancel() {
-    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
+    if (!Editing()) return;
     Run(BeforeCancel);
     if (state_ == TDataSetState::dsInsert) {
         TRecord* gone = inserted_;

@@ -27,13 +27,8 @@ bool IsDate(FT t) { return t == FT::ftDate || t == FT::ftTime || t == FT::ftDate
 
 // The value of a text of 1 to 15 decimal digits (exact as a double too); -1 for any other text.
 int64_t PlainDigits(std::string_view text) {
-    if (text.empty() || text.size() > 15) return -1;
-    int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    int64_t value;
+    return text.size() <= 15 && rtl::ParseDigits(text, value) ? value : -1;
 }
 
 double Number(const SqlValue& v) {

@@ -101,6 +101,6 @@ void TcxLocalizer::SetActive(bool active) {
 }
 
 VALMO_DEFINE_CLASS(TcxLocalizer, rtl::TComponent,
-                   [](rtl::ClassInfo& c) { ui::PublishText<TcxLocalizer>(c, "FileName", &TcxLocalizer::FileName); })
+                   [](rtl::ClassInfo& c) { rtl::PublishMember(c, "FileName", &TcxLocalizer::FileName); })
 
 } // namespace grid

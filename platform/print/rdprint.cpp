@@ -3,7 +3,7 @@
 
 #include "platform/print/handoff.h"
 #include "platform/print/print_driver.h"
-#include "platform/rtl/enum_names.h"
+#include "platform/rtl/publish.h"
 #include "platform/rtl/text.h"
 
 namespace print {
@@ -68,26 +68,12 @@ void TRDprint::Fechar() {
 
 namespace {
 
-constexpr const char* kSizes[] = {"S05cpp", "S10cpp", "S12cpp", "S15cpp", "S17cpp", "S20cpp"};
-constexpr const char* kLinhas[] = {"Seis", "Oito"};
-
 void Publish(rtl::ClassInfo& c) {
-    c.Value<TRDprint>(
-        "FonteTamanhoPadrao", [](const TRDprint& r) { return rtl::EnumName(r.FonteTamanhoPadrao, kSizes); },
-        [](TRDprint& r, const rtl::Variant& v) {
-            r.FonteTamanhoPadrao = rtl::EnumFromName<TSize>(v.AsString(), kSizes, "TSize");
-        });
-    c.Value<TRDprint>(
-        "TamanhoQteColunas", [](const TRDprint& r) { return r.TamanhoQteColunas; },
-        [](TRDprint& r, const rtl::Variant& v) { r.TamanhoQteColunas = v.AsInteger(); });
-    c.Value<TRDprint>(
-        "TamanhoQteLinhas", [](const TRDprint& r) { return r.TamanhoQteLinhas; },
-        [](TRDprint& r, const rtl::Variant& v) { r.TamanhoQteLinhas = v.AsInteger(); });
-    c.Value<TRDprint>(
-        "TamanhoQteLPP", [](const TRDprint& r) { return rtl::EnumName(r.TamanhoQteLPP, kLinhas); },
-        [](TRDprint& r, const rtl::Variant& v) {
-            r.TamanhoQteLPP = rtl::EnumFromName<TLinha>(v.AsString(), kLinhas, "TLinha");
-        });
+    rtl::PublishEnum(c, "FonteTamanhoPadrao", &TRDprint::FonteTamanhoPadrao,
+                     rtl::EnumNames{"TSize", {"S05cpp", "S10cpp", "S12cpp", "S15cpp", "S17cpp", "S20cpp"}});
+    rtl::PublishMember(c, "TamanhoQteColunas", &TRDprint::TamanhoQteColunas);
+    rtl::PublishMember(c, "TamanhoQteLinhas", &TRDprint::TamanhoQteLinhas);
+    rtl::PublishEnum(c, "TamanhoQteLPP", &TRDprint::TamanhoQteLPP, rtl::EnumNames{"TLinha", {"Seis", "Oito"}});
 }
 
 } // namespace

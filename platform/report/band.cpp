@@ -11,7 +11,10 @@ namespace report {
 namespace {
 
 void PublishBand(rtl::ClassInfo& c) {
-    PublishEnum(c, "BandType", &TQRCustomBand::BandType, kBandTypeNames, "TQRBandType");
+    PublishEnum(c, "BandType", &TQRCustomBand::BandType,
+                rtl::EnumNames{"TQRBandType",
+                               {"rbTitle", "rbPageHeader", "rbColumnHeader", "rbDetail", "rbGroupHeader",
+                                "rbGroupFooter", "rbSubDetail", "rbSummary", "rbPageFooter"}});
     PublishMember(c, "Height", &TQRCustomBand::Height);
     PublishMember(c, "Enabled", &TQRCustomBand::Enabled);
     PublishMember(c, "ParentFont", &TQRCustomBand::ParentFont);

@@ -52,7 +52,10 @@ VALMO_DEFINE_CLASS(TQRMemo, TQRPrintable, [](rtl::ClassInfo& c) {
 namespace {
 
 void PublishSysData(rtl::ClassInfo& c) {
-    PublishEnum(c, "Data", &TQRSysData::Data, kSysDataNames, "TQRSysDataType");
+    PublishEnum(
+        c, "Data", &TQRSysData::Data,
+        rtl::EnumNames{"TQRSysDataType",
+                       {"qrsDate", "qrsTime", "qrsDateTime", "qrsPageNumber", "qrsReportTitle", "qrsDetailNo"}});
     PublishMember(c, "Text", &TQRSysData::Text);
 }
 

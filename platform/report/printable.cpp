@@ -25,7 +25,7 @@ void Publish(rtl::ClassInfo& c) {
           std::pair{"AutoStretch", &TQRPrintable::AutoStretch}, std::pair{"Transparent", &TQRPrintable::Transparent},
           std::pair{"ParentFont", &TQRPrintable::ParentFont}})
         PublishMember(c, name, member);
-    PublishEnum(c, "Alignment", &TQRPrintable::Alignment, kAlignmentNames, "TAlignment");
+    PublishEnum(c, "Alignment", &TQRPrintable::Alignment, rtl::AlignmentNames());
     PublishColor(c, "Color", &TQRPrintable::Color);
     PublishFrame(c, &TQRPrintable::Frame);
     c.Object<TQRPrintable>("Font", [](TQRPrintable& p) -> rtl::TComponent& { return p.Font(); });

@@ -18,19 +18,22 @@ namespace report {
 namespace {
 
 void Publish(rtl::ClassInfo& c) {
+    const rtl::EnumNames paperSizes{"TQRPaperSize", {"A4", "Letter"}};
+    const rtl::EnumNames orientations{"TPrinterOrientation", {"poPortrait", "poLandscape"}};
     c.Value<TQuickRep>(
-        "Page.PaperSize", [](const TQuickRep& r) { return rtl::EnumName(r.Page.PaperSize, kPaperSizeNames); },
-        [](TQuickRep& r, const rtl::Variant& v) {
-            r.Page.PaperSize = rtl::EnumFromName<TQRPaperSize>(v.AsString(), kPaperSizeNames, "TQRPaperSize");
+        "Page.PaperSize",
+        [paperSizes](const TQuickRep& r) { return paperSizes.Name(static_cast<int>(r.Page.PaperSize)); },
+        [paperSizes](TQuickRep& r, const rtl::Variant& v) {
+            r.Page.PaperSize = static_cast<TQRPaperSize>(paperSizes.ValueOf(v));
         },
-        EnumText);
+        paperSizes.Parser());
     c.Value<TQuickRep>(
-        "Page.Orientation", [](const TQuickRep& r) { return rtl::EnumName(r.Page.Orientation, kOrientationNames); },
-        [](TQuickRep& r, const rtl::Variant& v) {
-            r.Page.Orientation =
-                rtl::EnumFromName<TPrinterOrientation>(v.AsString(), kOrientationNames, "TPrinterOrientation");
+        "Page.Orientation",
+        [orientations](const TQuickRep& r) { return orientations.Name(static_cast<int>(r.Page.Orientation)); },
+        [orientations](TQuickRep& r, const rtl::Variant& v) {
+            r.Page.Orientation = static_cast<TPrinterOrientation>(orientations.ValueOf(v));
         },
-        EnumText);
+        orientations.Parser());
     using Margin = int TQRPage::*;
     const std::pair<const char*, Margin> margins[] = {{"Page.TopMargin", &TQRPage::TopMargin},
                                                       {"Page.BottomMargin", &TQRPage::BottomMargin},

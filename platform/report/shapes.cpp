@@ -58,7 +58,8 @@ void PrintPicture(const TQRPrintable& element, const std::string& png, bool stre
 namespace {
 
 void PublishShape(rtl::ClassInfo& c) {
-    PublishEnum(c, "Shape", &TQRShape::Shape, kShapeNames, "TQRShapeType");
+    PublishEnum(c, "Shape", &TQRShape::Shape,
+                rtl::EnumNames{"TQRShapeType", {"qrsRectangle", "qrsHorLine", "qrsVertLine"}});
     PublishMember(c, "Pen.Width", &TQRShape::PenWidth);
     PublishColor(c, "Pen.Color", &TQRShape::PenColor);
     PublishColor(c, "Brush.Color", &TQRShape::Color);

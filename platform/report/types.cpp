@@ -7,33 +7,15 @@
 
 namespace report {
 
-const char* const kAlignmentNames[3] = {"taLeftJustify", "taRightJustify", "taCenter"};
-const char* const kOrientationNames[2] = {"poPortrait", "poLandscape"};
-const char* const kPaperSizeNames[2] = {"A4", "Letter"};
-const char* const kBandTypeNames[9] = {"rbTitle",     "rbPageHeader",  "rbColumnHeader",
-                                       "rbDetail",    "rbGroupHeader", "rbGroupFooter",
-                                       "rbSubDetail", "rbSummary",     "rbPageFooter"};
-const char* const kSysDataNames[6] = {"qrsDate",       "qrsTime",        "qrsDateTime",
-                                      "qrsPageNumber", "qrsReportTitle", "qrsDetailNo"};
-const char* const kShapeNames[3] = {"qrsRectangle", "qrsHorLine", "qrsVertLine"};
-
 namespace {
 
-constexpr const char* kStyleNames[] = {"fsBold", "fsItalic", "fsUnderline"};
+const rtl::EnumNames& StyleNames() {
+    static const rtl::EnumNames names{"TFontStyle", {"fsBold", "fsItalic", "fsUnderline"}};
+    return names;
+}
 
 // "[fsBold, fsItalic]" or a number.
-int ParseStyle(const rtl::Variant& v) {
-    if (v.IsNumeric()) return v.AsInteger();
-    std::string text = rtl::Trim(v.AsString());
-    if (!text.empty() && text.front() == '[') text = text.substr(1);
-    if (!text.empty() && text.back() == ']') text.pop_back();
-    rtl::TStringList names;
-    names.SetCommaText(text);
-    int style = 0;
-    for (int i = 0; i < names.Count(); ++i)
-        style |= 1 << static_cast<int>(rtl::EnumFromName<int>(names[i], kStyleNames, "TFontStyle"));
-    return style;
-}
+int ParseStyle(const rtl::Variant& v) { return v.IsNumeric() ? v.AsInteger() : StyleNames().SetValue(v.AsString()); }
 
 void PublishFont(rtl::ClassInfo& c) {
     c.Value<TQRFont>(
@@ -44,12 +26,10 @@ void PublishFont(rtl::ClassInfo& c) {
         [](TQRFont& f, const rtl::Variant& v) { f.SetSize(v.AsDouble()); });
     c.Value<TQRFont>(
         "Color", [](const TQRFont& f) { return f.Color(); },
-        [](TQRFont& f, const rtl::Variant& v) { f.SetColor(v.IsText() ? StringToColor(v.AsString()) : v.AsInteger()); },
-        [](std::string_view text) { return rtl::Variant(StringToColor(text)); });
+        [](TQRFont& f, const rtl::Variant& v) { f.SetColor(rtl::ColorOf(v)); }, rtl::ColorParser);
     c.Value<TQRFont>(
         "Style", [](const TQRFont& f) { return f.Style(); },
-        [](TQRFont& f, const rtl::Variant& v) { f.SetStyle(ParseStyle(v)); },
-        [](std::string_view text) { return rtl::Variant(ParseStyle(rtl::Variant(std::string(text)))); });
+        [](TQRFont& f, const rtl::Variant& v) { f.SetStyle(ParseStyle(v)); }, StyleNames().SetParser());
 }
 
 } // namespace

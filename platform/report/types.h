@@ -37,13 +37,6 @@ enum class TQRBandType {
 enum class TQRSysDataType { qrsDate, qrsTime, qrsDateTime, qrsPageNumber, qrsReportTitle, qrsDetailNo };
 enum class TQRShapeType { qrsRectangle, qrsHorLine, qrsVertLine };
 
-extern const char* const kAlignmentNames[3];
-extern const char* const kOrientationNames[2];
-extern const char* const kPaperSizeNames[2];
-extern const char* const kBandTypeNames[9];
-extern const char* const kSysDataNames[6];
-extern const char* const kShapeNames[3];
-
 // Font style bits, as resources write them: "[fsBold, fsItalic]".
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 

@@ -27,13 +27,11 @@ bool SplitNumbers(std::string_view text, std::vector<int>& numbers, size_t maxNu
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             if (!expectNumber) return false;
-            int v = 0;
-            int length = 0;
-            while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-                if (++length > 4) return false;
-                v = v * 10 + (text[i++] - '0');
-            }
-            numbers.push_back(v);
+            const size_t start = i;
+            while (i < text.size() && IsDigit(text[i])) ++i;
+            int64_t v;
+            if (i - start > 4 || !ParseDigits(text.substr(start, i - start), v)) return false;
+            numbers.push_back(static_cast<int>(v));
             if (numbers.size() > maxNumbers) return false;
             expectNumber = false;
         } else if (c == '/' || c == '-' || c == '.' || c == ':') {
@@ -87,11 +85,9 @@ bool FixedDayMonthYear(std::string_view t, int& day, int& month, int& year) {
     const auto separator = [](char c) { return c == '/' || c == '-' || c == '.' || c == ':'; };
     if (!separator(t[2]) || !separator(t[5])) return false;
     const auto number = [t](size_t from, size_t count, int& value) {
-        value = 0;
-        for (size_t i = from; i < from + count; ++i) {
-            if (!IsDigit(t[i])) return false;
-            value = value * 10 + (t[i] - '0');
-        }
+        int64_t n;
+        if (!ParseDigits(t.substr(from, count), n)) return false;
+        value = static_cast<int>(n);
         return true;
     };
     return number(0, 2, day) && number(3, 2, month) && number(6, 4, year);
@@ -157,12 +153,8 @@ namespace {
 bool TryPlainInteger(std::string_view t, double& value) {
     const bool negative = !t.empty() && t[0] == '-';
     const size_t first = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (t.size() == first || t.size() - first > 18) return false;
-    int64_t n = 0;
-    for (size_t i = first; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        n = n * 10 + (t[i] - '0');
-    }
+    int64_t n;
+    if (!ParseDigits(t.substr(first), n)) return false;
     value = negative ? -static_cast<double>(n) : static_cast<double>(n);
     return true;
 }

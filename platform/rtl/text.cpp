@@ -155,6 +155,17 @@ std::string TrimRight(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
+bool ParseDigits(std::string_view text, int64_t& value) {
+    if (text.empty() || text.size() > 18) return false;
+    int64_t n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    value = n;
+    return true;
+}
+
 std::string_view TrimView(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && IsBlankOrControl(static_cast<unsigned char>(s[b]))) ++b;

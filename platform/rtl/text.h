@@ -31,6 +31,10 @@ std::string_view TrimView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
+// The value of a text of 1 to 18 decimal digits and nothing else; false for any other text (empty, signed,
+// with a blank, longer).
+bool ParseDigits(std::string_view text, int64_t& value);
+
 // Upper/lower case of a to z only; other characters are kept.
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);

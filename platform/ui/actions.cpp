@@ -61,9 +61,9 @@ VALMO_DEFINE_CLASS(TAction, rtl::TComponent, [](rtl::ClassInfo& c) {
     c.Value<TAction>(
         "Visible", [](const TAction& a) { return a.Visible(); },
         [](TAction& a, const rtl::Variant& v) { a.SetVisible(v.AsBoolean()); });
-    PublishText<TAction>(c, "Hint", &TAction::Hint);
+    rtl::PublishMember(c, "Hint", &TAction::Hint);
     PublishShortCut<TAction>(c, "ShortCut", &TAction::ShortCut);
-    PublishBool<TAction>(c, "Checked", &TAction::Checked);
+    rtl::PublishMember(c, "Checked", &TAction::Checked);
     c.Event<TAction>("OnExecute", &TAction::OnExecute);
 })
 

@@ -1,7 +1,7 @@
 // Panels, page controls, tool bars and status bars.
 #include "platform/ui/containers.h"
 
-#include "platform/ui/enum_names.h"
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/publish.h"
 
 #include <algorithm>
@@ -67,47 +67,35 @@ void TPageControl::SelectByUser(int index) {
 }
 
 VALMO_DEFINE_CLASS(TPanel, TWinControl, [](rtl::ClassInfo& c) {
-    const EnumNames bevels{"bvNone", "bvRaised", "bvLowered", "bvSpace"};
-    c.Value<TPanel>(
-        "BevelOuter", [](const TPanel& p) { return p.BevelOuter; },
-        [](TPanel& p, const rtl::Variant& v) { p.BevelOuter = v.AsInteger(); }, bevels.Parser());
-    c.Value<TPanel>(
-        "BevelInner", [](const TPanel& p) { return p.BevelInner; },
-        [](TPanel& p, const rtl::Variant& v) { p.BevelInner = v.AsInteger(); }, bevels.Parser());
-    c.Value<TPanel>(
-        "BorderStyle", [](const TPanel& p) { return p.BorderStyle; },
-        [](TPanel& p, const rtl::Variant& v) { p.BorderStyle = v.AsInteger(); },
-        EnumNames{"bsNone", "bsSingle"}.Parser());
-    c.Value<TPanel>(
-        "Alignment", [](const TPanel& p) { return p.Alignment; },
-        [](TPanel& p, const rtl::Variant& v) { p.Alignment = v.AsInteger(); },
-        EnumNames{"taLeftJustify", "taRightJustify", "taCenter"}.Parser());
+    const rtl::EnumNames bevels{"TBevelCut", {"bvNone", "bvRaised", "bvLowered", "bvSpace"}};
+    rtl::PublishEnum(c, "BevelOuter", &TPanel::BevelOuter, bevels);
+    rtl::PublishEnum(c, "BevelInner", &TPanel::BevelInner, bevels);
+    rtl::PublishEnum(c, "BorderStyle", &TPanel::BorderStyle, rtl::EnumNames{"TBorderStyle", {"bsNone", "bsSingle"}});
+    rtl::PublishEnum(c, "Alignment", &TPanel::Alignment, rtl::AlignmentNames());
 })
 
 VALMO_DEFINE_CLASS(TGroupBox, TWinControl, [](rtl::ClassInfo&) {})
 
 VALMO_DEFINE_CLASS(TBevel, TGraphicControl, [](rtl::ClassInfo& c) {
-    c.Value<TBevel>(
-        "Shape", [](const TBevel& b) { return b.Shape; },
-        [](TBevel& b, const rtl::Variant& v) { b.Shape = v.AsInteger(); },
-        EnumNames{"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}.Parser());
-    c.Value<TBevel>(
-        "Style", [](const TBevel& b) { return b.Style; },
-        [](TBevel& b, const rtl::Variant& v) { b.Style = v.AsInteger(); }, EnumNames{"bsLowered", "bsRaised"}.Parser());
+    rtl::PublishEnum(
+        c, "Shape", &TBevel::Shape,
+        rtl::EnumNames{"TBevelShape",
+                       {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}});
+    rtl::PublishEnum(c, "Style", &TBevel::Style, rtl::EnumNames{"TBevelStyle", {"bsLowered", "bsRaised"}});
 })
 
 VALMO_DEFINE_CLASS(TImage, TGraphicControl, [](rtl::ClassInfo& c) {
-    PublishBool<TImage>(c, "Stretch", &TImage::Stretch);
-    PublishBool<TImage>(c, "Transparent", &TImage::Transparent);
-    PublishBool<TImage>(c, "Center", &TImage::Center);
-    PublishText<TImage>(c, "Picture", &TImage::Picture);
+    rtl::PublishMember(c, "Stretch", &TImage::Stretch);
+    rtl::PublishMember(c, "Transparent", &TImage::Transparent);
+    rtl::PublishMember(c, "Center", &TImage::Center);
+    rtl::PublishMember(c, "Picture", &TImage::Picture);
 })
 
 VALMO_DEFINE_CLASS(TTabSheet, TWinControl, [](rtl::ClassInfo& c) {
     c.Reference<TTabSheet>(
         "PageControl", [](const TTabSheet& s) -> rtl::TComponent* { return s.PageControl(); },
         [](TTabSheet& s, rtl::TComponent* r) { s.SetPageControl(AsReference<TPageControl>(s, r, "PageControl")); });
-    PublishBool<TTabSheet>(c, "TabVisible", &TTabSheet::TabVisible);
+    rtl::PublishMember(c, "TabVisible", &TTabSheet::TabVisible);
 })
 
 VALMO_DEFINE_CLASS(TPageControl, TWinControl, [](rtl::ClassInfo& c) {
@@ -119,35 +107,31 @@ VALMO_DEFINE_CLASS(TPageControl, TWinControl, [](rtl::ClassInfo& c) {
 })
 
 VALMO_DEFINE_CLASS(TToolBar, TWinControl, [](rtl::ClassInfo& c) {
-    PublishInt<TToolBar>(c, "ButtonWidth", &TToolBar::ButtonWidth);
-    PublishInt<TToolBar>(c, "ButtonHeight", &TToolBar::ButtonHeight);
-    PublishBool<TToolBar>(c, "Flat", &TToolBar::Flat);
-    PublishBool<TToolBar>(c, "ShowCaptions", &TToolBar::ShowCaptions);
+    rtl::PublishMember(c, "ButtonWidth", &TToolBar::ButtonWidth);
+    rtl::PublishMember(c, "ButtonHeight", &TToolBar::ButtonHeight);
+    rtl::PublishMember(c, "Flat", &TToolBar::Flat);
+    rtl::PublishMember(c, "ShowCaptions", &TToolBar::ShowCaptions);
 })
 
 VALMO_DEFINE_CLASS(TToolButton, TGraphicControl, [](rtl::ClassInfo& c) {
-    c.Value<TToolButton>(
-        "Style", [](const TToolButton& b) { return b.Style; },
-        [](TToolButton& b, const rtl::Variant& v) { b.Style = v.AsInteger(); },
-        EnumNames{"tbsButton", "tbsCheck", "tbsDropDown", "tbsSeparator", "tbsDivider"}.Parser());
-    PublishInt<TToolButton>(c, "ImageIndex", &TToolButton::ImageIndex);
-    PublishBool<TToolButton>(c, "Down", &TToolButton::Down);
-    PublishBool<TToolButton>(c, "Grouped", &TToolButton::Grouped);
+    rtl::PublishEnum(
+        c, "Style", &TToolButton::Style,
+        rtl::EnumNames{"TToolButtonStyle", {"tbsButton", "tbsCheck", "tbsDropDown", "tbsSeparator", "tbsDivider"}});
+    rtl::PublishMember(c, "ImageIndex", &TToolButton::ImageIndex);
+    rtl::PublishMember(c, "Down", &TToolButton::Down);
+    rtl::PublishMember(c, "Grouped", &TToolButton::Grouped);
 })
 
 VALMO_DEFINE_CLASS(TStatusPanel, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TStatusPanel>(c, "Text", &TStatusPanel::Text);
-    PublishInt<TStatusPanel>(c, "Width", &TStatusPanel::Width);
-    c.Value<TStatusPanel>(
-        "Alignment", [](const TStatusPanel& p) { return p.Alignment; },
-        [](TStatusPanel& p, const rtl::Variant& v) { p.Alignment = v.AsInteger(); },
-        EnumNames{"taLeftJustify", "taRightJustify", "taCenter"}.Parser());
+    rtl::PublishMember(c, "Text", &TStatusPanel::Text);
+    rtl::PublishMember(c, "Width", &TStatusPanel::Width);
+    rtl::PublishEnum(c, "Alignment", &TStatusPanel::Alignment, rtl::AlignmentNames());
 })
 
 VALMO_DEFINE_CLASS(TStatusBar, TWinControl, [](rtl::ClassInfo& c) {
     c.Collection<TStatusBar>("Panels", [](TStatusBar& b) -> rtl::TCollection& { return b.Panels(); });
-    PublishBool<TStatusBar>(c, "SimplePanel", &TStatusBar::SimplePanel);
-    PublishText<TStatusBar>(c, "SimpleText", &TStatusBar::SimpleText);
+    rtl::PublishMember(c, "SimplePanel", &TStatusBar::SimplePanel);
+    rtl::PublishMember(c, "SimpleText", &TStatusBar::SimpleText);
 })
 
 } // namespace ui

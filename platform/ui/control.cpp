@@ -1,8 +1,8 @@
 // Controls and window controls: parents, texts, visibility, focus and tab order.
 #include "platform/ui/control.h"
 
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/actions.h"
-#include "platform/ui/enum_names.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/publish.h"
@@ -194,14 +194,12 @@ void TWinControl::DoExit() {
 }
 
 VALMO_DEFINE_CLASS(TControl, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishInt<TControl>(c, "Left", &TControl::Left);
-    PublishInt<TControl>(c, "Top", &TControl::Top);
-    PublishInt<TControl>(c, "Width", &TControl::Width);
-    PublishInt<TControl>(c, "Height", &TControl::Height);
-    c.Value<TControl>(
-        "Align", [](const TControl& t) { return t.Align; },
-        [](TControl& t, const rtl::Variant& v) { t.Align = v.AsInteger(); },
-        EnumNames{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}.Parser());
+    rtl::PublishMember(c, "Left", &TControl::Left);
+    rtl::PublishMember(c, "Top", &TControl::Top);
+    rtl::PublishMember(c, "Width", &TControl::Width);
+    rtl::PublishMember(c, "Height", &TControl::Height);
+    rtl::PublishEnum(c, "Align", &TControl::Align,
+                     rtl::EnumNames{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}});
     c.Value<TControl>(
         "Caption", [](const TControl& t) { return t.Caption(); },
         [](TControl& t, const rtl::Variant& v) { t.SetCaption(v.AsString()); });
@@ -214,14 +212,14 @@ VALMO_DEFINE_CLASS(TControl, rtl::TComponent, [](rtl::ClassInfo& c) {
     c.Value<TControl>(
         "Enabled", [](const TControl& t) { return t.Enabled(); },
         [](TControl& t, const rtl::Variant& v) { t.SetEnabled(v.AsBoolean()); });
-    PublishColor<TControl>(c, "Color", &TControl::Color);
+    rtl::PublishColor(c, "Color", &TControl::Color);
     c.Object<TControl>("Font", [](TControl& t) -> rtl::TComponent& { return t.Font(); });
-    PublishText<TControl>(c, "Hint", &TControl::Hint);
-    PublishBool<TControl>(c, "ShowHint", &TControl::ShowHint);
+    rtl::PublishMember(c, "Hint", &TControl::Hint);
+    rtl::PublishMember(c, "ShowHint", &TControl::ShowHint);
     c.Value<TControl>(
         "Cursor", [](const TControl& t) { return static_cast<int>(t.Cursor); },
         [](TControl& t, const rtl::Variant& v) { t.Cursor = static_cast<TCursor>(v.AsInteger()); },
-        EnumNames{"crDefault", "crHourGlass", "crSQLWait", "crHandPoint", "crArrow"}.Parser());
+        rtl::EnumNames{"TCursor", {"crDefault", "crHourGlass", "crSQLWait", "crHandPoint", "crArrow"}}.Parser());
     c.Reference<TControl>(
         "PopupMenu", [](const TControl& t) -> rtl::TComponent* { return t.PopupMenu(); },
         [](TControl& t, rtl::TComponent* r) { t.SetPopupMenu(AsReference<TPopupMenu>(t, r, "PopupMenu")); });
@@ -238,7 +236,7 @@ VALMO_DEFINE_CLASS(TWinControl, TControl, [](rtl::ClassInfo& c) {
     c.Value<TWinControl>(
         "TabOrder", [](const TWinControl& t) { return t.TabOrder(); },
         [](TWinControl& t, const rtl::Variant& v) { t.SetTabOrder(v.AsInteger()); });
-    PublishBool<TWinControl>(c, "TabStop", &TWinControl::TabStop);
+    rtl::PublishMember(c, "TabStop", &TWinControl::TabStop);
     c.Event<TWinControl>("OnEnter", &TWinControl::OnEnter);
     c.Event<TWinControl>("OnExit", &TWinControl::OnExit);
     c.Event<TWinControl>("OnKeyDown", &TWinControl::OnKeyDown);

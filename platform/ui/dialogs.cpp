@@ -1,7 +1,7 @@
 // Dialogs and services, each answered by the driver.
 #include "platform/ui/dialogs.h"
 
-#include "platform/ui/enum_names.h"
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/publish.h"
 
 namespace ui {
@@ -93,25 +93,26 @@ bool TPrinterSetupDialog::Execute() {
 }
 
 VALMO_DEFINE_CLASS(TOpenDialog, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TOpenDialog>(c, "FileName", &TOpenDialog::FileName);
-    PublishText<TOpenDialog>(c, "Filter", &TOpenDialog::Filter);
-    PublishText<TOpenDialog>(c, "InitialDir", &TOpenDialog::InitialDir);
-    PublishText<TOpenDialog>(c, "Title", &TOpenDialog::Title);
-    PublishText<TOpenDialog>(c, "DefaultExt", &TOpenDialog::DefaultExt);
+    rtl::PublishMember(c, "FileName", &TOpenDialog::FileName);
+    rtl::PublishMember(c, "Filter", &TOpenDialog::Filter);
+    rtl::PublishMember(c, "InitialDir", &TOpenDialog::InitialDir);
+    rtl::PublishMember(c, "Title", &TOpenDialog::Title);
+    rtl::PublishMember(c, "DefaultExt", &TOpenDialog::DefaultExt);
 })
 
 VALMO_DEFINE_CLASS(TSaveDialog, TOpenDialog, [](rtl::ClassInfo&) {})
 
 VALMO_DEFINE_CLASS(TPrintDialog, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishInt<TPrintDialog>(c, "Copies", &TPrintDialog::Copies);
-    PublishInt<TPrintDialog>(c, "FromPage", &TPrintDialog::FromPage);
-    PublishInt<TPrintDialog>(c, "ToPage", &TPrintDialog::ToPage);
-    PublishInt<TPrintDialog>(c, "MinPage", &TPrintDialog::MinPage);
-    PublishInt<TPrintDialog>(c, "MaxPage", &TPrintDialog::MaxPage);
+    rtl::PublishMember(c, "Copies", &TPrintDialog::Copies);
+    rtl::PublishMember(c, "FromPage", &TPrintDialog::FromPage);
+    rtl::PublishMember(c, "ToPage", &TPrintDialog::ToPage);
+    rtl::PublishMember(c, "MinPage", &TPrintDialog::MinPage);
+    rtl::PublishMember(c, "MaxPage", &TPrintDialog::MaxPage);
     c.Value<TPrintDialog>(
         "Options", [](const TPrintDialog& d) { return d.Options; },
         [](TPrintDialog& d, const rtl::Variant& v) { d.Options = v.AsInteger(); },
-        EnumNames{"poPrintToFile", "poPageNums", "poSelection", "poWarning", "poHelp", "poDisablePrintToFile"}
+        rtl::EnumNames{"TPrintDialogOptions",
+                       {"poPrintToFile", "poPageNums", "poSelection", "poWarning", "poHelp", "poDisablePrintToFile"}}
             .SetParser());
 })
 

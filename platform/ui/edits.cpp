@@ -78,14 +78,14 @@ void TSpinEdit::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 VALMO_DEFINE_CLASS(TMaskEdit, TCustomEdit,
-                   [](rtl::ClassInfo& c) { PublishText<TMaskEdit>(c, "EditMask", &TMaskEdit::EditMask); })
+                   [](rtl::ClassInfo& c) { rtl::PublishMember(c, "EditMask", &TMaskEdit::EditMask); })
 
 VALMO_DEFINE_CLASS(TDateTimeEdit, TCustomEdit, [](rtl::ClassInfo&) {})
 
 VALMO_DEFINE_CLASS(TSpinEdit, TCustomEdit, [](rtl::ClassInfo& c) {
-    PublishInt<TSpinEdit>(c, "MinValue", &TSpinEdit::MinValue);
-    PublishInt<TSpinEdit>(c, "MaxValue", &TSpinEdit::MaxValue);
-    PublishInt<TSpinEdit>(c, "Increment", &TSpinEdit::Increment);
+    rtl::PublishMember(c, "MinValue", &TSpinEdit::MinValue);
+    rtl::PublishMember(c, "MaxValue", &TSpinEdit::MaxValue);
+    rtl::PublishMember(c, "Increment", &TSpinEdit::Increment);
     c.Value<TSpinEdit>(
         "Value", [](const TSpinEdit& e) { return e.Value(); },
         [](TSpinEdit& e, const rtl::Variant& v) { e.SetValue(v.AsInteger()); });

@@ -1,9 +1,9 @@
 // Forms and data modules: showing, the modal loop, closing, focus and life-cycle events.
 #include "platform/ui/form.h"
 
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/application.h"
 #include "platform/ui/driver.h"
-#include "platform/ui/enum_names.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/publish.h"
 #include "platform/ui/screen.h"
@@ -244,34 +244,29 @@ void TDataModule::DoCreate() { FireRoutedEvent(OnCreate, this, Application()); }
 TApplication& TDataModule::Application() const { return application_ ? *application_ : ApplicationOf(Owner()); }
 
 VALMO_DEFINE_CLASS(TForm, TWinControl, [](rtl::ClassInfo& c) {
-    PublishBool<TForm>(c, "KeyPreview", &TForm::KeyPreview);
+    rtl::PublishMember(c, "KeyPreview", &TForm::KeyPreview);
     c.Reference<TForm>(
         "ActiveControl", [](const TForm& f) -> rtl::TComponent* { return f.ActiveControl(); },
         [](TForm& f, rtl::TComponent* r) { f.SetActiveControl(AsReference<TWinControl>(f, r, "ActiveControl")); });
     c.Reference<TForm>(
         "Menu", [](const TForm& f) -> rtl::TComponent* { return f.Menu; },
         [](TForm& f, rtl::TComponent* r) { f.Menu = AsReference<TMainMenu>(f, r, "Menu"); });
-    c.Value<TForm>(
-        "BorderStyle", [](const TForm& f) { return f.BorderStyle; },
-        [](TForm& f, const rtl::Variant& v) { f.BorderStyle = v.AsInteger(); },
-        EnumNames{"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}.Parser());
+    rtl::PublishEnum(c, "BorderStyle", &TForm::BorderStyle,
+                     rtl::EnumNames{"TFormBorderStyle",
+                                    {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}});
     c.Value<TForm>(
         "BorderIcons", [](const TForm& f) { return f.BorderIcons; },
         [](TForm& f, const rtl::Variant& v) { f.BorderIcons = v.AsInteger(); },
-        EnumNames{"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}.SetParser());
-    c.Value<TForm>(
-        "Position", [](const TForm& f) { return f.Position; },
-        [](TForm& f, const rtl::Variant& v) { f.Position = v.AsInteger(); },
-        EnumNames{"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
-                  "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}
-            .Parser());
-    c.Value<TForm>(
-        "WindowState", [](const TForm& f) { return f.WindowState; },
-        [](TForm& f, const rtl::Variant& v) { f.WindowState = v.AsInteger(); },
-        EnumNames{"wsNormal", "wsMinimized", "wsMaximized"}.Parser());
-    PublishBool<TForm>(c, "Scaled", &TForm::Scaled);
-    PublishInt<TForm>(c, "ClientWidth", &TForm::Width);
-    PublishInt<TForm>(c, "ClientHeight", &TForm::Height);
+        rtl::EnumNames{"TBorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}}.SetParser());
+    rtl::PublishEnum(c, "Position", &TForm::Position,
+                     rtl::EnumNames{"TPosition",
+                                    {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+                                     "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}});
+    rtl::PublishEnum(c, "WindowState", &TForm::WindowState,
+                     rtl::EnumNames{"TWindowState", {"wsNormal", "wsMinimized", "wsMaximized"}});
+    rtl::PublishMember(c, "Scaled", &TForm::Scaled);
+    rtl::PublishMember(c, "ClientWidth", &TForm::Width);
+    rtl::PublishMember(c, "ClientHeight", &TForm::Height);
     c.Event<TForm>("OnCreate", &TForm::OnCreate);
     c.Event<TForm>("OnDestroy", &TForm::OnDestroy);
     c.Event<TForm>("OnShow", &TForm::OnShow);

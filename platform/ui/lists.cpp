@@ -1,7 +1,7 @@
 // Combo boxes, list boxes and radio groups.
 #include "platform/ui/lists.h"
 
-#include "platform/ui/enum_names.h"
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/publish.h"
 
 namespace ui {
@@ -101,11 +101,11 @@ VALMO_DEFINE_CLASS(TComboBox, TCustomEdit, [](rtl::ClassInfo& c) {
     c.Value<TComboBox>(
         "ItemIndex", [](const TComboBox& b) { return b.ItemIndex(); },
         [](TComboBox& b, const rtl::Variant& v) { b.SetItemIndex(v.AsInteger()); });
-    c.Value<TComboBox>(
-        "Style", [](const TComboBox& b) { return b.Style; },
-        [](TComboBox& b, const rtl::Variant& v) { b.Style = v.AsInteger(); },
-        EnumNames{"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}.Parser());
-    PublishInt<TComboBox>(c, "DropDownCount", &TComboBox::DropDownCount);
+    rtl::PublishEnum(
+        c, "Style", &TComboBox::Style,
+        rtl::EnumNames{"TComboBoxStyle",
+                       {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}});
+    rtl::PublishMember(c, "DropDownCount", &TComboBox::DropDownCount);
     c.Value<TComboBox>(
         "Sorted", [](const TComboBox& b) { return b.Sorted(); },
         [](TComboBox& b, const rtl::Variant& v) { b.SetSorted(v.AsBoolean()); });
@@ -120,7 +120,7 @@ VALMO_DEFINE_CLASS(TListBox, TWinControl, [](rtl::ClassInfo& c) {
     c.Value<TListBox>(
         "Sorted", [](const TListBox& b) { return b.Sorted(); },
         [](TListBox& b, const rtl::Variant& v) { b.SetSorted(v.AsBoolean()); });
-    PublishBool<TListBox>(c, "MultiSelect", &TListBox::MultiSelect);
+    rtl::PublishMember(c, "MultiSelect", &TListBox::MultiSelect);
 })
 
 VALMO_DEFINE_CLASS(TRadioGroup, TWinControl, [](rtl::ClassInfo& c) {
@@ -128,7 +128,7 @@ VALMO_DEFINE_CLASS(TRadioGroup, TWinControl, [](rtl::ClassInfo& c) {
     c.Value<TRadioGroup>(
         "ItemIndex", [](const TRadioGroup& g) { return g.ItemIndex(); },
         [](TRadioGroup& g, const rtl::Variant& v) { g.SetItemIndex(v.AsInteger()); });
-    PublishInt<TRadioGroup>(c, "Columns", &TRadioGroup::Columns);
+    rtl::PublishMember(c, "Columns", &TRadioGroup::Columns);
 })
 
 } // namespace ui

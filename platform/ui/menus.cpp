@@ -49,12 +49,12 @@ void TMenuItem::Click() {
 TMenu::TMenu(rtl::TComponent* owner) : rtl::TComponent(owner), items_(new TMenuItem(nullptr)) {}
 
 VALMO_DEFINE_CLASS(TMenuItem, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TMenuItem>(c, "Caption", &TMenuItem::Caption);
+    rtl::PublishMember(c, "Caption", &TMenuItem::Caption);
     PublishShortCut<TMenuItem>(c, "ShortCut", &TMenuItem::ShortCut);
-    PublishBool<TMenuItem>(c, "Enabled", &TMenuItem::Enabled);
-    PublishBool<TMenuItem>(c, "Visible", &TMenuItem::Visible);
-    PublishBool<TMenuItem>(c, "Checked", &TMenuItem::Checked);
-    PublishText<TMenuItem>(c, "Hint", &TMenuItem::Hint);
+    rtl::PublishMember(c, "Enabled", &TMenuItem::Enabled);
+    rtl::PublishMember(c, "Visible", &TMenuItem::Visible);
+    rtl::PublishMember(c, "Checked", &TMenuItem::Checked);
+    rtl::PublishMember(c, "Hint", &TMenuItem::Hint);
     c.Event<TMenuItem>("OnClick", &TMenuItem::OnClick);
 })
 

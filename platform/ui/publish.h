@@ -1,43 +1,14 @@
-// Helpers for publishing plain member fields and typed references on a class's information.
+// Publishing what only controls have: shortcuts, and typed references to other components. Plain members
+// go through rtl/publish.h, which this header brings.
 #pragma once
 
 #include "platform/rtl/component.h"
+#include "platform/rtl/publish.h"
 #include "platform/ui/types.h"
 
 #include <string>
 
 namespace ui {
-
-template <typename C> void PublishInt(rtl::ClassInfo& c, std::string name, int C::*member) {
-    c.Value<C>(
-        std::move(name), [member](const C& t) { return t.*member; },
-        [member](C& t, const rtl::Variant& v) { t.*member = v.AsInteger(); });
-}
-
-template <typename C> void PublishBool(rtl::ClassInfo& c, std::string name, bool C::*member) {
-    c.Value<C>(
-        std::move(name), [member](const C& t) { return t.*member; },
-        [member](C& t, const rtl::Variant& v) { t.*member = v.AsBoolean(); });
-}
-
-template <typename C> void PublishDouble(rtl::ClassInfo& c, std::string name, double C::*member) {
-    c.Value<C>(
-        std::move(name), [member](const C& t) { return t.*member; },
-        [member](C& t, const rtl::Variant& v) { t.*member = v.AsDouble(); });
-}
-
-template <typename C> void PublishText(rtl::ClassInfo& c, std::string name, std::string C::*member) {
-    c.Value<C>(
-        std::move(name), [member](const C& t) { return t.*member; },
-        [member](C& t, const rtl::Variant& v) { t.*member = v.AsString(); });
-}
-
-template <typename C> void PublishColor(rtl::ClassInfo& c, std::string name, TColor C::*member) {
-    c.Value<C>(
-        std::move(name), [member](const C& t) { return t.*member; },
-        [member](C& t, const rtl::Variant& v) { t.*member = v.AsInteger(); },
-        [](std::string_view text) { return rtl::Variant(StringToColor(text)); });
-}
 
 // Shortcuts are written as numbers or as texts ("Ctrl+S").
 template <typename C> void PublishShortCut(rtl::ClassInfo& c, std::string name, TShortCut C::*member) {

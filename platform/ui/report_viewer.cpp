@@ -3,7 +3,7 @@
 
 #include "platform/print/handoff.h"
 #include "platform/print/print_driver.h"
-#include "platform/ui/enum_names.h"
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/publish.h"
 
 #include <algorithm>
@@ -83,12 +83,12 @@ void TppViewer::SetStatus(std::string status) {
 void TppViewer::Print() { print::HandOffPages(pages_); }
 
 VALMO_DEFINE_CLASS(TppViewer, TWinControl, [](rtl::ClassInfo& c) {
-    PublishInt<TppViewer>(c, "DeadSpace", &TppViewer::DeadSpace);
-    PublishColor<TppViewer>(c, "PageColor", &TppViewer::PageColor);
+    rtl::PublishMember(c, "DeadSpace", &TppViewer::DeadSpace);
+    rtl::PublishColor(c, "PageColor", &TppViewer::PageColor);
     c.Value<TppViewer>(
         "ZoomSetting", [](const TppViewer& v) { return static_cast<int>(v.ZoomSetting()); },
         [](TppViewer& v, const rtl::Variant& x) { v.SetZoomSetting(static_cast<TppZoomSetting>(x.AsInteger())); },
-        EnumNames{"zsWholePage", "zsPageWidth", "zsPercentage"}.Parser());
+        rtl::EnumNames{"TppZoomSettingType", {"zsWholePage", "zsPageWidth", "zsPercentage"}}.Parser());
     c.Value<TppViewer>(
         "ZoomPercentage", [](const TppViewer& v) { return v.ZoomPercentage(); },
         [](TppViewer& v, const rtl::Variant& x) { v.SetZoomPercentage(x.AsInteger()); });

@@ -1,8 +1,8 @@
 // Labels, edits, memos, buttons, check boxes and radio buttons.
 #include "platform/ui/stdctrls.h"
 
+#include "platform/rtl/enum_names.h"
 #include "platform/rtl/text.h"
-#include "platform/ui/enum_names.h"
 #include "platform/ui/form.h"
 #include "platform/ui/loading.h"
 #include "platform/ui/publish.h"
@@ -10,18 +10,6 @@
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-
-const EnumNames kAlignment{"taLeftJustify", "taRightJustify", "taCenter"};
-
-template <typename C> void PublishAlignment(rtl::ClassInfo& c, int C::*member) {
-    c.Value<C>(
-        "Alignment", [member](const C& t) { return t.*member; },
-        [member](C& t, const rtl::Variant& v) { t.*member = v.AsInteger(); }, kAlignment.Parser());
-}
-
-} // namespace
 
 TCustomEdit::TCustomEdit(rtl::TComponent* owner) : TWinControl(owner) {
     TabStop = true;
@@ -143,23 +131,21 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 VALMO_DEFINE_CLASS(TLabel, TGraphicControl, [](rtl::ClassInfo& c) {
-    PublishAlignment<TLabel>(c, &TLabel::Alignment);
-    PublishBool<TLabel>(c, "AutoSize", &TLabel::AutoSize);
-    PublishBool<TLabel>(c, "WordWrap", &TLabel::WordWrap);
-    PublishBool<TLabel>(c, "Transparent", &TLabel::Transparent);
+    rtl::PublishEnum(c, "Alignment", &TLabel::Alignment, rtl::AlignmentNames());
+    rtl::PublishMember(c, "AutoSize", &TLabel::AutoSize);
+    rtl::PublishMember(c, "WordWrap", &TLabel::WordWrap);
+    rtl::PublishMember(c, "Transparent", &TLabel::Transparent);
     c.Reference<TLabel>(
         "FocusControl", [](const TLabel& l) -> rtl::TComponent* { return l.FocusControl; },
         [](TLabel& l, rtl::TComponent* r) { l.FocusControl = AsReference<TWinControl>(l, r, "FocusControl"); });
 })
 
 VALMO_DEFINE_CLASS(TCustomEdit, TWinControl, [](rtl::ClassInfo& c) {
-    PublishBool<TCustomEdit>(c, "ReadOnly", &TCustomEdit::ReadOnly);
-    PublishBool<TCustomEdit>(c, "AutoSelect", &TCustomEdit::AutoSelect);
-    PublishInt<TCustomEdit>(c, "MaxLength", &TCustomEdit::MaxLength);
-    c.Value<TCustomEdit>(
-        "CharCase", [](const TCustomEdit& e) { return e.CharCase; },
-        [](TCustomEdit& e, const rtl::Variant& v) { e.CharCase = v.AsInteger(); },
-        EnumNames{"ecNormal", "ecUpperCase", "ecLowerCase"}.Parser());
+    rtl::PublishMember(c, "ReadOnly", &TCustomEdit::ReadOnly);
+    rtl::PublishMember(c, "AutoSelect", &TCustomEdit::AutoSelect);
+    rtl::PublishMember(c, "MaxLength", &TCustomEdit::MaxLength);
+    rtl::PublishEnum(c, "CharCase", &TCustomEdit::CharCase,
+                     rtl::EnumNames{"TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"}});
     c.Event<TCustomEdit>("OnChange", &TCustomEdit::OnChange);
 })
 
@@ -167,52 +153,48 @@ VALMO_DEFINE_CLASS(TEdit, TCustomEdit, [](rtl::ClassInfo&) {})
 
 VALMO_DEFINE_CLASS(TMemo, TCustomEdit, [](rtl::ClassInfo& c) {
     c.Strings<TMemo>("Lines", [](TMemo& m) -> rtl::TStrings& { return m.Lines(); });
-    PublishBool<TMemo>(c, "WantReturns", &TMemo::WantReturns);
-    PublishBool<TMemo>(c, "WantTabs", &TMemo::WantTabs);
-    PublishBool<TMemo>(c, "WordWrap", &TMemo::WordWrap);
-    PublishAlignment<TMemo>(c, &TMemo::Alignment);
-    c.Value<TMemo>(
-        "ScrollBars", [](const TMemo& m) { return m.ScrollBars; },
-        [](TMemo& m, const rtl::Variant& v) { m.ScrollBars = v.AsInteger(); },
-        EnumNames{"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}.Parser());
+    rtl::PublishMember(c, "WantReturns", &TMemo::WantReturns);
+    rtl::PublishMember(c, "WantTabs", &TMemo::WantTabs);
+    rtl::PublishMember(c, "WordWrap", &TMemo::WordWrap);
+    rtl::PublishEnum(c, "Alignment", &TMemo::Alignment, rtl::AlignmentNames());
+    rtl::PublishEnum(c, "ScrollBars", &TMemo::ScrollBars,
+                     rtl::EnumNames{"TScrollStyle", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}});
 })
 
 VALMO_DEFINE_CLASS(TButton, TWinControl, [](rtl::ClassInfo& c) {
-    c.Value<TButton>(
-        "ModalResult", [](const TButton& b) { return b.ModalResult; },
-        [](TButton& b, const rtl::Variant& v) { b.ModalResult = v.AsInteger(); },
-        EnumNames{"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes", "mrNo", "mrAll"}.Parser());
-    PublishBool<TButton>(c, "Default", &TButton::Default);
-    PublishBool<TButton>(c, "Cancel", &TButton::Cancel);
+    rtl::PublishEnum(
+        c, "ModalResult", &TButton::ModalResult,
+        rtl::EnumNames{"TModalResult",
+                       {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes", "mrNo", "mrAll"}});
+    rtl::PublishMember(c, "Default", &TButton::Default);
+    rtl::PublishMember(c, "Cancel", &TButton::Cancel);
 })
 
 VALMO_DEFINE_CLASS(TBitBtn, TButton, [](rtl::ClassInfo&) {})
 
 VALMO_DEFINE_CLASS(TSpeedButton, TGraphicControl, [](rtl::ClassInfo& c) {
-    PublishBool<TSpeedButton>(c, "Flat", &TSpeedButton::Flat);
-    PublishBool<TSpeedButton>(c, "Down", &TSpeedButton::Down);
-    PublishBool<TSpeedButton>(c, "AllowAllUp", &TSpeedButton::AllowAllUp);
-    PublishBool<TSpeedButton>(c, "Transparent", &TSpeedButton::Transparent);
-    PublishInt<TSpeedButton>(c, "GroupIndex", &TSpeedButton::GroupIndex);
-    PublishInt<TSpeedButton>(c, "NumGlyphs", &TSpeedButton::NumGlyphs);
-    c.Value<TSpeedButton>(
-        "Layout", [](const TSpeedButton& b) { return b.Layout; },
-        [](TSpeedButton& b, const rtl::Variant& v) { b.Layout = v.AsInteger(); },
-        EnumNames{"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}.Parser());
+    rtl::PublishMember(c, "Flat", &TSpeedButton::Flat);
+    rtl::PublishMember(c, "Down", &TSpeedButton::Down);
+    rtl::PublishMember(c, "AllowAllUp", &TSpeedButton::AllowAllUp);
+    rtl::PublishMember(c, "Transparent", &TSpeedButton::Transparent);
+    rtl::PublishMember(c, "GroupIndex", &TSpeedButton::GroupIndex);
+    rtl::PublishMember(c, "NumGlyphs", &TSpeedButton::NumGlyphs);
+    rtl::PublishEnum(c, "Layout", &TSpeedButton::Layout,
+                     rtl::EnumNames{"TButtonLayout", {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}});
 })
 
 VALMO_DEFINE_CLASS(TCheckBox, TWinControl, [](rtl::ClassInfo& c) {
     c.Value<TCheckBox>(
         "Checked", [](const TCheckBox& b) { return b.Checked(); },
         [](TCheckBox& b, const rtl::Variant& v) { b.SetChecked(v.AsBoolean()); });
-    PublishAlignment<TCheckBox>(c, &TCheckBox::Alignment);
+    rtl::PublishEnum(c, "Alignment", &TCheckBox::Alignment, rtl::AlignmentNames());
 })
 
 VALMO_DEFINE_CLASS(TRadioButton, TWinControl, [](rtl::ClassInfo& c) {
     c.Value<TRadioButton>(
         "Checked", [](const TRadioButton& b) { return b.Checked(); },
         [](TRadioButton& b, const rtl::Variant& v) { b.SetChecked(v.AsBoolean()); });
-    PublishAlignment<TRadioButton>(c, &TRadioButton::Alignment);
+    rtl::PublishEnum(c, "Alignment", &TRadioButton::Alignment, rtl::AlignmentNames());
 })
 
 } // namespace ui

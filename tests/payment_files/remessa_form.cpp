@@ -6,11 +6,11 @@
 namespace checktest {
 
 VALMO_DEFINE_CLASS(TF_Remessa, ui::TForm, [](rtl::ClassInfo& c) {
-    ui::PublishText<TF_Remessa>(c, "SQL_Arquivo", &TF_Remessa::SQL_Arquivo);
-    ui::PublishDouble<TF_Remessa>(c, "ValorPagar", &TF_Remessa::ValorPagar);
-    ui::PublishDouble<TF_Remessa>(c, "ValorGerado", &TF_Remessa::ValorGerado);
-    ui::PublishDouble<TF_Remessa>(c, "QtdePagar", &TF_Remessa::QtdePagar);
-    ui::PublishDouble<TF_Remessa>(c, "QtdeGerada", &TF_Remessa::QtdeGerada);
+    rtl::PublishMember(c, "SQL_Arquivo", &TF_Remessa::SQL_Arquivo);
+    rtl::PublishMember(c, "ValorPagar", &TF_Remessa::ValorPagar);
+    rtl::PublishMember(c, "ValorGerado", &TF_Remessa::ValorGerado);
+    rtl::PublishMember(c, "QtdePagar", &TF_Remessa::QtdePagar);
+    rtl::PublishMember(c, "QtdeGerada", &TF_Remessa::QtdeGerada);
 })
 
 } // namespace checktest

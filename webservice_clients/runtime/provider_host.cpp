@@ -3,6 +3,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/settings.h"
+#include "platform/rtl/text.h"
 
 #include <cctype>
 
@@ -18,10 +19,8 @@ bool IsHost(std::string_view host) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
     if (colon == std::string_view::npos) return true;
     const std::string_view port = host.substr(colon + 1);
-    if (port.empty() || port.size() > 5) return false;
-    for (char c : port)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+    int64_t number;
+    return port.size() <= 5 && rtl::ParseDigits(port, number);
 }
 
 } // namespace

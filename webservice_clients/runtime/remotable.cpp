@@ -3,29 +3,28 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
+#include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 #include "webservice_clients/runtime/xs_types.h"
 
-#include <cctype>
 
 namespace soap {
 
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
 // Consumes digits from text at pos; returns how many.
 size_t Digits(std::string_view text, size_t& pos) {
     const size_t start = pos;
-    while (pos < text.size() && IsDigit(text[pos]))
+    while (pos < text.size() && rtl::IsDigit(text[pos]))
         ++pos;
     return pos - start;
 }
 
+// The count digits at from, which Digits has found.
 int Number(std::string_view text, size_t from, size_t count) {
-    int value = 0;
-    for (size_t i = from; i < from + count; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
+    int64_t value = 0;
+    rtl::ParseDigits(text.substr(from, count), value);
+    return static_cast<int>(value);
 }
 
 // [+-]? then digits with an optional fraction; at least one digit.

@@ -26,14 +26,13 @@ void Bind(sqlite3_stmt* s, int i, const SqlValue& v) {
     case SqlValue::Kind::Integer: sqlite3_bind_int64(s, i, v.integer); break;
     case SqlValue::Kind::Float: sqlite3_bind_double(s, i, v.real); break;
     case SqlValue::Kind::Text:
-        if (v.text.empty()) sqlite3_bind_null(s, i);
-        else sqlite3_bind_text(s, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
         break;
     case SqlValue::Kind::Blob: sqlite3_bind_blob(s, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC); break;
     }
 }
 
-// The column's value in the current row, into a value made for it (Oracle keeps no empty text: it is Null).
+// The column's value in the current row, into a value made for it.
 // The value object is read at once, on the connection's one thread.
 void ReadInto(sqlite3_stmt* s, int i, SqlValue& out) {
     sqlite3_value* value = sqlite3_column_value(s, i);
@@ -49,7 +48,7 @@ void ReadInto(sqlite3_stmt* s, int i, SqlValue& out) {
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
         out.text.assign(text, static_cast<size_t>(sqlite3_value_bytes(value)));
-        out.kind = out.text.empty() ? SqlValue::Kind::Null : SqlValue::Kind::Text;
+        out.SetKindOfText();
         break;
     }
     case SQLITE_BLOB: {

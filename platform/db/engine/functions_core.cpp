@@ -28,8 +28,7 @@ void Result(sqlite3_context* c, const SqlValue& v) {
     case SqlValue::Kind::Integer: sqlite3_result_int64(c, v.integer); break;
     case SqlValue::Kind::Float: sqlite3_result_double(c, v.real); break;
     case SqlValue::Kind::Text:
-        if (v.text.empty()) sqlite3_result_null(c);
-        else sqlite3_result_text(c, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+        sqlite3_result_text(c, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
         break;
     case SqlValue::Kind::Blob:
         sqlite3_result_blob(c, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);

@@ -156,14 +156,12 @@ public:
     }
     int Number(size_t maxDigits) {
         while (p_ < s_.size() && s_[p_] == ' ') ++p_;
-        size_t n = 0;
-        int value = 0;
-        while (p_ < s_.size() && n < maxDigits && std::isdigit((unsigned char)s_[p_])) {
-            value = value * 10 + (s_[p_++] - '0');
-            ++n;
-        }
-        if (n == 0) RaiseOracle(1858, "a non-numeric character was found where a numeric was expected");
-        return value;
+        const size_t start = p_;
+        while (p_ < s_.size() && p_ - start < maxDigits && std::isdigit((unsigned char)s_[p_])) ++p_;
+        int64_t value;
+        if (!rtl::ParseDigits(s_.substr(start, p_ - start), value))
+            RaiseOracle(1858, "a non-numeric character was found where a numeric was expected");
+        return static_cast<int>(value);
     }
     template <size_t N> int Name(const std::array<std::string, N>& full, const std::array<std::string, N>& abbr,
                                  int code, const char* text) {

@@ -43,14 +43,15 @@ struct SqlValue {
         s.real = v;
         return s;
     }
-    // Oracle keeps no empty text: "" is Null.
     static SqlValue Text(std::string v) {
         SqlValue s;
-        if (v.empty()) return s;
-        s.kind = Kind::Text;
         s.text = std::move(v);
+        s.SetKindOfText();
         return s;
     }
+    // The kind of the text just placed in the value. Oracle keeps no empty text: "" is Null. Every text
+    // value gets its kind here, so a Text value is never empty.
+    void SetKindOfText() { kind = text.empty() ? Kind::Null : Kind::Text; }
     static SqlValue Bytes(std::string v) {
         SqlValue s;
         s.kind = Kind::Blob;

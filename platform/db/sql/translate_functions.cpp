@@ -4,6 +4,7 @@
 #include "platform/db/sql/translator_internal.h"
 #include "platform/rtl/text.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace db::sql {
@@ -12,126 +13,158 @@ namespace {
 
 int LiteralInt(const sql::Expr& e) { return e.kind == ExprKind::Number ? std::atoi(e.text.c_str()) : 0; }
 
-} // namespace
-
-Typed Translator::Builtin(const std::string& f, const sql::Expr& e, Scope& scope) {
-    const size_t n = e.args.size();
-    const auto count = [&](size_t low, size_t high) {
-        if (n < low || n > high) RaiseOracle(909, "invalid number of arguments");
-    };
+// A call of a built-in function: its name, its expression and its arguments, translated.
+struct BuiltinCall {
+    Translator& translator;
+    const std::string& name;
+    const sql::Expr& e;
     std::vector<Typed> a;
-    const auto args = [&] {
-        for (const auto& arg : e.args) a.push_back(Expr(*arg, scope));
-    };
-    const auto list = [&](size_t from = 0) {
+
+    size_t Count() const { return a.size(); }
+    // The arguments from the from-th on, separated by commas.
+    std::string List(size_t from = 0) const {
         std::string s;
         for (size_t i = from; i < a.size(); ++i) s += (i > from ? ", " : "") + a[i].sql;
         return s;
-    };
-    if (IsAggregate(f)) {
-        if (e.star) {
-            if (f != "COUNT") RaiseOracle(936, "missing expression");
-            return {"count(*)", OracleType::Number()};
-        }
-        count(1, 1);
-        args();
-        const OracleType type = f == "MIN" || f == "MAX" ? a[0].type : OracleType::Number();
-        // SUM and AVG add exactly; MIN and MAX of numbers that may be wide compare exactly; COUNT, and MIN
-        // and MAX of anything else, are SQLite's (which an index serves).
-        const bool exact = f == "SUM" || f == "AVG" || (f != "COUNT" && MayBeWide(*e.args[0], a[0]));
-        const std::string function = exact ? "ORA_" + f : rtl::LowerCase(f);
-        return {function + "(" + (e.distinct ? "DISTINCT " : "") + a[0].sql + ")", type};
     }
-    if (f == "NVL") {
-        count(2, 2);
-        args();
-        Coerce(a[0].type, *e.args[1], a[1]);
-        return {"coalesce(" + a[0].sql + ", " + a[1].sql + ")", a[0].type.Known() ? a[0].type : a[1].type};
+    // The i-th argument, or what stands for it when the call leaves it out.
+    std::string ArgOr(size_t i, const char* absent) const { return i < a.size() ? a[i].sql : absent; }
+};
+
+Typed Nvl(BuiltinCall& c) {
+    c.translator.Coerce(c.a[0].type, *c.e.args[1], c.a[1]);
+    return {"coalesce(" + c.List() + ")", c.a[0].type.Known() ? c.a[0].type : c.a[1].type};
+}
+
+Typed Coalesce(BuiltinCall& c) {
+    return {"coalesce(" + c.List() + (c.Count() == 1 ? ", NULL" : "") + ")", c.a[0].type};
+}
+
+// The value and the searched values compare as the type of the first searched value; NULL finds NULL.
+Typed Decode(BuiltinCall& c) {
+    const OracleType target = c.a[1].type.Known() ? c.a[1].type : c.a[0].type;
+    c.translator.Coerce(target, *c.e.args[0], c.a[0]);
+    std::string sql = "CASE";
+    size_t i = 1;
+    for (; i + 1 < c.Count(); i += 2) {
+        c.translator.Coerce(target, *c.e.args[i], c.a[i]);
+        sql += " WHEN " + c.a[0].sql + " IS " + c.a[i].sql + " THEN " + c.a[i + 1].sql;
     }
-    if (f == "COALESCE") {
-        if (n < 1) RaiseOracle(909, "invalid number of arguments");
-        args();
-        return {"coalesce(" + list() + (n == 1 ? ", NULL" : "") + ")", a[0].type};
+    if (i < c.Count()) sql += " ELSE " + c.a[i].sql;
+    return {sql + " END", c.a[2].type};
+}
+
+Typed ToChar(BuiltinCall& c) {
+    const OracleType& type = c.a[0].type;
+    const char* kind = type.IsDate() ? "'D'" : type.IsNumber() ? "'N'" : type.IsText() ? "'T'" : "''";
+    const bool literalModel = c.Count() > 1 && c.e.args[1]->kind == ExprKind::String;
+    const int length = literalModel ? rtl::Length(c.e.args[1]->text) + 1 : 40;
+    return {"ORA_TO_CHAR(" + c.a[0].sql + ", " + c.ArgOr(1, "NULL") + ", " + kind + ")", OracleType::Varchar(length)};
+}
+
+Typed ToDate(BuiltinCall& c) {
+    return {"ORA_TO_DATE(" + c.a[0].sql + ", " + c.ArgOr(1, "NULL") + ")", OracleType::Date()};
+}
+
+Typed ToNumber(BuiltinCall& c) {
+    return {"ORA_TO_NUMBER(" + c.a[0].sql + ", " + c.ArgOr(1, "NULL") + ")", OracleType::Number()};
+}
+
+// TRUNC and ROUND of a date (or with a date format) and of a number.
+Typed TruncOrRound(BuiltinCall& c) {
+    const bool date = c.a[0].type.IsDate() || (c.Count() > 1 && c.a[1].type.IsText());
+    if (date)
+        return {"ORA_" + c.name + "_DATE(" + c.List() + (c.Count() == 1 ? ", NULL" : "") + ")", OracleType::Date()};
+    if (Convertible(*c.e.args[0], c.a[0])) c.a[0].sql = Wrap("ORA_AS_NUMBER", c.a[0].sql);
+    return {"ORA_" + c.name + "(" + c.List() + (c.Count() == 1 ? ", 0" : "") + ")", OracleType::Number()};
+}
+
+Typed Pad(BuiltinCall& c) {
+    return {"ORA_" + c.name + "(" + AsText(c.a[0]) + ", " + c.a[1].sql + ", " + c.ArgOr(2, "' '") + ")",
+            OracleType::Varchar(LiteralInt(*c.e.args[1]))};
+}
+
+Typed Substr(BuiltinCall& c) {
+    const int length = c.Count() > 2 ? LiteralInt(*c.e.args[2]) : c.a[0].type.length;
+    return {"ORA_SUBSTR(" + AsText(c.a[0]) + ", " + c.List(1) + ")", OracleType::Varchar(length)};
+}
+
+Typed Instr(BuiltinCall& c) { return {"ORA_INSTR(" + AsText(c.a[0]) + ", " + c.List(1) + ")", OracleType::Number()}; }
+
+// LTRIM, RTRIM, TRIM, UPPER and LOWER: text as long as their first argument.
+Typed TextOf(BuiltinCall& c) {
+    return {"ORA_" + c.name + "(" + AsText(c.a[0]) + (c.Count() > 1 ? ", " + c.a[1].sql : "") + ")",
+            OracleType::Varchar(c.a[0].type.length)};
+}
+
+Typed Length(BuiltinCall& c) { return {"length(" + AsText(c.a[0]) + ")", OracleType::Number()}; }
+
+Typed Abs(BuiltinCall& c) { return {"ORA_ABS(" + c.a[0].sql + ")", OracleType::Number()}; }
+
+Typed Mod(BuiltinCall& c) { return {"ORA_MOD(" + c.List() + ")", OracleType::Number()}; }
+
+constexpr size_t kAny = SIZE_MAX;
+
+// A built-in function: its name, how many arguments it takes and its translation.
+struct Builtin {
+    const char* name;
+    size_t fewest, most;
+    Typed (*translate)(BuiltinCall&);
+};
+const Builtin kBuiltins[] = {
+    // name      fewest most  translation
+    {"NVL",       2, 2,    Nvl},
+    {"COALESCE",  1, kAny, Coalesce},
+    {"DECODE",    3, kAny, Decode},
+    {"TO_CHAR",   1, 3,    ToChar},
+    {"TO_DATE",   1, 3,    ToDate},
+    {"TO_NUMBER", 1, 3,    ToNumber},
+    {"TRUNC",     1, 2,    TruncOrRound},
+    {"ROUND",     1, 2,    TruncOrRound},
+    {"LPAD",      2, 3,    Pad},
+    {"RPAD",      2, 3,    Pad},
+    {"SUBSTR",    2, 3,    Substr},
+    {"INSTR",     2, 4,    Instr},
+    {"LTRIM",     1, 2,    TextOf},
+    {"RTRIM",     1, 2,    TextOf},
+    {"TRIM",      1, 1,    TextOf},
+    {"UPPER",     1, 1,    TextOf},
+    {"LOWER",     1, 1,    TextOf},
+    {"LENGTH",    1, 1,    Length},
+    {"ABS",       1, 1,    Abs},
+    {"MOD",       2, 2,    Mod},
+};
+
+void CheckCount(size_t n, size_t fewest, size_t most) {
+    if (n < fewest || n > most) RaiseOracle(909, "invalid number of arguments");
+}
+
+} // namespace
+
+Typed Translator::Aggregate(const std::string& f, const sql::Expr& e, Scope& scope) {
+    if (e.star) {
+        if (f != "COUNT") RaiseOracle(936, "missing expression");
+        return {"count(*)", OracleType::Number()};
     }
-    if (f == "DECODE") {
-        if (n < 3) RaiseOracle(909, "invalid number of arguments");
-        args();
-        // The value and the searched values compare as the type of the first searched value; NULL finds NULL.
-        const OracleType target = a[1].type.Known() ? a[1].type : a[0].type;
-        Coerce(target, *e.args[0], a[0]);
-        std::string sql = "CASE";
-        size_t i = 1;
-        for (; i + 1 < n; i += 2) {
-            Coerce(target, *e.args[i], a[i]);
-            sql += " WHEN " + a[0].sql + " IS " + a[i].sql + " THEN " + a[i + 1].sql;
-        }
-        if (i < n) sql += " ELSE " + a[i].sql;
-        return {sql + " END", a[2].type};
-    }
-    if (f == "TO_CHAR") {
-        count(1, 3);
-        args();
-        const std::string model = n > 1 ? a[1].sql : "NULL";
-        const char* kind = a[0].type.IsDate() ? "'D'" : a[0].type.IsNumber() ? "'N'" : a[0].type.IsText() ? "'T'" : "''";
-        const int length = n > 1 && e.args[1]->kind == ExprKind::String ? rtl::Length(e.args[1]->text) + 1 : 40;
-        return {"ORA_TO_CHAR(" + a[0].sql + ", " + model + ", " + kind + ")", OracleType::Varchar(length)};
-    }
-    if (f == "TO_DATE") {
-        count(1, 3);
-        args();
-        return {"ORA_TO_DATE(" + a[0].sql + ", " + (n > 1 ? a[1].sql : "NULL") + ")", OracleType::Date()};
-    }
-    if (f == "TO_NUMBER") {
-        count(1, 3);
-        args();
-        return {"ORA_TO_NUMBER(" + a[0].sql + ", " + (n > 1 ? a[1].sql : "NULL") + ")", OracleType::Number()};
-    }
-    if (f == "TRUNC" || f == "ROUND") {
-        count(1, 2);
-        args();
-        const bool date = a[0].type.IsDate() || (n > 1 && a[1].type.IsText());
-        if (date) return {"ORA_" + f + "_DATE(" + list() + (n == 1 ? ", NULL" : "") + ")", OracleType::Date()};
-        if (Convertible(*e.args[0], a[0])) a[0].sql = Wrap("ORA_AS_NUMBER", a[0].sql);
-        return {"ORA_" + f + "(" + list() + (n == 1 ? ", 0" : "") + ")", OracleType::Number()};
-    }
-    if (f == "LPAD" || f == "RPAD") {
-        count(2, 3);
-        args();
-        return {"ORA_" + f + "(" + AsText(a[0]) + ", " + a[1].sql + ", " + (n > 2 ? a[2].sql : "' '") + ")",
-                OracleType::Varchar(LiteralInt(*e.args[1]))};
-    }
-    if (f == "SUBSTR") {
-        count(2, 3);
-        args();
-        const int length = n > 2 ? LiteralInt(*e.args[2]) : a[0].type.length;
-        return {"ORA_SUBSTR(" + AsText(a[0]) + ", " + list(1) + ")", OracleType::Varchar(length)};
-    }
-    if (f == "INSTR") {
-        count(2, 4);
-        args();
-        return {"ORA_INSTR(" + AsText(a[0]) + ", " + list(1) + ")", OracleType::Number()};
-    }
-    if (f == "LTRIM" || f == "RTRIM" || f == "TRIM" || f == "UPPER" || f == "LOWER") {
-        if (f == "LTRIM" || f == "RTRIM") count(1, 2);
-        else count(1, 1);
-        args();
-        OracleType type = OracleType::Varchar(a[0].type.length);
-        return {"ORA_" + f + "(" + AsText(a[0]) + (n > 1 ? ", " + a[1].sql : "") + ")", type};
-    }
-    if (f == "LENGTH") {
-        count(1, 1);
-        args();
-        return {"length(" + AsText(a[0]) + ")", OracleType::Number()};
-    }
-    if (f == "ABS") {
-        count(1, 1);
-        args();
-        return {"ORA_ABS(" + a[0].sql + ")", OracleType::Number()};
-    }
-    if (f == "MOD") {
-        count(2, 2);
-        args();
-        return {"ORA_MOD(" + list() + ")", OracleType::Number()};
+    CheckCount(e.args.size(), 1, 1);
+    const Typed arg = Expr(*e.args[0], scope);
+    const OracleType type = f == "MIN" || f == "MAX" ? arg.type : OracleType::Number();
+    // SUM and AVG add exactly; MIN and MAX of numbers that may be wide compare exactly; COUNT, and MIN
+    // and MAX of anything else, are SQLite's (which an index serves).
+    const bool exact = f == "SUM" || f == "AVG" || (f != "COUNT" && MayBeWide(*e.args[0], arg));
+    const std::string function = exact ? "ORA_" + f : rtl::LowerCase(f);
+    return {function + "(" + (e.distinct ? "DISTINCT " : "") + arg.sql + ")", type};
+}
+
+Typed Translator::Builtin(const std::string& f, const sql::Expr& e, Scope& scope) {
+    if (IsAggregate(f)) return Aggregate(f, e, scope);
+    for (const auto& builtin : kBuiltins) {
+        if (f != builtin.name) continue;
+        CheckCount(e.args.size(), builtin.fewest, builtin.most);
+        BuiltinCall call{*this, f, e, {}};
+        for (const auto& arg : e.args)
+            call.a.push_back(Expr(*arg, scope));
+        return builtin.translate(call);
     }
     return {};
 }

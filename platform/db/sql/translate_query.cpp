@@ -75,35 +75,29 @@ int Translator::SourceOf(const sql::Expr& column, const Scope& scope) const {
     return -1;
 }
 
-std::string Translator::From(const QueryBlock& b, Scope& scope, std::vector<const sql::Expr*>& conjuncts) {
-    std::vector<std::string> items;
-    bool ansi = false;
-    for (const TableRef& ref : b.from) {
-        Source s;
-        std::string sql;
-        if (ref.query) {
-            sql = "(" + Query(*ref.query, nullptr, &s.columns) + ")";
-            s.known = !s.columns.empty();
-            if (ref.alias) {
-                s.alias = ref.alias->text;
-                sql += " AS " + Quote(s.alias);
-            }
-        } else {
-            s = TableSource(ref.table, ref.alias);
-            sql = Quote(s.storage);
-            if (s.alias != s.storage) sql += " AS " + Quote(s.alias);
+std::string Translator::FromItem(const TableRef& ref, Scope& scope) {
+    Source s;
+    std::string sql;
+    if (ref.query) {
+        sql = "(" + Query(*ref.query, nullptr, &s.columns) + ")";
+        s.known = !s.columns.empty();
+        if (ref.alias) {
+            s.alias = ref.alias->text;
+            sql += " AS " + Quote(s.alias);
         }
-        scope.sources.push_back(std::move(s));
-        items.push_back(std::move(sql));
-        ansi = ansi || !ref.join.empty();
+    } else {
+        s = TableSource(ref.table, ref.alias);
+        sql = Quote(s.storage);
+        if (s.alias != s.storage) sql += " AS " + Quote(s.alias);
     }
-    // Conjuncts with "(+)" columns become the ON conditions of the table those columns belong to.
-    struct Joined {
-        bool optional = false;
-        std::vector<int> after;  // tables that must come first
-        std::vector<const sql::Expr*> on;
-    };
-    std::vector<Joined> joined(b.from.size());
+    scope.sources.push_back(std::move(s));
+    return sql;
+}
+
+// Conjuncts with "(+)" columns become the ON conditions of the table those columns belong to; the others
+// stay in conjuncts. Returns whether any table is outer-joined.
+bool Translator::OuterJoins(const Scope& scope, bool ansi, std::vector<const sql::Expr*>& conjuncts,
+                            std::vector<OuterJoin>& joined) const {
     std::vector<const sql::Expr*> rest;
     std::vector<std::pair<int, const sql::Expr*>> constantOnly;
     bool anyOuter = false;
@@ -148,17 +142,13 @@ std::string Translator::From(const QueryBlock& b, Scope& scope, std::vector<cons
         else rest.push_back(c);
     }
     conjuncts = rest;
+    return anyOuter;
+}
+
+// Each table comes after the tables its ON conditions read; optional ones as LEFT JOINs.
+std::string Translator::JoinedFrom(const std::vector<std::string>& items, const std::vector<OuterJoin>& joined,
+                                   Scope& scope) {
     std::string sql;
-    if (!anyOuter) {
-        for (size_t i = 0; i < items.size(); ++i) {
-            const TableRef& ref = b.from[i];
-            if (i > 0) sql += ref.join.empty() ? ", " : " " + ref.join + " ";
-            sql += items[i];
-            if (ref.on) sql += " ON " + Expr(*ref.on, scope).sql;
-        }
-        return sql;
-    }
-    // Each table comes after the tables its ON conditions read; optional ones as LEFT JOINs.
     std::vector<bool> placed(items.size(), false);
     for (size_t done = 0; done < items.size();) {
         bool progress = false;
@@ -181,15 +171,28 @@ std::string Translator::From(const QueryBlock& b, Scope& scope, std::vector<cons
     return sql;
 }
 
-std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>* orderBy, const Scope* parent,
-                              std::vector<ColumnInfo>* columnsOut, const ItemWrap& wrap) {
-    Scope scope;
-    scope.parent = parent;
-    std::vector<const sql::Expr*> conjuncts;
-    if (b.where) Conjuncts(*b.where, conjuncts);
-    const std::string from = From(b, scope, conjuncts);
+std::string Translator::From(const QueryBlock& b, Scope& scope, std::vector<const sql::Expr*>& conjuncts) {
+    std::vector<std::string> items;
+    bool ansi = false;
+    for (const TableRef& ref : b.from) {
+        items.push_back(FromItem(ref, scope));
+        ansi = ansi || !ref.join.empty();
+    }
+    std::vector<OuterJoin> joined(b.from.size());
+    if (OuterJoins(scope, ansi, conjuncts, joined)) return JoinedFrom(items, joined, scope);
+    std::string sql;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TableRef& ref = b.from[i];
+        if (i > 0) sql += ref.join.empty() ? ", " : " " + ref.join + " ";
+        sql += items[i];
+        if (ref.on) sql += " ON " + Expr(*ref.on, scope).sql;
+    }
+    return sql;
+}
 
-    // ROWNUM <= n (or < n, = n) numbers the rows that pass the other conditions before anything sorts them.
+// ROWNUM <= n (or < n, = n) numbers the rows that pass the other conditions before anything sorts them: the
+// bound leaves conjuncts and comes back as the block's LIMIT ("" when there is none).
+std::string Translator::RownumLimit(std::vector<const sql::Expr*>& conjuncts, Scope& scope) {
     std::string limit;
     std::vector<const sql::Expr*> where;
     for (const sql::Expr* c : conjuncts) {
@@ -207,18 +210,15 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
         const Typed bound = Expr(*c->args[left ? 1 : 0], scope);
         limit = "ORA_ROWNUM_LIMIT(" + Literal(op) + ", " + bound.sql + ")";
     }
+    conjuncts = where;
+    return limit;
+}
 
-    bool grouped = b.distinct || !b.groupBy.empty() || b.having;
-    for (const SelectItem& item : b.items) grouped = grouped || UsesAggregate(*item.expr);
-    const bool ordered = orderBy && !orderBy->empty();
-    // Rows that come out in the order the condition passes them: the runner numbers their ROWNUM items.
-    const bool numberedByRunner =
-        &b == outerBlock_ && !grouped && !ordered && !wrap &&
-        std::none_of(b.items.begin(), b.items.end(), [](const SelectItem& i) { return i.expr->kind == ExprKind::Star; });
-
+// The select list, with Oracle's column names; columnsKnown turns false when a "*" reads a source whose
+// columns are not known.
+std::string Translator::SelectList(const QueryBlock& b, Scope& scope, bool numberedByRunner, const ItemWrap& wrap,
+                                   std::vector<ColumnInfo>& columns, bool& columnsKnown) {
     std::string items;
-    std::vector<ColumnInfo> columns;
-    bool columnsKnown = true;
     scope.rownumAllowed = true;
     for (size_t i = 0; i < b.items.size(); ++i) {
         const SelectItem& item = b.items[i];
@@ -255,8 +255,12 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
         columns.push_back({name, t.type, item.expr->kind == ExprKind::Bind ? rtl::UpperCase(item.expr->text) : ""});
     }
     scope.rownumAllowed = false;
+    return items;
+}
 
-    std::string sql = std::string("SELECT ") + (b.distinct ? "DISTINCT " : "") + items + " FROM " + from;
+// WHERE, GROUP BY and HAVING.
+std::string Translator::Conditions(const QueryBlock& b, const std::vector<const sql::Expr*>& where, Scope& scope) {
+    std::string sql;
     std::string whereSql;
     for (const sql::Expr* c : where) whereSql += (whereSql.empty() ? "" : " AND ") + Expr(*c, scope).sql;
     if (!whereSql.empty()) sql += " WHERE " + whereSql;
@@ -265,26 +269,57 @@ std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>*
         for (size_t i = 0; i < b.groupBy.size(); ++i) sql += (i ? ", " : "") + Expr(*b.groupBy[i], scope).sql;
     }
     if (b.having) sql += " HAVING " + Expr(*b.having, scope).sql;
+    return sql;
+}
+
+// A ROWNUM bound with ORDER BY: the rows are numbered first, then what the bound kept is sorted.
+std::string Translator::BoundThenOrdered(const std::string& sql, const std::string& limit,
+                                         const std::vector<OrderItem>& orderBy,
+                                         const std::vector<ColumnInfo>& columns) {
+    std::string order;
+    for (const OrderItem& o : orderBy) {
+        std::string term;
+        if (o.expr->kind == ExprKind::Number) {
+            term = o.expr->text;
+        } else if (o.expr->kind == ExprKind::Column) {
+            for (const ColumnInfo& c : columns)
+                if (rtl::SameText(c.name, o.expr->names.back().text)) term = Quote(c.name);
+        }
+        if (term.empty()) RaiseOracle(904, "\"ROWNUM\": with ORDER BY, order by columns of the select list");
+        order += (order.empty() ? "" : ", ") + term + OrderSuffix(o);
+    }
+    // The OFFSET keeps SQLite from flattening the bounded rows into the outer sort, which would sort first.
+    return "SELECT * FROM (" + sql + " LIMIT " + limit + " OFFSET 0) ORDER BY " + order;
+}
+
+std::string Translator::Block(const QueryBlock& b, const std::vector<OrderItem>* orderBy, const Scope* parent,
+                              std::vector<ColumnInfo>* columnsOut, const ItemWrap& wrap) {
+    Scope scope;
+    scope.parent = parent;
+    std::vector<const sql::Expr*> conjuncts;
+    if (b.where) Conjuncts(*b.where, conjuncts);
+    const std::string from = From(b, scope, conjuncts);
+    const std::string limit = RownumLimit(conjuncts, scope);
+
+    bool grouped = b.distinct || !b.groupBy.empty() || b.having;
+    for (const SelectItem& item : b.items)
+        grouped = grouped || UsesAggregate(*item.expr);
+    const bool ordered = orderBy && !orderBy->empty();
+    // Rows that come out in the order the condition passes them: the runner numbers their ROWNUM items.
+    const bool numberedByRunner = &b == outerBlock_ && !grouped && !ordered && !wrap &&
+                                  std::none_of(b.items.begin(), b.items.end(),
+                                               [](const SelectItem& i) { return i.expr->kind == ExprKind::Star; });
+
+    std::vector<ColumnInfo> columns;
+    bool columnsKnown = true;
+    const std::string items = SelectList(b, scope, numberedByRunner, wrap, columns, columnsKnown);
+    std::string sql = std::string("SELECT ") + (b.distinct ? "DISTINCT " : "") + items + " FROM " + from +
+                      Conditions(b, conjuncts, scope);
 
     if (!limit.empty() && grouped)
         RaiseOracle(904, "\"ROWNUM\": a bound before grouping or DISTINCT is not supported by the embedded database");
     if (!limit.empty() && ordered) {
-        // Number the rows first, then sort what the bound kept.
-        std::string order;
-        for (const OrderItem& o : *orderBy) {
-            std::string term;
-            if (o.expr->kind == ExprKind::Number) {
-                term = o.expr->text;
-            } else if (o.expr->kind == ExprKind::Column) {
-                for (const ColumnInfo& c : columns)
-                    if (rtl::SameText(c.name, o.expr->names.back().text)) term = Quote(c.name);
-            }
-            if (term.empty())
-                RaiseOracle(904, "\"ROWNUM\": with ORDER BY, order by columns of the select list");
-            order += (order.empty() ? "" : ", ") + term + OrderSuffix(o);
-        }
-        // The OFFSET keeps SQLite from flattening the bounded rows into the outer sort, which would sort first.
-        sql = "SELECT * FROM (" + sql + " LIMIT " + limit + " OFFSET 0) ORDER BY " + order;
+        sql = BoundThenOrdered(sql, limit, *orderBy, columns);
     } else {
         if (ordered) {
             sql += " ORDER BY ";

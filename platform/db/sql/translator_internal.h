@@ -55,6 +55,7 @@ private:
     Typed Column(const sql::Expr& e, Scope& scope);
     Typed Call(const sql::Expr& e, Scope& scope);
     Typed Builtin(const std::string& name, const sql::Expr& e, Scope& scope);
+    Typed Aggregate(const std::string& name, const sql::Expr& e, Scope& scope);
     Typed PackageCall(const std::string& name, const OracleType& result, const sql::Expr& e, Scope& scope);
     Typed BinaryExpr(const sql::Expr& e, Scope& scope);
     Typed Chain(const sql::Expr& e, Scope& scope);
@@ -63,7 +64,23 @@ private:
 
     std::string Block(const QueryBlock& b, const std::vector<OrderItem>* orderBy, const Scope* parent,
                       std::vector<ColumnInfo>* columns, const ItemWrap& wrap);
+    // The steps of a query block: its FROM items and joins, its ROWNUM bound, select list and conditions.
+    struct OuterJoin {
+        bool optional = false;
+        std::vector<int> after; // tables that must come first
+        std::vector<const sql::Expr*> on;
+    };
     std::string From(const QueryBlock& b, Scope& scope, std::vector<const sql::Expr*>& conjuncts);
+    std::string FromItem(const TableRef& ref, Scope& scope);
+    bool OuterJoins(const Scope& scope, bool ansi, std::vector<const sql::Expr*>& conjuncts,
+                    std::vector<OuterJoin>& joined) const;
+    std::string JoinedFrom(const std::vector<std::string>& items, const std::vector<OuterJoin>& joined, Scope& scope);
+    std::string RownumLimit(std::vector<const sql::Expr*>& conjuncts, Scope& scope);
+    std::string SelectList(const QueryBlock& b, Scope& scope, bool numberedByRunner, const ItemWrap& wrap,
+                           std::vector<ColumnInfo>& columns, bool& columnsKnown);
+    std::string Conditions(const QueryBlock& b, const std::vector<const sql::Expr*>& where, Scope& scope);
+    std::string BoundThenOrdered(const std::string& sql, const std::string& limit,
+                                 const std::vector<OrderItem>& orderBy, const std::vector<ColumnInfo>& columns);
     Source TableSource(const Names& table, const std::optional<Name>& alias);
     int SourceOf(const sql::Expr& column, const Scope& scope) const;
     std::string SortTerm(const sql::Expr& e, Scope& scope, const std::vector<ColumnInfo>& items);

@@ -2,10 +2,10 @@
 #include "platform/grid/views/table_view.h"
 
 #include "platform/grid/localizer.h"
+#include "platform/rtl/enum_names.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/application.h"
-#include "platform/ui/enum_names.h"
 #include "platform/ui/publish.h"
 
 #include <algorithm>

@@ -1,39 +1,31 @@
 // The published properties of grid views, columns, bands and summaries.
 #include "platform/grid/views/table_view.h"
 
-#include "platform/ui/enum_names.h"
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/publish.h"
 
 namespace grid {
 
-using ui::PublishBool;
-using ui::PublishInt;
-using ui::PublishText;
-
-VALMO_DEFINE_CLASS(TcxGridColumnDataBinding, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TcxGridColumnDataBinding>(c, "FieldName", &TcxGridColumnDataBinding::FieldName);
-})
+VALMO_DEFINE_CLASS(TcxGridColumnDataBinding, rtl::TComponent,
+                   [](rtl::ClassInfo& c) { rtl::PublishMember(c, "FieldName", &TcxGridColumnDataBinding::FieldName); })
 
 VALMO_DEFINE_CLASS(TcxGridColumnOptions, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishBool<TcxGridColumnOptions>(c, "Editing", &TcxGridColumnOptions::Editing);
-    PublishBool<TcxGridColumnOptions>(c, "Sorting", &TcxGridColumnOptions::Sorting);
-    PublishBool<TcxGridColumnOptions>(c, "Focusing", &TcxGridColumnOptions::Focusing);
+    rtl::PublishMember(c, "Editing", &TcxGridColumnOptions::Editing);
+    rtl::PublishMember(c, "Sorting", &TcxGridColumnOptions::Sorting);
+    rtl::PublishMember(c, "Focusing", &TcxGridColumnOptions::Focusing);
 })
 
 VALMO_DEFINE_CLASS(TcxGridColumn, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TcxGridColumn>(c, "Caption", &TcxGridColumn::Caption);
-    PublishBool<TcxGridColumn>(c, "Visible", &TcxGridColumn::Visible);
-    PublishInt<TcxGridColumn>(c, "Width", &TcxGridColumn::Width);
-    c.Value<TcxGridColumn>(
-        "HeaderAlignmentHorz", [](const TcxGridColumn& col) { return col.HeaderAlignmentHorz; },
-        [](TcxGridColumn& col, const rtl::Variant& v) { col.HeaderAlignmentHorz = v.AsInteger(); },
-        ui::EnumNames{"taLeftJustify", "taRightJustify", "taCenter"}.Parser());
+    rtl::PublishMember(c, "Caption", &TcxGridColumn::Caption);
+    rtl::PublishMember(c, "Visible", &TcxGridColumn::Visible);
+    rtl::PublishMember(c, "Width", &TcxGridColumn::Width);
+    rtl::PublishEnum(c, "HeaderAlignmentHorz", &TcxGridColumn::HeaderAlignmentHorz, rtl::AlignmentNames());
     c.Value<TcxGridColumn>(
         "SortOrder", [](const TcxGridColumn& col) { return static_cast<int>(col.SortOrder()); },
         [](TcxGridColumn& col, const rtl::Variant& v) {
             col.SetSortOrder(static_cast<TcxDataSortOrder>(v.AsInteger()), true);
         },
-        ui::EnumNames{"soNone", "soAscending", "soDescending"}.Parser());
+        rtl::EnumNames{"TcxDataSortOrder", {"soNone", "soAscending", "soDescending"}}.Parser());
     c.Object<TcxGridColumn>("DataBinding", [](TcxGridColumn& col) -> rtl::TComponent& { return col.DataBinding; });
     c.Object<TcxGridColumn>("Options", [](TcxGridColumn& col) -> rtl::TComponent& { return col.Options; });
 })
@@ -46,14 +38,14 @@ VALMO_DEFINE_CLASS(TcxGridDBTableSummaryItem, rtl::TComponent, [](rtl::ClassInfo
         [](TcxGridDBTableSummaryItem& i, const rtl::Variant& v) {
             i.Kind = static_cast<TcxSummaryKind>(v.AsInteger());
         },
-        ui::EnumNames{"skNone", "skSum", "skMin", "skMax", "skCount", "skAverage"}.Parser());
+        rtl::EnumNames{"TcxSummaryKind", {"skNone", "skSum", "skMin", "skMax", "skCount", "skAverage"}}.Parser());
     c.Reference<TcxGridDBTableSummaryItem>(
         "Column", [](const TcxGridDBTableSummaryItem& i) -> rtl::TComponent* { return i.Column(); },
         [](TcxGridDBTableSummaryItem& i, rtl::TComponent* r) {
             i.SetColumn(ui::AsReference<TcxGridColumn>(i, r, "Column"));
         });
-    PublishText<TcxGridDBTableSummaryItem>(c, "FieldName", &TcxGridDBTableSummaryItem::FieldName);
-    PublishText<TcxGridDBTableSummaryItem>(c, "Format", &TcxGridDBTableSummaryItem::Format);
+    rtl::PublishMember(c, "FieldName", &TcxGridDBTableSummaryItem::FieldName);
+    rtl::PublishMember(c, "Format", &TcxGridDBTableSummaryItem::Format);
 })
 
 VALMO_DEFINE_CLASS(TcxDataSummary, rtl::TComponent, [](rtl::ClassInfo& c) {
@@ -69,25 +61,25 @@ VALMO_DEFINE_CLASS(TcxGridDBDataController, rtl::TComponent, [](rtl::ClassInfo& 
         });
     c.Object<TcxGridDBDataController>("Summary",
                                       [](TcxGridDBDataController& d) -> rtl::TComponent& { return d.Summary; });
-    PublishText<TcxGridDBDataController>(c, "KeyFieldNames", &TcxGridDBDataController::KeyFieldNames);
+    rtl::PublishMember(c, "KeyFieldNames", &TcxGridDBDataController::KeyFieldNames);
 })
 
 VALMO_DEFINE_CLASS(TcxGridTableOptionsView, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishBool<TcxGridTableOptionsView>(c, "Footer", &TcxGridTableOptionsView::Footer);
-    PublishBool<TcxGridTableOptionsView>(c, "GroupByBox", &TcxGridTableOptionsView::GroupByBox);
-    PublishBool<TcxGridTableOptionsView>(c, "ColumnAutoWidth", &TcxGridTableOptionsView::ColumnAutoWidth);
-    PublishBool<TcxGridTableOptionsView>(c, "Indicator", &TcxGridTableOptionsView::Indicator);
+    rtl::PublishMember(c, "Footer", &TcxGridTableOptionsView::Footer);
+    rtl::PublishMember(c, "GroupByBox", &TcxGridTableOptionsView::GroupByBox);
+    rtl::PublishMember(c, "ColumnAutoWidth", &TcxGridTableOptionsView::ColumnAutoWidth);
+    rtl::PublishMember(c, "Indicator", &TcxGridTableOptionsView::Indicator);
 })
 
 VALMO_DEFINE_CLASS(TcxGridTableOptionsSelection, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishBool<TcxGridTableOptionsSelection>(c, "MultiSelect", &TcxGridTableOptionsSelection::MultiSelect);
-    PublishBool<TcxGridTableOptionsSelection>(c, "CellSelect", &TcxGridTableOptionsSelection::CellSelect);
+    rtl::PublishMember(c, "MultiSelect", &TcxGridTableOptionsSelection::MultiSelect);
+    rtl::PublishMember(c, "CellSelect", &TcxGridTableOptionsSelection::CellSelect);
 })
 
 VALMO_DEFINE_CLASS(TcxGridTableOptionsData, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishBool<TcxGridTableOptionsData>(c, "Editing", &TcxGridTableOptionsData::Editing);
-    PublishBool<TcxGridTableOptionsData>(c, "Deleting", &TcxGridTableOptionsData::Deleting);
-    PublishBool<TcxGridTableOptionsData>(c, "Inserting", &TcxGridTableOptionsData::Inserting);
+    rtl::PublishMember(c, "Editing", &TcxGridTableOptionsData::Editing);
+    rtl::PublishMember(c, "Deleting", &TcxGridTableOptionsData::Deleting);
+    rtl::PublishMember(c, "Inserting", &TcxGridTableOptionsData::Inserting);
 })
 
 VALMO_DEFINE_CLASS(TcxGridTableView, rtl::TComponent, [](rtl::ClassInfo& c) {
@@ -106,15 +98,15 @@ VALMO_DEFINE_CLASS(TcxGridTableView, rtl::TComponent, [](rtl::ClassInfo& c) {
 VALMO_DEFINE_CLASS(TcxGridDBTableView, TcxGridTableView, [](rtl::ClassInfo&) {})
 
 VALMO_DEFINE_CLASS(TcxGridBand, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TcxGridBand>(c, "Caption", &TcxGridBand::Caption);
-    PublishInt<TcxGridBand>(c, "Width", &TcxGridBand::Width);
-    PublishBool<TcxGridBand>(c, "Visible", &TcxGridBand::Visible);
+    rtl::PublishMember(c, "Caption", &TcxGridBand::Caption);
+    rtl::PublishMember(c, "Width", &TcxGridBand::Width);
+    rtl::PublishMember(c, "Visible", &TcxGridBand::Visible);
 })
 
 VALMO_DEFINE_CLASS(TcxGridBandedColumnPosition, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishInt<TcxGridBandedColumnPosition>(c, "BandIndex", &TcxGridBandedColumnPosition::BandIndex);
-    PublishInt<TcxGridBandedColumnPosition>(c, "ColIndex", &TcxGridBandedColumnPosition::ColIndex);
-    PublishInt<TcxGridBandedColumnPosition>(c, "RowIndex", &TcxGridBandedColumnPosition::RowIndex);
+    rtl::PublishMember(c, "BandIndex", &TcxGridBandedColumnPosition::BandIndex);
+    rtl::PublishMember(c, "ColIndex", &TcxGridBandedColumnPosition::ColIndex);
+    rtl::PublishMember(c, "RowIndex", &TcxGridBandedColumnPosition::RowIndex);
 })
 
 VALMO_DEFINE_CLASS(TcxGridDBBandedColumn, TcxGridDBColumn, [](rtl::ClassInfo& c) {

@@ -169,8 +169,8 @@ VALMO_DEFINE_CLASS(TDBLookupComboBox, TWinControl, [](rtl::ClassInfo& c) {
         [](TDBLookupComboBox& b, rtl::TComponent* r) {
             b.SetListSource(AsReference<db::TDataSource>(b, r, "ListSource"));
         });
-    PublishText<TDBLookupComboBox>(c, "KeyField", &TDBLookupComboBox::KeyField);
-    PublishText<TDBLookupComboBox>(c, "ListField", &TDBLookupComboBox::ListField);
+    rtl::PublishMember(c, "KeyField", &TDBLookupComboBox::KeyField);
+    rtl::PublishMember(c, "ListField", &TDBLookupComboBox::ListField);
 })
 
 VALMO_DEFINE_CLASS(TDBRadioGroup, TRadioGroup, [](rtl::ClassInfo& c) {

@@ -1,8 +1,8 @@
 // The data grid.
 #include "platform/ui/data/dbgrid.h"
 
+#include "platform/rtl/enum_names.h"
 #include "platform/ui/application.h"
-#include "platform/ui/enum_names.h"
 #include "platform/ui/form.h"
 #include "platform/ui/publish.h"
 
@@ -144,23 +144,17 @@ void ClickCell(TDBGrid& grid, int row, int column, TShiftState shift) {
 } // namespace user
 
 VALMO_DEFINE_CLASS(TColumnTitle, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TColumnTitle>(c, "Caption", &TColumnTitle::Caption);
-    c.Value<TColumnTitle>(
-        "Alignment", [](const TColumnTitle& t) { return t.Alignment; },
-        [](TColumnTitle& t, const rtl::Variant& v) { t.Alignment = v.AsInteger(); },
-        EnumNames{"taLeftJustify", "taRightJustify", "taCenter"}.Parser());
+    rtl::PublishMember(c, "Caption", &TColumnTitle::Caption);
+    rtl::PublishEnum(c, "Alignment", &TColumnTitle::Alignment, rtl::AlignmentNames());
 })
 
 VALMO_DEFINE_CLASS(TColumn, rtl::TComponent, [](rtl::ClassInfo& c) {
-    PublishText<TColumn>(c, "FieldName", &TColumn::FieldName);
+    rtl::PublishMember(c, "FieldName", &TColumn::FieldName);
     c.Object<TColumn>("Title", [](TColumn& col) -> rtl::TComponent& { return col.Title; });
-    PublishInt<TColumn>(c, "Width", &TColumn::Width);
-    PublishBool<TColumn>(c, "Visible", &TColumn::Visible);
-    PublishBool<TColumn>(c, "ReadOnly", &TColumn::ReadOnly);
-    c.Value<TColumn>(
-        "Alignment", [](const TColumn& t) { return t.Alignment; },
-        [](TColumn& t, const rtl::Variant& v) { t.Alignment = v.AsInteger(); },
-        EnumNames{"taLeftJustify", "taRightJustify", "taCenter"}.Parser());
+    rtl::PublishMember(c, "Width", &TColumn::Width);
+    rtl::PublishMember(c, "Visible", &TColumn::Visible);
+    rtl::PublishMember(c, "ReadOnly", &TColumn::ReadOnly);
+    rtl::PublishEnum(c, "Alignment", &TColumn::Alignment, rtl::AlignmentNames());
 })
 
 VALMO_DEFINE_CLASS(TDBGrid, TWinControl, [](rtl::ClassInfo& c) {
@@ -171,11 +165,12 @@ VALMO_DEFINE_CLASS(TDBGrid, TWinControl, [](rtl::ClassInfo& c) {
     c.Value<TDBGrid>(
         "Options", [](const TDBGrid& g) { return g.Options; },
         [](TDBGrid& g, const rtl::Variant& v) { g.Options = v.AsInteger(); },
-        EnumNames{"dgEditing", "dgAlwaysShowEditor", "dgTitles", "dgIndicator", "dgColumnResize", "dgColLines",
-                  "dgRowLines", "dgTabs", "dgRowSelect", "dgAlwaysShowSelection", "dgConfirmDelete", "dgCancelOnExit",
-                  "dgMultiSelect"}
+        rtl::EnumNames{"TDBGridOptions",
+                       {"dgEditing", "dgAlwaysShowEditor", "dgTitles", "dgIndicator", "dgColumnResize", "dgColLines",
+                        "dgRowLines", "dgTabs", "dgRowSelect", "dgAlwaysShowSelection", "dgConfirmDelete",
+                        "dgCancelOnExit", "dgMultiSelect"}}
             .SetParser());
-    PublishBool<TDBGrid>(c, "ReadOnly", &TDBGrid::ReadOnly);
+    rtl::PublishMember(c, "ReadOnly", &TDBGrid::ReadOnly);
     c.Event<TDBGrid>("OnTitleClick", &TDBGrid::OnTitleClick);
     c.Event<TDBGrid>("OnCellClick", &TDBGrid::OnCellClick);
     c.Event<TDBGrid>("OnDrawColumnCell", &TDBGrid::OnDrawColumnCell);

@@ -3,6 +3,7 @@
 #include "platform/db/engine/connection.h"
 #include "platform/db/engine/packages.h"
 #include "platform/db/engine/server_clock.h"
+#include "platform/db/engine/untranslated.h"
 #include "platform/db/errors.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,17 @@ TEST_F(Engine, SchemaChangesOfAnotherConnectionReachTheCache) {
         EXPECT_TRUE(r.columns[1].type.IsDate());
     }
     fs::remove(file);
+}
+
+// Triggers go to the engine as written; a fault in one reads as the engine's error, as a translated
+// statement's does.
+TEST_F(Engine, UntranslatedStatementsRaiseTheEnginesError) {
+    try {
+        db::ExecuteUntranslated(*c, "CREATE TRIGGER broken");
+        FAIL() << "no error";
+    } catch (const db::EDBEngineError& e) {
+        EXPECT_EQ(e.Message(), "incomplete input");
+    }
 }
 
 } // namespace

@@ -36,6 +36,19 @@ TEST(Text, TrimAndCase) {
     EXPECT_EQ(StringReplaceAllText("Where x WHERE", "where", "and"), "and x and");
 }
 
+TEST(Text, PlainDigitsOnly) {
+    int64_t value = -1;
+    EXPECT_TRUE(ParseDigits("007", value));
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(ParseDigits("999999999999999999", value));
+    EXPECT_EQ(value, 999999999999999999);
+    for (const char* bad : {"", "-1", "+1", " 1", "1 ", "1.0", "1a", "1234567890123456789"}) {
+        value = -1;
+        EXPECT_FALSE(ParseDigits(bad, value)) << bad;
+        EXPECT_EQ(value, -1) << bad;
+    }
+}
+
 TEST(Text, InvalidUtf8ReadsAsReplacement) {
     EXPECT_EQ(ToChars("a\xC3"), U"a\uFFFD");
     EXPECT_EQ(ToChars("\xFF" "b"), U"\uFFFDb");

@@ -78,7 +78,7 @@ TEST(FormResource, LoadErrorsNameTheFormAndTheComponent) {
         {"object F_Bad: TF_TestFrame\n object B1: TButton\n  PopupMenu = Missing\n end\nend",
          "Form F_Bad, component B1: PopupMenu refers to an unknown component Missing"},
         {"object F_Bad: TF_TestFrame\n object B1: TButton\n  Align = alMiddle\n end\nend",
-         "Form F_Bad, component B1: unknown value alMiddle"},
+         "Form F_Bad, component B1: 'alMiddle' is not a valid TAlign"},
         {"object F_Bad: TF_TestFrame\n object B1: TButton\n  Font.Colour = clRed\n end\nend",
          "Form F_Bad, component B1: TFont has no property Colour"},
         {"object F_Bad: TF_TestFrame\n inherited B1: TButton\n end\nend",
