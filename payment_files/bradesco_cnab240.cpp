@@ -92,29 +92,11 @@ public:
     using GravadorRegistros::GravadorRegistros;
 
     void Grava() {
-        Unidade().QtdeRegistrosDetalhe = 0;
-        f_.SetTotal("QtdeGerada", 0);
-        f_.SetTotal("ValorPagar", 0);
-        c_.qtdeLote = 1;
-        c_.valorLote = 0;
-        bool header = false;
-        db::TQuery& lote = f_.lote;
-        lote.Close();
-        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        lote.Open();
-        for (lote.First(); !lote.Eof(); lote.Next()) {
-            if (!header) {
-                Registro(kHeaderArquivoBradesco240);
-                header = true;
-                ContaControle();
-            }
-            Registro(kHeaderLoteBradesco240);
-            c_.qtdeLote += 1;
-            ContaControle();
+        GravaLotes(kHeaderArquivoBradesco240, kTrailerArquivoBradesco240, [this] {
+            GravaHeaderLote(kHeaderLoteBradesco240);
             GravaLote();
             GravaTrailerLote(kTrailerLoteBradesco240);
-        }
-        GravaTrailerArquivo(kTrailerArquivoBradesco240);
+        });
     }
 
 private:
