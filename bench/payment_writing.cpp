@@ -1,19 +1,21 @@
-// One payment of 10,000 credit items written as a generic CNAB 240 file and checked through the export,
-// beside a plain loop running the same queries directly on sqlite3 (prepared once) on the same database
-// file; prints both rates, then the export's time as a multiple of the plain loop's, timed in pairs. The
-// export runs inside a transaction of the host's connection, as every host job does.
+// One payment of 10,000 credit items written and checked through each writer's export, beside a plain loop
+// running the same queries directly on sqlite3 (prepared once) on the same database file; for each writer
+// prints both rates, then the export's time as a multiple of the plain loop's, timed in pairs. The export
+// runs inside a transaction of the host's connection, as every host job does. Adding a writer is adding its
+// row to kWriters.
 #include "bench/paired_ratio.h"
 #include "frame/exports.h"
+#include "host/demo_bank_payments.h"
 #include "host/demo_data.h"
 #include "host/jobs.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
 #include "host/payment_forms/enviar_pagamento_banco_senha.h"
+#include "host/temporary_folder.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "platform/rtl/dynamic_library.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/scripted_driver.h"
+#include "platform/rtl/dynamic_library.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -21,67 +23,126 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kItems = 10000;
-constexpr int kPayment = 9;
 
+// What a writer's plain loop runs besides the items query, the log and the settled-title test of each title:
+// the queries the export runs for its item checks and its records.
+struct PlainQueries {
+    bool supplierPerTitle = false;    // the supplier's TIPO_PESSOA, for the CPF/CNPJ test
+    bool switchPerTitle = false;      // the configuration switch validar_cnpj_cpf, read again for each title
+    bool batches = false;             // the batch query, and the items reopened for each batch
+    bool controlFieldPerItem = false; // a control field the database computes for each item
+};
+
+struct Writer {
+    const char* writer; // the export's suffix
+    PlainQueries plain;
+};
+
+// clang-format off
+const Writer kWriters[] = {
+    {"cnab240",         {.batches = true}},
+    {"itau",            {.supplierPerTitle = true, .batches = true}},
+    {"bradescocnab240", {.batches = true}},
+    {"brasil",          {.batches = true}},
+    {"santander",       {.supplierPerTitle = true, .switchPerTitle = true, .batches = true}},
+    {"bradesco",        {.supplierPerTitle = true}},
+    {"safra",           {.supplierPerTitle = true, .switchPerTitle = true}},
+    {"citibank",        {.supplierPerTitle = true}},
+    {"unibanco",        {.supplierPerTitle = true, .controlFieldPerItem = true}},
+    {"real",            {.supplierPerTitle = true, .batches = true}},
+    {"hsbc",            {.supplierPerTitle = true, .batches = true}},
+};
+// clang-format on
+
+// The writer's demo payment; the benchmark's payment of the writer is 100 more, on the same account.
+const host::DemoBankPayment& Demo(const std::string& writer) {
+    for (const host::DemoBankPayment& demo : host::DemoBankPayments())
+        if (demo.writer == writer) return demo;
+    throw std::runtime_error("no demo payment for the writer " + writer);
+}
+int Payment(const std::string& writer) { return Demo(writer).payment + 100; }
+
+// The run's own folder, removed at exit: another run on the machine must not replace its database.
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / "valmo_bench_remessa";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const host::TemporaryFolder folder("valmo_bench_remessa-");
+    return folder.Path();
 }
 
-// The demo database with one more payment of kItems titles paid by TED, in a file both loops open.
+class Sqlite {
+public:
+    explicit Sqlite(const std::string& file) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    ~Sqlite() { sqlite3_close(db_); }
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+
+    void Exec(const std::string& sql) {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + sql);
+    }
+    sqlite3_stmt* Prepare(const std::string& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + sql);
+        return stmt;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Copies the row of `table` whose `key` is `from`, once for each of the new keys, with the changes of `set`
+// (an UPDATE's SET list over the copy, where ?1 is the new key).
+void CopyRow(Sqlite& db, const std::string& table, const std::string& key, long from, const std::vector<long>& keys,
+             const std::string& set) {
+    db.Exec("CREATE TEMP TABLE COPIA AS SELECT * FROM \"" + table + "\" WHERE " + key + " = " + std::to_string(from));
+    sqlite3_stmt* change = db.Prepare("UPDATE COPIA SET " + set);
+    sqlite3_stmt* insert = db.Prepare("INSERT INTO \"" + table + "\" SELECT * FROM COPIA");
+    for (long k : keys) {
+        sqlite3_bind_int64(change, 1, k);
+        if (sqlite3_step(change) != SQLITE_DONE || sqlite3_step(insert) != SQLITE_DONE)
+            throw std::runtime_error("copying a row of " + table + " failed");
+        sqlite3_reset(change);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(change);
+    sqlite3_finalize(insert);
+    db.Exec("DROP TABLE COPIA");
+}
+
+// The demo database in a file both loops open, with one more payment per writer: its demo payment's first
+// title, a credit in account, copied kItems times (each title its own number).
 std::string DatabaseFile() {
     static const std::string file = [] {
         const std::string path = (Folder() / "erp.db").string();
         host::CreateDemoDatabase(path, true);
-        db::TDatabase database(nullptr);
-        host::OpenHostDatabase(database, path);
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        database.StartTransaction();
-        q.SQL().SetText("INSERT INTO VALMO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, NUMERO_PAGAMENTO, "
-                        "CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, REMESSA_PIX, SITUACAO) "
-                        "VALUES (9, 6000, 1, 1, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 0, 'A')");
-        q.ExecSQL();
-        q.SQL().SetText("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :pasta");
-        q.ParamByName("pasta").SetAsString(Folder().string() + "/");
-        q.ExecSQL();
-        db::TQuery title(nullptr), mode(nullptr), item(nullptr);
-        for (db::TQuery* each : {&title, &mode, &item})
-            each->SetDatabase(&database);
-        title.SQL().SetText("INSERT INTO VALMO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
-                            "CODIGO_FORNECEDOR, NUMERO_TITULO, TIPO_DOCUMENTO, DATA_VENCIMENTO, "
-                            "DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO, ABATIMENTO, DESPESAS, TAXA_BOLETO, VALOR_MORA, "
-                            "MULTA, DESCONTO, DESCONTO_DIARIO) VALUES (:k, 1, 101, :numero, '01', "
-                            "TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('16/12/2026', 'DD/MM/YYYY'), 100, 0, 0, 0, "
-                            "0, 0, 0, 0)");
-        mode.SQL().SetText("INSERT INTO VALMO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
-                           "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_PAGAMENTO, VALOR_PAGAMENTO, MODALIDADE_PAGAMENTO, "
-                           "FINALIDADE_DOC, CODIGO_COMPENSACAO, COMP_TIPO_SERVICO, CODIGO_BANCO_FORNECEDOR, "
-                           "CODIGO_AGENCIA_FORNECEDOR, DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE, "
-                           "DIGITO_CONTA_CORRENTE, TIPO_CONTA) VALUES (:k, :k, 9, 100, '41', '01', '018', '01', "
-                           "'001', '3456', '7', '98765', '1', '01')");
-        item.SQL().SetText("INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                           "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
-                           "VALUES (VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, :k, :k)");
-        for (int k = 100000; k < 100000 + kItems; ++k) {
-            title.ParamByName("k").SetAsInteger(k);
-            title.ParamByName("numero").SetAsString(std::to_string(k));
-            mode.ParamByName("k").SetAsInteger(k);
-            item.ParamByName("k").SetAsInteger(k);
-            title.ExecSQL();
-            mode.ExecSQL();
-            item.ExecSQL();
+        Sqlite db(path);
+        db.Exec("BEGIN");
+        db.Exec("UPDATE \"VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO\" SET DIRETORIO_ARQUIVO_REMESSA = '" +
+                Folder().string() + "/'");
+        for (const Writer& w : kWriters) {
+            const int demo = Demo(w.writer).payment, payment = Payment(w.writer);
+            const long title = demo * 100 + 1;
+            CopyRow(db, "VALMO_FIN.PAGAMENTO_ELETRONICO", "SEQUENCIAL_PAGAMENTO", demo, {payment},
+                    "SEQUENCIAL_PAGAMENTO = ?1, NUMERO_PAGAMENTO = ?1");
+            std::vector<long> keys;
+            for (long k = 1; k <= kItems; ++k)
+                keys.push_back(payment * 100000L + k);
+            CopyRow(db, "VALMO_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", title, keys,
+                    "SEQUENCIAL_TITULO_PAGAR = ?1, NUMERO_TITULO = ?1");
+            CopyRow(db, "VALMO_FIN.TITULO_PAGAR_MODALIDADE", "ID_TITULO_PAGAR_MODALIDADE", title, keys,
+                    "ID_TITULO_PAGAR_MODALIDADE = ?1, SEQUENCIAL_TITULO_PAGAR = ?1, SEQUENCIAL_PAGAMENTO = " +
+                        std::to_string(payment));
+            CopyRow(db, "VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO", "ID_TITULO_PAGAR_MODALIDADE", title, keys,
+                    "SEQUENCIAL_ITEM_PAGAMENTO = ?1, SEQUENCIAL_TITULO_PAGAR = ?1, ID_TITULO_PAGAR_MODALIDADE = ?1");
         }
-        database.Commit();
+        db.Exec("COMMIT");
         return path;
     }();
     return file;
@@ -89,22 +150,23 @@ std::string DatabaseFile() {
 
 void RemoveRemessaFiles() {
     for (const auto& entry : std::filesystem::directory_iterator(Folder()))
-        if (entry.path().extension() == ".REM") std::filesystem::remove(entry.path());
+        if (entry.path().filename().string().starts_with("PG")) std::filesystem::remove(entry.path());
 }
 
-// The export on the host's payment screen over the database of DatabaseFile, writing the payment's file.
+// The writer's export on the host's payment screen over the database of DatabaseFile, writing the payment's
+// file.
 class ExportRun {
 public:
-    ExportRun() {
+    explicit ExportRun(const std::string& writer) : payment_(Payment(writer)) {
         host::OpenHostDatabase(database_, DatabaseFile());
         envio_.BindDatabase(database_);
         plugin_.Procedure<frame::DBSyncProc>("DBSync")(nullptr, database_.Handle(), nullptr);
-        write_ = plugin_.Procedure<void (*)(ui::TForm**, ui::TForm*)>("ex_gera_pagamento_eletronico_cnab240");
+        write_ = plugin_.Procedure<void (*)(ui::TForm**, ui::TForm*)>("ex_gera_pagamento_eletronico_" + writer);
     }
     ~ExportRun() { plugin_.Procedure<frame::LibExitProc>("LibExit")(); }
 
     void Run() {
-        envio_.AbrePagamento(kPayment);
+        envio_.AbrePagamento(payment_);
         senha_ = &ui::CreateForm<host::TF_Enviar_Pagamento_Banco_Senha>(application_);
         ui::TForm* variable = &envio_;
         host::InTransaction(database_, [&] {
@@ -118,11 +180,19 @@ public:
         senha_ = nullptr;
         RemoveRemessaFiles();
     }
+    // Whether the last run ended with the success message.
     bool FileWritten() const {
-        return !user_.Messages().empty() && user_.Messages().back().text.find("gerado !") != std::string::npos;
+        return !user_.Messages().empty() && user_.Messages().back().text.find(" gerado") != std::string::npos;
+    }
+    std::string Messages() const {
+        std::string all;
+        for (const std::string& text : user_.MessageTexts())
+            all += text + "; ";
+        return all;
     }
 
 private:
+    int payment_;
     ui::ScriptedDriver user_;
     ui::TApplication application_;
     db::TDatabase database_{nullptr};
@@ -133,19 +203,21 @@ private:
     void (*write_)(ui::TForm**, ui::TForm*) = nullptr;
 };
 
-void BM_PaymentThroughExport(benchmark::State& state) {
-    ExportRun run;
+void ExpectWritten(benchmark::State& state, const ExportRun& run) {
+    if (!run.FileWritten()) state.SkipWithError(("the file was not written: " + run.Messages()).c_str());
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void BM_PaymentThroughExport(benchmark::State& state, const Writer& w) {
+    ExportRun run(w.writer);
     for (auto _ : state) {
         run.Run();
         state.PauseTiming();
         run.CleanUp();
         state.ResumeTiming();
     }
-    if (!run.FileWritten()) state.SkipWithError("the file was not written");
-    state.SetItemsProcessed(state.iterations() * kItems);
+    ExpectWritten(state, run);
 }
-// Both loops warm up and run several iterations: a lone first run varies widely and is not the steady rate.
-BENCHMARK(BM_PaymentThroughExport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->MinTime(4);
 
 // Steps through the rows reading every column as text.
 void ReadAll(sqlite3_stmt* stmt) {
@@ -155,77 +227,88 @@ void ReadAll(sqlite3_stmt* stmt) {
     sqlite3_reset(stmt);
 }
 
-// The export's queries run directly on sqlite3, prepared once, on the same database file.
+// The writer's queries run directly on sqlite3, prepared once, on the same database file.
 class PlainLoop {
 public:
-    PlainLoop() {
-        sqlite3_open(DatabaseFile().c_str(), &db_);
-        const char* items = "SELECT I.*, S.VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" I, "
-                            "(SELECT SUM(VALOR_BRUTO) VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" "
-                            "WHERE SEQUENCIAL_PAGAMENTO = ?1) S WHERE I.SEQUENCIAL_PAGAMENTO = ?1 "
-                            "ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO";
-        all_ = Prepare(items);
-        batch_ = Prepare((std::string("SELECT * FROM (") + items +
-                          ") V WHERE V.MODALIDADE_PAGAMENTO = ?2 "
-                          "AND V.FINALIDADE_DOC = ?3")
-                             .c_str());
-        settled_ = Prepare("SELECT sequencial_titulo_pagar, codigo_fornecedor FROM \"VALMO_FIN.TITULO_PAGAR\" "
-                           "WHERE sequencial_titulo_pagar = ? AND data_baixa IS NOT NULL");
-        batches_ = Prepare("SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM "
-                           "\"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ? "
-                           "ORDER BY 1, 2");
-        log_ = Prepare("SELECT * FROM \"VALMO_FIN.LOG_REMESSA_PAGFOR\"");
+    explicit PlainLoop(const Writer& w) : plain_(w.plain), payment_(Payment(w.writer)), db_(DatabaseFile()) {
+        const std::string items = "SELECT I.*, S.VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" I, "
+                                  "(SELECT SUM(VALOR_BRUTO) VALOR_TOTAL FROM \"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" "
+                                  "WHERE SEQUENCIAL_PAGAMENTO = ?1) S WHERE I.SEQUENCIAL_PAGAMENTO = ?1 "
+                                  "ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO";
+        all_ = db_.Prepare(items);
+        batch_ = db_.Prepare("SELECT * FROM (" + items + ") V WHERE V.MODALIDADE_PAGAMENTO = ?2 " +
+                             "AND V.FINALIDADE_DOC = ?3");
+        settled_ = db_.Prepare("SELECT sequencial_titulo_pagar, codigo_fornecedor FROM \"VALMO_FIN.TITULO_PAGAR\" "
+                               "WHERE sequencial_titulo_pagar = ? AND data_baixa IS NOT NULL");
+        supplier_ = db_.Prepare("SELECT TIPO_PESSOA FROM \"VALMO_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = ?");
+        switch_ = db_.Prepare("SELECT VALIDAR_CNPJ_CPF FROM CONFIG_VALMO");
+        batches_ = db_.Prepare("SELECT DISTINCT MODALIDADE_PAGAMENTO, FINALIDADE_DOC FROM "
+                               "\"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ? "
+                               "ORDER BY 1, 2");
+        log_ = db_.Prepare("SELECT * FROM \"VALMO_FIN.LOG_REMESSA_PAGFOR\"");
+        control_ = db_.Prepare("SELECT (CAST(?1 AS INTEGER) + CAST(?2 AS INTEGER)) * CAST(?3 AS INTEGER)");
     }
     ~PlainLoop() {
-        for (sqlite3_stmt* stmt : {all_, batch_, settled_, batches_, log_})
+        for (sqlite3_stmt* stmt : {all_, batch_, settled_, supplier_, switch_, batches_, log_, control_})
             sqlite3_finalize(stmt);
-        sqlite3_close(db_);
     }
+    PlainLoop(const PlainLoop&) = delete;
+    PlainLoop& operator=(const PlainLoop&) = delete;
 
     void Run() {
-        sqlite3_bind_int(all_, 1, kPayment);
+        sqlite3_bind_int(all_, 1, payment_);
         while (sqlite3_step(all_) == SQLITE_ROW) {
             for (int i = 0; i < sqlite3_column_count(all_); ++i)
                 benchmark::DoNotOptimize(sqlite3_column_text(all_, i));
             sqlite3_bind_int64(settled_, 1, sqlite3_column_int64(all_, 3));
             ReadAll(settled_);
+            if (plain_.switchPerTitle) ReadAll(switch_);
+            if (plain_.supplierPerTitle) {
+                sqlite3_bind_int64(supplier_, 1, sqlite3_column_int64(all_, 5));
+                ReadAll(supplier_);
+            }
+            if (plain_.controlFieldPerItem) {
+                for (int i = 1; i <= 3; ++i)
+                    sqlite3_bind_text(control_, i, "000012345678901234", -1, SQLITE_STATIC);
+                ReadAll(control_);
+            }
         }
         sqlite3_reset(all_);
         ReadAll(log_);
-        sqlite3_bind_int(batches_, 1, kPayment);
-        ReadAll(batches_);
-        sqlite3_bind_int(batch_, 1, kPayment);
-        sqlite3_bind_text(batch_, 2, "41", -1, SQLITE_STATIC);
-        sqlite3_bind_text(batch_, 3, "01", -1, SQLITE_STATIC);
-        ReadAll(batch_);
+        if (!plain_.batches) return;
+        sqlite3_bind_int(batches_, 1, payment_);
+        while (sqlite3_step(batches_) == SQLITE_ROW) {
+            sqlite3_bind_int(batch_, 1, payment_);
+            sqlite3_bind_text(batch_, 2, reinterpret_cast<const char*>(sqlite3_column_text(batches_, 0)), -1,
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_text(batch_, 3, reinterpret_cast<const char*>(sqlite3_column_text(batches_, 1)), -1,
+                              SQLITE_TRANSIENT);
+            ReadAll(batch_);
+        }
+        sqlite3_reset(batches_);
     }
 
 private:
-    sqlite3_stmt* Prepare(const char* sql) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        return stmt;
-    }
-
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt *all_ = nullptr, *batch_ = nullptr, *settled_ = nullptr, *batches_ = nullptr, *log_ = nullptr;
+    PlainQueries plain_;
+    int payment_;
+    Sqlite db_;
+    sqlite3_stmt *all_ = nullptr, *batch_ = nullptr, *settled_ = nullptr, *supplier_ = nullptr,
+                 *switch_ = nullptr, *batches_ = nullptr, *log_ = nullptr, *control_ = nullptr;
 };
 
-void BM_QueriesOnSqlite(benchmark::State& state) {
-    PlainLoop loop;
+void BM_QueriesOnSqlite(benchmark::State& state, const Writer& w) {
+    PlainLoop loop(w);
     for (auto _ : state)
         loop.Run();
     state.SetItemsProcessed(state.iterations() * kItems);
 }
-BENCHMARK(BM_QueriesOnSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(2)->MinTime(4);
 
 // The two side by side: each iteration times one export and one plain loop right after it, so that the
 // machine's changes of speed between the two benchmarks above do not enter their ratio. The iteration's
 // time is the export's.
-void BM_ExportBesidePlainLoop(benchmark::State& state) {
-    ExportRun run;
-    PlainLoop loop;
+void BM_ExportBesidePlainLoop(benchmark::State& state, const Writer& w) {
+    ExportRun run(w.writer);
+    PlainLoop loop(w);
     bench::TimeInPairs(
         state, [&] { return bench::Seconds([&] { run.Run(); }); },
         [&] {
@@ -233,9 +316,28 @@ void BM_ExportBesidePlainLoop(benchmark::State& state) {
             run.CleanUp();
             return seconds;
         });
-    if (!run.FileWritten()) state.SkipWithError("the file was not written");
-    state.SetItemsProcessed(state.iterations() * kItems);
+    ExpectWritten(state, run);
 }
-BENCHMARK(BM_ExportBesidePlainLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(2)->MinTime(8);
+
+// Every loop warms up and runs several iterations: a lone first run varies widely and is not the steady rate.
+const bool kRegistered = [] {
+    for (const Writer& w : kWriters) {
+        const std::string name = std::string("/") + w.writer;
+        benchmark::RegisterBenchmark(("BM_PaymentThroughExport" + name).c_str(), BM_PaymentThroughExport, w)
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(2)
+            ->MinTime(4);
+        benchmark::RegisterBenchmark(("BM_QueriesOnSqlite" + name).c_str(), BM_QueriesOnSqlite, w)
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(2)
+            ->MinTime(4);
+        benchmark::RegisterBenchmark(("BM_ExportBesidePlainLoop" + name).c_str(), BM_ExportBesidePlainLoop, w)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->MinWarmUpTime(2)
+            ->MinTime(8);
+    }
+    return true;
+}();
 
 } // namespace

@@ -9,10 +9,9 @@
 #include "host/plugin.h"
 #include "host/return_job.h"
 #include "host/screen_job.h"
+#include "host/temporary_folder.h"
 #include "platform/rtl/exceptions.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -120,26 +119,8 @@ int Init(const JobContext& context) {
     return 0;
 }
 
-// A temporary folder, removed with everything in it when it goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "valmo-demo-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw rtl::EInOutError("Cannot create a temporary folder in " + pattern, errno);
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 int Demo(const JobContext& context) {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder("valmo-demo-");
     const std::string file = (folder.Path() / "valmo.db").string();
     CreateDemoDatabase(file, false);
     context.out << "database created: " << file << "\n";
