@@ -134,6 +134,8 @@ const char* const kModalityLookup = "select id_titulo_pagar_modalidade from item
 const Reader kReaders[] = {
     // bank          lines before the details                                            detail          lookup
     {"cnab240",      {Line(240, {{1, "00100000"}}), Line(240, {{1, "0010001103001"}})},   Cnab240Detail,  kItemLookup},
+    {"brasil",       {Line(240, {{1, "00100000"}}), Line(240, {{1, "0010001103001"}})},   Cnab240Detail,  kItemLookup},
+    {"bradescocnab240", {Line(240, {{1, "23700000"}}), Line(240, {{1, "2370001103001"}})}, Cnab240Detail, kItemLookup},
     {"bradesco",     {Line(500, {{68, "0"}, {106, "2"}})},                                PagforDetail,   kModalityLookup},
     {"unibanco",     {Line(403, {{1, "0"}})},                                             UnibancoDetail, kItemLookup},
     {"safra",        {Line(400, {{2, "2"}})},                                             SafraDetail,    kModalityLookup},
@@ -217,6 +219,7 @@ public:
                          nullptr, nullptr);
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db_, reader.lookup, -1, &stmt_, nullptr);
+        columns_ = sqlite3_column_count(stmt_);
     }
     ~PlainLoop() {
         sqlite3_finalize(stmt_);
@@ -226,7 +229,9 @@ public:
     void Run() {
         for (int key = 1; key <= kDetails; ++key) {
             sqlite3_bind_int64(stmt_, 1, key);
-            if (sqlite3_step(stmt_) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int64(stmt_, 0));
+            if (sqlite3_step(stmt_) == SQLITE_ROW) // each column the reader takes from its item
+                for (int column = 0; column < columns_; ++column)
+                    benchmark::DoNotOptimize(sqlite3_column_int64(stmt_, column));
             sqlite3_reset(stmt_);
         }
     }
@@ -234,6 +239,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    int columns_ = 0;
 };
 
 void BM_ReturnThroughExport(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "base/edit_base/user_rights.h"
 #include "base/sql_sections.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
+#include "credit_identification/identificacao_credito_por_titulo.h"
 #include "credit_identification/rel_identificacao_credito.h"
 #include "credit_identification/relatorio_identificacao_credito.h"
 #include "frame/library_objects.h"
@@ -384,6 +385,20 @@ void TF_Identificacao_Credito::bEstornarClick(rtl::TComponent*) {
     b_executa->Click();
 }
 
+void TF_Identificacao_Credito::btnPorTituloClick(rtl::TComponent*) {
+    std::unique_ptr<TF_Identificacao_Credito_Por_Titulo> tela(
+        &ui::CreateForm<TF_Identificacao_Credito_Por_Titulo>(frame::LibraryApplication()));
+    tela->Edit1->SetText(Edit2->Text());
+    tela->AdrockDateTimeEdit3->SetDate(AdrockDateTimeEdit1->Date());
+    tela->AdrockDateTimeEdit4->SetDate(AdrockDateTimeEdit2->Date());
+    tela->DBLookupComboBox2->SetKeyValue(Empresa());
+    db::TQuery& lista = *Q_Identificao_Credito;
+    if (lista.Active() && !lista.IsEmpty()) tela->SetData_Base(lista.FieldByName("DATA").AsDateTime());
+    tela->Edit1Exit(tela->Edit1);
+    tela->b_executa->Click();
+    tela->ShowModal();
+}
+
 VALMO_DEFINE_CLASS(TF_Identificacao_Credito, base::TF_EntryGrid2, [](rtl::ClassInfo& c) {
     using F = TF_Identificacao_Credito;
     c.Method<F>("FormCreate", &F::FormCreate);
@@ -399,6 +414,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito, base::TF_EntryGrid2, [](rtl::ClassI
     c.Method<F>("B_ExcluiClick", &F::B_ExcluiClick);
     c.Method<F>("B_PrintClick", &F::B_PrintClick);
     c.Method<F>("bEstornarClick", &F::bEstornarClick);
+    c.Method<F>("btnPorTituloClick", &F::btnPorTituloClick);
     c.Method<F>("DBGrid1DblClick", &F::DBGrid1DblClick);
     c.Method<F>("DBGrid1DrawColumnCell", &F::DBGrid1DrawColumnCell);
     c.Field<F>("Q_Identificao_Credito", &F::Q_Identificao_Credito);
@@ -430,6 +446,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito, base::TF_EntryGrid2, [](rtl::ClassI
     c.Field<F>("b_executa", &F::b_executa);
     c.Field<F>("DBGrid1", &F::DBGrid1);
     c.Field<F>("bEstornar", &F::bEstornar);
+    c.Field<F>("btnPorTitulo", &F::btnPorTitulo);
 })
 
 } // namespace credit_identification

@@ -51,6 +51,7 @@ public:
     ui::TSpeedButton* b_executa = nullptr;
     ui::TDBGrid* DBGrid1 = nullptr;
     ui::TToolButton* bEstornar = nullptr;
+    ui::TToolButton* btnPorTitulo = nullptr;
 
     // Key of the account of the filter: 0 all accounts, -1 set on show and when the typed one is invalid.
     double sequencial_conta_corrente = -1;
@@ -87,6 +88,9 @@ public:
     void B_ExcluiClick(rtl::TComponent* sender);
     void B_PrintClick(rtl::TComponent* sender);
     void bEstornarClick(rtl::TComponent* sender);
+    // The settlement of one title or cheque by several credits, opened on the list's account, period and
+    // company and the current credit's date.
+    void btnPorTituloClick(rtl::TComponent* sender);
     void DBGrid1DblClick(rtl::TComponent* sender);
     // Reversed credits in the dark shadow colour, the others red while unidentified and blue once
     // identified; the selected cell of the focused grid in white.

@@ -42,27 +42,7 @@ void TF_Identificacao_Credito_Cheque::FormShow(rtl::TComponent* sender) {
 void TF_Identificacao_Credito_Cheque::B_GravaClick(rtl::TComponent* sender) {
     ExecutaOnExit();
     Atualiza_Valor();
-    db::TQuery& cheque = *MainTable;
-    const auto soma = [&cheque](const char* a, const char* b) {
-        const auto valor = [&cheque](const char* campo) {
-            return cheque.FieldByName(campo).IsNull() ? 0 : cheque.FieldByName(campo).AsFloat();
-        };
-        return valor(a) + valor(b);
-    };
-    cheque.FieldByName("ACRESCIMOS").SetAsFloat(soma("ACRESCIMO1", "ACRESCIMO2"));
-    cheque.FieldByName("DESCONTOS").SetAsFloat(soma("DESCONTO1", "DESCONTO2"));
-    const std::pair<ui::TDBEdit*, const char*> contas[] = {{DBEdit11, "Falta Conta Acréscimo 1 !"},
-                                                           {DBEdit12, "Falta Conta Acréscimo 2 !"},
-                                                           {DBEdit13, "Falta Conta Desconto 1 !"},
-                                                           {DBEdit14, "Falta Conta Desconto 2 !"}};
-    const char* valores[] = {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"};
-    for (size_t i = 0; i < std::size(contas); ++i) {
-        const db::TField& valor = cheque.FieldByName(valores[i]);
-        if (!valor.IsNull() && valor.AsFloat() > 0 && contas[i].first->Text().empty()) {
-            ui::MessageDlg(contas[i].second, ui::TMsgDlgType::mtError, ui::mbOK);
-            rtl::Abort();
-        }
-    }
+    SomaEVerificaContas();
     if (VerificaDataMovimentoCheque(*this))
         TF_DetailGrid2::B_GravaClick(sender);
     else

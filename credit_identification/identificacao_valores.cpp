@@ -5,7 +5,9 @@
 #include "base/lookups/pesquisa_global.h"
 #include "credit_identification/identificacao_credito.h"
 #include "frame/library_objects.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
+#include "platform/ui/dialogs.h"
 
 namespace credit_identification {
 
@@ -130,8 +132,8 @@ void TF_Identificacao_Valores::PesquisaConta(int par) {
             "                                  FROM valmo_fis.filial e\n"
             "                                 WHERE e.codigo_empresa_filial = :empresa))\n"
             "       )\n"
-            "   AND valmo_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 \n"
-            "   AND ativa = 1 ",
+            "   AND valmo_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 " +
+            std::string(somenteAtivas_ ? "\n   AND ativa = 1 " : ""),
         2, true, [](db::TQuery& q) { q.ParamByName("empresa").SetAsFloat(EmpresaDaIdentificacao()); });
     if (escolhida.IsNull()) return;
     MainTable->FieldByName(p.conta->DataField()).SetValue(escolhida);
@@ -148,6 +150,22 @@ void TF_Identificacao_Valores::SaiConta(int par) {
             empresa + "))",
         MainTable->FieldByName(p.conta->DataField()).Value());
     MainTable->FieldByName(p.descricao->DataField()).SetValue(descricao);
+    DepoisDaConta(par);
+}
+
+void TF_Identificacao_Valores::SomaEVerificaContas() {
+    db::TQuery& item = *MainTable;
+    item.FieldByName("ACRESCIMOS").SetAsFloat(Valor("ACRESCIMO1") + Valor("ACRESCIMO2"));
+    item.FieldByName("DESCONTOS").SetAsFloat(Valor("DESCONTO1") + Valor("DESCONTO2"));
+    const char* faltas[] = {"Falta Conta Acréscimo 1 !", "Falta Conta Acréscimo 2 !", "Falta Conta Desconto 1 !",
+                            "Falta Conta Desconto 2 !"};
+    const auto pares = Pares();
+    for (size_t i = 0; i < pares.size(); ++i) {
+        if (Valor(pares[i].valor->DataField().c_str()) > 0 && pares[i].conta->Text().empty()) {
+            ui::MessageDlg(faltas[i], ui::TMsgDlgType::mtError, ui::mbOK);
+            rtl::Abort();
+        }
+    }
 }
 
 void TF_Identificacao_Valores::b_ca1Click(rtl::TComponent*) { PesquisaConta(0); }

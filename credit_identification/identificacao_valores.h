@@ -73,6 +73,8 @@ public:
     void ValoresDigitaveis(bool digitaveis);
     // Leaves the focused control, recomputes and closes.
     void B_SairClick(rtl::TComponent* sender);
+    // The company's default accounts of addition 1, addition 2, discount 1 and discount 2.
+    void ContasPadrao(const std::array<double, 4>& contas) { contasPadrao_ = contas; }
 
 protected:
     // The show's common steps: entry mode, first field, the base's show, the Novo button disabled, the
@@ -82,7 +84,14 @@ protected:
     // whether the value part of the recomputation also runs outside edit and insert state.
     std::string programa_;
     bool recalculaSempre_ = false;
+    // Whether the account lookup offers active accounts only.
+    bool somenteAtivas_ = true;
     virtual void DepoisDeRecalcular() {}
+    // Run after an account's exit filled its description (par 0 to 3: addition 1 and 2, discount 1 and 2).
+    virtual void DepoisDaConta(int) {}
+    // The cheque dialogs' save checks: the sums of the additions and of the discounts into ACRESCIMOS and
+    // DESCONTOS, then a positive amount without account text refused ("Falta Conta Acréscimo 1 !" ...).
+    void SomaEVerificaContas();
     std::array<double, 4> contasPadrao_{};
 
 private:

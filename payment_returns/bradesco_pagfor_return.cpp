@@ -1,8 +1,6 @@
 // The Bradesco Pagfor 500 return reader: header, lookups by kind and payment form, row fill and status rule.
 #include "payment_returns/bradesco_pagfor_return.h"
 
-#include "payment_returns/header_mode.h"
-#include "payment_returns/own_layout_conversions.h"
 #include "payment_returns/return_conversions.h"
 #include "payment_returns/return_row.h"
 #include "platform/rtl/exceptions.h"
@@ -47,6 +45,8 @@ const ReturnPositions kDetailPositions{"Pagfor 500 retorno, detalhe",
 
 constexpr std::string_view kNoDate = "00000000";
 
+std::optional<rtl::TDateTime> TryDateOfYyyyMmDd(std::string_view text) { return TryDateOfParts(PartsOfYyyyMmDd(text)); }
+
 } // namespace
 
 void BradescoPagforReturn::FirstLine(Reading&, std::string_view line) {
@@ -69,20 +69,21 @@ bool BradescoPagforReturn::ReadLine(Reading& reading, std::string_view line) {
     const bool keyOfDT = kind == "D" || kind == "T";
     const std::string_view key = Bytes(line, keyOfDT ? kPagforDetail.chaveDT : kPagforDetail.chaveOutros);
     const std::string_view paymentForm = Bytes(line, kPagforDetail.formaPagamento);
-    std::optional<FoundItem> found;
+    std::optional<PaymentItem> found;
     if (kind == "T") {
-        if (const std::optional<double> number = KeyAsNumber(key)) found = transfer_.FindNumber(*number);
+        if (const std::optional<int64_t> number = KeyFromNumber(key))
+            if (transfer_.Find(*number)) found = PaymentItem{};
     } else if (paymentForm == "30") {
-        found = tracking_.FindText(key);
-    } else if (const std::optional<double> number = KeyAsNumber(key)) {
-        found = title_.FindNumber(*number);
+        found = tracking_.Find(key);
+    } else {
+        found = LookUp(title_, KeyFromNumber(key));
     }
     if (found) FillRow(reading, line, kind, key, paymentForm, *found);
     return true;
 }
 
 void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std::string_view kind, std::string_view key,
-                                   std::string_view paymentForm, const FoundItem& found) {
+                                   std::string_view paymentForm, const PaymentItem& found) {
     ReturnFields& row = InsertRow(reading);
     const bool transfer = kind == "T";
     SetFromLine(row.cgc, Bytes(line, kPagforDetail.cgc));
@@ -122,12 +123,7 @@ void BradescoPagforReturn::FillRow(Reading& reading, std::string_view line, std:
         row.idTituloPagarModalidade.Clear();
     else
         row.idTituloPagarModalidade.SetAsFloat(modality);
-    const std::string_view due = Text(line, kPagforDetail.dataVencimento, integer);
-    const std::optional<rtl::TDateTime> dueDate = due == kNoDate ? std::nullopt : TryDateOfParts(PartsOfYyyyMmDd(due));
-    if (dueDate)
-        row.dataVencimento.SetAsDateTime(*dueDate);
-    else
-        row.dataVencimento.Clear();
+    FillDueDate(reading, Text(line, kPagforDetail.dataVencimento, integer), TryDateOfYyyyMmDd); // none for zeros
     FillStatus(reading, line);
     reading.form.Rows().Post();
 }
@@ -151,14 +147,13 @@ void BradescoPagforReturn::FillStatus(Reading& reading, std::string_view line) {
     const bool accepted = scheduling ? has("BD") || has("HA") : has("BW") || has("HF");
     if (accepted) {
         SetText(row.situacao, "OK");
-        row.dataPagamento.SetAsDateTime(DateOfParts(paid, PartsOfYyyyMmDd(paid)));
+        const std::optional<rtl::TDateTime> date = RememberedDate(reading.lastPaymentDate, paid, TryDateOfYyyyMmDd);
+        row.dataPagamento.SetAsDateTime(date ? *date : DateOfParts(paid, PartsOfYyyyMmDd(paid)));
     } else {
         SetText(row.situacao, "REJEITADO");
         row.dataPagamento.Clear();
-        if (scheduling) rejectionMarked_ = true;
+        if (scheduling) reading.rejected = true;
     }
 }
-
-void BradescoPagforReturn::End(Reading& reading) { EndRuleE3(reading, rejectionMarked_); }
 
 } // namespace payment_returns

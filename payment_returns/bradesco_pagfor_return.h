@@ -3,7 +3,7 @@
 // transfer or a boleto matched by its tracking code; the end rule is E3.
 #pragma once
 
-#include "payment_returns/modality_lookup.h"
+#include "payment_returns/item_lookup.h"
 #include "payment_returns/return_positions.h"
 #include "payment_returns/return_reader.h"
 
@@ -68,19 +68,18 @@ protected:
     void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading& reading) override;
     bool ReadLine(Reading& reading, std::string_view line) override;
-    void End(Reading& reading) override;
+    void End(Reading& reading) override { EndRuleE3(reading); }
 
 private:
     void FillRow(Reading& reading, std::string_view line, std::string_view kind, std::string_view key,
-                 std::string_view paymentForm, const FoundItem& found);
+                 std::string_view paymentForm, const PaymentItem& found);
     void FillStatus(Reading& reading, std::string_view line);
 
     std::string tipoArquivo_; // the header's file-kind digit as the line holds it
     int mode_ = 0;            // ModoRetorno as the header set it
-    bool rejectionMarked_ = false;
-    ModalityLookup title_ = TitleLookup();
-    ModalityLookup transfer_ = TransferItemLookup();
-    ModalityLookup tracking_ = TrackingLookup();
+    ItemLookup title_ = TitleLookup();
+    TransferLookup transfer_ = TransferItemLookup();
+    ItemLookup tracking_ = TrackingLookup();
 };
 
 } // namespace payment_returns

@@ -52,10 +52,10 @@ bool Cnab240Return::HasCode(std::string_view line, std::string_view code) {
     return false;
 }
 
-void Cnab240Return::SetStatus(Reading&, ReturnFields& row, std::string_view line, std::string_view paymentDate) {
+void Cnab240Return::SetStatus(Reading& reading, ReturnFields& row, std::string_view line, std::string_view paymentDate) {
     if (!paymentDate.empty() && paymentDate != "00000000") {
         const std::string_view ir1 = Bytes(line, kCnab240Line.ocorrencias[0]); // as IR1 holds it
-        SetPaidOrRejected(row, ir1 == "00" || ir1 == "BD", paymentDate);
+        SetPaidOrRejected(reading, ir1 == "00" || ir1 == "BD", paymentDate);
         row.agendamento.SetAsInteger(ir1 == "BD" ? 1 : 0);
     } else {
         row.situacao.Clear();
@@ -92,7 +92,7 @@ void Cnab240Return::FillRow(Reading& reading, std::string_view line, const Cnab2
         SetFromLine(*row.ir[i], Bytes(line, kCnab240Line.ocorrencias[i]));
     if (emptyModalityIsZero_ && !item.idTituloPagarModalidade) item.idTituloPagarModalidade = 0;
     FillItem(row, item);
-    FillDueDate(row, Text(line, layout.dueDate, decoded));
+    FillDueDate(reading, Text(line, layout.dueDate, decoded));
     SetStatus(reading, row, line, Text(line, layout.paymentDate, decoded));
     SetFromLine(row.codigoBanco, Bytes(line, kCnab240Line.codigoBanco));
     reading.form.Rows().Post();

@@ -142,13 +142,13 @@ void HsbcReturn::FillRow(Reading& reading, std::string_view line, const HsbcSegm
     SetFromLine(*row.ir[0], ir1);
     SetText(row.numeroTitulo, numeroTitulo);
     if (modalidade) row.idTituloPagarModalidade.SetAsFloat(*modalidade);
-    FillDueDate(row, Text(line, layout.dueDate, decoded));
+    FillDueDate(reading, Text(line, layout.dueDate, decoded));
 
     const std::string_view paymentDate = Text(line, layout.paymentDate, decoded);
     if (paymentDate != "00000000") {
         const bool consistency = reading.form.Mode() == 1;
         const bool paid = ir1 == (consistency ? "BD" : "00");
-        SetPaidOrRejected(row, paid, paymentDate);
+        SetPaidOrRejected(reading, paid, paymentDate);
         if (!paid && consistency) reading.rejected = true;
     }
     SetFromLine(row.codigoBanco, Bytes(line, kLine.codigoBanco));

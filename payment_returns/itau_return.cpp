@@ -75,10 +75,10 @@ void ItauReturn::BeforeLookup(Reading& reading, std::string_view line) {
     if (paid) reading.paid = true;
 }
 
-void ItauReturn::SetStatus(Reading& reading, ReturnFields& row, std::string_view line, std::string_view paymentDate) {
+void ItauReturn::SetStatus(Reading& reading, ReturnFields&, std::string_view line, std::string_view paymentDate) {
     if (paymentDate == "00000000") return; // no SITUACAO, no DATA_PAGAMENTO
     const bool paid = reading.form.Mode() == 0 || HasCode(line, "BD");
-    SetPaidOrRejected(row, paid, paymentDate);
+    SetPaidOrRejected(reading, paid, paymentDate);
     if (!paid) reading.rejected = true;
 }
 

@@ -23,10 +23,10 @@ const Cnab240Segment* RealReturn::SegmentOf(char segment) const {
     return segment == 'A' ? &kSegmentoA : Cnab240SegmentOf(segment);
 }
 
-void RealReturn::SetStatus(Reading&, ReturnFields& row, std::string_view line, std::string_view paymentDate) {
+void RealReturn::SetStatus(Reading& reading, ReturnFields&, std::string_view line, std::string_view paymentDate) {
     if (paymentDate == "00000000") return; // no SITUACAO, no DATA_PAGAMENTO
     const std::string_view ir1 = Bytes(line, kCnab240Line.ocorrencias[0]);
-    SetPaidOrRejected(row, ir1 == "00" || ir1 == "BD", paymentDate);
+    SetPaidOrRejected(reading, ir1 == "00" || ir1 == "BD", paymentDate);
 }
 
 } // namespace payment_returns

@@ -15,18 +15,28 @@ namespace payment_returns {
 
 namespace {
 
-std::string AsDayMonthYear(std::string_view text) {
-    if (!rtl::IsAscii(text)) return rtl::Copy(text, 1, 2) + "/" + rtl::Copy(text, 3, 2) + "/" + rtl::Copy(text, 5, 4);
-    // Plain ASCII: characters are bytes.
-    if (text.size() == 8) {
-        const char date[10] = {text[0], text[1], '/', text[2], text[3], '/', text[4], text[5], text[6], text[7]};
-        return std::string(date, sizeof date);
+// What the field holds of `count` bytes from `from`. A field outside ASCII forms no valid date whichever way
+// it is cut.
+std::string_view Part(std::string_view field, size_t from, size_t count) {
+    return field.substr(std::min(from, field.size()), count);
+}
+
+std::string_view TrimmedPart(std::string_view field, size_t from, size_t count) {
+    return rtl::TrimView(Part(field, from, count));
+}
+
+// day/month/year read as a date, joined in place: the parts a field gives (at most two, two and four bytes)
+// always fit, and a text longer than the place is no date.
+bool TryDateOfJoined(const DateParts& parts, std::string_view century, rtl::TDateTime& value) {
+    char text[24];
+    size_t size = 0;
+    for (const std::string_view piece :
+         {parts.day, std::string_view("/"), parts.month, std::string_view("/"), century, parts.year}) {
+        if (size + piece.size() > sizeof text) return false;
+        std::copy(piece.begin(), piece.end(), text + size);
+        size += piece.size();
     }
-    const auto part = [text](size_t from, size_t count) { return text.substr(std::min(from, text.size()), count); };
-    std::string date;
-    date.reserve(10);
-    date.append(part(0, 2)).append("/").append(part(2, 2)).append("/").append(part(4, 4));
-    return date;
+    return rtl::TryStrToDate(std::string_view(text, size), value);
 }
 
 } // namespace
@@ -72,16 +82,50 @@ double AmountFromParts(std::string_view integer, std::string_view cents) {
     return value;
 }
 
-rtl::TDateTime DateFromDdMmYyyy(std::string_view text) {
+DateParts PartsOfDdMmYyyy(std::string_view field) { return {Part(field, 0, 2), Part(field, 2, 2), Part(field, 4, 4)}; }
+
+DateParts PartsOfYyyyMmDd(std::string_view field) {
+    return {TrimmedPart(field, 6, 2), TrimmedPart(field, 4, 2), TrimmedPart(field, 0, 4)};
+}
+
+DateParts PartsOfDdMmYy(std::string_view field) {
+    return {TrimmedPart(field, 0, 2), TrimmedPart(field, 2, 2), TrimmedPart(field, 4, 2)};
+}
+
+DateParts PartsOfYyMmDd(std::string_view field) {
+    return {TrimmedPart(field, 4, 2), TrimmedPart(field, 2, 2), TrimmedPart(field, 0, 2)};
+}
+
+std::optional<rtl::TDateTime> TryDateOfParts(const DateParts& parts, std::string_view century) {
     rtl::TDateTime value = 0;
-    if (!rtl::TryStrToDate(AsDayMonthYear(text), value))
-        throw rtl::EConvertError("'" + std::string(text) + "' não é uma data válida");
+    if (!TryDateOfJoined(parts, century, value)) return std::nullopt;
     return value;
 }
 
+rtl::TDateTime DateOfParts(std::string_view field, const DateParts& parts, std::string_view century) {
+    if (const auto value = TryDateOfParts(parts, century)) return *value;
+    throw rtl::EConvertError("'" + std::string(field) + "' não é uma data válida");
+}
+
+rtl::TDateTime DateFromDdMmYyyy(std::string_view text) { return DateOfParts(text, PartsOfDdMmYyyy(text)); }
+
 std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text) {
-    rtl::TDateTime value = 0;
-    if (text == "00000000" || !rtl::TryStrToDate(AsDayMonthYear(text), value)) return std::nullopt;
+    if (text == "00000000") return std::nullopt;
+    return TryDateOfParts(PartsOfDdMmYyyy(text));
+}
+
+std::optional<double> NumberFromText(std::string_view text) {
+    // Plain digits, as keys mostly are, are read straight: up to 15 after the leading zeros are exact.
+    const size_t zeros = std::min(text.find_first_not_of('0'), text.size());
+    if (!text.empty() && text.size() - zeros <= 15) {
+        int64_t whole = 0;
+        size_t i = zeros;
+        for (; i < text.size() && rtl::IsDigit(text[i]); ++i)
+            whole = whole * 10 + (text[i] - '0');
+        if (i == text.size()) return static_cast<double>(whole);
+    }
+    double value = 0;
+    if (!rtl::TryStrToFloat(text, value)) return std::nullopt;
     return value;
 }
 
@@ -102,12 +146,11 @@ std::optional<int64_t> KeyFromDigits(std::string_view digits) {
 }
 
 std::optional<int64_t> KeyFromNumber(std::string_view text) {
-    double value = 0;
+    const std::optional<double> value = NumberFromText(text);
     // Item keys are whole numbers of up to 15 digits (NUMBER(15)).
-    if (!rtl::TryStrToFloat(text, value) || value < 0 || value >= 1e15 ||
-        value != static_cast<double>(static_cast<int64_t>(value)))
+    if (!value || *value < 0 || *value >= 1e15 || *value != static_cast<double>(static_cast<int64_t>(*value)))
         return std::nullopt;
-    return static_cast<int64_t>(value);
+    return static_cast<int64_t>(*value);
 }
 
 std::string DigitsAsNumberText(std::string_view text) {

@@ -1,4 +1,5 @@
-// Conversions of return-file texts: amounts in cents, DDMMYYYY dates and company reference numbers.
+// Conversions of return-file texts: amounts, dates of their day, month and year parts, keys and company
+// reference numbers.
 #pragma once
 
 #include "platform/rtl/datetime.h"
@@ -19,11 +20,32 @@ double AmountFromCents(std::string_view digits);
 // when it is no number.
 double AmountFromParts(std::string_view whole, std::string_view cents);
 
+// A date's parts as a field holds them (possibly nothing of one).
+struct DateParts {
+    std::string_view day, month, year;
+};
+
+// The parts of a DDMMYYYY field, as they stand.
+DateParts PartsOfDdMmYyyy(std::string_view field);
+// The parts of the own layouts' YYYYMMDD, DDMMYY and YYMMDD fields, each trimmed.
+DateParts PartsOfYyyyMmDd(std::string_view field);
+DateParts PartsOfDdMmYy(std::string_view field);
+DateParts PartsOfYyMmDd(std::string_view field);
+
+// day/month/year read with the process's date settings (a two-digit year in their century window); the year
+// is prefixed by `century` when given. None when the text forms no valid date.
+std::optional<rtl::TDateTime> TryDateOfParts(const DateParts& parts, std::string_view century = {});
+// The same; rtl::EConvertError naming the field when it forms no valid date.
+rtl::TDateTime DateOfParts(std::string_view field, const DateParts& parts, std::string_view century = {});
+
 // DDMMYYYY as a date. Raises rtl::EConvertError naming the text when it forms no valid date.
 rtl::TDateTime DateFromDdMmYyyy(std::string_view text);
 
 // The due date: none for "00000000" or a text that forms no valid date.
 std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text);
+
+// A text read as a floating-point number with the process's number settings; none when it is no number.
+std::optional<double> NumberFromText(std::string_view text);
 
 // A text of digits as an exact integer key; none when it is empty or too long for one (no item has it).
 std::optional<int64_t> KeyFromDigits(std::string_view digits);

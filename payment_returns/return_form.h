@@ -23,7 +23,9 @@ public:
 
     std::string Path() const { return path_.Text(); }
     db::TDataSet& Rows() const { return rows_; }
-    int Mode() const;
+    // ModoRetorno as the form held it when bound, then as the reader set it: nothing else changes it while a
+    // reader runs, and each reading of the property by name costs as much as a lookup's bind.
+    int Mode() const { return mode_; }
     void SetMode(int mode);
     void SetCaption(std::string caption) { caption_.SetCaption(std::move(caption)); }
     void SetProcessEnabled(bool enabled) { process_.SetEnabled(enabled); }
@@ -36,6 +38,7 @@ private:
     db::TDataSet& rows_;
     ui::TControl& caption_;
     ui::TControl& process_;
+    int mode_;
 };
 
 } // namespace payment_returns

@@ -3,6 +3,7 @@
 
 #include "base/line_file.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/ui/dialogs.h"
 
 namespace payment_returns {
 
@@ -22,7 +23,7 @@ template <typename Work> void NamingTheLine(size_t index, Work work) {
 
 void ReturnReader::Run(ui::TForm& form) {
     ReturnForm target(form);
-    Reading reading{target, 0, 0, std::nullopt, {}, false, false};
+    Reading reading{target, 0, 0, std::nullopt, {}, false, false, {}, {}};
     try {
         ReadLines(reading);
     } catch (const rtl::EAbort&) {
@@ -57,6 +58,12 @@ void ReturnReader::ReadLines(Reading& reading) {
     }
     rows.First();
     End(reading);
+}
+
+void RefuseRemittanceFile() {
+    ui::MessageDlg("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!", ui::TMsgDlgType::mtWarning,
+                   ui::mbOK);
+    rtl::Abort();
 }
 
 void EndRuleE1(Reading& reading) { reading.form.SetProcessEnabled(true); }

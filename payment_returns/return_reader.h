@@ -6,12 +6,20 @@
 
 #include "payment_returns/return_fields.h"
 #include "payment_returns/return_form.h"
+#include "platform/rtl/datetime.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace payment_returns {
+
+// The last text a date conversion was given and the date it gave: a file's details mostly share their dates.
+struct LastDate {
+    std::string text;
+    std::optional<rtl::TDateTime> value;
+    bool known = false;
+};
 
 // The working state of one call.
 struct Reading {
@@ -22,6 +30,7 @@ struct Reading {
     std::string text;                   // a text built for the row being filled, its storage reused from row to row
     bool paid = false;                  // some detail had the code "00" (end rule E2)
     bool rejected = false;              // a rejection was marked, as the reader marks it (end rules E2 and E3)
+    LastDate lastDueDate, lastPaymentDate;
 };
 
 class ReturnReader {
@@ -54,6 +63,10 @@ protected:
 private:
     void ReadLines(Reading& reading);
 };
+
+// The refusal of a remittance file given for a return: "Atenção! Não pode ser processado no Retorno um
+// arquivo de Remessa!" and the silent abort.
+[[noreturn]] void RefuseRemittanceFile();
 
 // End rule E1: b_processa enabled, whatever was read.
 void EndRuleE1(Reading& reading);

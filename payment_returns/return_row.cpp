@@ -54,19 +54,40 @@ void FillItem(ReturnFields& row, const PaymentItem& item) {
         row.idTituloPagarModalidade.Clear();
 }
 
-void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy) {
-    if (const auto due = DueDateFromDdMmYyyy(ddmmyyyy))
+std::optional<rtl::TDateTime> RememberedDate(LastDate& last, std::string_view text, DateConversion convert) {
+    if (!last.known || last.text != text) {
+        last.value = convert(text);
+        last.text.assign(text);
+        last.known = true;
+    }
+    return last.value;
+}
+
+namespace {
+
+std::optional<rtl::TDateTime> TryDateFromDdMmYyyy(std::string_view text) {
+    return TryDateOfParts(PartsOfDdMmYyyy(text));
+}
+
+} // namespace
+
+void FillDueDate(Reading& reading, std::string_view text, DateConversion convert) {
+    ReturnFields& row = *reading.fields;
+    if (const auto due = RememberedDate(reading.lastDueDate, text, convert))
         row.dataVencimento.SetAsDateTime(*due);
     else
         row.dataVencimento.Clear();
 }
 
-void SetPaidOrRejected(ReturnFields& row, bool paid, std::string_view paymentDate) {
+void SetPaidOrRejected(Reading& reading, bool paid, std::string_view paymentDate) {
+    ReturnFields& row = *reading.fields;
     SetText(row.situacao, paid ? "OK" : "REJEITADO");
-    if (paid)
-        row.dataPagamento.SetAsDateTime(DateFromDdMmYyyy(paymentDate));
-    else
+    if (!paid) {
         row.dataPagamento.Clear();
+        return;
+    }
+    const std::optional<rtl::TDateTime> date = RememberedDate(reading.lastPaymentDate, paymentDate, TryDateFromDdMmYyyy);
+    row.dataPagamento.SetAsDateTime(date ? *date : DateFromDdMmYyyy(paymentDate)); // no date: the conversion's error
 }
 
 } // namespace payment_returns

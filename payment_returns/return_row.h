@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_returns/item_lookup.h"
+#include "payment_returns/return_conversions.h"
 #include "payment_returns/return_reader.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/words.h"
@@ -42,12 +43,19 @@ void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts);
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
 void FillItem(ReturnFields& row, const PaymentItem& item);
 
-// DATA_VENCIMENTO by the due-date conversion (empty for "00000000" or no valid date).
-void FillDueDate(ReturnFields& row, std::string_view ddmmyyyy);
+// A date text's conversion: none when it forms no valid date.
+using DateConversion = std::optional<rtl::TDateTime> (*)(std::string_view);
+
+// The date `convert` gives of a date text, through the reading's last conversion of its kind (`last`).
+std::optional<rtl::TDateTime> RememberedDate(LastDate& last, std::string_view text, DateConversion convert);
+
+// DATA_VENCIMENTO by `convert` through the reading's last due date; empty where it gives none (by default the
+// DDMMYYYY due date: empty for "00000000" or no valid date).
+void FillDueDate(Reading& reading, std::string_view text, DateConversion convert = DueDateFromDdMmYyyy);
 
 // SITUACAO "OK" with DATA_PAGAMENTO = the payment date by the date conversion (rtl::EConvertError when it
 // forms no valid date), or "REJEITADO" without it.
-void SetPaidOrRejected(ReturnFields& row, bool paid, std::string_view paymentDate);
+void SetPaidOrRejected(Reading& reading, bool paid, std::string_view paymentDate);
 
 // A field set from text through its type's conversion (a number field raises on a text that is no number).
 inline void SetText(db::TField& field, std::string_view text) { field.SetAsString(text); }

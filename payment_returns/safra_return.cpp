@@ -2,8 +2,7 @@
 // codes and the status rule.
 #include "payment_returns/safra_return.h"
 
-#include "payment_returns/header_mode.h"
-#include "payment_returns/own_layout_conversions.h"
+#include "payment_returns/return_conversions.h"
 #include "payment_returns/return_row.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
@@ -33,6 +32,10 @@ const ReturnPositions kPaymentPositions[] = {Registered("Safra retorno, pagament
 
 constexpr std::string_view kNoDate = "000000";
 constexpr std::string_view kCentury = "20";
+
+std::optional<rtl::TDateTime> TryDateOfDdMmYy(std::string_view text) {
+    return TryDateOfParts(PartsOfDdMmYy(text), kCentury);
+}
 // The occurrences that carry rejection codes, tested as a text that contains the occurrence.
 constexpr std::string_view kRejectionOccurrences = "11,12,13,14,15,16,19,20,21";
 
@@ -51,7 +54,7 @@ const SafraPayment* PaymentOf(char kind) {
 
 // Whole cents as money; an empty field or one that is no number gives 0.
 double Amount(std::string_view line, const ReadField& field) {
-    return KeyAsNumber(Bytes(line, field)).value_or(0) / 100;
+    return NumberFromText(Bytes(line, field)).value_or(0) / 100;
 }
 
 // The key in its shortest decimal form.
@@ -70,13 +73,14 @@ bool SafraReturn::ReadLine(Reading& reading, std::string_view line) {
     const std::string_view kindField = Bytes(line, kSafraDetail.tipoPagamento);
     const char kind = kindField.empty() ? '\0' : kindField[0];
     const std::string_view occurrence = Bytes(line, kSafraDetail.ocorrencia);
-    const double titleKey = KeyAsNumber(Bytes(line, kSafraDetail.chaveTitulo)).value_or(0);
-    std::optional<FoundItem> found;
+    const std::string_view titleText = Bytes(line, kSafraDetail.chaveTitulo);
+    const double titleKey = NumberFromText(titleText).value_or(0);
+    std::optional<PaymentItem> found;
     if (Bytes(line, kSafraDetail.tipoRegistro) == "T") {
-        if (const std::optional<double> key = KeyAsNumber(Bytes(line, kSafraDetail.chaveTransferencia)))
-            if (transfer_.FindNumber(*key)) found = FoundItem{0.0};
+        if (const std::optional<int64_t> key = KeyFromNumber(Bytes(line, kSafraDetail.chaveTransferencia)))
+            if (transfer_.Find(*key)) found = PaymentItem{std::nullopt, 0.0};
     } else if (titleKey > 0 && !(kind == 'K' && occurrence == "11") && kind != 'A') {
-        found = title_.FindNumber(titleKey);
+        found = LookUp(title_, KeyFromNumber(titleText));
     }
     // A line that runs no lookup gives no row, whatever the line before it matched.
     if (found) FillRow(reading, line, kind, titleKey, found->idTituloPagarModalidade.value_or(0));
@@ -110,15 +114,9 @@ void SafraReturn::FillRow(Reading& reading, std::string_view line, char kind, do
     const bool someCode00 = FillCodes(row, line);
     SetFromLine(row.numeroTitulo, Bytes(line, kSafraDetail.numeroTitulo));
     row.idTituloPagarModalidade.SetAsFloat(modality);
-    const std::string_view due = Bytes(line, kSafraDetail.dataVencimento);
-    const std::optional<rtl::TDateTime> dueDate =
-        due == kNoDate ? std::nullopt : TryDateOfParts(PartsOfDdMmYy(due), kCentury);
-    if (dueDate)
-        row.dataVencimento.SetAsDateTime(*dueDate);
-    else
-        row.dataVencimento.Clear();
+    FillDueDate(reading, Bytes(line, kSafraDetail.dataVencimento), TryDateOfDdMmYy); // none for zeros
     const bool datedKind = kind == 'L' || kind == 'K';
-    FillStatus(row, datedKind ? Bytes(line, payment->dataPagamento) : kNoDate, someCode00);
+    FillStatus(reading, datedKind ? Bytes(line, payment->dataPagamento) : kNoDate, someCode00);
     reading.form.Rows().Post();
 }
 
@@ -141,7 +139,8 @@ bool SafraReturn::FillCodes(ReturnFields& row, std::string_view line) {
     return someCode00;
 }
 
-void SafraReturn::FillStatus(ReturnFields& row, std::string_view paymentDate, bool someCode00) {
+void SafraReturn::FillStatus(Reading& reading, std::string_view paymentDate, bool someCode00) {
+    ReturnFields& row = *reading.fields;
     if (paymentDate == kNoDate) {
         row.situacao.Clear();
         row.dataPagamento.Clear();
@@ -149,14 +148,13 @@ void SafraReturn::FillStatus(ReturnFields& row, std::string_view paymentDate, bo
     }
     if (someCode00) {
         SetText(row.situacao, "OK");
-        row.dataPagamento.SetAsDateTime(DateOfParts(paymentDate, PartsOfDdMmYy(paymentDate), kCentury));
+        const std::optional<rtl::TDateTime> date = RememberedDate(reading.lastPaymentDate, paymentDate, TryDateOfDdMmYy);
+        row.dataPagamento.SetAsDateTime(date ? *date : DateOfParts(paymentDate, PartsOfDdMmYy(paymentDate), kCentury));
     } else {
         SetText(row.situacao, "REJEITADO");
         row.dataPagamento.Clear();
-        rejectionMarked_ = true;
+        reading.rejected = true;
     }
 }
-
-void SafraReturn::End(Reading& reading) { EndRuleE3(reading, rejectionMarked_); }
 
 } // namespace payment_returns

@@ -3,7 +3,7 @@
 // another, or a transfer; the end rule is E3 on the host's mode.
 #pragma once
 
-#include "payment_returns/modality_lookup.h"
+#include "payment_returns/item_lookup.h"
 #include "payment_returns/return_positions.h"
 #include "payment_returns/return_reader.h"
 
@@ -81,17 +81,16 @@ protected:
     void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading&) override {}
     bool ReadLine(Reading& reading, std::string_view line) override;
-    void End(Reading& reading) override;
+    void End(Reading& reading) override { EndRuleE3(reading); }
 
 private:
     void FillRow(Reading& reading, std::string_view line, char kind, double titleKey, double modality);
     // Sets IR1 to IR5; whether one of them is "00".
     bool FillCodes(ReturnFields& row, std::string_view line);
-    void FillStatus(ReturnFields& row, std::string_view paymentDate, bool someCode00);
+    void FillStatus(Reading& reading, std::string_view paymentDate, bool someCode00);
 
-    bool rejectionMarked_ = false;
-    ModalityLookup title_ = TitleLookup();
-    ModalityLookup transfer_ = TransferItemLookup();
+    ItemLookup title_ = TitleLookup();
+    TransferLookup transfer_ = TransferItemLookup();
 };
 
 } // namespace payment_returns

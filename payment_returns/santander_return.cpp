@@ -2,8 +2,6 @@
 #include "payment_returns/santander_return.h"
 
 #include "payment_returns/return_row.h"
-#include "platform/rtl/exceptions.h"
-#include "platform/ui/dialogs.h"
 
 namespace payment_returns {
 
@@ -74,10 +72,7 @@ SantanderReturn::SantanderReturn()
 }
 
 void SantanderReturn::FirstLine(Reading&, std::string_view line) {
-    if (Bytes(line, kRemessa) != "1") return;
-    ui::MessageDlg("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!", ui::TMsgDlgType::mtWarning,
-                   ui::mbOK);
-    rtl::Abort();
+    if (Bytes(line, kRemessa) == "1") RefuseRemittanceFile();
 }
 
 // Segment N as CNAB 240, A with its document amount, J with it and the file's bank; I and O Santander's own.
@@ -105,9 +100,9 @@ void SantanderReturn::BeforeLookup(Reading& reading, std::string_view line) {
     reading.paid = true;
 }
 
-void SantanderReturn::SetStatus(Reading&, ReturnFields& row, std::string_view line, std::string_view paymentDate) {
+void SantanderReturn::SetStatus(Reading& reading, ReturnFields&, std::string_view line, std::string_view paymentDate) {
     if (paymentDate == "00000000") return; // no SITUACAO, no DATA_PAGAMENTO
-    SetPaidOrRejected(row, HasCode(line, "00"), paymentDate);
+    SetPaidOrRejected(reading, HasCode(line, "00"), paymentDate);
 }
 
 } // namespace payment_returns

@@ -1,7 +1,6 @@
 // The Unibanco return reader: the record of each line, the row fill and the status rule.
 #include "payment_returns/unibanco_return.h"
 
-#include "payment_returns/own_layout_conversions.h"
 #include "payment_returns/return_conversions.h"
 #include "payment_returns/return_row.h"
 
@@ -60,7 +59,7 @@ bool UnibancoReturn::ReadLine(Reading& reading, std::string_view line) {
     if (tipoRegistro != "1" && tipoRegistro != "2") return false;
     if (const UnibancoRecord* record = UnibancoRecordOf(tipoRegistro, Bytes(line, kUnibancoLine.subtipo))) {
         const std::string_view key = Bytes(line, record->key);
-        if (const std::optional<PaymentItem> item = LookUp(lookup_, WholeKey(key)))
+        if (const std::optional<PaymentItem> item = LookUp(lookup_, KeyFromNumber(key)))
             FillRow(reading, line, *record, key, *item);
     }
     return true;

@@ -82,8 +82,18 @@ void TForm::SetActiveControl(TWinControl* control) {
     }
     if (control == entered_ && control == active_) return;
     TWinControl* old = entered_;
-    if (old) old->DoExit();
-    if (entered_ != old) return; // the exit handler moved the focus itself
+    // An exit handler may move the focus itself; its own exit does not run again then.
+    if (old && old != exiting_) {
+        exiting_ = old;
+        try {
+            old->DoExit();
+        } catch (...) {
+            exiting_ = nullptr;
+            throw;
+        }
+        exiting_ = nullptr;
+        if (entered_ != old) return; // the exit handler moved the focus itself
+    }
     active_ = control;
     entered_ = control;
     if (control) control->DoEnter();

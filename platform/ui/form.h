@@ -86,6 +86,7 @@ private:
 
     TWinControl* active_ = nullptr;
     TWinControl* entered_ = nullptr; // the control that got OnEnter last and no OnExit since
+    TWinControl* exiting_ = nullptr; // the control whose OnExit is running
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool shown_ = false;

@@ -29,6 +29,7 @@ namespace {
 // The readers of the export table, one line each.
 // clang-format off
 constexpr const char* kReaders[] = {
+    "ex_processar_retorno_brasil",
     "ex_processar_retorno_cnab240",
     "ex_processar_retorno_bradescocnab240",
     "ex_processar_retorno_bradesco",

@@ -91,6 +91,24 @@ TEST(ReturnConversions, DatesAsDayMonthYear) {
     }
 }
 
+// The own layouts trim each part of a date; a DDMMYYYY field is read as it stands.
+TEST(ReturnConversions, DatesOfTheOwnLayoutsTrimEachPart) {
+    const auto date = [](const DateParts& parts, std::string_view century = {}) {
+        const auto value = TryDateOfParts(parts, century);
+        return value ? rtl::DateToStr(*value) : std::string();
+    };
+    EXPECT_EQ(date(PartsOfYyyyMmDd("2026 1 5")), "05/01/2026");
+    EXPECT_EQ(date(PartsOfDdMmYy("150126"), "20"), "15/01/2026");
+    EXPECT_EQ(date(PartsOfYyMmDd("2601")), "");
+    EXPECT_EQ(date(PartsOfDdMmYyyy("15 12026")), "");
+    try {
+        DateOfParts("20261301", PartsOfYyyyMmDd("20261301"));
+        ADD_FAILURE();
+    } catch (const rtl::EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'20261301' não é uma data válida");
+    }
+}
+
 TEST(ReturnConversions, KeysAreExactIntegers) {
     EXPECT_EQ(KeyFromDigits("00000000000000012345"), 12345);
     EXPECT_EQ(KeyFromDigits("123456789012345678"), 123456789012345678);
@@ -111,6 +129,10 @@ TEST(ReturnConversions, KeysReadAsNumbers) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(KeyFromNumber(text), expected) << text;
+    // The number itself, as the own layouts read amounts and keys: a fraction stays one.
+    EXPECT_EQ(NumberFromText("000000012345"), 12345.0);
+    EXPECT_EQ(NumberFromText("12,5"), 12.5);
+    EXPECT_EQ(NumberFromText("12A45"), std::nullopt);
 }
 
 } // namespace

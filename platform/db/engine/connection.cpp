@@ -8,6 +8,7 @@
 #include "platform/db/engine/sql_functions.h"
 #include "platform/db/engine/statement_cache.h"
 #include "platform/db/errors.h"
+#include "platform/db/sql/translator.h"
 #include "platform/rtl/text.h"
 
 #include <sqlite3.h>
@@ -190,12 +191,14 @@ void Connection::SchemaChanged() {
 }
 
 void Connection::StartTransaction() {
+    savepoints_.clear();
     if (inTransaction_) DatabaseError("A transaction is already active");
     Exec("BEGIN");
     inTransaction_ = true;
 }
 
 void Connection::Commit() {
+    savepoints_.clear();
     if (!inTransaction_) DatabaseError("No transaction is active");
     inTransaction_ = false;
     if (sqlite3_get_autocommit(db_)) return;
@@ -209,18 +212,33 @@ void Connection::Commit() {
 }
 
 void Connection::Rollback() {
+    savepoints_.clear();
     if (!inTransaction_) DatabaseError("No transaction is active");
     inTransaction_ = false;
     if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
 }
 
+void Connection::Savepoint(const std::string& name) {
+    if (!inTransaction_) return;
+    Exec(("SAVEPOINT " + sql::Quote("sp_" + name)).c_str());
+    savepoints_.insert(name);
+}
+
+void Connection::RollbackToSavepoint(const std::string& name) {
+    if (!inTransaction_ || !savepoints_.count(name))
+        RaiseOracle(1086, "savepoint '" + name + "' never established in this session or is invalid");
+    Exec(("ROLLBACK TO " + sql::Quote("sp_" + name)).c_str());
+}
+
 void Connection::CommitWork() {
+    savepoints_.clear();
     if (!inTransaction_) return;
     if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
     Exec("BEGIN");
 }
 
 void Connection::RollbackWork() {
+    savepoints_.clear();
     if (!inTransaction_) return;
     if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
     Exec("BEGIN");

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,12 @@ public:
     // an explicit transaction, goes on in a new one.
     void CommitWork();
     void RollbackWork();
+    // SAVEPOINT and ROLLBACK TO SAVEPOINT: inside an explicit transaction the work done after the savepoint
+    // can be undone while the transaction goes on; a savepoint taken again under its name replaces the
+    // earlier one. Outside one every statement has committed itself and no savepoint is kept; rolling back to
+    // a savepoint the transaction does not hold raises ORA-01086.
+    void Savepoint(const std::string& name);
+    void RollbackToSavepoint(const std::string& name);
 
     // The state a package keeps for this session, made on first use.
     template <typename T> T& SessionState() {
@@ -154,6 +161,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
     std::exception_ptr pendingException_;
     int blockDepth_ = 0;
+    // The savepoints the explicit transaction holds.
+    std::set<std::string> savepoints_;
 };
 
 // The database handle that a session's database components pass around (the connection's address).

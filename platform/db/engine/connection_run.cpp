@@ -132,6 +132,8 @@ int64_t Connection::Run(PlanNode& node, const BindLookup& binds, ResultSet* resu
     case Kind::Block: RunBlock(node, binds); return 0;
     case Kind::Commit: CommitWork(); return 0;
     case Kind::Rollback: RollbackWork(); return 0;
+    case Kind::Savepoint: Savepoint(node.translation.sql); return 0;
+    case Kind::RollbackToSavepoint: RollbackToSavepoint(node.translation.sql); return 0;
     case Kind::SetRole: RunSetRole(node); return 0;
     case Kind::Nothing: return 0;
     }
@@ -194,6 +196,7 @@ void Connection::RunDdl(PlanNode& node) {
     // Oracle commits the pending work before DDL, and DDL commits itself; an explicit transaction goes on.
     const bool inTransaction = inTransaction_;
     if (inTransaction && !sqlite3_get_autocommit(db_)) Exec("COMMIT");
+    savepoints_.clear();
     pendingException_ = nullptr;
     const int rc = sqlite3_exec(db_, node.translation.sql.c_str(), nullptr, nullptr, nullptr);
     SchemaChanged();
@@ -216,6 +219,7 @@ void Connection::RunBlock(PlanNode& node, const BindLookup& binds) {
             if (kind == Kind::Commit || kind == Kind::Rollback) {
                 if (kind == Kind::Commit) Exec(("RELEASE " + savepoint(1)).c_str());
                 else if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+                savepoints_.clear();
                 if (inTransaction_) {
                     if (!sqlite3_get_autocommit(db_)) Exec(kind == Kind::Commit ? "COMMIT" : "ROLLBACK");
                     Exec("BEGIN");

@@ -135,11 +135,11 @@ using StatementPtr = std::unique_ptr<Statement>;
 struct Statement {
     enum class Kind {
         Select, Insert, Update, Delete, CreateTable, CreateIndex, CreateSequence, CreateView, Drop,
-        Truncate, Commit, Rollback, SetRole, Block, Call, Null
+        Truncate, Commit, Rollback, Savepoint, RollbackToSavepoint, SetRole, Block, Call, Null
     };
     Kind kind = Kind::Select;
     QueryPtr query;                   // Select; Insert ... SELECT; CreateView
-    Names target;                     // the table, index, sequence or view named
+    Names target;                     // the table, index, sequence or view named; the savepoint
     std::optional<Name> alias;        // Insert, Update, Delete
     Names columns;                    // Insert, CreateIndex, CreateView
     std::vector<ExprPtr> values;      // Insert VALUES; Call arguments

@@ -34,6 +34,15 @@ StatementPtr Parser::Statement() {
     } else if (t.IsWord("COMMIT") || t.IsWord("ROLLBACK")) {
         s = NewStatement(Advance().text == "COMMIT" ? Statement::Kind::Commit : Statement::Kind::Rollback);
         AcceptWord("WORK");
+        if (s->kind == Statement::Kind::Rollback && AcceptWord("TO")) {
+            s->kind = Statement::Kind::RollbackToSavepoint;
+            AcceptWord("SAVEPOINT");
+            s->target = {Identifier()};
+        }
+    } else if (t.IsWord("SAVEPOINT")) {
+        Advance();
+        s = NewStatement(Statement::Kind::Savepoint);
+        s->target = {Identifier()};
     } else if (t.IsWord("SET")) {
         s = SetRole();
     } else if (t.IsWord("BEGIN")) {

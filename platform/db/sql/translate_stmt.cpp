@@ -215,6 +215,11 @@ Translation Translator::Statement(const sql::Statement& s) {
     case SK::Truncate: t = Ddl(s); break;
     case SK::Commit: t.kind = Translation::Kind::Commit; break;
     case SK::Rollback: t.kind = Translation::Kind::Rollback; break;
+    case SK::Savepoint:
+    case SK::RollbackToSavepoint:
+        t.kind = s.kind == SK::Savepoint ? Translation::Kind::Savepoint : Translation::Kind::RollbackToSavepoint;
+        t.sql = s.target[0].quoted ? s.target[0].text : rtl::UpperCase(s.target[0].text);
+        break;
     case SK::SetRole:
         t.kind = Translation::Kind::SetRole;
         for (const RoleRequest& r : s.roles) t.roles.push_back(r);

@@ -37,9 +37,9 @@ protected:
 };
 
 struct Translation {
-    enum class Kind { Query, Dml, Ddl, Block, Call, Commit, Rollback, SetRole, Nothing };
+    enum class Kind { Query, Dml, Ddl, Block, Call, Commit, Rollback, Savepoint, RollbackToSavepoint, SetRole, Nothing };
     Kind kind = Kind::Nothing;
-    std::string sql;                  // SQLite text; DDL may hold several statements
+    std::string sql;                  // SQLite text; DDL may hold several statements; a savepoint's name
     std::vector<std::string> binds;   // the bind names (upper-case) of ?1, ?2 ...
     std::vector<ColumnInfo> columns;  // a query's columns; a type may be Unknown
     std::vector<size_t> rownumColumns;  // a query's ROWNUM columns that the runner numbers as it reads rows
