@@ -3,6 +3,7 @@
 #include "payment_files/bradesco_cnab240.h"
 
 #include "payment_files/bradesco_cnab240_records.h"
+#include "payment_files/cnab240_item_values.h"
 #include "payment_files/codigo_barras.h"
 #include "payment_files/item_columns.h"
 #include "payment_files/record_writer.h"
@@ -63,22 +64,6 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     }
 }
 
-// The item's additions and deductions (title items only).
-void CalculaValores(Bradesco240& c) {
-    c.acrescimos = c.descontos = 0;
-    const db::TDataSet& a = *c.arquivo;
-    if (Texto(a, "TIPO") != "D") return;
-    c.acrescimos = Valor(a, "DESPESAS") + Valor(a, "TAXA_BOLETO") + Valor(a, "VALOR_MORA") + Valor(a, "MULTA");
-    const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
-    const double hoje = rtl::Date();
-    c.descontos = Valor(a, "ABATIMENTO");
-    if (a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento)
-        c.descontos += Texto(a, "TIPO_DESCONTO") == "P" ? Valor(a, "VALOR_BRUTO") * Valor(a, "DESCONTO") / 100
-                                                        : Valor(a, "DESCONTO");
-    const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
-    if (vencimento >= pagamento && hoje < vencimento) c.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
-}
-
 const Bradesco240Record* SegmentoN(const std::string& modalidade) {
     if (modalidade == "16") return &kSegmentoNDarfBradesco240;
     if (modalidade == "17") return &kSegmentoNGpsBradesco240;
@@ -92,29 +77,11 @@ public:
     using GravadorRegistros::GravadorRegistros;
 
     void Grava() {
-        Unidade().QtdeRegistrosDetalhe = 0;
-        f_.SetTotal("QtdeGerada", 0);
-        f_.SetTotal("ValorPagar", 0);
-        c_.qtdeLote = 1;
-        c_.valorLote = 0;
-        bool header = false;
-        db::TQuery& lote = f_.lote;
-        lote.Close();
-        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        lote.Open();
-        for (lote.First(); !lote.Eof(); lote.Next()) {
-            if (!header) {
-                Registro(kHeaderArquivoBradesco240);
-                header = true;
-                ContaControle();
-            }
-            Registro(kHeaderLoteBradesco240);
-            c_.qtdeLote += 1;
-            ContaControle();
+        GravaLotes(kHeaderArquivoBradesco240, kTrailerArquivoBradesco240, [this] {
+            GravaHeaderLote(kHeaderLoteBradesco240);
             GravaLote();
             GravaTrailerLote(kTrailerLoteBradesco240);
-        }
-        GravaTrailerArquivo(kTrailerArquivoBradesco240);
+        });
     }
 
 private:
@@ -171,15 +138,7 @@ private:
 
 void GeraPagamentoBradescoCnab240(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    ReabreItens(forms);
-    forms.SetTotal("ValorGerado", 0);
-    Unidade().ErroRemessa = 0;
-    TituloLiquidado liquidado(kPrograma);
-    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
-        ValidaItem(forms, liquidado);
-    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    Writer writer(forms);
-    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
+    ValidaGravaVerificaEMarca(forms, kPrograma, ValidaItem, [&forms] { Writer(forms).Grava(); });
 }
 
 } // namespace payment_files

@@ -93,15 +93,7 @@ private:
 
 void GeraPagamentoBrasil(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    ReabreItens(forms);
-    forms.SetTotal("ValorGerado", 0);
-    Unidade().ErroRemessa = 0;
-    TituloLiquidado liquidado(kPrograma);
-    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
-        ValidaItem(forms, liquidado);
-    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    Writer writer(forms);
-    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
+    ValidaGravaVerificaEMarca(forms, kPrograma, ValidaItem, [&forms] { Writer(forms).Grava(); });
 }
 
 } // namespace payment_files

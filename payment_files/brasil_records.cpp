@@ -23,8 +23,6 @@ std::string Convenio(const C& c) {
     return ZerosEsquerda(rtl::Copy(Texto(c.parametro, "CODIGO_CONVENIO_PAGAMENTO"), 1, 9), 9) + "0126";
 }
 
-double Encargos(const C& c) { return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "VALOR_OUTRAS_ENTIDADES"); }
-
 // clang-format off
 // Positions 1 to 13 of every detail segment but J-52.
 const Fields<C> kInicioSegmento = {
@@ -227,7 +225,7 @@ const Cnab240GenericoRecord kSegmentoNDarfBrasil{"Banco do Brasil CNAB 240, segm
     {"referencia",           143, 159, Num,       ToWidth,     AsStored,  Col(arquivo, "NUMERO_REFERENCIA_TRIBUTO")},
     {"valor_principal",      160, 174, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"valor_multa",          175, 189, Cents,     ToWidth,     AsStored,  Col(arquivo, "MULTA")},
-    {"valor_juros_encargos", 190, 204, Cents,     ToWidth,     AsStored,  Rule(&Encargos)},
+    {"valor_juros_encargos", 190, 204, Cents,     ToWidth,     AsStored,  Rule(&EncargosCnab240)},
     {"vencimento",           205, 212, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
     {"filler",               213, 230, Blank},
 }, kOcorrencias}};
@@ -252,7 +250,7 @@ const Cnab240GenericoRecord kSegmentoNDarfSimplesBrasil{"Banco do Brasil CNAB 24
     {"percentual",           158, 164, HalfEven,  ToWidth,     AsStored,  Rule(&PercentualSimples)},
     {"valor_principal",      165, 179, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"valor_multa",          180, 194, Cents,     ToWidth,     AsStored,  Col(arquivo, "MULTA")},
-    {"valor_juros_encargos", 195, 209, Cents,     ToWidth,     AsStored,  Rule(&Encargos)},
+    {"valor_juros_encargos", 195, 209, Cents,     ToWidth,     AsStored,  Rule(&EncargosCnab240)},
     {"filler",               210, 230, Blank},
 }, kOcorrencias}};
 
@@ -279,7 +277,7 @@ const Cnab240GenericoRecord kSegmentoNGareBrasil{"Banco do Brasil CNAB 240, segm
     {"periodo_referencia",   168, 173, Num,       ToWidth,     AsStored,  Col(arquivo, "EXERCICIO")},
     {"parcela_notificacao",  174, 186, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "NUMERO_PARCELA_NOTIFICACAO")},
     {"valor_receita",        187, 201, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
-    {"valor_juros",          202, 215, Cents,     ToWidth,     AsStored,  Rule(&Encargos)},
+    {"valor_juros",          202, 215, Cents,     ToWidth,     AsStored,  Rule(&EncargosCnab240)},
     {"valor_multa",          216, 229, Cents,     ToWidth,     AsStored,  Col(arquivo, "MULTA")},
     {"filler",               230, 230, Blank},
 }, kOcorrencias}};

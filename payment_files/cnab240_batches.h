@@ -7,22 +7,18 @@
 
 #include "payment_files/cnab240_generic_records.h"
 #include "payment_files/payment_forms.h"
+#include "payment_files/record_writer.h"
 
 #include <string>
 
 namespace payment_files {
 
-// The count of the confirmation form that a writer starts at 0; the other goes on from what it held.
-enum class ContagemZerada { QtdeGerada, QtdePagar };
-
-class Cnab240Lotes {
+class Cnab240Lotes : public GravadorRegistros<Cnab240Generico> {
 public:
     Cnab240Lotes(PaymentForms& forms, const Cnab240GenericoRecord& headerArquivo,
                  const Cnab240GenericoRecord& headerLote, const Cnab240GenericoRecord& trailerArquivo,
                  ContagemZerada zerada = ContagemZerada::QtdeGerada);
     virtual ~Cnab240Lotes() = default;
-    Cnab240Lotes(const Cnab240Lotes&) = delete;
-    Cnab240Lotes& operator=(const Cnab240Lotes&) = delete;
 
     // Writes the whole file into ArquivoRemessa; ValorPagar and the count chosen start at 0.
     void Grava();
@@ -44,19 +40,13 @@ protected:
     // A further record of the same item: its own sequence number.
     void Complemento(const Cnab240GenericoRecord& record);
 
-    PaymentForms& f_;
-    Cnab240Generico c_;
-
 private:
-    void Registro(const Cnab240GenericoRecord& record);
-    void Conta(bool naoDetalhe);
     void GravaLote(const std::string& modalidade);
 
     const Cnab240GenericoRecord& headerArquivo_;
     const Cnab240GenericoRecord& headerLote_;
     const Cnab240GenericoRecord& trailerArquivo_;
     ContagemZerada zerada_;
-    std::string linha_; // the record being written, its storage reused
 };
 
 } // namespace payment_files

@@ -4,6 +4,7 @@
 #include "payment_files/cnab240_batches.h"
 #include "payment_files/cnab240_generic_records.h"
 #include "payment_files/codigo_barras.h"
+#include "payment_files/fill_routines.h"
 #include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
@@ -51,11 +52,8 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
             log("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
     }
     if (tipo == "D" && m == "01" && Uma(Texto(a, "TIPO_DOCUMENTO"), {"01", "03"})) {
-        std::string numero = rtl::Copy(Texto(a, "NUMERO_TITULO"), 1, 10);
-        for (const char* sign : {"-", "/"})
-            if (const int at = rtl::Pos(sign, numero)) numero = rtl::Delete(numero, at, 1);
         double ignored = 0;
-        if (!rtl::TryStrToFloat(numero, ignored))
+        if (!rtl::TryStrToFloat(NumeroTituloDez(Texto(a, "NUMERO_TITULO")), ignored))
             log("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
     }
     if (Vazio(forms.parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR") || Vazio(forms.parametro, "DENSIDADE_GRAVACAO_PAGFOR"))
@@ -96,15 +94,7 @@ private:
 
 void GeraPagamentoCnab240(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    ReabreItens(forms);
-    forms.SetTotal("ValorGerado", 0);
-    Unidade().ErroRemessa = 0;
-    TituloLiquidado liquidado(kPrograma);
-    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
-        ValidaItem(forms, liquidado);
-    CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");
-    Writer writer(forms);
-    GravaVerificaEMarca(forms, kPrograma, [&] { writer.Grava(); });
+    ValidaGravaVerificaEMarca(forms, kPrograma, ValidaItem, [&forms] { Writer(forms).Grava(); });
 }
 
 } // namespace payment_files

@@ -58,7 +58,6 @@ std::string TipoConta(const C& c) {
 double Acrescimos(const C& c) { return c.acrescimos; }
 double Descontos(const C& c) { return c.descontos; }
 
-double Encargos(const C& c) { return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "VALOR_OUTRAS_ENTIDADES"); }
 
 // clang-format off
 // Positions 1 to 13 of every detail segment but W.
@@ -73,6 +72,10 @@ const Fields<C> kInicioSegmento = {
 } // namespace
 
 double ValorNominalCnab240(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
+
+double EncargosCnab240(const C& c) {
+    return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "VALOR_OUTRAS_ENTIDADES");
+}
 
 std::string CepFornecedorCnab240(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
 
@@ -121,8 +124,8 @@ const Fields<C>& FavorecidoSegmentoBCnab240() {
     return fields;
 }
 
-// Segment W from position 14 on: the FGTS complement of a bill.
-const Fields<C>& ComplementoFgtsCnab240() {
+// Segment W from position 14 to 178: the complement's kind and the FGTS identifier.
+const Fields<C>& InicioFgtsCnab240() {
     static const Fields<C> fields = {
         {"segmento",              14,  14, Lit("W")},
         {"complemento",           15,  15, Lit("1")},
@@ -130,6 +133,15 @@ const Fields<C>& ComplementoFgtsCnab240() {
         {"informacao_1",          17,  96, Blank},
         {"informacao_2",          97, 176, Blank},
         {"identificador_fgts",   177, 178, Lit("01")},
+    };
+    return fields;
+}
+
+// Segment W from position 14 on: the FGTS complement of a bill.
+const Fields<C>& ComplementoFgtsCnab240() {
+    static const Fields<C> fields = [] {
+        Fields<C> inicio = InicioFgtsCnab240();
+        const Fields<C> resto = {
         {"codigo_receita",       179, 184, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
         {"tipo_contribuinte",    185, 186, Alpha,     ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
         {"id_contribuinte",      187, 200, Alpha,     ToWidth,     AsStored,  Rule(&ContribuinteAlfanumericoCnab240)},
@@ -139,7 +151,10 @@ const Fields<C>& ComplementoFgtsCnab240() {
         {"filler",               228, 228, Blank},
         {"filler",               229, 230, Blank},
         {"ocorrencias",          231, 240, Blank},
-    };
+        };
+        inicio.insert(inicio.end(), resto.begin(), resto.end());
+        return inicio;
+    }();
     return fields;
 }
 
@@ -296,12 +311,7 @@ const Cnab240GenericoRecord kSegmentoWGenerico{"CNAB 240 genérico, segmento W",
     {"lote",                   4,   7, Num,       Uncut,       AsStored,  Col(lote, "NUMERO_LOTE")},
     {"tipo_registro",          8,   8, Lit("3")},
     {"sequencia",              9,  13, Num,       ToWidth,     AsStored,  RunValue(&C::sequencia)},
-    {"segmento",              14,  14, Lit("W")},
-    {"complemento",           15,  15, Lit("1")},
-    {"uso_informacoes",       16,  16, Lit("1")},
-    {"informacao_1",          17,  96, Blank},
-    {"informacao_2",          97, 176, Blank},
-    {"identificador_fgts",   177, 178, Lit("01")},
+}, InicioFgtsCnab240(), {
     {"lacre",                179, 187, Num,       ToWidth,     AsStored,  Col(arquivo, "NUMERO_LACRE_CONECT_SOCIAL")},
     {"digito_lacre",         188, 189, Num,       ToWidth,     AsStored,  Col(arquivo, "DIGITO_LACRE_CONECT_SOCIAL")},
     {"filler",               190, 228, Blank},
@@ -341,7 +351,7 @@ const Cnab240GenericoRecord kSegmentoNDarfGenerico{"CNAB 240 genérico, segmento
     {"referencia",           143, 159, Alpha,     ToWidth,     AsStored,  Col(arquivo, "NUMERO_REFERENCIA_TRIBUTO")},
     {"valor_principal",      160, 174, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"valor_multa",          175, 189, Cents,     ToWidth,     AsStored,  Col(arquivo, "MULTA")},
-    {"valor_juros_encargos", 190, 204, Cents,     ToWidth,     AsStored,  Rule(&Encargos)},
+    {"valor_juros_encargos", 190, 204, Cents,     ToWidth,     AsStored,  Rule(&EncargosCnab240)},
     {"vencimento",           205, 212, DDMMYYYY,  ToWidth,     AsStored,  Col(arquivo, "DATA_VENCIMENTO_SEM_FORMATO")},
     {"filler",               213, 230, Blank},
 }, kOcorrencias}};
@@ -364,7 +374,7 @@ const Cnab240GenericoRecord kSegmentoNDarfSimplesGenerico{"CNAB 240 genérico, s
     {"percentual",           158, 164, HalfEven,  ToWidth,     AsStored,  Rule(&PercentualSimples)},
     {"valor_principal",      165, 179, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"valor_multa",          180, 194, Cents,     ToWidth,     AsStored,  Col(arquivo, "MULTA")},
-    {"valor_juros_encargos", 195, 209, Cents,     ToWidth,     AsStored,  Rule(&Encargos)},
+    {"valor_juros_encargos", 195, 209, Cents,     ToWidth,     AsStored,  Rule(&EncargosCnab240)},
     {"filler",               210, 230, Blank},
 }, kOcorrencias}};
 

@@ -33,15 +33,19 @@ using Cnab240GenericoRecord = Record<Cnab240Generico>;
 const Fields<Cnab240Generico>& InscricaoEmpresaCnab240();
 const Fields<Cnab240Generico>& ContaEmpresaCnab240();
 // Shared by the detail segments of Banco do Brasil, Banco Real and the generic layout: segment B from position
-// 14 to 127 (the beneficiary's inscription and address) and, Banco do Brasil's and Banco Real's, segment W
-// from position 14 on (the FGTS complement).
+// 14 to 127 (the beneficiary's inscription and address); segment W from position 14 to 178 (the complement's
+// kind and the FGTS identifier) and, Banco do Brasil's and Banco Real's, from position 14 on (the FGTS
+// complement).
 const Fields<Cnab240Generico>& FavorecidoSegmentoBCnab240();
+const Fields<Cnab240Generico>& InicioFgtsCnab240();
 const Fields<Cnab240Generico>& ComplementoFgtsCnab240();
 
 // Rules that the records of the writers on this state share: the title's face value (VALOR_BRUTO less the
 // additions, plus the deductions), the supplier's CEP as eight digits (NumeroZeros8) and the contributor's
 // identification in letters and digits only.
 double ValorNominalCnab240(const Cnab240Generico& c);
+// The interest and charges of a tax form: VALOR_MORA + VALOR_OUTRAS_ENTIDADES.
+double EncargosCnab240(const Cnab240Generico& c);
 std::string CepFornecedorCnab240(const Cnab240Generico& c);
 std::string ContribuinteAlfanumericoCnab240(const Cnab240Generico& c);
 

@@ -7,19 +7,19 @@
 
 namespace payment_files {
 
-void CalculaValores(Cnab240Generico& c) {
-    c.acrescimos = c.descontos = 0;
-    const db::TDataSet& a = *c.arquivo;
-    if (Texto(a, "TIPO") != "D") return;
-    c.acrescimos = Valor(a, "DESPESAS") + Valor(a, "TAXA_BOLETO") + Valor(a, "VALOR_MORA") + Valor(a, "MULTA");
-    const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
+AcrescimosDescontos ValoresCnab240(const db::TDataSet& a, const db::TDataSet& pagamentoDs) {
+    AcrescimosDescontos v;
+    if (Texto(a, "TIPO") != "D") return v;
+    v.acrescimos = Valor(a, "DESPESAS") + Valor(a, "TAXA_BOLETO") + Valor(a, "VALOR_MORA") + Valor(a, "MULTA");
+    const double pagamento = pagamentoDs.FieldByName("DATA_PAGAMENTO").AsDateTime();
     const double hoje = rtl::Date();
-    c.descontos = Valor(a, "ABATIMENTO");
+    v.descontos = Valor(a, "ABATIMENTO");
     if (a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento)
-        c.descontos += Texto(a, "TIPO_DESCONTO") != "P" ? Valor(a, "DESCONTO")
+        v.descontos += Texto(a, "TIPO_DESCONTO") != "P" ? Valor(a, "DESCONTO")
                                                         : Valor(a, "VALOR_BRUTO") * Valor(a, "DESCONTO") / 100;
     const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
-    if (vencimento >= pagamento && hoje < vencimento) c.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
+    if (vencimento >= pagamento && hoje < vencimento) v.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
+    return v;
 }
 
 } // namespace payment_files

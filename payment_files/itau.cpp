@@ -81,33 +81,14 @@ public:
     using GravadorRegistros::GravadorRegistros;
 
     void Grava() {
-        RemessaUnit& u = Unidade();
-        u.ErroRemessa = 0;
-        u.QtdeRegistrosDetalhe = 0;
-        f_.SetTotal("QtdeGerada", 0);
-        f_.SetTotal("ValorPagar", 0);
-        c_.valorLote = 0;
-        c_.qtdeLote = 1;
-        bool header = false;
-        db::TQuery& lote = f_.lote;
-        lote.Close();
-        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        lote.Open();
-        for (lote.First(); !lote.Eof(); lote.Next()) {
-            if (!header) {
-                Registro(kHeaderArquivoItau);
-                header = true;
-                ContaControle();
-            }
-            Registro(kHeaderLoteItau);
-            c_.qtdeLote += 1;
-            ContaControle();
+        Unidade().ErroRemessa = 0;
+        GravaLotes(kHeaderArquivoItau, kTrailerArquivoItau, [this] {
+            GravaHeaderLote(kHeaderLoteItau);
             c_.acrescimosLote = 0;
             c_.descontosIpvaLote = 0;
             GravaLote();
             GravaTrailerLote(TrailerLote());
-        }
-        GravaTrailerArquivo(kTrailerArquivoItau);
+        });
     }
 
 private:

@@ -15,86 +15,60 @@
 #include "payment_files/unibanco.h"
 #include "platform/rtl/exceptions.h"
 
-VALMO_EXPORT void ex_gera_pagamento_eletronico_cnab240(ui::TForm** envio, ui::TForm* senha) {
+#include <string>
+
+namespace {
+
+// Runs one writer on the forms that `envio` and `senha` give; `exportacao` names the export in the error.
+void Gera(const char* exportacao, ui::TForm** envio, ui::TForm* senha, void (*escreve)(ui::TForm&, ui::TForm&)) {
     frame::RaiseLoadError();
     if (!envio || !*envio || !senha)
-        throw rtl::Exception(
-            "ex_gera_pagamento_eletronico_cnab240: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoCnab240(**envio, *senha);
+        throw rtl::Exception(std::string(exportacao) + ": as telas de envio do pagamento não foram informadas");
+    escreve(**envio, *senha);
+}
+
+} // namespace
+
+VALMO_EXPORT void ex_gera_pagamento_eletronico_cnab240(ui::TForm** envio, ui::TForm* senha) {
+    Gera("ex_gera_pagamento_eletronico_cnab240", envio, senha, payment_files::GeraPagamentoCnab240);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_bradesco(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception(
-            "ex_gera_pagamento_eletronico_bradesco: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoBradescoPagfor(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_bradesco", envio, senha, payment_files::GeraPagamentoBradescoPagfor);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_safra(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception("ex_gera_pagamento_eletronico_safra: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoSafra(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_safra", envio, senha, payment_files::GeraPagamentoSafra);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_itau(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception("ex_gera_pagamento_eletronico_itau: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoItau(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_itau", envio, senha, payment_files::GeraPagamentoItau);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_bradescocnab240(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception(
-            "ex_gera_pagamento_eletronico_bradescocnab240: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoBradescoCnab240(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_bradescocnab240", envio, senha, payment_files::GeraPagamentoBradescoCnab240);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_brasil(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception(
-            "ex_gera_pagamento_eletronico_brasil: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoBrasil(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_brasil", envio, senha, payment_files::GeraPagamentoBrasil);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_santander(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception(
-            "ex_gera_pagamento_eletronico_santander: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoSantander(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_santander", envio, senha, payment_files::GeraPagamentoSantander);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_citibank(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception(
-            "ex_gera_pagamento_eletronico_citibank: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoCitibank(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_citibank", envio, senha, payment_files::GeraPagamentoCitibank);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_hsbc(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception("ex_gera_pagamento_eletronico_hsbc: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoHsbc(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_hsbc", envio, senha, payment_files::GeraPagamentoHsbc);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_real(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception("ex_gera_pagamento_eletronico_real: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoReal(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_real", envio, senha, payment_files::GeraPagamentoReal);
 }
 
 VALMO_EXPORT void ex_gera_pagamento_eletronico_unibanco(ui::TForm** envio, ui::TForm* senha) {
-    frame::RaiseLoadError();
-    if (!envio || !*envio || !senha)
-        throw rtl::Exception(
-            "ex_gera_pagamento_eletronico_unibanco: as telas de envio do pagamento não foram informadas");
-    payment_files::GeraPagamentoUnibanco(**envio, *senha);
+    Gera("ex_gera_pagamento_eletronico_unibanco", envio, senha, payment_files::GeraPagamentoUnibanco);
 }

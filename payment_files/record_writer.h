@@ -7,10 +7,14 @@
 #include "payment_files/payment_forms.h"
 #include "payment_files/record_layout.h"
 #include "payment_files/remessa_unit.h"
+#include "platform/db/field.h"
 
 #include <string>
 
 namespace payment_files {
+
+// The count of the confirmation form that a writer starts at 0; the other goes on from what it held.
+enum class ContagemZerada { QtdeGerada, QtdePagar };
 
 template <class S> class GravadorRegistros {
 public:
@@ -29,6 +33,40 @@ protected:
     void Registro(const Record<S>& record) {
         ComposeRecord(record, c_, linha_);
         Unidade().ArquivoRemessa.WriteRecord(linha_);
+    }
+
+    // The whole file: the counts start again (QtdeRegistrosDetalhe, the count chosen, ValorPagar, the batch's
+    // count and amount); per row of Q_Lote, opened on the payment, `lote()` writes the batch, the file header
+    // written before the first; then the file trailer.
+    template <class Lote>
+    void GravaLotes(const Record<S>& headerArquivo, const Record<S>& trailerArquivo, Lote&& lote,
+                    ContagemZerada zerada = ContagemZerada::QtdeGerada) {
+        Unidade().QtdeRegistrosDetalhe = 0;
+        f_.SetTotal(zerada == ContagemZerada::QtdeGerada ? "QtdeGerada" : "QtdePagar", 0);
+        f_.SetTotal("ValorPagar", 0);
+        c_.valorLote = 0;
+        c_.qtdeLote = 1;
+        db::TQuery& lotes = f_.lote;
+        lotes.Close();
+        lotes.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+        lotes.Open();
+        bool header = false;
+        for (lotes.First(); !lotes.Eof(); lotes.Next()) {
+            if (!header) {
+                Registro(headerArquivo);
+                ContaControle();
+                header = true;
+            }
+            lote();
+        }
+        GravaTrailerArquivo(trailerArquivo);
+    }
+
+    // The batch header, written and counted in the batch's count too.
+    void GravaHeaderLote(const Record<S>& record) {
+        Registro(record);
+        c_.qtdeLote += 1;
+        ContaControle();
     }
 
     // A header or trailer: one more record in QtdeGerada and in QtdePagar.

@@ -224,4 +224,16 @@ void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const
     MarcaEnviado(forms, programa, nome, false, "Arquivo " + nome.caminho + " gerado !");
 }
 
+void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa,
+                               void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava) {
+    ReabreItens(forms);
+    forms.SetTotal("ValorGerado", 0);
+    Unidade().ErroRemessa = 0;
+    TituloLiquidado liquidado(programa);
+    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
+        valida(forms, liquidado);
+    CancelaSeHouverLog(forms, "Select " + programa + " * from valmo_fin.log_remessa_pagfor");
+    GravaVerificaEMarca(forms, programa, grava);
+}
+
 } // namespace payment_files

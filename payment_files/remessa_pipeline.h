@@ -104,4 +104,10 @@ void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const 
 // every account's row) with "Arquivo <path> gerado !".
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava);
 
+// The whole run of a CNAB 240 writer whose items need only its own checks and the settled-title test: the
+// items reopened, ValorGerado and ErroRemessa at 0, `valida` on each item, the stop on a filled log
+// ("Select <programa> * from valmo_fin.log_remessa_pagfor"), then GravaVerificaEMarca with `grava`.
+void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa,
+                               void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava);
+
 } // namespace payment_files

@@ -96,26 +96,10 @@ public:
 
     void Grava() {
         Unidade().ErroRemessa = 0;
-        Unidade().QtdeRegistrosDetalhe = 0;
-        f_.SetTotal("ValorPagar", 0);
-        f_.SetTotal("QtdeGerada", 0);
-        c_.qtdeLote = 1;
-        c_.valorLote = 0;
-        bool header = false;
-        db::TQuery& lote = f_.lote;
-        lote.Close();
-        lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        lote.Open();
-        for (lote.First(); !lote.Eof(); lote.Next()) {
-            if (!header) {
-                Registro(kHeaderArquivoSantander);
-                header = true;
-                ContaControle();
-            }
-            GravaLote(lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
+        GravaLotes(kHeaderArquivoSantander, kTrailerArquivoSantander, [this] {
+            GravaLote(f_.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString());
             GravaTrailerLote(kTrailerLoteSantander);
-        }
-        GravaTrailerArquivo(kTrailerArquivoSantander);
+        });
     }
 
 private:
@@ -124,9 +108,7 @@ private:
         c_.versaoLote = versao;
         c_.formaLancamento = forma;
         c_.qtdeLote = 1;
-        Registro(kHeaderLoteSantander);
-        c_.qtdeLote += 1;
-        ContaControle();
+        GravaHeaderLote(kHeaderLoteSantander);
     }
 
     // The item's first record: its amount enters ValorPagar.

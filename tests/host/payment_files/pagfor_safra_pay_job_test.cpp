@@ -1,27 +1,20 @@
 // The host's pay job on the demo payments of the Bradesco Pagfor 500 and Safra 400 writers: the file
 // written as by the writers' own tests, but for the date and time of writing in the header, and the
 // payment marked as sent.
-#include "host/demo_data.h"
-#include "tests/host/host_program_run.h"
+#include "tests/host/payment_files/pay_job.h"
 
-#include "platform/db/database.h"
-#include "platform/db/query.h"
+#include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <string>
 
 namespace {
 
+using hosttest::FileText;
 using hosttest::HostProgram;
-using hosttest::ProgramRun;
+using hosttest::PayJob;
 using hosttest::RunHost;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using hosttest::SituacaoDoPagamento;
 
 // The file with the header's clock positions (first..last, 1-based) blanked.
 std::string WithoutClock(std::string file, int first, int last) {
@@ -43,22 +36,13 @@ TEST_F(HostProgram, PayWritesTheDemoPaymentsOfPagforAndSafraAndMarksThemSent) {
     std::filesystem::create_directory(remessa);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
-        const ProgramRun run =
-            RunHost("--db " + file + " pay " + c.bank + " " + std::to_string(c.payment) + " --dir " + remessa);
-        ASSERT_EQ(run.status, 0) << run.output;
-        const std::string path = run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1);
-        const std::string written = ReadFile(path.substr(0, path.size() - 1));
+        const std::string name = PayJob(file, c.bank, c.payment, remessa);
+        ASSERT_FALSE(name.empty());
+        const std::string written = FileText(remessa + name);
         const std::string expected =
-            ReadFile(std::string(VALMO_TEST_DATA) + "/host/payment_files/fixtures/" + c.fixture);
+            FileText(std::string(VALMO_TEST_DATA) + "/host/payment_files/fixtures/" + c.fixture);
         EXPECT_EQ(WithoutClock(written, c.clockFirst, c.clockLast), WithoutClock(expected, c.clockFirst, c.clockLast));
-        db::TDatabase database(nullptr);
-        host::OpenHostDatabase(database, file);
-        db::TQuery q(nullptr);
-        q.SetDatabase(&database);
-        q.SQL().SetText("SELECT SITUACAO FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
-                        std::to_string(c.payment));
-        q.Open();
-        EXPECT_EQ(q.Fields()[0].AsString(), "E");
+        EXPECT_EQ(SituacaoDoPagamento(file, c.payment), "E/" + name.substr(0, 8));
     }
 }
 
