@@ -24,5 +24,7 @@ case "$type" in
   Release) dir="$top/build-release" ;;
   *) echo "unknown build type: $type (RelWithDebInfo or Release)" >&2; exit 2 ;;
 esac
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVALMO_WERROR=ON >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVALMO_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
