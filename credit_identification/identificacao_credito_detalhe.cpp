@@ -9,6 +9,7 @@
 #include "credit_identification/identificacao_credito_cheque.h"
 #include "credit_identification/identificacao_credito_detalhe_devolucao.h"
 #include "credit_identification/identificacao_credito_titulo.h"
+#include "credit_identification/rateio_baixa.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -68,8 +69,7 @@ bool TF_Identificacao_Credito_Detalhe::ValorExcedeCredito(double valor) {
 void TF_Identificacao_Credito_Detalhe::AtualizaDataIdentificacao() {
     db::TQuery& credito = *MainTable;
     const double soma = Total(*Q_Total) + Total(*Q_Total_Cheque) + Total(*Q_Total_Devolucao);
-    const bool identificado =
-        rtl::FormatFloat(",0.00", soma) == rtl::FormatFloat(",0.00", credito.FieldByName("VALOR").AsFloat());
+    const bool identificado = IguaisNoCentavo(soma, credito.FieldByName("VALOR").AsFloat());
     const bool editando = Editando();
     db::TQuery& data = *Q_DataIdentificacao;
     if (!identificado && credito.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").IsNull()) {

@@ -19,10 +19,6 @@ namespace {
 
 bool Unificado() { return F_Identificacao_Credito->plano_contas_unificado == 1; }
 
-bool Editando(const db::TDataSet& dados) {
-    return dados.Editing();
-}
-
 void Empresa(db::TQuery& q) { q.ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao()); }
 
 } // namespace
@@ -67,7 +63,7 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::b_historicoClick(rtl::TComponen
 }
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::DBEdit5Exit(rtl::TComponent*) {
-    if (!Editando(*MainTable)) return;
+    if (!MainTable->Editing()) return;
     db::TQuery& historico = *Q_Historico;
     historico.Close();
     historico.ParamByName("codigo_historico_bancario").SetValue(MainTable->FieldByName("CODIGO_HISTORICO").Value());
@@ -114,7 +110,7 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::b_empenhoClick(rtl::TComponent*
 }
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::DBEdtEmpenhoExit(rtl::TComponent*) {
-    if (!Editando(*MainTable)) return;
+    if (!MainTable->Editing()) return;
     db::TQuery& empenho = *Q_Empenho;
     empenho.Close();
     empenho.ParamByName("codigo_empenho").SetValue(MainTable->FieldByName("CODIGO_EMPENHO").Value());

@@ -33,10 +33,6 @@ constexpr const char* kSemTraco = "-";
 constexpr const char* kFiltro = "/*FILTRO*/";
 constexpr const char* kSavepoint = "BAIXA_POR_CREDITOS";
 
-bool Editando(const db::TDataSet& d) {
-    return d.State() == db::TDataSetState::dsEdit || d.State() == db::TDataSetState::dsInsert;
-}
-
 } // namespace
 
 void TF_Identificacao_Credito_Por_Titulo::FormCreate(rtl::TComponent* sender) {
@@ -53,7 +49,7 @@ void TF_Identificacao_Credito_Por_Titulo::FormCreate(rtl::TComponent* sender) {
     qryCredito->BeforePost = [this](db::TDataSet* d) { AntesDeGravarCredito(d); };
     qryCredito->AfterPost = [this](db::TDataSet*) { AtualizaTotalCreditos(); };
     qryCredito->BeforeScroll = [this](db::TDataSet*) {
-        if (Editando(*qryCredito)) qryCredito->Post();
+        if (qryCredito->Editing()) qryCredito->Post();
     };
     b_baixar->SetEnabled(false);
     b_baixardetalhe->SetEnabled(false);
@@ -298,7 +294,7 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve) {
     db::TQuery& creditos = *qryCredito;
     if (!creditos.Active() || creditos.IsEmpty()) Recusa("Adicione os créditos que pagam a baixa.");
-    if (Editando(creditos)) creditos.Post();
+    if (creditos.Editing()) creditos.Post();
     std::vector<double> valores;
     for (creditos.First(); !creditos.Eof(); creditos.Next())
         valores.push_back(Numero(creditos.FieldByName("VALOR_ABERTO")));

@@ -18,10 +18,6 @@ void Liga(ui::TControl& controle, bool ligado) {
     controle.Color = ligado ? ui::clWindow : ui::clBtnFace;
 }
 
-bool Editando(const db::TDataSet& dados) {
-    return dados.Editing();
-}
-
 constexpr const char* kPermiteConta[] = {"REC_ACRESCIMO1_PERMITE_CONTA", "REC_ACRESCIMO2_PERMITE_CONTA",
                                          "REC_DESCONTO1_PERMITE_CONTA", "REC_DESCONTO2_PERMITE_CONTA"};
 constexpr const char* kPermiteValor[] = {"REC_ACRESCIMO1_PERMITE_VALOR", "REC_ACRESCIMO2_PERMITE_VALOR",
@@ -71,7 +67,7 @@ void TF_Identificacao_Valores::Verifica_Opcao(rtl::TComponent*) {
 
 void TF_Identificacao_Valores::Atualiza_Valor() {
     if (!MainTable || !MainTable->Active()) return;
-    if (recalculaSempre_ || Editando(*MainTable)) {
+    if (recalculaSempre_ || MainTable->Editing()) {
         const double adicoes = Valor("ACRESCIMO1") + Valor("ACRESCIMO2");
         const double descontos = Valor("DESCONTO1") + Valor("DESCONTO2");
         if (Radio_Bruto->Checked())
@@ -81,7 +77,7 @@ void TF_Identificacao_Valores::Atualiza_Valor() {
         else
             MainTable->FieldByName("VALOR_BRUTO").SetAsFloat(Valor("VALOR_LIQUIDO") - adicoes + descontos);
     }
-    if (Editando(*MainTable)) {
+    if (MainTable->Editing()) {
         const auto pares = Pares();
         for (size_t i = 0; i < pares.size(); ++i)
             AjustaContaPadrao(*pares[i].conta, *pares[i].valor, *pares[i].descricao, contasPadrao_[i]);
