@@ -3,6 +3,7 @@
 // checks before its post, the quick and the detailed addition, the consultation and the undo.
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_cheque.h"
+#include "credit_identification/cheque_pesquisado.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
 
@@ -18,8 +19,6 @@
 namespace credit_identification {
 
 namespace {
-
-constexpr int kChave = 0, kNumeroCheque = 1, kCodigoBarra = 2;
 
 constexpr const char* kMoedaDiferente = "Moeda do Cheque e da Conta Corrente devem ser iguais !";
 
@@ -64,23 +63,7 @@ void TF_Identificacao_Credito_Detalhe::b_ChequeClick(rtl::TComponent*) {
         rtl::FormatFloat("0", EmpresaDaIdentificacao()) +
         "\n   AND C.CODIGO_INDICE = " + rtl::FormatFloat("0", Numero(credito.FieldByName("CODIGO_INDICE")));
     const rtl::Variant chave = frame::F_PesquisaGlobal2->Open(sql, 1, 2, 1, base::pgWordSearch);
-    const auto campo = [&chave](const char* coluna) {
-        const rtl::Variant valor = base::BuscaCampo("VALMO_FIN.CHEQUE_PRE", coluna, "SEQUENCIAL_CHEQUE_PRE", "", chave);
-        return valor.IsNull() ? std::string() : valor.AsString();
-    };
-    switch (ComboBox2->ItemIndex()) {
-    case kNumeroCheque:
-        ePesqCheque->SetText(campo("NUMERO_CHEQUE"));
-        edBanco->SetText(campo("CODIGO_BANCO"));
-        edAgencia->SetText(campo("CODIGO_AGENCIA"));
-        edConta->SetText(campo("NUMERO_CONTA"));
-        break;
-    case kCodigoBarra:
-        ePesqCheque->SetText(campo("CODIGO_BARRA"));
-        break;
-    default:
-        ePesqCheque->SetText(chave.IsNull() ? "" : chave.AsString());
-    }
+    MostraChequeEscolhido(chave, ComboBox2->ItemIndex(), {*ePesqCheque, *edBanco, *edAgencia, *edConta});
 }
 
 void TF_Identificacao_Credito_Detalhe::ePesqChequeKeyDown(rtl::TComponent*, uint16_t& key, ui::TShiftState) {

@@ -4,6 +4,7 @@
 
 #include "base/database_routines.h"
 #include "base/lookups/pesquisa_global2.h"
+#include "credit_identification/cheque_pesquisado.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_cheque_detalhe.h"
 #include "credit_identification/identificacao_valores.h"
@@ -14,12 +15,6 @@
 #include "platform/ui/dialogs.h"
 
 namespace credit_identification {
-
-namespace {
-
-constexpr int kChave = 0, kNumeroCheque = 1, kCodigoBarra = 2;
-
-} // namespace
 
 void TF_Identificacao_Credito_Por_Titulo::PageControl1Change(rtl::TComponent*) {
     if (PageControl1->ActivePage() != TabSheet2) return;
@@ -87,20 +82,7 @@ void TF_Identificacao_Credito_Por_Titulo::b_ChequeClick(rtl::TComponent*) {
             rtl::FormatFloat("0", EmpresaDaIdentificacao()) + "\n   AND C.DATA_BAIXA IS NULL",
         1, 2, 1, base::pgWordSearch);
     if (escolhido.IsNull()) return;
-    const auto campo = [&escolhido](const char* coluna) {
-        const rtl::Variant v = base::BuscaCampo("VALMO_FIN.CHEQUE_PRE", coluna, "SEQUENCIAL_CHEQUE_PRE", "", escolhido);
-        return v.IsNull() ? std::string() : v.AsString();
-    };
-    switch (ComboBox2->ItemIndex()) {
-    case kNumeroCheque:
-        ePesqCheque->SetText(campo("NUMERO_CHEQUE"));
-        edBanco->SetText(campo("CODIGO_BANCO"));
-        edAgencia->SetText(campo("CODIGO_AGENCIA"));
-        edConta->SetText(campo("NUMERO_CONTA"));
-        break;
-    case kCodigoBarra: ePesqCheque->SetText(campo("CODIGO_BARRA")); break;
-    default: ePesqCheque->SetText(escolhido.AsString());
-    }
+    MostraChequeEscolhido(escolhido, ComboBox2->ItemIndex(), {*ePesqCheque, *edBanco, *edAgencia, *edConta});
 }
 
 void TF_Identificacao_Credito_Por_Titulo::b_baixardetalheChClick(rtl::TComponent*) {
