@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/engine/nls.h"
+#include "platform/db/handle.h"
 #include "platform/db/engine/value.h"
 #include "platform/db/sql/oracle_type.h"
 
@@ -164,8 +165,5 @@ private:
     // The savepoints the explicit transaction holds.
     std::set<std::string> savepoints_;
 };
-
-// The database handle that a session's database components pass around (the connection's address).
-using HDBIDb = Connection*;
 
 } // namespace db
