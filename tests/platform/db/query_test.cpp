@@ -295,6 +295,27 @@ TEST_F(DatabaseTest, NumberWritesKeepTheirKindAndCanBeRefused) {
     EXPECT_EQ(ErrorOf([&] { vezes.SetAsInteger(3); }), q->Name() + ": Dataset not in edit or insert mode");
 }
 
+// Text written into a number field reads as StrToFloat reads it.
+TEST_F(DatabaseTest, TextWrittenIntoANumberFieldIsConverted) {
+    Exec("CREATE TABLE valmo_fin.nota (valor NUMBER(15,2))");
+    Exec("INSERT INTO valmo_fin.nota VALUES (0)");
+    auto q = OpenCached("SELECT valor FROM valmo_fin.nota");
+    db::TField& valor = q->FieldByName("VALOR");
+    q->Edit();
+    const std::pair<const char*, double> writes[] = {
+        {"042", 42}, {" 7 ", 7}, {"+5", 5}, {"-12", -12}, {"0", 0}, {"1,5", 1.5},
+        {"123456789012345678", 123456789012345678.0},
+    };
+    for (const auto& [text, expected] : writes) {
+        valor.SetAsString(text);
+        EXPECT_EQ(valor.AsFloat(), expected) << text;
+    }
+    for (const char* bad : {"1.5", "$1F", "1 2"})
+        EXPECT_EQ(ErrorOf([&] { valor.SetAsString(bad); }), "'" + std::string(bad) + "' is not a valid floating point value");
+    valor.SetAsString("  ");
+    EXPECT_TRUE(valor.IsNull());
+}
+
 TEST_F(DatabaseTest, AFloatReadsAsTextAsAWholeNumberOnlyWhenItIsOne) {
     Exec("CREATE TABLE valmo_fin.nota (valor NUMBER(15,2))");
     Exec("INSERT INTO valmo_fin.nota VALUES (0)");

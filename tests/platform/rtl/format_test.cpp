@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace rtl;
@@ -107,6 +109,28 @@ TEST(TextToNumber, FloatsUseTheDecimalSeparator) {
                   "'" + std::string(bad) + "' is not a valid floating point value") << bad;
     }
     EXPECT_DOUBLE_EQ(StrToFloatDef("x", 3.5), 3.5);
+}
+
+// Whole numbers, the common case, read with their sign, blanks and leading zeros, exactly to 18 digits and
+// rounded beyond.
+TEST(TextToNumber, WholeFloatsReadExactlyWithTheirSign) {
+    const std::pair<const char*, double> cases[] = {
+        {"12", 12},   {"+12", 12},  {"-12", -12}, {" 007 ", 7},   {"0", 0},    {"12,", 12},  {",5", 0.5},
+        {"+1,5", 1.5}, {"123456789012345678", 123456789012345678.0}, {"12345678901234567890", 12345678901234567890.0},
+        {"000000000000000000000012", 12},
+    };
+    for (const auto& [text, expected] : cases) {
+        double value = -1;
+        EXPECT_TRUE(TryStrToFloat(text, value)) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    double zero = 1;
+    EXPECT_TRUE(TryStrToFloat("-0", zero));
+    EXPECT_TRUE(std::signbit(zero));
+    for (const char* bad : {"+", "-", "+-1", "1 2", "--1", "1e400"}) {
+        double value = 0;
+        EXPECT_FALSE(TryStrToFloat(bad, value)) << bad;
+    }
 }
 
 TEST(TextToDate, DayBeforeMonth) {
