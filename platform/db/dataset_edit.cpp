@@ -193,19 +193,6 @@ std::unique_ptr<TRecord> TDataSet::SpareRecord() {
     record->blobModified.clear();
     record->status = TUpdateStatus::usUnmodified;
     record->rowid = 0;
-    // The spares went cold since the last close. While this record fills, the spares to come are brought
-    // into the cache a step at a time: the third one's record, the second one's values, the next one's
-    // texts (those kept outside their values); their first writes then do not wait on memory.
-    constexpr size_t kCacheLine = 64;
-    const size_t left = spare_.size();
-    if (left >= 3) __builtin_prefetch(spare_[left - 3].get(), 1);
-    if (left >= 2) {
-        const std::vector<SqlValue>& values = spare_[left - 2]->values;
-        const char* bytes = reinterpret_cast<const char*>(values.data());
-        for (size_t at = 0; at < values.size() * sizeof(SqlValue); at += kCacheLine) __builtin_prefetch(bytes + at, 1);
-    }
-    if (left >= 1)
-        for (const SqlValue& value : spare_.back()->values) __builtin_prefetch(value.text.data(), 1);
     return record;
 }
 
