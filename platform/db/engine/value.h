@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace db {
@@ -17,19 +16,6 @@ struct SqlValue {
         double real;          // Float
     };
     std::string text;  // Text and Blob
-
-    SqlValue() = default;
-    SqlValue(const SqlValue&) = default;
-    SqlValue(SqlValue&&) noexcept = default;
-    SqlValue& operator=(const SqlValue&) = default;
-    // A value without text (a number or Null) moves without the text's general move.
-    SqlValue& operator=(SqlValue&& other) noexcept {
-        kind = other.kind;
-        std::memcpy(&integer, &other.integer, sizeof integer); // whichever number the union holds
-        if (other.text.empty()) text.clear();
-        else text = std::move(other.text);
-        return *this;
-    }
 
     static SqlValue Int(int64_t v) {
         SqlValue s;
