@@ -79,7 +79,8 @@ DateOrder OrderOf(const TFormatSettings& fs) {
     return lastOrder;
 }
 
-// "dd/mm/yyyy" (any of the separators) read straight; false when the text has another form.
+// "dd/mm/yyyy" (any of the separators) read straight; false when the text has another form. Return files
+// read a date of this form per record, and the general reading below takes four times as long over it.
 bool FixedDayMonthYear(std::string_view t, int& day, int& month, int& year) {
     if (t.size() != 10) return false;
     const auto separator = [](char c) { return c == '/' || c == '-' || c == '.' || c == ':'; };
