@@ -226,7 +226,7 @@ void TField::SetConvertedText(std::string_view text, const rtl::TFormatSettings&
     const std::string_view trimmed = rtl::TrimView(text);
     if (trimmed.empty()) return Clear();
     if (IsFloat(dataType_) || IsInteger(dataType_)) {
-        // Plain digits read the same through either conversion.
+        // Plain digits read the same through either conversion, and are the common case: read straight.
         if (const int64_t digits = PlainDigits(trimmed); digits >= 0)
             return IsFloat(dataType_) ? SetReal(static_cast<double>(digits)) : SetInteger(digits);
         if (IsFloat(dataType_)) return SetReal(rtl::StrToFloat(trimmed, fs));

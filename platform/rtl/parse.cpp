@@ -150,7 +150,8 @@ int StrToIntDef(std::string_view text, int fallback) {
 
 namespace {
 
-// A plain signed integer of up to 18 digits, the common case, converted exactly as from_chars does.
+// A plain signed integer of up to 18 digits, the common case, converted exactly as from_chars does; the
+// amounts and keys of bank files are mostly such, and the general reading below costs several times more.
 bool TryPlainInteger(std::string_view t, double& value) {
     const bool negative = !t.empty() && t[0] == '-';
     const size_t first = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
