@@ -112,7 +112,8 @@ void TDataSet::SetFieldText(TField& field, std::string_view text) {
     FieldChanged(field, r);
 }
 
-// The integer or float written into the slot in place; a field that validates gets it as a value.
+// The integer or float written into the slot in place; a field that validates gets it as a value. Readers
+// write every field of every row, so the slot and its text storage are kept rather than replaced.
 template <typename Number> void TDataSet::SetFieldNumber(TField& field, Number value) {
     constexpr bool integer = std::is_integral_v<Number>;
     if (field.OnValidate)
