@@ -33,7 +33,8 @@ TEST_F(WorkingSetTest, EachRowCarriesTheOpenAmountsTotalAndTheRowCount) {
     Adiciona({5, 501}).Do(conjunto).Click("B_Sair").CloseForm();
     Open();
     EXPECT_EQ(user.Problems(), "");
-    EXPECT_EQ(vistos, (std::vector<std::string>{"1: 502:35,5:35,5:1", "3: 501:25:540,5:3 502:35,5:540,5:3 5:480:540,5:3"}));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1: 502:35,5:35,5:1",
+                                                "3: 501:25:540,5:3 502:35,5:540,5:3 5:480:540,5:3"}));
 }
 
 TEST_F(WorkingSetTest, TheBlankRowAppendedBelowTheLastCreditVanishesAtOnce) {
