@@ -1,6 +1,6 @@
 // The settlement screen's cheque value dialog: its Grava refuses a positive amount without an account, then hands
-// the values and the accounts' keys back to the screen (an inactive account of the last level is accepted), its Sair
-// hands back nothing, and it writes nothing itself; the settlement then writes what it handed back.
+// the values and the accounts' keys back to the screen, its Sair hands back nothing, and it writes nothing itself; the
+// settlement then writes what it handed back. The settlement's account check wants the last level only.
 #include "platform/ui/screen.h"
 #include "settlement_fixture.h"
 
@@ -97,6 +97,32 @@ TEST_F(SettlementChequeDialogTest, GravaRefusesAnAmountWithoutAccountThenHandsTh
                       }));
     // The keys of the accounts typed reach the movement: the dialog resolves them before it hands them back.
     EXPECT_EQ(Movimentos(), (std::vector<std::string>{"600|603,5|3|2|1|0,5|501|503|502|504"}));
+}
+
+// The settlement checks the level of an account only: a group account is refused pair by pair, a number that names
+// no account is taken as none.
+TEST_F(SettlementChequeDialogTest, AGroupAccountIsRefusedAndANumberNamingNoAccountTakenAsNone) {
+    struct Par {
+        const char* valor;
+        const char* montante;
+        const char* conta;
+        const char* mensagem;
+    };
+    const Par pares[] = {
+        {"DBEdit7", "4", "DBEdit11", "A conta acréscimo 1 não é do último nível !"},
+        {"DBEdit8", "3", "DBEdit12", "A conta acréscimo 2 não é do último nível !"},
+        {"DBEdit9", "2", "DBEdit13", "A conta desconto 1 não é do último nível !"},
+        {"DBEdit10", "1", "DBEdit14", "A conta desconto 2 não é do último nível !"},
+    };
+    Credito(602, "604");
+    AbreBaixa().Select("PageControl1", 1).Type("ePesqCheque", "8002").Focus("ComboBox2").Click("b_baixardetalheCh");
+    for (const Par& p : pares)
+        user.Type(p.valor, p.montante).Type(p.conta, "31").Click("B_Grava").Expect(p.mensagem).Type(p.conta, "9999");
+    user.Click("B_Grava");
+    Adiciona({602}).Click("SpeedButton3").Click("B_Sair").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Movimentos(), (std::vector<std::string>{"600|604|4|3|2|1||||"}));
 }
 
 } // namespace
