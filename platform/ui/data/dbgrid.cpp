@@ -46,6 +46,8 @@ std::string TDBGrid::ColumnTitle(int index) const {
 void TDBGrid::SetSelectedIndex(int index) {
     if (index < 0 || index >= ColumnCount())
         throw rtl::Exception(Name() + ": column index out of range (" + std::to_string(index) + ")");
+    if (index == selectedIndex_) return;
+    if (OnColExit) OnColExit(this);
     selectedIndex_ = index;
 }
 
@@ -142,7 +144,8 @@ void ClickCell(TDBGrid& grid, int row, int column, TShiftState shift) {
     RequireShown(grid);
     RunUserAction(&grid, [&] {
         if (grid.CanFocus()) grid.ParentForm()->SetActiveControl(&grid);
-        grid.SetCurrentRow(row);
+        // A click in the current row moves no record: a pending edit stays.
+        if (row != grid.CurrentRow()) grid.SetCurrentRow(row);
         grid.SetSelectedIndex(column);
         if ((grid.Options & dgMultiSelect) && (shift & ssCtrl)) {
             grid.SetRowSelected(row, !grid.RowSelected(row));
@@ -186,6 +189,7 @@ VALMO_DEFINE_CLASS(TDBGrid, TWinControl, [](rtl::ClassInfo& c) {
     rtl::PublishMember(c, "ReadOnly", &TDBGrid::ReadOnly);
     c.Event<TDBGrid>("OnTitleClick", &TDBGrid::OnTitleClick);
     c.Event<TDBGrid>("OnCellClick", &TDBGrid::OnCellClick);
+    c.Event<TDBGrid>("OnColExit", &TDBGrid::OnColExit);
     c.Event<TDBGrid>("OnDrawColumnCell", &TDBGrid::OnDrawColumnCell);
 })
 

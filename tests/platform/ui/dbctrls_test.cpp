@@ -218,4 +218,24 @@ TEST_F(DataControls, DownOnTheLastRowOfAnEditableGridAppendsABlankRecord) {
     EXPECT_EQ(seen, (std::vector<std::string>{"3 11", "3 12", "4 insert", "3 12", "3 12", "3 12"}));
 }
 
+// Moving to another column runs OnColExit on the column left, before it changes; a click in the current
+// row keeps its pending edit, and an exit that raises keeps the column.
+TEST_F(DataControls, OnColExitRunsOnTheColumnLeftBeforeTheColumnChanges) {
+    auto& grid = Make<ui::TDBGrid>("DBGrid1");
+    grid.SetDataSource(&creditSource);
+    std::vector<std::string> exits;
+    grid.OnColExit = [&](rtl::TComponent* sender) {
+        exits.push_back(std::to_string(static_cast<ui::TDBGrid*>(sender)->SelectedIndex()) +
+                        (credit.Editing() ? " editing " : " browsing ") + credit.FieldByName("TIPO").AsString());
+    };
+    OpenAndShow();
+    ui::steps::TypeInCell(form, "DBGrid1", 2, "TIPO", "X");
+    ui::user::ClickCell(grid, 1, 3);
+    ui::user::ClickCell(grid, 1, 3);
+    grid.OnColExit = [](rtl::TComponent*) { throw rtl::Exception("stay"); };
+    EXPECT_THROW(grid.SetSelectedIndex(0), rtl::Exception);
+    EXPECT_EQ(grid.SelectedIndex(), 3);
+    EXPECT_EQ(exits, (std::vector<std::string>{"0 browsing I", "2 editing X"}));
+}
+
 } // namespace
