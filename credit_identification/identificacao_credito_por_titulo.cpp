@@ -276,15 +276,8 @@ void TF_Identificacao_Credito_Por_Titulo::LimpaCampos() {
     qryCredito->Close();
     qryCreditoIndefinido->Close();
     qryCreditoIndefinido->SQL().SetText(sql_inicial_credito_indefinido);
-    // Reopened on no item, so that choosing the same title or cheque again reads it afresh.
-    Q_Titulo->Close();
-    Q_Titulo->ParamByName("sequencial_titulo_receber").SetAsFloat(0);
-    Q_Titulo->ParamByName("data_base").SetAsDate(FData_Base);
-    Q_Titulo->Open();
-    Q_Cheque_Selecionado->Close();
-    Q_Cheque_Selecionado->ParamByName("CHEQUE").SetAsFloat(0);
-    Q_Cheque_Selecionado->ParamByName("DATA_BASE").SetAsDate(FData_Base);
-    Q_Cheque_Selecionado->Open();
+    ReabreSemItem(*Q_Titulo, "sequencial_titulo_receber", "data_base");
+    ReabreSemItem(*Q_Cheque_Selecionado, "CHEQUE", "DATA_BASE");
     sequencial_titulo_escolhido = 0;
     sequencial_cheque_escolhido = 0;
     b_executa->Click();
@@ -299,7 +292,8 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     std::vector<double> valores;
     for (creditos.First(); !creditos.Eof(); creditos.Next())
         valores.push_back(Numero(creditos.FieldByName("VALOR_ABERTO")));
-    if (!IguaisNoCentavo(Soma(valores), liquido)) {
+    // The receipts carry each amount rounded to the cent: their sum is what must match.
+    if (!IguaisNoCentavo(SomaNoCentavo(valores), liquido)) {
         ui::MessageDlg(diferente, ui::TMsgDlgType::mtInformation, ui::mbOK);
         rtl::Abort();
     }
@@ -335,6 +329,27 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     F_Identificacao_Credito->b_executa->Click();
     LimpaCampos();
     AtualizaTotalCreditos();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::ReabreSemItem(db::TQuery& item, const char* chave, const char* data) {
+    item.Close();
+    item.ParamByName(chave).SetAsFloat(0);
+    item.ParamByName(data).SetAsDate(FData_Base);
+    item.Open();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::DescartaItem(db::TQuery& item, const char* chave, const char* data,
+                                                       double& escolhido, double& liquido,
+                                                       const std::array<ui::TLabel*, 7>& rotulos) {
+    ReabreSemItem(item, chave, data);
+    escolhido = 0;
+    numero_titulo.clear();
+    codigo_especie.clear();
+    vencimento = datadia = 0;
+    valor = valor_aberto = valorabertodia = valor_bruto = valor_liquido = liquido = 0;
+    acrescimo1 = acrescimo2 = desconto1 = desconto2 = 0;
+    conta_acrescimo1 = conta_acrescimo2 = conta_desconto1 = conta_desconto2 = 0;
+    for (ui::TLabel* rotulo : rotulos) rotulo->SetCaption("");
 }
 
 double TF_Identificacao_Credito_Por_Titulo::RecebeValores(db::TQuery& item) {

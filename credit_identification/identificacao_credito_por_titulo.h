@@ -192,6 +192,12 @@ private:
     // The item's number, due date, open value of the day, gross value, additions, discounts and net value in
     // the seven labels of its tab.
     void MostraItem(const std::array<ui::TLabel*, 7>& rotulos);
+    // The item's query reopened on no item, so that choosing any item again reads it afresh.
+    void ReabreSemItem(db::TQuery& item, const char* chave, const char* data);
+    // After an item that could not be loaded: none chosen on its tab (the key and the tab's net value 0), its query on
+    // no item, the item's values and labels emptied, so that "&Grava" refuses until another choice loads.
+    void DescartaItem(db::TQuery& item, const char* chave, const char* data, double& escolhido, double& liquido,
+                      const std::array<ui::TLabel*, 7>& rotulos);
     // Binds what a receipt and a cheque movement share: the credit's movement, settlement type and date, the
     // part's values and the accounts' keys (none for 0).
     void LigaParte(db::TQuery& insere, db::TQuery& credito, const ParteDoCredito& parte);

@@ -118,6 +118,9 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaDadosCheque() {
         parametros.Open();
         if (parametros.Eof()) {
             parametros.Close();
+            DescartaItem(cheque, "CHEQUE", "DATA_BASE", sequencial_cheque_escolhido, valor_liquido_cheque,
+                         {lblNumeroCheque, lblVencimentoCh, lblVrAbertoCh, lblVrBrutoCh, lblVrAcrescimoCh,
+                          lblVrDescontoCh, lblVrLiquidoCh});
             Recusa("Parâmetros Financeiros inexistente nesta empresa!");
         }
         F_Identificacao_Credito_Por_Cheque_Detalhe->ContasPadrao(

@@ -1,6 +1,8 @@
 // The settlement screen's working set: each row carries the open amounts' total and the row count, in the order of
 // the open amounts, and the blank row that the grid appends below the last one vanishes at once.
+#include "platform/ui/screen_steps.h"
 #include "platform/ui/types.h"
+#include "platform/ui/user_actions.h"
 #include "settlement_fixture.h"
 
 namespace hosttest {
@@ -58,6 +60,30 @@ TEST_F(WorkingSetTest, TheBlankRowAppendedBelowTheLastCreditVanishesAtOnce) {
     // The working set itself is unchanged.
     EXPECT_EQ(Rows("SELECT NUMERO FROM VALMO.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY 1"),
               (std::vector<std::string>{"511", "512"}));
+}
+
+TEST_F(WorkingSetTest, ALowerAmountTypedIsPostedWhenTheUserMovesToAnotherColumn) {
+    Credito(521, "25");
+    Credito(522, "35");
+    std::vector<std::string> vistos;
+    // Without moving the cursor, which would post the row.
+    const auto conjunto = [&vistos](ui::TForm& form) {
+        db::TQuery& q = Control<db::TQuery>(form, "qryCredito");
+        vistos.push_back(q.FieldByName("ID_CREDITO_INDEFINIDO").AsString() + ":" +
+                         q.FieldByName("VALOR_ABERTO").AsString() + (q.Editing() ? " editing " : " ") +
+                         Control<ui::TLabel>(form, "lblTotalCreditos").Caption());
+    };
+    AbreBaixa();
+    Adiciona({521, 522})
+        .Do([](ui::TForm& form) { ui::steps::TypeInCell(form, "DBGrid2", 2, "Valor", "20"); })
+        .Do(conjunto)
+        .Do([](ui::TForm& form) { ui::user::ClickCell(Control<ui::TDBGrid>(form, "DBGrid2"), 1, 2); })
+        .Do(conjunto)
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(vistos, (std::vector<std::string>{"522:20 editing 60,00", "522:20 45,00"}));
 }
 
 } // namespace
