@@ -72,7 +72,17 @@ void TDBEdit::DoExit() {
     }
     focused_ = false;
     Show();
-    TCustomEdit::DoExit();
+    try {
+        TCustomEdit::DoExit();
+    } catch (...) {
+        // An exit handler that refused the value and kept the focus here: entered again.
+        if (Focused()) {
+            focused_ = true;
+            Show();
+            SelectAll();
+        }
+        throw;
+    }
 }
 
 TDBText::TDBText(rtl::TComponent* owner) : TLabel(owner) {

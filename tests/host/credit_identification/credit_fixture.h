@@ -65,8 +65,7 @@ protected:
         if (!q.Active()) return rows;
         for (q.First(); !q.Eof(); q.Next()) {
             std::string row;
-            for (const std::string& c : columns)
-                row += (row.empty() ? "" : "|") + q.FieldByName(c).AsString();
+            for (const std::string& c : columns) row += (row.empty() ? "" : "|") + q.FieldByName(c).AsString();
             rows.push_back(row);
         }
         q.First();
@@ -94,6 +93,13 @@ protected:
             Control<ui::TDateTimeEdit>(form, "AdrockDateTimeEdit2").SetDate(rtl::EncodeDate(2026, 12, 31));
             Control<ui::TControl>(form, "b_executa").Click();
         });
+    }
+
+    // A published field of the form (a screen's value that its dialogs fill), as text.
+    static std::string Campo(ui::TForm& form, const char* nome) {
+        const rtl::PropertyInfo* campo = form.GetClassInfo().FindProperty(nome);
+        if (!campo) throw rtl::Exception(form.Name() + " publishes no " + nome);
+        return campo->get(form).AsString();
     }
 
     std::string Today() const { return rtl::FormatDateTime("dd/mm/yyyy", today); }

@@ -158,7 +158,17 @@ TEST_F(DataControls, AnEditShowsTheEditTextWhileFocusedAndTheDisplayTextOtherwis
     seen.push_back(valor.Text());
     amount.Post();
     EXPECT_DOUBLE_EQ(amount.FieldByName("VALOR").AsFloat(), 1400.5);
-    EXPECT_EQ(seen, (std::vector<std::string>{"1.500,00", "1500", "1.400,50", "R$ 1.400,50"}));
+    // An exit handler that refuses the value keeps the edit entered, its edit text selected for typing over.
+    valor.OnExit = [&amount](rtl::TComponent*) {
+        if (amount.FieldByName("VALOR").AsFloat() > 2000) throw rtl::Exception("too much");
+    };
+    ui::user::Type(valor, "2500");
+    EXPECT_THROW(form.SetActiveControl(&other), rtl::Exception);
+    seen.push_back(valor.Text());
+    ui::user::Type(valor, "1900");
+    ui::user::Focus(other);
+    seen.push_back(valor.Text());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1.500,00", "1500", "1.400,50", "R$ 1.400,50", "2500", "1.900,00"}));
 }
 
 TEST_F(DataControls, EmptyingTheActiveControlPostsThePendingText) {
