@@ -5,6 +5,7 @@
 #include "base/database_routines.h"
 #include "base/lookups/ordena_por_coluna.h"
 #include "base/sql_sections.h"
+#include "credit_identification/contas_contabeis.h"
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
@@ -389,31 +390,7 @@ void TF_Identificacao_Credito_Por_Titulo::SpeedButton3Click(rtl::TComponent*) {
 }
 
 void TF_Identificacao_Credito_Por_Titulo::ValidaContas(db::TQuery& linha) {
-    const char* pares[][3] = {
-        {"CONTA_CA1", "CONTA_ACRESCIMO1", "A conta acréscimo 1 não é do último nível !"},
-        {"CONTA_CA2", "CONTA_ACRESCIMO2", "A conta acréscimo 2 não é do último nível !"},
-        {"CONTA_CD1", "CONTA_DESCONTO1", "A conta desconto 1 não é do último nível !"},
-        {"CONTA_CD2", "CONTA_DESCONTO2", "A conta desconto 2 não é do último nível !"},
-    };
-    db::TQuery& valida = *Q_ValidaConta;
-    for (const auto& par : pares) {
-        const double numero = Numero(linha.FieldByName(par[0]));
-        if (numero == 0) {
-            linha.FieldByName(par[1]).Clear();
-            continue;
-        }
-        valida.Close();
-        valida.ParamByName("numero_conta").SetAsFloat(numero);
-        valida.ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao());
-        valida.Open();
-        if (!valida.Eof() && Numero(valida.FieldByName("POSSUI_FILHOS")) > 0) {
-            valida.Close();
-            Recusa(par[2]);
-        }
-        linha.FieldByName(par[1]).SetValue(valida.Eof() ? rtl::Variant::Null()
-                                                        : valida.FieldByName("CODIGO_CONTA_CONTABIL").Value());
-        valida.Close();
-    }
+    ValidaContasContabeis(linha, *Q_ValidaConta, EmpresaDaIdentificacao(), ContaExigida::UltimoNivel);
 }
 
 VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Por_Titulo, base::TF_Single_Form, [](rtl::ClassInfo& c) {

@@ -197,7 +197,7 @@ private:
     void LigaParte(db::TQuery& insere, db::TQuery& credito, const ParteDoCredito& parte);
     void BaixaTitulo();
     void BaixaCheque();
-    // The four account pairs of the value dialogs' record checked and resolved to their keys.
+    // The four account pairs of the value dialogs' record checked (last level only) and resolved to their keys.
     void ValidaContas(db::TQuery& linha);
 };
 

@@ -49,6 +49,19 @@ void TDBGrid::SetSelectedIndex(int index) {
     selectedIndex_ = index;
 }
 
+void TDBGrid::KeyDown(uint16_t& key, TShiftState shift) {
+    TWinControl::KeyDown(key, shift);
+    if ((key != VK_DOWN && key != VK_UP) || !link_.Active()) return;
+    db::TDataSet& dataSet = *link_.DataSet();
+    if (key == VK_UP) {
+        // Up from a blank appended record drops it, back on the record it followed.
+        if (dataSet.State() == db::TDataSetState::dsInsert && !dataSet.Modified()) return dataSet.Cancel();
+        return dataSet.Prior();
+    }
+    dataSet.Next();
+    if (dataSet.Eof() && (Options & dgEditing) && !ReadOnly && dataSet.CanModify()) dataSet.Append();
+}
+
 int TDBGrid::RowCount() const { return link_.Active() ? link_.DataSet()->RowCount() : 0; }
 
 std::string TDBGrid::CellText(int row, int column) const {

@@ -100,6 +100,10 @@ public:
     };
     Appearance DrawCell(int row, int column);
 
+    // Down and Up move to the next and previous record; Down on the last record of an editable grid (dgEditing,
+    // not read-only, a dataset that can be changed) appends a blank one, which Up drops again.
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+
     TDBGridColumnEvent OnTitleClick;
     TDBGridColumnEvent OnCellClick;
     TDrawColumnCellEvent OnDrawColumnCell;

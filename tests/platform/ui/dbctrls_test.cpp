@@ -247,4 +247,23 @@ TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
     }
 }
 
+// Down and Up move the grid's dataset; Down on the last record appends a blank one where the grid is
+// editable, and Up from it drops it again since nothing was typed.
+TEST_F(DataControls, DownOnTheLastRowOfAnEditableGridAppendsABlankRecord) {
+    auto& grid = Make<ui::TDBGrid>("DBGrid1");
+    grid.SetDataSource(&creditSource);
+    OpenAndShow();
+    grid.SetFocus();
+    const auto press = [&](uint16_t key) {
+        ui::user::PressKey(form, key, 0);
+        return std::to_string(credit.RowCount()) + " " +
+               (credit.Editing() ? "insert" : credit.FieldByName("ID").AsString());
+    };
+    std::vector<std::string> seen;
+    for (uint16_t key : {ui::VK_DOWN, ui::VK_DOWN, ui::VK_DOWN, ui::VK_UP}) seen.push_back(press(key));
+    grid.ReadOnly = true;
+    for (uint16_t key : {ui::VK_DOWN, ui::VK_DOWN}) seen.push_back(press(key));
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 11", "3 12", "4 insert", "3 12", "3 12", "3 12"}));
+}
+
 } // namespace
