@@ -1,6 +1,6 @@
 // The settlement's title value dialog driven through its own controls on the demo title 6003 (open at 1.500,00
 // at the base date and on the day): gross and net entry handing their values back to the settlement screen, the
-// amounts shown as ",0.00" when left, and the dialog's refusals.
+// amounts shown as ",0.00" when left, the dialog's refusals, and the account lookup and exits.
 #include "base/edit_base/detail_grid2.h"
 #include "credit_fixture.h"
 #include "platform/rtl/text.h"
@@ -170,6 +170,48 @@ TEST_F(SettlementTitleDialogTest, TheDialogRefusesAGrossAboveTheOpenValueATextTh
               (std::vector<std::string>{"Edit1 1500,01", "Edit3 0", "'abc' is not a valid floating point value",
                                         "Edit3 abc", "'1.400,50' is not a valid floating point value", "Edit2 1.400,50",
                                         "F_Identificacao_Credito_Por_Titulo_Detalhe", "1400,5"}));
+}
+
+TEST_F(SettlementTitleDialogTest, TheAccountLookupOffersInactiveAccountsTooAndAnAccountLeftGivesItsKey) {
+    // 503 (3102) is of the last level but no longer active; 500 (31) is a group.
+    std::vector<std::string> vistos;
+    const auto conta = [&vistos](ui::TForm& form) {
+        db::TQuery& titulo = *dynamic_cast<base::TF_DetailGrid2&>(form).MainTable;
+        vistos.push_back(Texto(form, "Edit6") + "|" + rtl::Trim(Texto(form, "lblDescrCA2")) + "|" +
+                         titulo.FieldByName("CONTA_ACRESCIMO2").AsString());
+    };
+    // An amount of addition 2 gets the company's default account 4103 with its description and key.
+    AbreDialogo()
+        .Type("Edit5", "4")
+        .Focus("Edit8")
+        .Do(conta)
+        .Focus("Edit6")
+        .Key(ui::VK_F(3))
+        .Do([&vistos](ui::TForm& lookup) {
+            db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
+            std::string contas;
+            for (linhas.First(); !linhas.Eof(); linhas.Next())
+                contas += (contas.empty() ? "" : " ") + linhas.Fields()[1].AsString();
+            vistos.push_back(contas);
+            for (linhas.First(); linhas.Fields()[1].AsString() != "3102";) linhas.Next();
+        })
+        .DoubleClick("DBGrid1")
+        .Do(conta)
+        // Emptied, the account keeps its description and key; a number without an account loses both.
+        .Focus("Edit8")
+        .Type("Edit6", "\b")
+        .Focus("Edit8")
+        .Do(conta)
+        .Type("Edit6", "9999")
+        .Focus("Edit8")
+        .Do(conta)
+        .Click("B_Sair")
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(vistos, (std::vector<std::string>{"4103|TARIFAS RECUPERADAS|504", "3101 4102 3102 4103",
+                                                "3102|MULTAS RECEBIDAS|503", "|MULTAS RECEBIDAS|503", "9999||"}));
 }
 
 } // namespace
