@@ -137,16 +137,18 @@ void TF_Dialogo_Valores::PesquisaConta(int par) {
     SaiConta(par);
 }
 
-void TF_Dialogo_Valores::SaiConta(int par) {
-    const Par p = Pares()[par];
+rtl::Variant TF_Dialogo_Valores::DaConta(const char* coluna, int par) const {
     const std::string empresa = rtl::FormatFloat("0", EmpresaDaIdentificacao());
-    const rtl::Variant descricao = base::BuscaCampo(
-        "VALMO_FIS.Conta_Contabil", "Descricao", "Conta",
+    return base::BuscaCampo(
+        "VALMO_FIS.Conta_Contabil", coluna, "Conta",
         "(codigo_empresa = " + empresa +
             " OR codigo_empresa IN (SELECT e.codigo_empresa FROM valmo_fis.filial e WHERE e.codigo_empresa_filial = " +
             empresa + "))",
-        MainTable->FieldByName(p.conta->DataField()).Value());
-    MainTable->FieldByName(p.descricao->DataField()).SetValue(descricao);
+        MainTable->FieldByName(Pares()[par].conta->DataField()).Value());
+}
+
+void TF_Dialogo_Valores::SaiConta(int par) {
+    MainTable->FieldByName(Pares()[par].descricao->DataField()).SetValue(DaConta("Descricao", par));
     DepoisDaConta(par);
 }
 

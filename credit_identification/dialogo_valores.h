@@ -92,6 +92,9 @@ protected:
     virtual void DepoisDaConta(int) {}
     // An account's exit: its description, then DepoisDaConta.
     void SaiConta(int par);
+    // A column of the pair's account among the accounts of the current company and of the companies it is a
+    // branch of (Null when none has the number).
+    rtl::Variant DaConta(const char* coluna, int par) const;
     // The cheque dialogs' save checks: the sums of the additions and of the discounts into ACRESCIMOS and
     // DESCONTOS, then a positive amount without account text refused ("Falta Conta Acréscimo 1 !" ...).
     void SomaEVerificaContas();

@@ -1,7 +1,6 @@
 // The settlement title value dialog's behaviour; its components are in identificacao_credito_por_titulo_detalhe.form.
 #include "credit_identification/identificacao_credito_por_titulo_detalhe.h"
 
-#include "base/database_routines.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_titulo.h"
 #include "platform/rtl/format.h"
@@ -61,15 +60,7 @@ void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit8Exit(rtl::TComponent*) { 
 void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit10Exit(rtl::TComponent*) { SaiContaDigitada(*editContaCD2, 3); }
 
 void TF_Identificacao_Credito_Por_Titulo_Detalhe::DepoisDaConta(int par) {
-    const std::string empresa = rtl::FormatFloat("0", EmpresaDaIdentificacao());
-    const rtl::Variant chave = base::BuscaCampo(
-        "VALMO_FIS.Conta_Contabil", "codigo_conta_contabil", "Conta",
-        "(codigo_empresa = " + empresa +
-            " OR codigo_empresa IN (SELECT e.codigo_empresa FROM "
-            "valmo_fis.filial e WHERE e.codigo_empresa_filial = " +
-            empresa + "))",
-        MainTable->FieldByName(std::string("CONTA_") + (par < 2 ? "CA" : "CD") + std::to_string(par % 2 + 1)).Value());
-    MainTable->FieldByName(kChaves[par]).SetValue(chave);
+    MainTable->FieldByName(kChaves[par]).SetValue(DaConta("codigo_conta_contabil", par));
 }
 
 void TF_Identificacao_Credito_Por_Titulo_Detalhe::B_GravaClick(rtl::TComponent*) {
