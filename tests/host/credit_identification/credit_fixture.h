@@ -65,7 +65,8 @@ protected:
         if (!q.Active()) return rows;
         for (q.First(); !q.Eof(); q.Next()) {
             std::string row;
-            for (const std::string& c : columns) row += (row.empty() ? "" : "|") + q.FieldByName(c).AsString();
+            for (const std::string& c : columns)
+                row += (row.empty() ? "" : "|") + q.FieldByName(c).AsString();
             rows.push_back(row);
         }
         q.First();
@@ -93,6 +94,16 @@ protected:
             Control<ui::TDateTimeEdit>(form, "AdrockDateTimeEdit2").SetDate(rtl::EncodeDate(2026, 12, 31));
             Control<ui::TControl>(form, "b_executa").Click();
         });
+    }
+
+    // A lookup dialog's rows: the values of one column joined by blanks, the cursor left on the last row.
+    static std::string Oferecidos(ui::TForm& lookup, int coluna) {
+        db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
+        std::string valores;
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            valores += (valores.empty() ? "" : " ") + linhas.Fields()[coluna].AsString();
+        linhas.Last();
+        return valores;
     }
 
     // A published field of the form (a screen's value that its dialogs fill), as text.

@@ -188,12 +188,10 @@ TEST_F(SettlementTitleDialogTest, TheAccountLookupOffersInactiveAccountsTooAndAn
         .Focus("Edit6")
         .Key(ui::VK_F(3))
         .Do([&vistos](ui::TForm& lookup) {
+            vistos.push_back(Oferecidos(lookup, 1));
             db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
-            std::string contas;
-            for (linhas.First(); !linhas.Eof(); linhas.Next())
-                contas += (contas.empty() ? "" : " ") + linhas.Fields()[1].AsString();
-            vistos.push_back(contas);
-            for (linhas.First(); linhas.Fields()[1].AsString() != "3102";) linhas.Next();
+            for (linhas.First(); linhas.Fields()[1].AsString() != "3102";)
+                linhas.Next();
         })
         .DoubleClick("DBGrid1")
         .Do(conta)

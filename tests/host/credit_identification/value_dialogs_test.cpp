@@ -141,14 +141,7 @@ TEST_F(ChequeDialogTest, TheAccountLookupOffersTheActiveLastLevelAccountsOfTheCo
     OpenDialog(0)
         .Focus("DBEdit11")
         .Key(ui::VK_F(3))
-        .Do([&seen](ui::TForm& lookup) {
-            db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
-            std::string contas;
-            for (linhas.First(); !linhas.Eof(); linhas.Next())
-                contas += (contas.empty() ? "" : " ") + linhas.Fields()[1].AsString();
-            seen.push_back(contas);
-            linhas.Last();
-        })
+        .Do([&seen](ui::TForm& lookup) { seen.push_back(Oferecidos(lookup, 1)); })
         .DoubleClick("DBGrid1")
         .Do([&seen](ui::TForm& form) {
             seen.push_back(Campo(form, "CONTA_CA1") + "|" + Campo(form, "DESCRICAO_CONTA_CA1"));
