@@ -81,7 +81,7 @@ void TF_Dialogo_Valores::Atualiza_Valor() {
     if (MainTable->Editing()) {
         const auto pares = Pares();
         for (size_t i = 0; i < pares.size(); ++i)
-            AjustaContaPadrao(*pares[i].conta, *pares[i].valor, *pares[i].descricao, contasPadrao_[i]);
+            AjustaContaPadrao(*pares[i].conta, *pares[i].valor, *pares[i].descricao, ContaPadrao(i));
     }
     DepoisDeRecalcular();
 }
@@ -220,7 +220,7 @@ void TF_Dialogo_Valores::MostraValores(rtl::TComponent* sender) {
     const auto pares = Pares();
     for (size_t i = 0; i < pares.size(); ++i) {
         const db::TField* padrao = temParametros ? &parametros.FieldByName(kContaPadrao[i]) : nullptr;
-        contasPadrao_[i] = padrao && !padrao->IsNull() ? padrao->AsFloat() : 0;
+        ContaPadrao(i) = padrao && !padrao->IsNull() ? padrao->AsFloat() : 0;
         // A flag not 1 locks the edit (and the account's button); a 1 opens it for a new identification and
         // leaves it as the last show left it otherwise.
         const bool conta = flag(kPermiteConta[i]);

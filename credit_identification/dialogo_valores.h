@@ -75,7 +75,12 @@ public:
     // Leaves the focused control, recomputes and closes.
     void B_SairClick(rtl::TComponent* sender);
     // The company's default accounts of addition 1, addition 2, discount 1 and discount 2.
-    void ContasPadrao(const std::array<double, 4>& contas) { contasPadrao_ = contas; }
+    void ContasPadrao(const std::array<double, 4>& contas) {
+        v_conta_acrescimo1 = contas[0];
+        v_conta_acrescimo2 = contas[1];
+        v_conta_desconto1 = contas[2];
+        v_conta_desconto2 = contas[3];
+    }
 
 protected:
     // The show's common steps: entry mode, first field, the base's show, the Novo button disabled, the
@@ -98,7 +103,12 @@ protected:
     // The cheque dialogs' save checks: the sums of the additions and of the discounts into ACRESCIMOS and
     // DESCONTOS, then a positive amount without account text refused ("Falta Conta Acréscimo 1 !" ...).
     void SomaEVerificaContas();
-    std::array<double, 4> contasPadrao_{};
+    // The default account numbers, loaded at each show (0 when the parameter names none).
+    double v_conta_acrescimo1 = 0, v_conta_acrescimo2 = 0, v_conta_desconto1 = 0, v_conta_desconto2 = 0;
+    double& ContaPadrao(size_t par) {
+        double* const contas[] = {&v_conta_acrescimo1, &v_conta_acrescimo2, &v_conta_desconto1, &v_conta_desconto2};
+        return *contas[par];
+    }
 
 private:
     struct Par {
