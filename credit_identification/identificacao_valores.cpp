@@ -4,6 +4,18 @@
 
 namespace credit_identification {
 
+void TF_Identificacao_Valores::Loaded() {
+    TF_Dialogo_Valores::Loaded();
+    if (!tabulacaoDeCheque_) return;
+    auto* barra = dynamic_cast<ui::TWinControl*>(FindComponent("Panel_ToolBar"));
+    ui::TWinControl* ordem[] = {editBruto,     editLiquido,  editAcrescimo1, editContaCA1, editAcrescimo2,
+                                editContaCA2,  editDesconto1, editContaCD1,  editDesconto2, editContaCD2,
+                                barra,         Radio_Bruto,   Radio_Liquido};
+    int posicao = 0;
+    for (ui::TWinControl* controle : ordem)
+        if (controle) controle->SetTabOrder(posicao++);
+}
+
 VALMO_DEFINE_CLASS(TF_Identificacao_Valores, TF_Dialogo_Valores, [](rtl::ClassInfo& c) {
     using F = TF_Identificacao_Valores;
     using Edit = ui::TDBEdit;

@@ -12,6 +12,12 @@ class TF_Identificacao_Valores : public TF_Dialogo_Valores {
     VALMO_COMPONENT_CLASS(TF_Identificacao_Valores)
 public:
     explicit TF_Identificacao_Valores(rtl::TComponent* owner) : TF_Dialogo_Valores(owner) {}
+    void Loaded() override;
+
+protected:
+    // The cheque dialogs tab through gross and net, each amount followed by its account, the toolbar and
+    // then the entry choice; the others in the layout's order.
+    bool tabulacaoDeCheque_ = false;
 };
 
 } // namespace credit_identification

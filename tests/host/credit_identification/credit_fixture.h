@@ -26,6 +26,21 @@
 
 namespace hosttest {
 
+// A value dialog's edits, radio buttons and toolbar in its tab order, by name.
+inline std::string OrdemDeTabulacao(const ui::TWinControl& form) {
+    std::string s;
+    for (const ui::TWinControl* c : form.TabOrderList())
+        if (dynamic_cast<const ui::TCustomEdit*>(c) || dynamic_cast<const ui::TRadioButton*>(c) ||
+            c->Name() == "Panel_ToolBar")
+            s += (s.empty() ? "" : " ") + c->Name();
+    return s;
+}
+
+// The cheque dialogs' tab order: gross, net, each amount followed by its account, the toolbar, the entry choice.
+inline constexpr const char* kTabulacaoDeCheque =
+    "DBEdit1 DBEdit6 DBEdit7 DBEdit11 DBEdit8 DBEdit12 DBEdit9 DBEdit13 DBEdit10 DBEdit14 Panel_ToolBar "
+    "Radio_Bruto Radio_Liquido";
+
 class CreditTest : public testing::Test {
 protected:
     CreditTest() {

@@ -58,6 +58,7 @@ TEST_F(ChequeDialogTest, TheParameterFlagsEnableTheAmountsAndAccountsAndNetEntry
     OpenDialog(0)
         .Do([&seen](ui::TForm& form) {
             seen.push_back(form.Caption());
+            seen.push_back(OrdemDeTabulacao(form));
             seen.push_back(Habilitados(form));
         })
         .Click("Radio_Liquido")
@@ -94,8 +95,9 @@ TEST_F(ChequeDialogTest, TheParameterFlagsEnableTheAmountsAndAccountsAndNetEntry
         .CloseForm();
     Open();
     EXPECT_EQ(user.Problems(), "");
-    EXPECT_EQ(seen, (std::vector<std::string>{"Detalhes Identificação Crédito Cheques", "++++++++++++", "987,5", "3101",
-                                              "JUROS RECEBIDOS", "4103", "4102", "", "------------"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Detalhes Identificação Crédito Cheques", kTabulacaoDeCheque,
+                                              "++++++++++++", "987,5", "3101", "JUROS RECEBIDOS", "4103", "4102", "",
+                                              "------------"}));
 }
 
 TEST_F(ChequeDialogTest, AMovementDateBeforeTheChequesLastMovementMustBeMovedOnOrTheSaveIsRefused) {
