@@ -11,6 +11,7 @@ TF_Identificacao_Credito_Por_Cheque_Detalhe::TF_Identificacao_Credito_Por_Cheque
     : TF_Identificacao_Valores(owner) {
     programa_ = "6765";
     recalculaSempre_ = true;
+    tabulacaoDeCheque_ = true;
     somenteAtivas_ = false;
 }
 

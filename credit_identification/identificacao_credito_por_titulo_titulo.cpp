@@ -4,9 +4,9 @@
 
 #include "base/database_routines.h"
 #include "base/lookups/pesquisa_global2.h"
+#include "credit_identification/dialogo_valores.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_titulo_detalhe.h"
-#include "credit_identification/identificacao_valores.h"
 #include "credit_identification/valoracao_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"

@@ -56,7 +56,10 @@ TEST_F(SettlementChequeDialogTest, GravaRefusesAnAmountWithoutAccountThenHandsTh
     std::vector<std::string> vistos;
     const auto valores = [&vistos](ui::TForm& form) { vistos.push_back(Valores(form)); };
     AbreBaixa().Select("PageControl1", 1).Type("ePesqCheque", "8002").Focus("ComboBox2").Do(valores);
-    user.Click("b_baixardetalheCh").Do([&vistos](ui::TForm& form) { vistos.push_back(form.Caption()); });
+    user.Click("b_baixardetalheCh").Do([&vistos](ui::TForm& form) {
+        vistos.push_back(form.Caption());
+        vistos.push_back(OrdemDeTabulacao(form));
+    });
     for (const Falta& f : faltas)
         user.Type(f.valor, f.montante)
             .Type(f.conta, "\b")
@@ -86,6 +89,7 @@ TEST_F(SettlementChequeDialogTest, GravaRefusesAnAmountWithoutAccountThenHandsTh
     EXPECT_EQ(vistos, (std::vector<std::string>{
                           "600 0 0 600,00 0,00 0,00",
                           "Detalhes Identificação Crédito Cheques",
+                          kTabulacaoDeCheque,
                           "600 3",
                           "600 5",
                           "600 5",

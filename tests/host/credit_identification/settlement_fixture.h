@@ -58,7 +58,7 @@ protected:
     // The title chosen by key, then valued in its dialog with the amount typed into the edit given.
     ui::ScriptedDriver& Valoriza(const std::string& titulo, const char* edit, const char* valor) {
         user.Type("edPesquisa", titulo).Click("b_baixardetalhe");
-        if (edit) user.Type(edit, valor).Focus("DBEdit14");
+        if (edit) user.Type(edit, valor).Focus("Edit10");
         return user.Click("B_Grava");
     }
 
@@ -78,10 +78,6 @@ protected:
                     "'DD/MM/YYYY'), '-') FROM "
                     "VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO IN (" +
                     ids + ") ORDER BY 1");
-    }
-
-    static std::string Campo(ui::TForm& form, const char* nome) {
-        return form.GetClassInfo().FindProperty(nome)->get(form).AsString();
     }
 };
 

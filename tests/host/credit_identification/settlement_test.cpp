@@ -30,7 +30,7 @@ TEST_F(SettlementTest, TheAdditionsAndDiscountsAreSplitIntoOneReceiptACreditAndT
          6101,
          "90",
          {{101, "25"}, {102, "35"}, {103, "40"}},
-         "DBEdit7",
+         "Edit3",
          "10",
          {"25|21,67|3,33|0|0|0|101", "35|31,67|3,33|0|0|0|102", "40|36,66|3,34|0|0|0|103"}},
         {"additions of 2000,00 over three credits of 1.000,00 on a title open at "
@@ -38,14 +38,14 @@ TEST_F(SettlementTest, TheAdditionsAndDiscountsAreSplitIntoOneReceiptACreditAndT
          6102,
          "1000",
          {{111, "1000"}, {112, "1000"}, {113, "1000"}},
-         "DBEdit7",
+         "Edit3",
          "2000",
          {"1000|333,33|666,67|0|0|0|111", "1000|333,33|666,67|0|0|0|112", "1000|333,34|666,66|0|0|0|113"}},
         {"a discount of 0,01 over two credits",
          6103,
          "100",
          {{121, "49.99"}, {122, "50"}},
-         "DBEdit9",
+         "Edit7",
          "0,01",
          {"49,99|50|0|0|0,01|0|121", "50|50|0|0|0|0|122"}},
     };
@@ -108,13 +108,13 @@ TEST_F(SettlementTest, TheTitleDialogHandsItsValuesBackAndRefusesAGrossValueAbov
         .Type("edPesquisa", "6401")
         .Click("b_baixardetalhe")
         .Do([&vistos](ui::TForm& form) { vistos.push_back(form.Caption()); })
-        .Type("DBEdit7", "2,5")
-        .Focus("DBEdit14")
+        .Type("Edit3", "2,5")
+        .Focus("Edit10")
         .Click("B_Grava")
         .Do(valores)
         .Click("b_baixardetalhe")
-        .Type("DBEdit1", "60")
-        .Focus("DBEdit7")
+        .Type("Edit1", "60")
+        .Focus("Edit3")
         .Expect("O valor bruto não pode ser maior que o valor em aberto do título.")
         .CloseForm()
         .Do(valores)
@@ -153,7 +153,7 @@ TEST_F(SettlementTest, AFailureAfterTheSecondReceiptLeavesNothingOfTheSettlement
         std::string erro;
         AbreBaixa();
         Adiciona({base + 1, base + 2, base + 3});
-        Valoriza(std::to_string(titulo), "DBEdit7", "10")
+        Valoriza(std::to_string(titulo), "Edit3", "10")
             .Click("SpeedButton3")
             .Do([&erro](ui::TForm& form) { erro = Control<ui::TMemo>(form, "Memo1").Text(); })
             .CloseForm(ui::mrOk)
@@ -197,8 +197,8 @@ TEST_F(SettlementTest, ASettlementNeedsAChosenItemAndCreditsAndTheNextChoiceRead
         // Sair of the value dialog leaves the screen's values as they were.
         .Type("edPesquisa", "6301")
         .Click("b_baixardetalhe")
-        .Type("DBEdit7", "5")
-        .Focus("DBEdit14")
+        .Type("Edit3", "5")
+        .Focus("Edit10")
         .Click("B_Sair")
         .Do([&vistos](ui::TForm& form) { vistos.push_back(Campo(form, "valor_liquido_titulo")); })
         .Click("SpeedButton3")

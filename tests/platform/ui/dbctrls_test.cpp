@@ -123,6 +123,54 @@ TEST_F(DataControls, RefusedTextKeepsTheFocusInTheEdit) {
     EXPECT_EQ(date.Text(), "15/12/2026");
 }
 
+TEST_F(DataControls, AnEditShowsTheEditTextWhileFocusedAndTheDisplayTextOtherwise) {
+    // With the display format's thousands separator in the focused edit, changing the cents of 1.500,00
+    // would give a text the field refuses.
+    for (const char* sql : {"CREATE TABLE titulo (valor NUMBER(12,2))", "INSERT INTO titulo VALUES (1500)"}) {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Controls");
+        q.SQL().Add(sql);
+        q.ExecSQL();
+    }
+    db::TQuery& amount = Make<db::TQuery>("Q_Valor");
+    amount.SetDatabaseName("Data_Controls");
+    amount.SetCachedUpdates(true);
+    amount.SQL().Add("SELECT valor FROM titulo");
+    db::TDataSource& amountSource = Make<db::TDataSource>("DS_Valor");
+    amountSource.SetDataSet(&amount);
+    auto& other = Make<ui::TEdit>("Edit1");
+    auto& valor = Make<ui::TDBEdit>("DBEdit1");
+    valor.SetDataSource(&amountSource);
+    valor.SetDataField("VALOR");
+    amount.Open();
+    amount.FieldByName("VALOR").DisplayFormat = "##,###,##0.00";
+    OpenAndShow();
+    amount.DataEvent(db::TDataEvent::deRecordChange);
+    std::vector<std::string> seen{valor.Text()};
+    ui::user::Focus(valor);
+    seen.push_back(valor.Text());
+    ui::user::Type(valor, "1400,5");
+    ui::user::Focus(other);
+    seen.push_back(valor.Text());
+    EXPECT_DOUBLE_EQ(amount.FieldByName("VALOR").AsFloat(), 1400.5);
+    // An exit handler's own format is shown without being written back.
+    valor.ShowText("R$ 1.400,50");
+    seen.push_back(valor.Text());
+    amount.Post();
+    EXPECT_DOUBLE_EQ(amount.FieldByName("VALOR").AsFloat(), 1400.5);
+    // An exit handler that refuses the value keeps the edit entered, its edit text selected for typing over.
+    valor.OnExit = [&amount](rtl::TComponent*) {
+        if (amount.FieldByName("VALOR").AsFloat() > 2000) throw rtl::Exception("too much");
+    };
+    ui::user::Type(valor, "2500");
+    EXPECT_THROW(form.SetActiveControl(&other), rtl::Exception);
+    seen.push_back(valor.Text());
+    ui::user::Type(valor, "1900");
+    ui::user::Focus(other);
+    seen.push_back(valor.Text());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1.500,00", "1500", "1.400,50", "R$ 1.400,50", "2500", "1.900,00"}));
+}
+
 TEST_F(DataControls, EmptyingTheActiveControlPostsThePendingText) {
     auto& edit = Make<ui::TDBEdit>("DBEdit1");
     edit.SetDataSource(&creditSource);
