@@ -231,7 +231,8 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaTotalCreditos() {
     if (qryCredito->Active())
         for (qryCredito->First(); !qryCredito->Eof(); qryCredito->Next())
             valores.push_back(Numero(qryCredito->FieldByName("VALOR_ABERTO")));
-    lblTotalCreditos->SetCaption(valores.empty() ? "0,00" : rtl::FormatFloat(",0.00", Soma(valores)));
+    // The total the settlement checks: each amount as its receipt or movement will carry it.
+    lblTotalCreditos->SetCaption(valores.empty() ? "0,00" : rtl::FormatFloat(",0.00", SomaNoCentavo(valores)));
 }
 
 void TF_Identificacao_Credito_Por_Titulo::AtualizaDataCredito() {

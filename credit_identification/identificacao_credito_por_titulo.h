@@ -141,7 +141,7 @@ public:
     // Stamps today's date on the working-set credit under the cursor when its titles, cheques and devolutions add up to
     // its value to the cent; clears its date otherwise.
     void AtualizaDataCredito();
-    // The working set's total in lblTotalCreditos.
+    // The working set's total in lblTotalCreditos, each amount rounded to the cent as the settlement writes it.
     void AtualizaTotalCreditos();
     // The screen after a settlement: search and labels emptied, working set closed, the available credits unfiltered
     // again, no title or cheque chosen (the next choice reads it again).

@@ -19,8 +19,7 @@ protected:
         return std::stoi(Rows("SELECT (SELECT COUNT(*) FROM VALMO_FIN.RECEBIMENTO_TITULO) + "
                               "(SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE) + "
                               "(SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO) + "
-                              "(SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE) "
-                              "FROM DUAL")
+                              "(SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE) FROM DUAL")
                              .at(0));
     }
 };
@@ -32,20 +31,24 @@ TEST_F(SettlementRefusalsTest, TheAmountsMustAddUpToTheNetValueAsTheyAreWrittenT
     Credito(701, "60");
     Credito(702, "60");
     const int antes = Escritos();
+    std::string total;
     AbreBaixa();
     Adiciona({701, 702})
         .Do(Digita(1, "50,005"))
         .Do(Digita(2, "50,005"))
+        .Focus("edPesquisa")
+        .Do([&total](ui::TForm& form) { total = Control<ui::TLabel>(form, "lblTotalCreditos").Caption(); })
         .Type("edPesquisa", "6701")
         .Focus("Edit1")
         .Click("SpeedButton3")
-        .Expect("A soma dos créditos excede ou é inferior ao valor líquido do "
-                "título. Verifique!")
+        .Expect("A soma dos créditos excede ou é inferior ao valor líquido do título. Verifique!")
         .Click("B_Sair")
         .CloseForm();
     Open();
     EXPECT_EQ(user.Problems(), "");
     EXPECT_EQ(Escritos(), antes);
+    // The total shown is the one checked.
+    EXPECT_EQ(total, "100,02");
 }
 
 // Guards against settling the item that failed to load with the values of the one loaded before it: the working set
@@ -104,10 +107,8 @@ TEST_F(SettlementRefusalsTest, AnItemWhoseLoadingFailsLeavesNoItemChosen) {
 TEST_F(SettlementRefusalsTest, ALastCreditTooSmallForTheAdditionsLeftToItIsRefused) {
     // Late since June: a fine and interest into addition 1.
     Titulo(6721, "100");
-    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = "
-         "TO_DATE('01/06/2026', 'DD/MM/YYYY'), "
-         "DATA_VENCIMENTO_ORIGINAL = TO_DATE('01/06/2026', 'DD/MM/YYYY') WHERE "
-         "SEQUENCIAL_TITULO_RECEBER = 6721");
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('01/06/2026', 'DD/MM/YYYY'), "
+         "DATA_VENCIMENTO_ORIGINAL = TO_DATE('01/06/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_RECEBER = 6721");
     Credito(721, "200");
     Credito(722, "300");
     const int antes = Escritos();
@@ -124,8 +125,7 @@ TEST_F(SettlementRefusalsTest, ALastCreditTooSmallForTheAdditionsLeftToItIsRefus
             Digita(2, "1")(form);
         })
         .Click("SpeedButton3")
-        .Expect("O último crédito não comporta os acréscimos que restam dos "
-                "créditos anteriores. Verifique os "
+        .Expect("O último crédito não comporta os acréscimos que restam dos créditos anteriores. Verifique os "
                 "valores dos créditos!")
         .Click("B_Sair")
         .CloseForm();

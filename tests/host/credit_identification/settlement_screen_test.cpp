@@ -94,8 +94,7 @@ TEST_F(SettlementScreenTest, TheTitleSearchRefusesATitleNotFoundAndTakesTheFirst
     // The later key is stored first.
     Titulo(6602, "70");
     Titulo(6601, "40");
-    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'DUP-1' WHERE "
-         "SEQUENCIAL_TITULO_RECEBER IN (6601, 6602)");
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'DUP-1' WHERE SEQUENCIAL_TITULO_RECEBER IN (6601, 6602)");
     std::vector<std::string> vistos;
     const auto titulo = [&vistos](ui::TForm& form) {
         const std::string foco = form.ActiveControl() ? form.ActiveControl()->Name() : "-";
