@@ -343,13 +343,7 @@ void TF_Identificacao_Credito_Por_Titulo::DescartaItem(db::TQuery& item, const c
                                                        double& escolhido, double& liquido,
                                                        const std::array<ui::TLabel*, 7>& rotulos) {
     ReabreSemItem(item, chave, data);
-    escolhido = 0;
-    numero_titulo.clear();
-    codigo_especie.clear();
-    vencimento = datadia = 0;
-    valor = valor_aberto = valorabertodia = valor_bruto = valor_liquido = liquido = 0;
-    acrescimo1 = acrescimo2 = desconto1 = desconto2 = 0;
-    conta_acrescimo1 = conta_acrescimo2 = conta_desconto1 = conta_desconto2 = 0;
+    escolhido = liquido = 0;
     for (ui::TLabel* rotulo : rotulos) rotulo->SetCaption("");
 }
 

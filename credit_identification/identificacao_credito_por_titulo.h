@@ -195,7 +195,8 @@ private:
     // The item's query reopened on no item, so that choosing any item again reads it afresh.
     void ReabreSemItem(db::TQuery& item, const char* chave, const char* data);
     // After an item that could not be loaded: none chosen on its tab (the key and the tab's net value 0), its query on
-    // no item, the item's values and labels emptied, so that "&Grava" refuses until another choice loads.
+    // no item and its labels emptied, so that "&Grava" refuses until another choice loads. The values both tabs share
+    // stay, as after a settlement: the next load sets them all.
     void DescartaItem(db::TQuery& item, const char* chave, const char* data, double& escolhido, double& liquido,
                       const std::array<ui::TLabel*, 7>& rotulos);
     // Binds what a receipt and a cheque movement share: the credit's movement, settlement type and date, the
