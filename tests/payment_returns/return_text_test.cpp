@@ -51,6 +51,10 @@ TEST(ReturnPositions, AFieldReadUntrimmedKeepsItsBlanksAndOneNotCarriedReadsEmpt
 TEST(ReturnConversions, AmountsInCents) {
     EXPECT_DOUBLE_EQ(AmountFromCents("000000000012345"), 123.45);
     EXPECT_DOUBLE_EQ(AmountFromCents("0"), 0);
+    // Read as the general conversion reads them: to 18 digits and beyond, with a sign or blanks.
+    EXPECT_EQ(AmountFromCents("123456789012345678"), 123456789012345678.0 / 100);
+    EXPECT_EQ(AmountFromCents("1234567890123456789"), 1234567890123456789.0 / 100);
+    EXPECT_EQ(AmountFromCents(" -150"), -1.5);
     for (const char* bad : {"", "12A45", "12 45"}) {
         try {
             AmountFromCents(bad);
@@ -64,6 +68,9 @@ TEST(ReturnConversions, AmountsInCents) {
 TEST(ReturnConversions, AmountsAsWholePartAndCents) {
     EXPECT_DOUBLE_EQ(AmountFromParts("00000012345", "67"), 12345.67);
     EXPECT_DOUBLE_EQ(AmountFromParts("0", "5"), 0.5);
+    EXPECT_EQ(AmountFromParts("1234567890123", "45"), 1234567890123.45);
+    EXPECT_EQ(AmountFromParts("12345678901234567", "89"), 12345678901234567.89);
+    EXPECT_EQ(AmountFromParts("", "5"), 0.5);
     for (const auto& [whole, cents] : {std::pair{"", ""}, std::pair{"12A", "00"}, std::pair{"12", "3.4"}}) {
         try {
             AmountFromParts(whole, cents);
