@@ -9,7 +9,6 @@
 #include "platform/rtl/words.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -196,20 +195,6 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
 }
 
 void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) const {
-    const SqlValue& d = Stored();
-    if (d.IsNull()) return;
-    if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) {
-        out += d.text;
-        return;
-    }
-    if (d.IsNumber() && (IsFloat(dataType_) || IsInteger(dataType_))) {
-        if (const std::optional<int64_t> whole = WholeNumber(d)) {
-            char digits[24];
-            const char* end = std::to_chars(digits, digits + sizeof digits, *whole).ptr;
-            out.append(digits, static_cast<size_t>(end - digits));
-            return;
-        }
-    }
     out += AsString(fs);
 }
 

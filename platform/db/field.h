@@ -76,7 +76,7 @@ public:
     rtl::Variant Value() const;
     void SetValue(const rtl::Variant& value, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     std::string AsString(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
-    // Appends AsString to out; a stored text goes in without a copy of its own.
+    // Appends AsString to out.
     void AppendAsString(std::string& out, const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsString(std::string_view text, const rtl::TFormatSettings& fs = rtl::FormatSettings()) {
         // A text that fits a text field goes into the record's own string; the rest is converted.
