@@ -207,7 +207,8 @@ private:
     };
     std::vector<TField*> fields_;
     // The first field of each name, for lists long enough to pay for it, made on the first search after a
-    // change; unused while a name outside ASCII is among them (those are searched in order).
+    // change; unused while a name outside ASCII is among them (those are searched in order). The payment
+    // writers look up the fields of every item by name.
     mutable std::unordered_map<std::string_view, TField*, NameHash, NameEqual> index_;
     mutable bool indexStale_ = true;
     mutable bool indexUsed_ = false;
