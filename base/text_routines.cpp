@@ -81,18 +81,8 @@ std::string SomenteNumeros(std::string_view text) {
 void SomenteNumeros(std::string_view text, std::string& digits) {
     digits.clear();
     digits.reserve(text.size());
-    size_t i = 0;
-    // Runs of digits, as in the numbers of bank files, go in eight at a time.
-    for (; i + 8 <= text.size(); i += 8) {
-        if (rtl::AllDigits(rtl::LoadWord(text.data() + i))) {
-            digits.append(text.data() + i, 8);
-        } else {
-            for (size_t k = i; k < i + 8; ++k)
-                if (rtl::IsDigit(text[k])) digits += text[k];
-        }
-    }
-    for (; i < text.size(); ++i)
-        if (rtl::IsDigit(text[i])) digits += text[i];
+    for (const char c : text)
+        if (rtl::IsDigit(c)) digits += c;
 }
 
 std::string AlinhaDireita(std::string_view text, int width) {

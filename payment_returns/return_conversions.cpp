@@ -98,8 +98,6 @@ std::optional<int64_t> KeyFromDigits(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     // Leading zeros add nothing; without them the conversion has fewer digits to check.
     size_t zeros = 0;
-    while (zeros + 8 < digits.size() && rtl::LoadWord(digits.data() + zeros) == '0' * rtl::kEachByte)
-        zeros += 8;
     while (zeros + 1 < digits.size() && digits[zeros] == '0')
         ++zeros;
     digits.remove_prefix(zeros);

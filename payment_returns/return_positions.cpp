@@ -2,6 +2,7 @@
 #include "payment_returns/return_positions.h"
 
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <utility>
 

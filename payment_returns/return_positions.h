@@ -16,7 +16,6 @@
 #pragma once
 
 #include "base/record_layout.h"
-#include "platform/rtl/words.h"
 
 #include <initializer_list>
 #include <string>
@@ -63,9 +62,7 @@ inline std::string_view FieldBytesAt(std::string_view line, int start, int width
     if (from >= line.size() || width <= 0) return {};
     std::string_view field = line.substr(from, static_cast<size_t>(width));
     // Blanks and control characters are the characters up to U+0020, as the run time trims them; in
-    // Windows-1252 they are the bytes up to 0x20. Fields are padded with blanks, eight at a time.
-    while (field.size() >= 8 && rtl::LoadWord(field.data() + field.size() - 8) == ' ' * rtl::kEachByte)
-        field.remove_suffix(8);
+    // Windows-1252 they are the bytes up to 0x20.
     while (!field.empty() && static_cast<unsigned char>(field.back()) <= ' ')
         field.remove_suffix(1);
     while (!field.empty() && static_cast<unsigned char>(field.front()) <= ' ')
