@@ -5,6 +5,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,6 +42,15 @@ bool TryDateOfJoined(const DateParts& parts, std::string_view century, rtl::TDat
 } // namespace
 
 double AmountFromCents(std::string_view digits) {
+    // Plain digits, as the amounts of the files mostly are, are read straight: exactly as the general
+    // conversion reads them.
+    if (!digits.empty() && digits.size() <= 18) {
+        int64_t cents = 0;
+        size_t i = 0;
+        for (; i < digits.size() && rtl::IsDigit(digits[i]); ++i)
+            cents = cents * 10 + (digits[i] - '0');
+        if (i == digits.size()) return static_cast<double>(cents) / 100;
+    }
     double value = 0;
     if (!rtl::TryStrToFloat(digits, value))
         throw rtl::EConvertError("'" + std::string(digits) + "' não é um valor válido");
@@ -48,6 +58,22 @@ double AmountFromCents(std::string_view digits) {
 }
 
 double AmountFromParts(std::string_view integer, std::string_view cents) {
+    // Plain digits, as the amounts of the files mostly are, are read straight: a whole number of at most
+    // 15 digits divided by an exact power of ten rounds as the general conversion does.
+    if (!cents.empty() && integer.size() + cents.size() <= 15) {
+        int64_t whole = 0;
+        bool digits = true;
+        for (const std::string_view part : {integer, cents})
+            for (const char c : part) {
+                digits = digits && rtl::IsDigit(c);
+                whole = whole * 10 + (c - '0');
+            }
+        if (digits) {
+            static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            return static_cast<double>(whole) / kPowers[cents.size()];
+        }
+    }
     std::string text;
     text.reserve(integer.size() + cents.size() + 1);
     text.append(integer).append(",").append(cents);
@@ -89,6 +115,15 @@ std::optional<rtl::TDateTime> DueDateFromDdMmYyyy(std::string_view text) {
 }
 
 std::optional<double> NumberFromText(std::string_view text) {
+    // Plain digits, as keys mostly are, are read straight: up to 15 after the leading zeros are exact.
+    const size_t zeros = std::min(text.find_first_not_of('0'), text.size());
+    if (!text.empty() && text.size() - zeros <= 15) {
+        int64_t whole = 0;
+        size_t i = zeros;
+        for (; i < text.size() && rtl::IsDigit(text[i]); ++i)
+            whole = whole * 10 + (text[i] - '0');
+        if (i == text.size()) return static_cast<double>(whole);
+    }
     double value = 0;
     if (!rtl::TryStrToFloat(text, value)) return std::nullopt;
     return value;
