@@ -74,9 +74,11 @@ inline std::string_view FieldBytesAt(std::string_view line, int start, int width
 std::string_view UntrimmedBytes(std::string_view line, const ReadField& field);
 
 // The field's bytes as the line holds them (trimmed or not, as the field says); empty when the record
-// does not carry it (its first position 0 lies before the line) or the line is too short for it.
-inline std::string_view Bytes(std::string_view line, const ReadField& field) {
-    if (field.read == Read::Untrimmed) return UntrimmedBytes(line, field);
+// does not carry it (its first position 0 lies before the line) or the line is too short for it. Inlined
+// where it is used: a reader cuts every field of every line through it.
+[[gnu::always_inline]] inline std::string_view Bytes(std::string_view line, const ReadField& field) {
+    if (field.read == Read::Untrimmed) [[unlikely]]
+        return UntrimmedBytes(line, field);
     return FieldBytesAt(line, field.first, field.last - field.first + 1);
 }
 

@@ -73,16 +73,20 @@ void TDataSet::RefuseFieldData(const TField& field) const {
 }
 
 // The record whose field may be written: the one inserted or edited.
-TRecord& TDataSet::EditedRecord(const TField& field) {
-    if (!Editing() || field.ReadOnly || field.column_ < 0) RefuseFieldData(field);
+inline TRecord& TDataSet::EditedRecord(const TField& field) {
+    if (!Editing() || field.ReadOnly || field.column_ < 0) [[unlikely]]
+        RefuseFieldData(field);
     return state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
 }
 
-void TDataSet::FieldChanged(TField& field, TRecord& r) {
-    if (field.IsBlob()) MarkBlobModified(field, r);
+// Inlined in both writes: it runs on every field set.
+[[gnu::always_inline]] inline void TDataSet::FieldChanged(TField& field, TRecord& r) {
+    if (field.IsBlob()) [[unlikely]]
+        MarkBlobModified(field, r);
     modified_ = true;
     DataEvent(TDataEvent::deFieldChange, &field);
-    if (field.OnChange) field.OnChange(&field);
+    if (field.OnChange) [[unlikely]]
+        field.OnChange(&field);
 }
 
 void TDataSet::MarkBlobModified(const TField& field, TRecord& r) {
@@ -93,7 +97,7 @@ void TDataSet::MarkBlobModified(const TField& field, TRecord& r) {
 void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
     TRecord& r = EditedRecord(field);
     SqlValue& slot = r.values[field.column_];
-    if (field.OnValidate) {
+    if (field.OnValidate) [[unlikely]] {
         ValidatedInto(slot, std::move(value), field);
     } else {
         slot = std::move(value);
@@ -102,7 +106,8 @@ void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
 }
 
 void TDataSet::SetFieldText(TField& field, std::string_view text) {
-    if (field.OnValidate) return SetFieldData(field, SqlValue::Text(std::string(text)));
+    if (field.OnValidate) [[unlikely]]
+        return SetFieldData(field, SqlValue::Text(std::string(text)));
     TRecord& r = EditedRecord(field);
     SqlValue& slot = r.values[field.column_];
     slot.integer = 0;
@@ -116,7 +121,7 @@ void TDataSet::SetFieldText(TField& field, std::string_view text) {
 // write every field of every row, so the slot and its text storage are kept rather than replaced.
 template <typename Number> void TDataSet::SetFieldNumber(TField& field, Number value) {
     constexpr bool integer = std::is_integral_v<Number>;
-    if (field.OnValidate)
+    if (field.OnValidate) [[unlikely]]
         return SetFieldData(field, integer ? SqlValue::Int(static_cast<int64_t>(value))
                                            : SqlValue::Real(static_cast<double>(value)));
     TRecord& r = EditedRecord(field);
