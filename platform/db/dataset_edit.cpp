@@ -79,7 +79,7 @@ inline TRecord& TDataSet::EditedRecord(const TField& field) {
     return state_ == TDataSetState::dsInsert ? *inserted_ : *visible_[current_];
 }
 
-// Inlined in both writes: it runs on every field set.
+// Inlined in both writes, with the hints below: it runs on every field set, a dozen times per return line.
 [[gnu::always_inline]] inline void TDataSet::FieldChanged(TField& field, TRecord& r) {
     if (field.IsBlob()) [[unlikely]]
         MarkBlobModified(field, r);
