@@ -19,6 +19,7 @@ TF_Identificacao_Credito_Cheque::TF_Identificacao_Credito_Cheque(rtl::TComponent
     : TF_Identificacao_Valores(owner) {
     programa_ = "6697";
     recalculaSempre_ = true;
+    tabulacaoDeCheque_ = true;
 }
 
 void InsereCreditoIdentificadoCheque(bool exclusao) {

@@ -9,10 +9,8 @@
 
 #include "base/database_routines.h"
 #include "base/lookups/pesquisa_global2.h"
-#include "base/sql_sections.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/format.h"
-#include "platform/rtl/text.h"
 
 #include <cmath>
 
@@ -21,8 +19,6 @@ namespace credit_identification {
 namespace {
 
 constexpr const char* kMoedaDiferente = "Moeda do Cheque e da Conta Corrente devem ser iguais !";
-
-double NumeroPesquisado(const std::string& texto) { return static_cast<double>(rtl::StrToInt64(rtl::Trim(texto))); }
 
 int64_t Inteiro(const db::TField& f) { return static_cast<int64_t>(std::llround(Numero(f))); }
 
@@ -78,24 +74,9 @@ void TF_Identificacao_Credito_Detalhe::ePesqChequeChange(rtl::TComponent*) {
 
 void TF_Identificacao_Credito_Detalhe::PesquisaCheque() {
     if (ePesqCheque->Text().empty()) return;
-    const int criterio = ComboBox2->ItemIndex();
-    const double sequencial = criterio == kChave ? NumeroPesquisado(ePesqCheque->Text()) : 0;
-    const double numero = criterio == kNumeroCheque ? NumeroPesquisado(ePesqCheque->Text()) : 0;
     db::TQuery& pesquisa = *Q_PesquisaCheque;
-    pesquisa.Close();
-    for (int i = kNumeroCheque; i <= kCodigoBarra; ++i)
-        base::AlternaTrechoSQL(pesquisa, {"CRITERIO" + std::to_string(i)}, i == criterio);
-    pesquisa.ParamByName("Empresa").SetAsFloat(EmpresaDaIdentificacao());
-    pesquisa.ParamByName("SEQUENCIAL").SetAsFloat(sequencial);
-    pesquisa.ParamByName("CHEQUE").SetAsFloat(numero);
-    if (criterio == kNumeroCheque) {
-        pesquisa.ParamByName("AGENCIA").SetAsString(edAgencia->Text());
-        pesquisa.ParamByName("BANCO").SetAsString(edBanco->Text());
-        pesquisa.ParamByName("CONTA").SetAsString(edConta->Text());
-    } else if (criterio == kCodigoBarra) {
-        pesquisa.ParamByName("CODIGO_BARRA").SetAsString(ePesqCheque->Text());
-    }
-    pesquisa.Open();
+    PesquisaChequeAberto(pesquisa, ComboBox2->ItemIndex(), {*ePesqCheque, *edBanco, *edAgencia, *edConta},
+                         EmpresaDaIdentificacao());
     const bool achou = !pesquisa.Eof();
     ChequeEncontrado = achou ? pesquisa.FieldByName("CHAVE").AsFloat() : 0;
     const bool outraMoeda =

@@ -307,10 +307,7 @@ private:
     void InstrucaoRetirada(double titulo);
     // The titles, totals and identification date again.
     void AtualizaTitulos();
-    // The account code of the row for its typed number; the refusal's message when it is not valid.
-    void ValidaConta(db::TQuery& linha, const char* numero, const char* codigo, const char* naoUltimoNivel,
-                     const char* inativa);
-    // The four account checks of a new or changed title or cheque movement.
+    // The four account checks of a new or changed title or cheque movement: last level and active.
     void ValidaContas(db::TQuery& linha);
     // The cheques, totals and identification date again.
     void AtualizaCheques();

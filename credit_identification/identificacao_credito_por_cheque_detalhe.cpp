@@ -11,6 +11,7 @@ TF_Identificacao_Credito_Por_Cheque_Detalhe::TF_Identificacao_Credito_Por_Cheque
     : TF_Identificacao_Valores(owner) {
     programa_ = "6765";
     recalculaSempre_ = true;
+    tabulacaoDeCheque_ = true;
     somenteAtivas_ = false;
 }
 
@@ -24,9 +25,10 @@ void TF_Identificacao_Credito_Por_Cheque_Detalhe::B_GravaClick(rtl::TComponent*)
     SomaEVerificaContas();
     TF_Identificacao_Credito_Por_Titulo& tela = *F_Identificacao_Credito_Por_Titulo;
     db::TQuery& cheque = *MainTable;
+    // Posted first: its check resolves the typed accounts to the keys handed back with the values.
+    cheque.Post();
     tela.valor_liquido_cheque = tela.RecebeValores(cheque);
     tela.AtualizaDadosCheque();
-    cheque.Post();
     Close();
 }
 

@@ -12,8 +12,8 @@ public:
     explicit TF_Identificacao_Credito_Por_Cheque_Detalhe(rtl::TComponent* owner);
 
     void FormShow(rtl::TComponent* sender);
-    // The sums and the missing accounts, then the values handed to the settlement screen, which shows them, and the
-    // cheque posted.
+    // The sums and the missing accounts, the cheque posted (its accounts checked and resolved to their keys), then
+    // the values and keys handed to the settlement screen, which shows them.
     void B_GravaClick(rtl::TComponent* sender);
     // Nothing is asked on closing.
     void FormClose(rtl::TComponent* sender, ui::TCloseAction& action);

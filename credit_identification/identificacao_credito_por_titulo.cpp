@@ -5,6 +5,7 @@
 #include "base/database_routines.h"
 #include "base/lookups/ordena_por_coluna.h"
 #include "base/sql_sections.h"
+#include "credit_identification/contas_contabeis.h"
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
@@ -230,7 +231,8 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaTotalCreditos() {
     if (qryCredito->Active())
         for (qryCredito->First(); !qryCredito->Eof(); qryCredito->Next())
             valores.push_back(Numero(qryCredito->FieldByName("VALOR_ABERTO")));
-    lblTotalCreditos->SetCaption(valores.empty() ? "0,00" : rtl::FormatFloat(",0.00", Soma(valores)));
+    // The total the settlement checks: each amount as its receipt or movement will carry it.
+    lblTotalCreditos->SetCaption(valores.empty() ? "0,00" : rtl::FormatFloat(",0.00", SomaNoCentavo(valores)));
 }
 
 void TF_Identificacao_Credito_Por_Titulo::AtualizaDataCredito() {
@@ -275,15 +277,8 @@ void TF_Identificacao_Credito_Por_Titulo::LimpaCampos() {
     qryCredito->Close();
     qryCreditoIndefinido->Close();
     qryCreditoIndefinido->SQL().SetText(sql_inicial_credito_indefinido);
-    // Reopened on no item, so that choosing the same title or cheque again reads it afresh.
-    Q_Titulo->Close();
-    Q_Titulo->ParamByName("sequencial_titulo_receber").SetAsFloat(0);
-    Q_Titulo->ParamByName("data_base").SetAsDate(FData_Base);
-    Q_Titulo->Open();
-    Q_Cheque_Selecionado->Close();
-    Q_Cheque_Selecionado->ParamByName("CHEQUE").SetAsFloat(0);
-    Q_Cheque_Selecionado->ParamByName("DATA_BASE").SetAsDate(FData_Base);
-    Q_Cheque_Selecionado->Open();
+    ReabreSemItem(*Q_Titulo, "sequencial_titulo_receber", "data_base");
+    ReabreSemItem(*Q_Cheque_Selecionado, "CHEQUE", "DATA_BASE");
     sequencial_titulo_escolhido = 0;
     sequencial_cheque_escolhido = 0;
     b_executa->Click();
@@ -298,7 +293,8 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     std::vector<double> valores;
     for (creditos.First(); !creditos.Eof(); creditos.Next())
         valores.push_back(Numero(creditos.FieldByName("VALOR_ABERTO")));
-    if (!IguaisNoCentavo(Soma(valores), liquido)) {
+    // The receipts carry each amount rounded to the cent: their sum is what must match.
+    if (!IguaisNoCentavo(SomaNoCentavo(valores), liquido)) {
         ui::MessageDlg(diferente, ui::TMsgDlgType::mtInformation, ui::mbOK);
         rtl::Abort();
     }
@@ -334,6 +330,21 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     F_Identificacao_Credito->b_executa->Click();
     LimpaCampos();
     AtualizaTotalCreditos();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::ReabreSemItem(db::TQuery& item, const char* chave, const char* data) {
+    item.Close();
+    item.ParamByName(chave).SetAsFloat(0);
+    item.ParamByName(data).SetAsDate(FData_Base);
+    item.Open();
+}
+
+void TF_Identificacao_Credito_Por_Titulo::DescartaItem(db::TQuery& item, const char* chave, const char* data,
+                                                       double& escolhido, double& liquido,
+                                                       const std::array<ui::TLabel*, 7>& rotulos) {
+    ReabreSemItem(item, chave, data);
+    escolhido = liquido = 0;
+    for (ui::TLabel* rotulo : rotulos) rotulo->SetCaption("");
 }
 
 double TF_Identificacao_Credito_Por_Titulo::RecebeValores(db::TQuery& item) {
@@ -389,31 +400,7 @@ void TF_Identificacao_Credito_Por_Titulo::SpeedButton3Click(rtl::TComponent*) {
 }
 
 void TF_Identificacao_Credito_Por_Titulo::ValidaContas(db::TQuery& linha) {
-    const char* pares[][3] = {
-        {"CONTA_CA1", "CONTA_ACRESCIMO1", "A conta acréscimo 1 não é do último nível !"},
-        {"CONTA_CA2", "CONTA_ACRESCIMO2", "A conta acréscimo 2 não é do último nível !"},
-        {"CONTA_CD1", "CONTA_DESCONTO1", "A conta desconto 1 não é do último nível !"},
-        {"CONTA_CD2", "CONTA_DESCONTO2", "A conta desconto 2 não é do último nível !"},
-    };
-    db::TQuery& valida = *Q_ValidaConta;
-    for (const auto& par : pares) {
-        const double numero = Numero(linha.FieldByName(par[0]));
-        if (numero == 0) {
-            linha.FieldByName(par[1]).Clear();
-            continue;
-        }
-        valida.Close();
-        valida.ParamByName("numero_conta").SetAsFloat(numero);
-        valida.ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao());
-        valida.Open();
-        if (!valida.Eof() && Numero(valida.FieldByName("POSSUI_FILHOS")) > 0) {
-            valida.Close();
-            Recusa(par[2]);
-        }
-        linha.FieldByName(par[1]).SetValue(valida.Eof() ? rtl::Variant::Null()
-                                                        : valida.FieldByName("CODIGO_CONTA_CONTABIL").Value());
-        valida.Close();
-    }
+    ValidaContasContabeis(linha, *Q_ValidaConta, EmpresaDaIdentificacao(), ContaExigida::UltimoNivel);
 }
 
 VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Por_Titulo, base::TF_Single_Form, [](rtl::ClassInfo& c) {

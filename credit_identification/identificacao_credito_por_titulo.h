@@ -141,7 +141,7 @@ public:
     // Stamps today's date on the working-set credit under the cursor when its titles, cheques and devolutions add up to
     // its value to the cent; clears its date otherwise.
     void AtualizaDataCredito();
-    // The working set's total in lblTotalCreditos.
+    // The working set's total in lblTotalCreditos, each amount rounded to the cent as the settlement writes it.
     void AtualizaTotalCreditos();
     // The screen after a settlement: search and labels emptied, working set closed, the available credits unfiltered
     // again, no title or cheque chosen (the next choice reads it again).
@@ -192,12 +192,19 @@ private:
     // The item's number, due date, open value of the day, gross value, additions, discounts and net value in
     // the seven labels of its tab.
     void MostraItem(const std::array<ui::TLabel*, 7>& rotulos);
+    // The item's query reopened on no item, so that choosing any item again reads it afresh.
+    void ReabreSemItem(db::TQuery& item, const char* chave, const char* data);
+    // After an item that could not be loaded: none chosen on its tab (the key and the tab's net value 0), its query on
+    // no item and its labels emptied, so that "&Grava" refuses until another choice loads. The values both tabs share
+    // stay, as after a settlement: the next load sets them all.
+    void DescartaItem(db::TQuery& item, const char* chave, const char* data, double& escolhido, double& liquido,
+                      const std::array<ui::TLabel*, 7>& rotulos);
     // Binds what a receipt and a cheque movement share: the credit's movement, settlement type and date, the
     // part's values and the accounts' keys (none for 0).
     void LigaParte(db::TQuery& insere, db::TQuery& credito, const ParteDoCredito& parte);
     void BaixaTitulo();
     void BaixaCheque();
-    // The four account pairs of the value dialogs' record checked and resolved to their keys.
+    // The four account pairs of the value dialogs' record checked (last level only) and resolved to their keys.
     void ValidaContas(db::TQuery& linha);
 };
 

@@ -11,7 +11,6 @@
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
-#include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
 namespace credit_identification {
@@ -93,34 +92,9 @@ void TF_Identificacao_Credito_Por_Titulo::b_baixardetalheChClick(rtl::TComponent
 
 void TF_Identificacao_Credito_Por_Titulo::LocalizaCheque() {
     if (ePesqCheque->Text().empty()) return;
-    const int criterio = std::max(0, ComboBox2->ItemIndex());
     db::TQuery& busca = *Q_LocalizaCheque;
-    busca.Close();
-    std::string sql = "SELECT /*PRG # 6746*/ C.SEQUENCIAL_CHEQUE_PRE CHAVE FROM "
-                      "VALMO_FIN.CHEQUE_PRE C\n"
-                      " WHERE C.CODIGO_EMPRESA_LOCAL = :Empresa\n"
-                      "   AND C.DATA_BAIXA IS NULL\n"
-                      "   AND C.SEQUENCIAL_CHEQUE_PRE = DECODE(:SEQUENCIAL, 0, "
-                      "C.SEQUENCIAL_CHEQUE_PRE, :SEQUENCIAL)\n"
-                      "   AND C.NUMERO_CHEQUE = DECODE(:CHEQUE, 0, C.NUMERO_CHEQUE, :CHEQUE)\n";
-    if (criterio == kNumeroCheque)
-        sql += "   AND C.CODIGO_AGENCIA = :AGENCIA AND C.CODIGO_BANCO = :BANCO AND "
-               "C.NUMERO_CONTA = :CONTA\n";
-    else if (criterio == kCodigoBarra)
-        sql += "   AND C.CODIGO_BARRA = :CODIGO_BARRA\n";
-    busca.SQL().SetText(sql);
-    const double numero = criterio == kCodigoBarra ? 0 : rtl::StrToFloat(rtl::Trim(ePesqCheque->Text()));
-    busca.ParamByName("Empresa").SetAsFloat(EmpresaDaIdentificacao());
-    busca.ParamByName("SEQUENCIAL").SetAsFloat(criterio == kChave ? numero : 0);
-    busca.ParamByName("CHEQUE").SetAsFloat(criterio == kNumeroCheque ? numero : 0);
-    if (criterio == kNumeroCheque) {
-        busca.ParamByName("AGENCIA").SetAsString(edAgencia->Text());
-        busca.ParamByName("BANCO").SetAsString(edBanco->Text());
-        busca.ParamByName("CONTA").SetAsString(edConta->Text());
-    } else if (criterio == kCodigoBarra) {
-        busca.ParamByName("CODIGO_BARRA").SetAsString(ePesqCheque->Text());
-    }
-    busca.Open();
+    PesquisaChequeAberto(busca, ComboBox2->ItemIndex(), {*ePesqCheque, *edBanco, *edAgencia, *edConta},
+                         EmpresaDaIdentificacao());
     sequencial_cheque_escolhido = busca.Eof() ? 0 : busca.FieldByName("CHAVE").AsFloat();
     const bool achado = !busca.Eof();
     busca.Close();
@@ -144,6 +118,9 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaDadosCheque() {
         parametros.Open();
         if (parametros.Eof()) {
             parametros.Close();
+            DescartaItem(cheque, "CHEQUE", "DATA_BASE", sequencial_cheque_escolhido, valor_liquido_cheque,
+                         {lblNumeroCheque, lblVencimentoCh, lblVrAbertoCh, lblVrBrutoCh, lblVrAcrescimoCh,
+                          lblVrDescontoCh, lblVrLiquidoCh});
             Recusa("Parâmetros Financeiros inexistente nesta empresa!");
         }
         F_Identificacao_Credito_Por_Cheque_Detalhe->ContasPadrao(

@@ -1,7 +1,6 @@
 // The settlement title value dialog's behaviour; its components are in identificacao_credito_por_titulo_detalhe.form.
 #include "credit_identification/identificacao_credito_por_titulo_detalhe.h"
 
-#include "base/database_routines.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_titulo.h"
 #include "platform/rtl/format.h"
@@ -18,7 +17,7 @@ constexpr const char* kChaves[] = {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONT
 } // namespace
 
 TF_Identificacao_Credito_Por_Titulo_Detalhe::TF_Identificacao_Credito_Por_Titulo_Detalhe(rtl::TComponent* owner)
-    : TF_Identificacao_Valores(owner) {
+    : TF_Dialogo_Valores(owner) {
     programa_ = "6747";
     recalculaSempre_ = true;
     somenteAtivas_ = false;
@@ -29,28 +28,39 @@ void TF_Identificacao_Credito_Por_Titulo_Detalhe::FormShow(rtl::TComponent* send
     MostraValores(sender);
 }
 
-void TF_Identificacao_Credito_Por_Titulo_Detalhe::DBEdit1Exit(rtl::TComponent* sender) {
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit1Exit(rtl::TComponent*) {
     Atualiza_Valor();
-    if (sender == DBEdit1 &&
-        Numero(MainTable->FieldByName("VALOR_BRUTO")) > Numero(MainTable->FieldByName("VALOR_ABERTO_DIA")))
-        Recusa("O valor bruto não pode ser maior que o valor em aberto do título.", DBEdit1);
+    if (Numero(MainTable->FieldByName("VALOR_BRUTO")) > Numero(MainTable->FieldByName("VALOR_ABERTO_DIA")))
+        Recusa("O valor bruto não pode ser maior que o valor em aberto do título.", editBruto);
 }
 
-void TF_Identificacao_Credito_Por_Titulo_Detalhe::DBEdit6Exit(rtl::TComponent*) {
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit2Exit(rtl::TComponent*) {
     Atualiza_Valor();
     AtualizaSugestao();
 }
 
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::SaiValor(ui::TDBEdit& edit) {
+    Atualiza_Valor();
+    // The edit already wrote its text into the field, which an empty text leaves Null (read as 0).
+    edit.ShowText(rtl::FormatFloat(",0.00", Numero(MainTable->FieldByName(edit.DataField()))));
+}
+
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit3Exit(rtl::TComponent*) { SaiValor(*editAcrescimo1); }
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit5Exit(rtl::TComponent*) { SaiValor(*editAcrescimo2); }
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit7Exit(rtl::TComponent*) { SaiValor(*editDesconto1); }
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit9Exit(rtl::TComponent*) { SaiValor(*editDesconto2); }
+
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::SaiContaDigitada(ui::TDBEdit& edit, int par) {
+    if (!edit.Text().empty()) SaiConta(par);
+}
+
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit4Exit(rtl::TComponent*) { SaiContaDigitada(*editContaCA1, 0); }
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit6Exit(rtl::TComponent*) { SaiContaDigitada(*editContaCA2, 1); }
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit8Exit(rtl::TComponent*) { SaiContaDigitada(*editContaCD1, 2); }
+void TF_Identificacao_Credito_Por_Titulo_Detalhe::Edit10Exit(rtl::TComponent*) { SaiContaDigitada(*editContaCD2, 3); }
+
 void TF_Identificacao_Credito_Por_Titulo_Detalhe::DepoisDaConta(int par) {
-    const std::string empresa = rtl::FormatFloat("0", EmpresaDaIdentificacao());
-    const rtl::Variant chave = base::BuscaCampo(
-        "VALMO_FIS.Conta_Contabil", "codigo_conta_contabil", "Conta",
-        "(codigo_empresa = " + empresa +
-            " OR codigo_empresa IN (SELECT e.codigo_empresa FROM "
-            "valmo_fis.filial e WHERE e.codigo_empresa_filial = " +
-            empresa + "))",
-        MainTable->FieldByName(std::string("CONTA_") + (par < 2 ? "CA" : "CD") + std::to_string(par % 2 + 1)).Value());
-    MainTable->FieldByName(kChaves[par]).SetValue(chave);
+    MainTable->FieldByName(kChaves[par]).SetValue(DaConta("codigo_conta_contabil", par));
 }
 
 void TF_Identificacao_Credito_Por_Titulo_Detalhe::B_GravaClick(rtl::TComponent*) {
@@ -65,14 +75,39 @@ void TF_Identificacao_Credito_Por_Titulo_Detalhe::B_GravaClick(rtl::TComponent*)
 
 void TF_Identificacao_Credito_Por_Titulo_Detalhe::FormClose(rtl::TComponent*, ui::TCloseAction&) {}
 
-VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Por_Titulo_Detalhe, TF_Identificacao_Valores, [](rtl::ClassInfo& c) {
+VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Por_Titulo_Detalhe, TF_Dialogo_Valores, [](rtl::ClassInfo& c) {
     using F = TF_Identificacao_Credito_Por_Titulo_Detalhe;
-    // The parameters query is the dialog's own; the shared base reads it.
-    c.Field<F>("Q_Parametros", static_cast<db::TQuery * F::*>(&F::Q_Parametros));
+    using Edit = ui::TDBEdit;
+    using Text = ui::TDBText;
+    c.Field<F, Edit>("Edit1", &F::editBruto);
+    c.Field<F, Edit>("Edit2", &F::editLiquido);
+    c.Field<F, Edit>("Edit3", &F::editAcrescimo1);
+    c.Field<F, Edit>("Edit4", &F::editContaCA1);
+    c.Field<F, Edit>("Edit5", &F::editAcrescimo2);
+    c.Field<F, Edit>("Edit6", &F::editContaCA2);
+    c.Field<F, Edit>("Edit7", &F::editDesconto1);
+    c.Field<F, Edit>("Edit8", &F::editContaCD1);
+    c.Field<F, Edit>("Edit9", &F::editDesconto2);
+    c.Field<F, Edit>("Edit10", &F::editContaCD2);
+    c.Field<F, Text>("lblDescrCA1", &F::descricaoCA1);
+    c.Field<F, Text>("lblDescrCA2", &F::descricaoCA2);
+    c.Field<F, Text>("lblDescrCD1", &F::descricaoCD1);
+    c.Field<F, Text>("lblDescrCD2", &F::descricaoCD2);
+    c.Field<F, ui::TLabel>("lblAcresDesc", &F::lblSugerido);
+    c.Field<F, db::TQuery>("Q_Parametros", &F::Q_Parametros);
     c.Method<F>("FormShow", &F::FormShow);
     c.Method<F>("FormClose", &F::FormClose);
-    c.Method<F>("DBEdit1Exit", &F::DBEdit1Exit);
-    c.Method<F>("DBEdit6Exit", &F::DBEdit6Exit);
+    c.Method<F>("Edit1Exit", &F::Edit1Exit);
+    c.Method<F>("Edit2Exit", &F::Edit2Exit);
+    c.Method<F>("Edit3Exit", &F::Edit3Exit);
+    c.Method<F>("Edit5Exit", &F::Edit5Exit);
+    c.Method<F>("Edit7Exit", &F::Edit7Exit);
+    c.Method<F>("Edit9Exit", &F::Edit9Exit);
+    c.Method<F>("Edit4Exit", &F::Edit4Exit);
+    c.Method<F>("Edit6Exit", &F::Edit6Exit);
+    c.Method<F>("Edit8Exit", &F::Edit8Exit);
+    c.Method<F>("Edit10Exit", &F::Edit10Exit);
+    c.Method<F>("Edit4KeyDown", &F::ContaKeyDown);
     c.Method<F>("B_GravaClick", &F::B_GravaClick);
 })
 

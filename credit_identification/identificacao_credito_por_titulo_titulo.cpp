@@ -4,9 +4,9 @@
 
 #include "base/database_routines.h"
 #include "base/lookups/pesquisa_global2.h"
+#include "credit_identification/dialogo_valores.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_titulo_detalhe.h"
-#include "credit_identification/identificacao_valores.h"
 #include "credit_identification/valoracao_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
@@ -72,7 +72,7 @@ void TF_Identificacao_Credito_Por_Titulo::LocalizaTitulo() {
     busca.SQL().SetText(std::string("SELECT /*PRG # 6746*/ sequencial_titulo_receber FROM "
                                     "valmo_fin.titulo_receber "
                                     "WHERE ") +
-                        colunas[criterio] + " = :chave");
+                        colunas[criterio] + " = :chave ORDER BY sequencial_titulo_receber");
     if (criterio == 0)
         busca.ParamByName("chave").SetAsFloat(rtl::StrToFloat(rtl::Trim(edPesquisa->Text())));
     else
@@ -100,6 +100,10 @@ void TF_Identificacao_Credito_Por_Titulo::AtualizaDadosTitulo() {
         parametros.Open();
         if (parametros.Eof()) {
             parametros.Close();
+            DescartaItem(titulo, "sequencial_titulo_receber", "data_base", sequencial_titulo_escolhido,
+                         valor_liquido_titulo,
+                         {lblTitulo, lblVencimento, lblValorAberto, lblValorBruto, lblAcrescimo, lblDesconto,
+                          lblValorLiquido});
             Recusa("Parâmetros Financeiros inexistente nesta empresa!");
         }
         const auto ligada = [&parametros](const char* campo) { return Numero(parametros.FieldByName(campo)) == 1; };

@@ -1,6 +1,7 @@
 // The credit detail screen's titles tab: the title lookup and search (by key, title number or bar code),
 // the valuation of a new identified title, the account checks before its post, the quick and the detailed
 // addition, the consultation of an identified title and the undo of an identification.
+#include "credit_identification/contas_contabeis.h"
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
@@ -296,40 +297,8 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloAfterInsert(db::TDataSet*) {
     novoRecebimento_ = titulo.FieldByName("ID_RECEBIMENTO_TITULO").AsFloat();
 }
 
-void TF_Identificacao_Credito_Detalhe::ValidaConta(db::TQuery& titulo, const char* numero, const char* codigo,
-                                                   const char* naoUltimoNivel, const char* inativa) {
-    const double conta = Numero(titulo.FieldByName(numero));
-    if (conta == 0) {
-        titulo.FieldByName(codigo).Clear();
-        return;
-    }
-    db::TQuery& valida = *Q_ValidaConta;
-    valida.Close();
-    valida.ParamByName("numero_conta").SetAsFloat(conta);
-    valida.Open();
-    const bool existe = !valida.Eof();
-    if (existe && Numero(valida.FieldByName("POSSUI_FILHOS")) > 0) {
-        valida.Close();
-        Recusa(naoUltimoNivel);
-    }
-    if (!existe || Numero(valida.FieldByName("ATIVA")) == 0) {
-        valida.Close();
-        Recusa(inativa);
-    }
-    titulo.FieldByName(codigo).SetValue(valida.FieldByName("CODIGO_CONTA_CONTABIL").Value());
-    valida.Close();
-}
-
 void TF_Identificacao_Credito_Detalhe::ValidaContas(db::TQuery& linha) {
-    Q_ValidaConta->ParamByName("codigo_empresa").SetAsFloat(EmpresaDaIdentificacao());
-    ValidaConta(linha, "CONTA_CA1", "CONTA_ACRESCIMO1", "A conta acréscimo 1 não é do último nível !",
-                "A conta acréscimo 1 não está ativa !");
-    ValidaConta(linha, "CONTA_CA2", "CONTA_ACRESCIMO2", "A conta acréscimo 2 não é do último nível !",
-                "A conta acréscimo 2 não está ativa !");
-    ValidaConta(linha, "CONTA_CD1", "CONTA_DESCONTO1", "A conta desconto 1 não é do último nível !",
-                "A conta desconto 1 não está ativa !");
-    ValidaConta(linha, "CONTA_CD2", "CONTA_DESCONTO2", "A conta desconto 2 não é do último nível !",
-                "A conta desconto 2 não está ativa !");
+    ValidaContasContabeis(linha, *Q_ValidaConta, EmpresaDaIdentificacao(), ContaExigida::UltimoNivelAtiva);
 }
 
 void TF_Identificacao_Credito_Detalhe::Q_TituloBeforePost(db::TDataSet*) {

@@ -1,272 +1,46 @@
-// The value dialogs' shared behaviour; their shared components are in identificacao_valores.form.
+// The value dialogs' common layout: its controls' names bound to their roles; the controls are in
+// identificacao_valores.form.
 #include "credit_identification/identificacao_valores.h"
-
-#include "base/database_routines.h"
-#include "base/lookups/pesquisa_global.h"
-#include "credit_identification/identificacao_credito.h"
-#include "frame/library_objects.h"
-#include "platform/rtl/exceptions.h"
-#include "platform/rtl/format.h"
-#include "platform/ui/dialogs.h"
 
 namespace credit_identification {
 
-namespace {
-
-void Liga(ui::TControl& controle, bool ligado) {
-    controle.SetEnabled(ligado);
-    controle.Color = ligado ? ui::clWindow : ui::clBtnFace;
+void TF_Identificacao_Valores::Loaded() {
+    TF_Dialogo_Valores::Loaded();
+    if (!tabulacaoDeCheque_) return;
+    auto* barra = dynamic_cast<ui::TWinControl*>(FindComponent("Panel_ToolBar"));
+    ui::TWinControl* ordem[] = {editBruto,     editLiquido,  editAcrescimo1, editContaCA1, editAcrescimo2,
+                                editContaCA2,  editDesconto1, editContaCD1,  editDesconto2, editContaCD2,
+                                barra,         Radio_Bruto,   Radio_Liquido};
+    int posicao = 0;
+    for (ui::TWinControl* controle : ordem)
+        if (controle) controle->SetTabOrder(posicao++);
 }
 
-constexpr const char* kPermiteConta[] = {"REC_ACRESCIMO1_PERMITE_CONTA", "REC_ACRESCIMO2_PERMITE_CONTA",
-                                         "REC_DESCONTO1_PERMITE_CONTA", "REC_DESCONTO2_PERMITE_CONTA"};
-constexpr const char* kPermiteValor[] = {"REC_ACRESCIMO1_PERMITE_VALOR", "REC_ACRESCIMO2_PERMITE_VALOR",
-                                         "REC_DESCONTO1_PERMITE_VALOR", "REC_DESCONTO2_PERMITE_VALOR"};
-constexpr const char* kContaPadrao[] = {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"};
-
-} // namespace
-
-double EmpresaDaIdentificacao() {
-    const rtl::Variant empresa = F_Identificacao_Credito->Empresa();
-    return empresa.IsNull() ? 0 : empresa.AsDouble();
-}
-
-std::array<TF_Identificacao_Valores::Par, 4> TF_Identificacao_Valores::Pares() const {
-    return {Par{DBEdit7, DBEdit11, b_ca1, DBText6}, Par{DBEdit8, DBEdit12, b_ca2, DBText7},
-            Par{DBEdit9, DBEdit13, b_cd1, DBText8}, Par{DBEdit10, DBEdit14, b_cd2, DBText9}};
-}
-
-void LigaControlesDados(rtl::TComponent& form, db::TDataSource& fonte) {
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        if (auto* edit = dynamic_cast<ui::TDBEdit*>(form.Components(i)))
-            edit->SetDataSource(&fonte);
-        else if (auto* texto = dynamic_cast<ui::TDBText*>(form.Components(i)))
-            texto->SetDataSource(&fonte);
-    }
-}
-
-void TF_Identificacao_Valores::LigaDados(db::TDataSource& fonte) { LigaControlesDados(*this, fonte); }
-
-double TF_Identificacao_Valores::Valor(const char* campo) const {
-    const db::TField& field = MainTable->FieldByName(campo);
-    return field.IsNull() ? 0 : field.AsFloat();
-}
-
-void TF_Identificacao_Valores::Verifica_Opcao(rtl::TComponent*) {
-    const bool bruto = Radio_Bruto->Checked();
-    ui::TDBEdit* digitado = bruto ? DBEdit1 : DBEdit6;
-    ui::TDBEdit* calculado = bruto ? DBEdit6 : DBEdit1;
-    digitado->SetEnabled(true);
-    if (Tag == 0) digitado->Color = ui::clWindow;
-    calculado->SetEnabled(false);
-    calculado->Color = ui::clMenu;
-    Label1->SetVisible(!bruto);
-    Label2->SetVisible(!bruto);
-    AtualizaSugestao();
-}
-
-void TF_Identificacao_Valores::Atualiza_Valor() {
-    if (!MainTable || !MainTable->Active()) return;
-    if (recalculaSempre_ || MainTable->Editing()) {
-        const double adicoes = Valor("ACRESCIMO1") + Valor("ACRESCIMO2");
-        const double descontos = Valor("DESCONTO1") + Valor("DESCONTO2");
-        if (Radio_Bruto->Checked())
-            MainTable->FieldByName("VALOR_LIQUIDO")
-                .SetAsFloat(Valor("VALOR_BRUTO") + Valor("ACRESCIMO1") + Valor("ACRESCIMO2") - Valor("DESCONTO1") -
-                            Valor("DESCONTO2"));
-        else
-            MainTable->FieldByName("VALOR_BRUTO").SetAsFloat(Valor("VALOR_LIQUIDO") - adicoes + descontos);
-    }
-    if (MainTable->Editing()) {
-        const auto pares = Pares();
-        for (size_t i = 0; i < pares.size(); ++i)
-            AjustaContaPadrao(*pares[i].conta, *pares[i].valor, *pares[i].descricao, contasPadrao_[i]);
-    }
-    DepoisDeRecalcular();
-}
-
-void TF_Identificacao_Valores::AjustaContaPadrao(ui::TDBEdit& conta, ui::TDBEdit& valor, ui::TDBText& descricao,
-                                                 double contaPadrao) {
-    db::TField& numero = MainTable->FieldByName(conta.DataField());
-    db::TField& montante = MainTable->FieldByName(valor.DataField());
-    const double quantia = montante.IsNull() ? 0 : montante.AsFloat();
-    if (quantia != 0 && numero.IsNull()) {
-        numero.SetAsFloat(contaPadrao);
-        if (conta.OnExit) conta.OnExit(nullptr);
-    } else if (quantia == 0) {
-        numero.Clear();
-        MainTable->FieldByName(descricao.DataField()).Clear();
-    }
-}
-
-void TF_Identificacao_Valores::AtualizaSugestao() {
-    if (!MainTable || !MainTable->Active()) return;
-    const double aberto = Valor("VALOR_ABERTO");
-    const double liquido = Valor("VALOR_LIQUIDO");
-    std::string tipo, valor;
-    if (aberto > 0 && aberto < liquido) {
-        tipo = "Acréscimo Sugerido";
-        valor = rtl::FormatFloat("##,###,##0.00", liquido - aberto);
-    } else if (aberto > 0 && aberto > liquido) {
-        tipo = "Desconto Sugerido";
-        valor = rtl::FormatFloat("##,###,##0.00", aberto - liquido);
-    }
-    Label1->SetCaption(tipo);
-    Label2->SetCaption(valor);
-}
-
-void TF_Identificacao_Valores::PesquisaConta(int par) {
-    const Par p = Pares()[par];
-    p.conta->SetFocus();
-    const rtl::Variant escolhida = frame::F_PesquisaGlobal->Pesquisa(
-        "SELECT /*PRG # " + programa_ +
-            "*/ Descricao \"Descrição\", Conta \"Conta Contábil\"\n"
-            "  FROM VALMO_FIS.Conta_Contabil\n"
-            " WHERE descricao like :wordsearch \n"
-            "   AND (    (codigo_empresa = :empresa)\n"
-            "         OR (codigo_empresa IN (SELECT e.codigo_empresa\n"
-            "                                  FROM valmo_fis.filial e\n"
-            "                                 WHERE e.codigo_empresa_filial = :empresa))\n"
-            "       )\n"
-            "   AND valmo_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 " +
-            std::string(somenteAtivas_ ? "\n   AND ativa = 1 " : ""),
-        2, true, [](db::TQuery& q) { q.ParamByName("empresa").SetAsFloat(EmpresaDaIdentificacao()); });
-    if (escolhida.IsNull()) return;
-    MainTable->FieldByName(p.conta->DataField()).SetValue(escolhida);
-    SaiConta(par);
-}
-
-void TF_Identificacao_Valores::SaiConta(int par) {
-    const Par p = Pares()[par];
-    const std::string empresa = rtl::FormatFloat("0", EmpresaDaIdentificacao());
-    const rtl::Variant descricao = base::BuscaCampo(
-        "VALMO_FIS.Conta_Contabil", "Descricao", "Conta",
-        "(codigo_empresa = " + empresa +
-            " OR codigo_empresa IN (SELECT e.codigo_empresa FROM valmo_fis.filial e WHERE e.codigo_empresa_filial = " +
-            empresa + "))",
-        MainTable->FieldByName(p.conta->DataField()).Value());
-    MainTable->FieldByName(p.descricao->DataField()).SetValue(descricao);
-    DepoisDaConta(par);
-}
-
-void TF_Identificacao_Valores::SomaEVerificaContas() {
-    db::TQuery& item = *MainTable;
-    item.FieldByName("ACRESCIMOS").SetAsFloat(Valor("ACRESCIMO1") + Valor("ACRESCIMO2"));
-    item.FieldByName("DESCONTOS").SetAsFloat(Valor("DESCONTO1") + Valor("DESCONTO2"));
-    const char* faltas[] = {"Falta Conta Acréscimo 1 !", "Falta Conta Acréscimo 2 !", "Falta Conta Desconto 1 !",
-                            "Falta Conta Desconto 2 !"};
-    const auto pares = Pares();
-    for (size_t i = 0; i < pares.size(); ++i) {
-        if (Valor(pares[i].valor->DataField().c_str()) > 0 && pares[i].conta->Text().empty()) {
-            ui::MessageDlg(faltas[i], ui::TMsgDlgType::mtError, ui::mbOK);
-            rtl::Abort();
-        }
-    }
-}
-
-void TF_Identificacao_Valores::b_ca1Click(rtl::TComponent*) { PesquisaConta(0); }
-void TF_Identificacao_Valores::b_ca2Click(rtl::TComponent*) { PesquisaConta(1); }
-void TF_Identificacao_Valores::b_cd1Click(rtl::TComponent*) { PesquisaConta(2); }
-void TF_Identificacao_Valores::b_cd2Click(rtl::TComponent*) { PesquisaConta(3); }
-void TF_Identificacao_Valores::DBEdit11Exit(rtl::TComponent*) { SaiConta(0); }
-void TF_Identificacao_Valores::DBEdit12Exit(rtl::TComponent*) { SaiConta(1); }
-void TF_Identificacao_Valores::DBEdit13Exit(rtl::TComponent*) { SaiConta(2); }
-void TF_Identificacao_Valores::DBEdit14Exit(rtl::TComponent*) { SaiConta(3); }
-
-void TF_Identificacao_Valores::DBEdit11KeyDown(rtl::TComponent* sender, uint16_t& key, ui::TShiftState) {
-    if (key != ui::VK_F(3)) return;
-    for (const Par& p : Pares())
-        if (sender == p.conta) p.botao->Click();
-}
-
-void TF_Identificacao_Valores::DBEdit1Exit(rtl::TComponent*) { Atualiza_Valor(); }
-
-void TF_Identificacao_Valores::ValoresDigitaveis(bool digitaveis) {
-    for (ui::TDBEdit* edit : {DBEdit1, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10}) {
-        edit->ReadOnly = !digitaveis;
-        edit->Color = digitaveis ? ui::clWindow : ui::clBtnFace;
-    }
-}
-
-void TF_Identificacao_Valores::B_SairClick(rtl::TComponent* sender) {
-    ExecutaOnExit();
-    Atualiza_Valor();
-    TF_DetailGrid2::B_SairClick(sender);
-}
-
-void TF_Identificacao_Valores::MostraValores(rtl::TComponent* sender) {
-    Verifica_Opcao(nullptr);
-    DBEdit6->SetEnabled(true);
-    FirstTabField = Radio_Bruto->Checked() ? DBEdit1 : DBEdit6;
-    TF_DetailGrid2::FormShow(sender);
-    B_Novo->SetEnabled(false);
-    Novo1->Enabled = false;
-    if (Tag == 0) {
-        Liga(*DBEdit1, Radio_Bruto->Checked());
-        Liga(*DBEdit6, !Radio_Bruto->Checked());
-    }
-    db::TQuery& parametros = *Q_Parametros;
-    parametros.Close();
-    parametros.ParamByName("empresa").SetAsFloat(EmpresaDaIdentificacao());
-    parametros.Open();
-    const bool temParametros = !parametros.Eof();
-    const auto flag = [&](const char* campo) {
-        return temParametros && !parametros.FieldByName(campo).IsNull() &&
-               parametros.FieldByName(campo).AsInteger() == 1;
-    };
-    const auto pares = Pares();
-    for (size_t i = 0; i < pares.size(); ++i) {
-        const db::TField* padrao = temParametros ? &parametros.FieldByName(kContaPadrao[i]) : nullptr;
-        contasPadrao_[i] = padrao && !padrao->IsNull() ? padrao->AsFloat() : 0;
-        // A flag not 1 locks the edit (and the account's button); a 1 opens it for a new identification and
-        // leaves it as the last show left it otherwise.
-        const bool conta = flag(kPermiteConta[i]);
-        if (!conta || Tag == 0) {
-            Liga(*pares[i].conta, conta);
-            pares[i].botao->SetEnabled(conta);
-        }
-        const bool valor = flag(kPermiteValor[i]);
-        if (!valor || Tag == 0) Liga(*pares[i].valor, valor);
-    }
-    parametros.Close();
-}
-
-VALMO_DEFINE_CLASS(TF_Identificacao_Valores, base::TF_DetailGrid2, [](rtl::ClassInfo& c) {
+VALMO_DEFINE_CLASS(TF_Identificacao_Valores, TF_Dialogo_Valores, [](rtl::ClassInfo& c) {
     using F = TF_Identificacao_Valores;
-    c.Field<F>("Radio_Bruto", &F::Radio_Bruto);
-    c.Field<F>("Radio_Liquido", &F::Radio_Liquido);
-    c.Field<F>("DBEdit1", &F::DBEdit1);
-    c.Field<F>("DBEdit6", &F::DBEdit6);
-    c.Field<F>("DBEdit7", &F::DBEdit7);
-    c.Field<F>("DBEdit8", &F::DBEdit8);
-    c.Field<F>("DBEdit9", &F::DBEdit9);
-    c.Field<F>("DBEdit10", &F::DBEdit10);
-    c.Field<F>("DBEdit11", &F::DBEdit11);
-    c.Field<F>("DBEdit12", &F::DBEdit12);
-    c.Field<F>("DBEdit13", &F::DBEdit13);
-    c.Field<F>("DBEdit14", &F::DBEdit14);
-    c.Field<F>("b_ca1", &F::b_ca1);
-    c.Field<F>("b_ca2", &F::b_ca2);
-    c.Field<F>("b_cd1", &F::b_cd1);
-    c.Field<F>("b_cd2", &F::b_cd2);
-    c.Field<F>("DBText6", &F::DBText6);
-    c.Field<F>("DBText7", &F::DBText7);
-    c.Field<F>("DBText8", &F::DBText8);
-    c.Field<F>("DBText9", &F::DBText9);
-    c.Field<F>("Label1", &F::Label1);
-    c.Field<F>("Label2", &F::Label2);
-    c.Method<F>("Verifica_Opcao", &F::Verifica_Opcao);
-    c.Method<F>("b_ca1Click", &F::b_ca1Click);
-    c.Method<F>("b_ca2Click", &F::b_ca2Click);
-    c.Method<F>("b_cd1Click", &F::b_cd1Click);
-    c.Method<F>("b_cd2Click", &F::b_cd2Click);
-    c.Method<F>("DBEdit11Exit", &F::DBEdit11Exit);
-    c.Method<F>("DBEdit12Exit", &F::DBEdit12Exit);
-    c.Method<F>("DBEdit13Exit", &F::DBEdit13Exit);
-    c.Method<F>("DBEdit14Exit", &F::DBEdit14Exit);
-    c.Method<F>("DBEdit11KeyDown", &F::DBEdit11KeyDown);
-    c.Method<F>("DBEdit1Exit", &F::DBEdit1Exit);
-    c.Method<F>("B_SairClick", &F::B_SairClick);
+    using Edit = ui::TDBEdit;
+    using Text = ui::TDBText;
+    c.Field<F, Edit>("DBEdit1", &F::editBruto);
+    c.Field<F, Edit>("DBEdit6", &F::editLiquido);
+    c.Field<F, Edit>("DBEdit7", &F::editAcrescimo1);
+    c.Field<F, Edit>("DBEdit8", &F::editAcrescimo2);
+    c.Field<F, Edit>("DBEdit9", &F::editDesconto1);
+    c.Field<F, Edit>("DBEdit10", &F::editDesconto2);
+    c.Field<F, Edit>("DBEdit11", &F::editContaCA1);
+    c.Field<F, Edit>("DBEdit12", &F::editContaCA2);
+    c.Field<F, Edit>("DBEdit13", &F::editContaCD1);
+    c.Field<F, Edit>("DBEdit14", &F::editContaCD2);
+    c.Field<F, Text>("DBText6", &F::descricaoCA1);
+    c.Field<F, Text>("DBText7", &F::descricaoCA2);
+    c.Field<F, Text>("DBText8", &F::descricaoCD1);
+    c.Field<F, Text>("DBText9", &F::descricaoCD2);
+    c.Field<F, ui::TLabel>("Label2", &F::lblSugerido);
+    c.Method<F>("DBEdit11Exit", &F::ContaCA1Exit);
+    c.Method<F>("DBEdit12Exit", &F::ContaCA2Exit);
+    c.Method<F>("DBEdit13Exit", &F::ContaCD1Exit);
+    c.Method<F>("DBEdit14Exit", &F::ContaCD2Exit);
+    c.Method<F>("DBEdit11KeyDown", &F::ContaKeyDown);
+    c.Method<F>("DBEdit1Exit", &F::ValorExit);
 })
 
 } // namespace credit_identification

@@ -83,6 +83,12 @@ double Soma(const std::vector<double>& valores) {
     return soma.AsDouble();
 }
 
+double SomaNoCentavo(const std::vector<double>& valores) {
+    Decimal soma;
+    for (double v : valores) soma = soma + Centavos(v);
+    return soma.AsDouble();
+}
+
 bool IguaisNoCentavo(double a, double b) { return rtl::FormatFloat(",0.00", a) == rtl::FormatFloat(",0.00", b); }
 
 } // namespace credit_identification

@@ -29,6 +29,8 @@ std::optional<std::vector<ParteDoCredito>> RateiaEncargos(const std::vector<doub
 
 // The amounts added up in exact decimals.
 double Soma(const std::vector<double>& valores);
+// The amounts each rounded to the cent, as the split writes them, added up.
+double SomaNoCentavo(const std::vector<double>& valores);
 
 // True when both amounts show the same in ",0.00" form, the credit identification's test of equal money.
 bool IguaisNoCentavo(double a, double b);

@@ -94,15 +94,21 @@ void Register(sqlite3* db, Connection* connection, const char* name, int argc, B
 }
 
 void RegisterAggregate(sqlite3* db, Connection* connection, const char* name, int argc, Body step, Final final) {
-    sqlite3_create_function_v2(
-        db, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new FunctionData{connection, step, final}, nullptr,
+    const auto finish = [](sqlite3_context* c) {
+        FunctionData& d = DataOf(c);
+        Guarded(c, *d.connection, [&] { d.final(c); });
+    };
+    // Registered as a window function too, so that it can run OVER (...); the frames the dialect writes
+    // start at the partition's first row, so no row ever leaves one and the inverse step never runs.
+    sqlite3_create_window_function(
+        db, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new FunctionData{connection, step, final},
         [](sqlite3_context* c, int argc, sqlite3_value** argv) {
             FunctionData& d = DataOf(c);
             Guarded(c, *d.connection, [&] { d.body(c, argc, argv); });
         },
-        [](sqlite3_context* c) {
-            FunctionData& d = DataOf(c);
-            Guarded(c, *d.connection, [&] { d.final(c); });
+        finish, finish,
+        [](sqlite3_context* c, int, sqlite3_value**) {
+            sqlite3_result_error(c, "a window frame that drops rows is not supported", -1);
         },
         [](void* p) { delete static_cast<FunctionData*>(p); });
 }

@@ -49,7 +49,8 @@ void Guarded(sqlite3_context* context, Connection& connection, Work work) {
 using Body = void (*)(sqlite3_context*, int, sqlite3_value**);
 // Registers a function whose exceptions become the statement's error (kept to be raised unchanged).
 void Register(sqlite3* db, Connection* connection, const char* name, int argc, Body body, bool deterministic = true);
-// Registers an aggregate the same way: step for each row, then final.
+// Registers an aggregate the same way: step for each row, then final; it also serves as a window function
+// whose frame only grows (final gives the running value at each row).
 using Final = void (*)(sqlite3_context*);
 void RegisterAggregate(sqlite3* db, Connection* connection, const char* name, int argc, Body step, Final final);
 

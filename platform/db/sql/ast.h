@@ -20,6 +20,12 @@ struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
 using QueryPtr = std::unique_ptr<Query>;
 
+struct OrderItem {
+    ExprPtr expr;
+    bool descending = false;
+    std::string nulls;  // "", "FIRST" or "LAST"
+};
+
 enum class ExprKind {
     Null,       // NULL
     String,     // 'text' (text)
@@ -27,7 +33,7 @@ enum class ExprKind {
     Bind,       // text is the name
     Column,     // names: [schema.][table.]column, or a pseudo-column (ROWNUM, SYSDATE, USER, ROWID)
     Star,       // names: the qualifier of t.* (empty for *)
-    Call,       // names: the function; args; distinct; star (COUNT(*))
+    Call,       // names: the function; args; distinct; star (COUNT(*)); over with its window
     Unary,      // text: "-", "+", "NOT"; args[0]
     Binary,     // text: operator (OR AND = <> < > <= >= + - * / ||); args[0], args[1]
     Between,    // args: value, low, high; negated
@@ -53,6 +59,10 @@ struct Expr {
     bool star = false;
     bool hasOperand = false;
     bool hasElse = false;
+    // An analytic call: OVER ( [PARTITION BY partitionBy] [ORDER BY windowOrder] ).
+    bool over = false;
+    std::vector<ExprPtr> partitionBy;
+    std::vector<OrderItem> windowOrder;
     size_t begin = 0, end = 0;  // span in the source text
     int depth = 1;              // levels of the expression's tree, its own included
 };
@@ -77,12 +87,6 @@ struct QueryBlock {
     ExprPtr where;
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
-};
-
-struct OrderItem {
-    ExprPtr expr;
-    bool descending = false;
-    std::string nulls;  // "", "FIRST" or "LAST"
 };
 
 // A query: blocks joined by set operators, then ORDER BY.

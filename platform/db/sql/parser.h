@@ -66,6 +66,8 @@ private:
     // Queries (parser_query.cpp)
     QueryPtr QueryExpr();
     std::unique_ptr<QueryBlock> Block();
+    // The items after ORDER (BY expected next) of a query or of an analytic call's window.
+    std::vector<OrderItem> OrderItems();
     void FromList(QueryBlock& block);
     TableRef FromItem();
     bool StartsQuery() const;

@@ -37,6 +37,8 @@ namespace {
 void Measure(Expr& e) {
     int below = 0;
     for (const ExprPtr& a : e.args) below = std::max(below, a->depth);
+    for (const ExprPtr& a : e.partitionBy) below = std::max(below, a->depth);
+    for (const OrderItem& o : e.windowOrder) below = std::max(below, o.expr->depth);
     e.depth = below + 1;
     if (e.depth > Parser::kMaxNesting) TooDeep();
 }
@@ -348,6 +350,18 @@ ExprPtr Parser::NamedPrimary() {
             while (AcceptOp(","));
         }
         ExpectClose();
+        if (Peek().IsWord("OVER") && Peek(1).IsOp("(")) {
+            Advance();
+            Advance();
+            call->over = true;
+            if (AcceptWord("PARTITION")) {
+                ExpectWord("BY", 924, "missing BY keyword");
+                do call->partitionBy.push_back(Expression());
+                while (AcceptOp(","));
+            }
+            if (AcceptWord("ORDER")) call->windowOrder = OrderItems();
+            ExpectClose();
+        }
         Finish(*call);
         return call;
     }

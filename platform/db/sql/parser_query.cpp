@@ -29,21 +29,7 @@ QueryPtr Parser::QueryExpr() {
         else if (AcceptWord("INTERSECT")) op = "INTERSECT";
         else break;
     }
-    if (AcceptWord("ORDER")) {
-        ExpectWord("BY", 924, "missing BY keyword");
-        do {
-            OrderItem item;
-            item.expr = Expression();
-            if (AcceptWord("DESC")) item.descending = true;
-            else AcceptWord("ASC");
-            if (AcceptWord("NULLS")) {
-                if (AcceptWord("FIRST")) item.nulls = "FIRST";
-                else if (AcceptWord("LAST")) item.nulls = "LAST";
-                else RaiseOracle(905, "missing keyword");
-            }
-            query->orderBy.push_back(std::move(item));
-        } while (AcceptOp(","));
-    }
+    if (AcceptWord("ORDER")) query->orderBy = OrderItems();
     if (AcceptWord("FOR")) {
         // Locks are the engine's own affair: FOR UPDATE [OF columns] [NOWAIT | WAIT n] changes nothing here.
         ExpectWord("UPDATE", 905, "missing keyword");
@@ -54,6 +40,24 @@ QueryPtr Parser::QueryExpr() {
         if (!AcceptWord("NOWAIT") && AcceptWord("WAIT")) Advance();
     }
     return query;
+}
+
+std::vector<OrderItem> Parser::OrderItems() {
+    ExpectWord("BY", 924, "missing BY keyword");
+    std::vector<OrderItem> items;
+    do {
+        OrderItem item;
+        item.expr = Expression();
+        if (AcceptWord("DESC")) item.descending = true;
+        else AcceptWord("ASC");
+        if (AcceptWord("NULLS")) {
+            if (AcceptWord("FIRST")) item.nulls = "FIRST";
+            else if (AcceptWord("LAST")) item.nulls = "LAST";
+            else RaiseOracle(905, "missing keyword");
+        }
+        items.push_back(std::move(item));
+    } while (AcceptOp(","));
+    return items;
 }
 
 std::unique_ptr<QueryBlock> Parser::Block() {

@@ -394,6 +394,7 @@ Typed Translator::Column(const sql::Expr& e, Scope& scope) {
 
 Typed Translator::Call(const sql::Expr& e, Scope& scope) {
     const std::string name = Dotted(e.names);
+    if (e.over) return Analytic(name, e, scope);
     if (e.names.size() == 1 && !e.names[0].quoted) {
         Typed t = Builtin(name, e, scope);
         if (!t.sql.empty()) return t;

@@ -1,5 +1,6 @@
 // Translating Oracle's built-in functions (NVL, DECODE, TO_CHAR, TO_DATE, TO_NUMBER, TRUNC, ROUND, LPAD,
-// RPAD, SUBSTR, INSTR, LTRIM, RTRIM, UPPER, LOWER, aggregates ...) into the dialect's SQL functions.
+// RPAD, SUBSTR, INSTR, LTRIM, RTRIM, UPPER, LOWER, aggregates and their analytic form ...) into the
+// dialect's SQL functions.
 #include "platform/db/errors.h"
 #include "platform/db/sql/translator_internal.h"
 #include "platform/rtl/text.h"
@@ -154,6 +155,23 @@ Typed Translator::Aggregate(const std::string& f, const sql::Expr& e, Scope& sco
     const bool exact = f == "SUM" || f == "AVG" || (f != "COUNT" && MayBeWide(*e.args[0], arg));
     const std::string function = exact ? "ORA_" + f : rtl::LowerCase(f);
     return {function + "(" + (e.distinct ? "DISTINCT " : "") + arg.sql + ")", type};
+}
+
+// An aggregate over a window of the rows: the partition's rows, or those up to the current row's peers when
+// the window is ordered.
+Typed Translator::Analytic(const std::string& f, const sql::Expr& e, Scope& scope) {
+    if (e.names.size() != 1 || e.names[0].quoted || !IsAggregate(f))
+        RaiseOracle(904, "\"" + f + "\": only COUNT, SUM, AVG, MIN and MAX take OVER (...) in the embedded database");
+    Typed t = Aggregate(f, e, scope);
+    std::string window;
+    for (const ExprPtr& p : e.partitionBy) window += (window.empty() ? "PARTITION BY " : ", ") + Expr(*p, scope).sql;
+    for (size_t i = 0; i < e.windowOrder.size(); ++i) {
+        const OrderItem& o = e.windowOrder[i];
+        window += (i ? ", " : window.empty() ? "ORDER BY " : " ORDER BY ") + SortTerm(*o.expr, scope, {}) +
+                  OrderSuffix(o);
+    }
+    t.sql += " OVER (" + window + ")";
+    return t;
 }
 
 Typed Translator::Builtin(const std::string& f, const sql::Expr& e, Scope& scope) {

@@ -28,20 +28,21 @@ void ColumnsOf(const sql::Expr& e, std::vector<const sql::Expr*>& out) {
     for (const auto& a : e.args) ColumnsOf(*a, out);
 }
 
+// An aggregate that groups the rows; one with OVER (...) keeps them.
 bool UsesAggregate(const sql::Expr& e) {
-    if (e.kind == ExprKind::Call && e.names.size() == 1 && IsAggregate(e.names[0].text)) return true;
+    if (e.kind == ExprKind::Call && !e.over && e.names.size() == 1 && IsAggregate(e.names[0].text)) return true;
     for (const auto& a : e.args)
         if (UsesAggregate(*a)) return true;
     return false;
 }
+
+} // namespace
 
 std::string OrderSuffix(const OrderItem& item) {
     // Oracle puts NULLs last going up and first going down.
     std::string nulls = item.nulls.empty() ? (item.descending ? "FIRST" : "LAST") : item.nulls;
     return std::string(item.descending ? " DESC" : "") + " NULLS " + nulls;
 }
-
-} // namespace
 
 Source Translator::TableSource(const Names& table, const std::optional<Name>& alias) {
     Source s;

@@ -56,6 +56,7 @@ private:
     Typed Call(const sql::Expr& e, Scope& scope);
     Typed Builtin(const std::string& name, const sql::Expr& e, Scope& scope);
     Typed Aggregate(const std::string& name, const sql::Expr& e, Scope& scope);
+    Typed Analytic(const std::string& name, const sql::Expr& e, Scope& scope);
     Typed PackageCall(const std::string& name, const OracleType& result, const sql::Expr& e, Scope& scope);
     Typed BinaryExpr(const sql::Expr& e, Scope& scope);
     Typed Chain(const sql::Expr& e, Scope& scope);
@@ -115,6 +116,8 @@ bool IsAggregate(const std::string& function);
 bool Convertible(const sql::Expr& e, const Typed& t);
 // A number that may be in the engine's wide form, which SQLite's own ordering does not know.
 bool MayBeWide(const sql::Expr& e, const Typed& t);
+// " DESC NULLS FIRST" and the like of a sort item, with Oracle's place for NULLs when it names none.
+std::string OrderSuffix(const OrderItem& item);
 // "function(sql)".
 std::string Wrap(const char* function, const std::string& sql);
 // A date where Oracle expects text reads through the session's date format.

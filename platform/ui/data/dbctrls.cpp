@@ -32,9 +32,15 @@ TDBEdit::TDBEdit(rtl::TComponent* owner) : TCustomEdit(owner) {
 void TDBEdit::SetDataSource(db::TDataSource* source) { link_.SetDataSource(source); }
 
 void TDBEdit::Show() {
-    showing_ = true;
     db::TField* field = Field();
-    SetText(!field ? std::string() : Focused() ? field->Text() : field->DisplayText());
+    ShowText(!field                                       ? std::string()
+             : focused_ && Focused() && link_.CanModify() ? field->Text()
+                                                          : field->DisplayText());
+}
+
+void TDBEdit::ShowText(const std::string& text) {
+    showing_ = true;
+    SetText(text);
     showing_ = false;
 }
 
@@ -51,6 +57,12 @@ void TDBEdit::DefaultKeyPress(char32_t key) {
     TCustomEdit::DefaultKeyPress(key);
 }
 
+void TDBEdit::DoEnter() {
+    focused_ = true;
+    if (!link_.Modified()) Show();
+    TCustomEdit::DoEnter();
+}
+
 void TDBEdit::DoExit() {
     try {
         link_.UpdateRecord();
@@ -58,7 +70,19 @@ void TDBEdit::DoExit() {
         SelectAll();
         throw;
     }
-    TCustomEdit::DoExit();
+    focused_ = false;
+    Show();
+    try {
+        TCustomEdit::DoExit();
+    } catch (...) {
+        // An exit handler that refused the value and kept the focus here: entered again.
+        if (Focused()) {
+            focused_ = true;
+            Show();
+            SelectAll();
+        }
+        throw;
+    }
 }
 
 TDBText::TDBText(rtl::TComponent* owner) : TLabel(owner) {

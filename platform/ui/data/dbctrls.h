@@ -11,9 +11,10 @@
 
 namespace ui {
 
-// Shows the field's text; typing puts the dataset into edit state, and the pending text goes into the
-// field when the edit loses the focus (the form's active control changes or is cleared) or the record is
-// posted. A text the field refuses raises from there, and the edit keeps the focus.
+// Shows the field's display text, and its edit text (no display format's thousands separators) while it
+// has the focus and the field can be changed; typing puts the dataset into edit state, and the pending text
+// goes into the field when the edit loses the focus (the form's active control changes or is cleared) or
+// the record is posted. A text the field refuses raises from there, and the edit keeps the focus.
 class TDBEdit : public TCustomEdit {
     VALMO_COMPONENT_CLASS(TDBEdit)
 public:
@@ -24,7 +25,11 @@ public:
     void SetDataField(std::string name) { link_.SetFieldName(std::move(name)); }
     db::TField* Field() const { return link_.Field(); }
     void DefaultKeyPress(char32_t key) override;
+    void DoEnter() override;
     void DoExit() override;
+    // Shows the field's value in a form of the caller's (an exit handler's own format) without it counting
+    // as typed: nothing is written back into the field.
+    void ShowText(const std::string& text);
 
 protected:
     void TextChanged() override;
@@ -33,6 +38,7 @@ private:
     void Show();
     db::TFieldDataLink link_;
     bool showing_ = false;
+    bool focused_ = false; // entered and not yet left, as the edit text is shown
 };
 
 class TDBText : public TLabel {

@@ -46,7 +46,22 @@ std::string TDBGrid::ColumnTitle(int index) const {
 void TDBGrid::SetSelectedIndex(int index) {
     if (index < 0 || index >= ColumnCount())
         throw rtl::Exception(Name() + ": column index out of range (" + std::to_string(index) + ")");
+    if (index == selectedIndex_) return;
+    if (OnColExit) OnColExit(this);
     selectedIndex_ = index;
+}
+
+void TDBGrid::KeyDown(uint16_t& key, TShiftState shift) {
+    TWinControl::KeyDown(key, shift);
+    if ((key != VK_DOWN && key != VK_UP) || !link_.Active()) return;
+    db::TDataSet& dataSet = *link_.DataSet();
+    if (key == VK_UP) {
+        // Up from a blank appended record drops it, back on the record it followed.
+        if (dataSet.State() == db::TDataSetState::dsInsert && !dataSet.Modified()) return dataSet.Cancel();
+        return dataSet.Prior();
+    }
+    dataSet.Next();
+    if (dataSet.Eof() && (Options & dgEditing) && !ReadOnly && dataSet.CanModify()) dataSet.Append();
 }
 
 int TDBGrid::RowCount() const { return link_.Active() ? link_.DataSet()->RowCount() : 0; }
@@ -129,7 +144,8 @@ void ClickCell(TDBGrid& grid, int row, int column, TShiftState shift) {
     RequireShown(grid);
     RunUserAction(&grid, [&] {
         if (grid.CanFocus()) grid.ParentForm()->SetActiveControl(&grid);
-        grid.SetCurrentRow(row);
+        // A click in the current row moves no record: a pending edit stays.
+        if (row != grid.CurrentRow()) grid.SetCurrentRow(row);
         grid.SetSelectedIndex(column);
         if ((grid.Options & dgMultiSelect) && (shift & ssCtrl)) {
             grid.SetRowSelected(row, !grid.RowSelected(row));
@@ -173,6 +189,7 @@ VALMO_DEFINE_CLASS(TDBGrid, TWinControl, [](rtl::ClassInfo& c) {
     rtl::PublishMember(c, "ReadOnly", &TDBGrid::ReadOnly);
     c.Event<TDBGrid>("OnTitleClick", &TDBGrid::OnTitleClick);
     c.Event<TDBGrid>("OnCellClick", &TDBGrid::OnCellClick);
+    c.Event<TDBGrid>("OnColExit", &TDBGrid::OnColExit);
     c.Event<TDBGrid>("OnDrawColumnCell", &TDBGrid::OnDrawColumnCell);
 })
 

@@ -75,6 +75,7 @@ public:
     bool ReadOnly = false;
 
     int SelectedIndex() const { return selectedIndex_; }
+    // Selects another column: OnColExit runs first, on the column left (its exception keeps that column).
     void SetSelectedIndex(int index);
 
     int RowCount() const;
@@ -100,8 +101,13 @@ public:
     };
     Appearance DrawCell(int row, int column);
 
+    // Down and Up move to the next and previous record; Down on the last record of an editable grid (dgEditing,
+    // not read-only, a dataset that can be changed) appends a blank one, which Up drops again.
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+
     TDBGridColumnEvent OnTitleClick;
     TDBGridColumnEvent OnCellClick;
+    TNotifyEvent OnColExit;
     TDrawColumnCellEvent OnDrawColumnCell;
 
     // The declared column at that index; null for a column made from a field.
@@ -129,8 +135,8 @@ private:
 namespace user {
 
 // A person clicks a column title (OnTitleClick with that column, or with one made from the field when the
-// grid declares none) or a cell (the dataset moves there; with dgMultiSelect, Ctrl adds the row to the
-// selection or takes it out, a plain click selects it alone).
+// grid declares none) or a cell (the dataset moves there unless the row is current, then the column; with
+// dgMultiSelect, Ctrl adds the row to the selection or takes it out, a plain click selects it alone).
 void ClickTitle(TDBGrid& grid, int column);
 void ClickCell(TDBGrid& grid, int row, int column, TShiftState shift = 0);
 

@@ -245,12 +245,7 @@ TEST_F(CreditDetailTest, TheCustomerLookupSearchesByNameAndFillsTheCustomer) {
             offered.push_back(campo + "/" + Control<ui::TComboBox>(lookup, "ComboBox2").Text());
         });
         user.Type("Word_Search", c.busca).Click("B_Pesquisa").Do([&offered](ui::TForm& lookup) {
-            db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
-            std::string codigos;
-            for (linhas.First(); !linhas.Eof(); linhas.Next())
-                codigos += (codigos.empty() ? "" : " ") + linhas.Fields()[1].AsString();
-            offered.back() += " " + codigos;
-            linhas.Last();
+            offered.back() += " " + Oferecidos(lookup, 1);
         });
         if (c.escolhe)
             user.DoubleClick("DBGrid1");

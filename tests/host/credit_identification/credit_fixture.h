@@ -26,6 +26,21 @@
 
 namespace hosttest {
 
+// A value dialog's edits, radio buttons and toolbar in its tab order, by name.
+inline std::string OrdemDeTabulacao(const ui::TWinControl& form) {
+    std::string s;
+    for (const ui::TWinControl* c : form.TabOrderList())
+        if (dynamic_cast<const ui::TCustomEdit*>(c) || dynamic_cast<const ui::TRadioButton*>(c) ||
+            c->Name() == "Panel_ToolBar")
+            s += (s.empty() ? "" : " ") + c->Name();
+    return s;
+}
+
+// The cheque dialogs' tab order: gross, net, each amount followed by its account, the toolbar, the entry choice.
+inline constexpr const char* kTabulacaoDeCheque =
+    "DBEdit1 DBEdit6 DBEdit7 DBEdit11 DBEdit8 DBEdit12 DBEdit9 DBEdit13 DBEdit10 DBEdit14 Panel_ToolBar "
+    "Radio_Bruto Radio_Liquido";
+
 class CreditTest : public testing::Test {
 protected:
     CreditTest() {
@@ -94,6 +109,23 @@ protected:
             Control<ui::TDateTimeEdit>(form, "AdrockDateTimeEdit2").SetDate(rtl::EncodeDate(2026, 12, 31));
             Control<ui::TControl>(form, "b_executa").Click();
         });
+    }
+
+    // A lookup dialog's rows: the values of one column joined by blanks, the cursor left on the last row.
+    static std::string Oferecidos(ui::TForm& lookup, int coluna) {
+        db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
+        std::string valores;
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            valores += (valores.empty() ? "" : " ") + linhas.Fields()[coluna].AsString();
+        linhas.Last();
+        return valores;
+    }
+
+    // A published field of the form (a screen's value that its dialogs fill), as text.
+    static std::string Campo(ui::TForm& form, const char* nome) {
+        const rtl::PropertyInfo* campo = form.GetClassInfo().FindProperty(nome);
+        if (!campo) throw rtl::Exception(form.Name() + " publishes no " + nome);
+        return campo->get(form).AsString();
     }
 
     std::string Today() const { return rtl::FormatDateTime("dd/mm/yyyy", today); }

@@ -2,13 +2,10 @@
 // and the working set, the split of the additions and discounts into one receipt a credit with its link and
 // identification date, the refusals, and a failure part-way undoing the whole settlement, inside the host's transaction
 // too.
-#include "credit_fixture.h"
 #include "platform/db/engine/connection.h"
-#include "platform/ui/data/dbgrid.h"
+#include "settlement_fixture.h"
 
 #include <sqlite3.h>
-
-#include <set>
 
 namespace hosttest {
 
@@ -16,82 +13,6 @@ namespace {
 
 constexpr const char* kDiferente = "A soma dos créditos excede ou é inferior "
                                    "ao valor líquido do título. Verifique!";
-
-class SettlementTest : public CreditTest {
-protected:
-    // A pending credit of account 31 on 15/12/2026 over a bank movement of its own.
-    void Credito(int id, const char* valor) {
-        const std::string m = std::to_string(81000 + id);
-        Exec("INSERT INTO VALMO_FIN.MOVIMENTO_BANCARIO "
-             "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
-             "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO, "
-             "ORIGEM, CODIGO_EMPRESA) VALUES (" +
-             m + ", 31, 'DEP', 'D" + std::to_string(id) + "', " + valor +
-             ", TO_DATE('15/12/2026', 'DD/MM/YYYY'), 10, 'M', 1)");
-        Exec("INSERT INTO VALMO_FIN.CREDITO_INDEFINIDO (ID_CREDITO_INDEFINIDO, "
-             "SEQUENCIAL_MOVIMENTO_BANCARIO, "
-             "CODIGO_TIPO_BAIXA, VALOR, ORIGEM, TIPO, TIPO_CRIACAO) VALUES (" +
-             std::to_string(id) + ", " + m + ", 2, " + valor + ", 'M', 'I', 'I')");
-    }
-
-    // An open title of the first company, due at the end of the year.
-    void Titulo(int id, const char* valor) {
-        Exec("INSERT INTO VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
-             "CODIGO_EMPRESA, CODIGO_CLIENTE, "
-             "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE, "
-             "CODIGO_INDICE, CODIGO_BANCO, "
-             "DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL) VALUES (" +
-             std::to_string(id) + ", 1, 301, 'T-" + std::to_string(id) +
-             "', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('31/12/2026', "
-             "'DD/MM/YYYY'), " +
-             valor + ", 'DM', 1, 1, TO_DATE('31/12/2026', 'DD/MM/YYYY'), 1)");
-    }
-
-    // The list of December's pending credits, then the settlement screen.
-    ui::ScriptedDriver& AbreBaixa() { return Run(true, false, false).Click("btnPorTitulo"); }
-
-    // The available credits with those keys join the working set.
-    ui::ScriptedDriver& Adiciona(std::set<int> ids) {
-        return user.Do([ids](ui::TForm& form) {
-            auto& grade = Control<ui::TDBGrid>(form, "DBGrid1");
-            db::TQuery& q = Control<db::TQuery>(form, "qryCreditoIndefinido");
-            int linha = 0;
-            grade.ClearSelection();
-            for (q.First(); !q.Eof(); q.Next(), ++linha)
-                if (ids.count(q.FieldByName("ID_CREDITO_INDEFINIDO").AsInteger())) grade.SetRowSelected(linha, true);
-            Control<ui::TButton>(form, "btnAdiciona").Click();
-        });
-    }
-
-    // The title chosen by key, then valued in its dialog with the amount typed into the edit given.
-    ui::ScriptedDriver& Valoriza(const std::string& titulo, const char* edit, const char* valor) {
-        user.Type("edPesquisa", titulo).Click("b_baixardetalhe");
-        if (edit) user.Type(edit, valor).Focus("DBEdit14");
-        return user.Click("B_Grava");
-    }
-
-    // The receipts of the title, each with its credit: net, gross, additions and discounts, credit.
-    std::vector<std::string> Recebimentos(int titulo) {
-        return Rows("SELECT r.VALOR_LIQUIDO, r.VALOR_BRUTO, r.ACRESCIMO1, "
-                    "r.ACRESCIMO2, r.DESCONTO1, r.DESCONTO2, "
-                    "ci.ID_CREDITO_INDEFINIDO FROM VALMO_FIN.RECEBIMENTO_TITULO r, "
-                    "VALMO_FIN.CREDITO_IDENTIFICADO ci "
-                    "WHERE ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND "
-                    "r.SEQUENCIAL_TITULO_RECEBER = " +
-                    std::to_string(titulo) + " ORDER BY ci.ID_CREDITO_INDEFINIDO");
-    }
-
-    std::vector<std::string> Identificacao(const std::string& ids) {
-        return Rows("SELECT ID_CREDITO_INDEFINIDO, NVL(TO_CHAR(DATA_IDENTIFICACAO, "
-                    "'DD/MM/YYYY'), '-') FROM "
-                    "VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO IN (" +
-                    ids + ") ORDER BY 1");
-    }
-
-    static std::string Campo(ui::TForm& form, const char* nome) {
-        return form.GetClassInfo().FindProperty(nome)->get(form).AsString();
-    }
-};
 
 TEST_F(SettlementTest, TheAdditionsAndDiscountsAreSplitIntoOneReceiptACreditAndTheCreditsIdentified) {
     struct Case {
@@ -109,7 +30,7 @@ TEST_F(SettlementTest, TheAdditionsAndDiscountsAreSplitIntoOneReceiptACreditAndT
          6101,
          "90",
          {{101, "25"}, {102, "35"}, {103, "40"}},
-         "DBEdit7",
+         "Edit3",
          "10",
          {"25|21,67|3,33|0|0|0|101", "35|31,67|3,33|0|0|0|102", "40|36,66|3,34|0|0|0|103"}},
         {"additions of 2000,00 over three credits of 1.000,00 on a title open at "
@@ -117,14 +38,14 @@ TEST_F(SettlementTest, TheAdditionsAndDiscountsAreSplitIntoOneReceiptACreditAndT
          6102,
          "1000",
          {{111, "1000"}, {112, "1000"}, {113, "1000"}},
-         "DBEdit7",
+         "Edit3",
          "2000",
          {"1000|333,33|666,67|0|0|0|111", "1000|333,33|666,67|0|0|0|112", "1000|333,34|666,66|0|0|0|113"}},
         {"a discount of 0,01 over two credits",
          6103,
          "100",
          {{121, "49.99"}, {122, "50"}},
-         "DBEdit9",
+         "Edit7",
          "0,01",
          {"49,99|50|0|0|0,01|0|121", "50|50|0|0|0|0|122"}},
     };
@@ -187,13 +108,13 @@ TEST_F(SettlementTest, TheTitleDialogHandsItsValuesBackAndRefusesAGrossValueAbov
         .Type("edPesquisa", "6401")
         .Click("b_baixardetalhe")
         .Do([&vistos](ui::TForm& form) { vistos.push_back(form.Caption()); })
-        .Type("DBEdit7", "2,5")
-        .Focus("DBEdit14")
+        .Type("Edit3", "2,5")
+        .Focus("Edit10")
         .Click("B_Grava")
         .Do(valores)
         .Click("b_baixardetalhe")
-        .Type("DBEdit1", "60")
-        .Focus("DBEdit7")
+        .Type("Edit1", "60")
+        .Focus("Edit3")
         .Expect("O valor bruto não pode ser maior que o valor em aberto do título.")
         .CloseForm()
         .Do(valores)
@@ -232,7 +153,7 @@ TEST_F(SettlementTest, AFailureAfterTheSecondReceiptLeavesNothingOfTheSettlement
         std::string erro;
         AbreBaixa();
         Adiciona({base + 1, base + 2, base + 3});
-        Valoriza(std::to_string(titulo), "DBEdit7", "10")
+        Valoriza(std::to_string(titulo), "Edit3", "10")
             .Click("SpeedButton3")
             .Do([&erro](ui::TForm& form) { erro = Control<ui::TMemo>(form, "Memo1").Text(); })
             .CloseForm(ui::mrOk)
@@ -276,8 +197,8 @@ TEST_F(SettlementTest, ASettlementNeedsAChosenItemAndCreditsAndTheNextChoiceRead
         // Sair of the value dialog leaves the screen's values as they were.
         .Type("edPesquisa", "6301")
         .Click("b_baixardetalhe")
-        .Type("DBEdit7", "5")
-        .Focus("DBEdit14")
+        .Type("Edit3", "5")
+        .Focus("Edit10")
         .Click("B_Sair")
         .Do([&vistos](ui::TForm& form) { vistos.push_back(Campo(form, "valor_liquido_titulo")); })
         .Click("SpeedButton3")

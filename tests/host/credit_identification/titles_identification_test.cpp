@@ -401,14 +401,7 @@ TEST_F(TitlesTest, TheTitleLookupKeepsToTheCustomersNetworkAndReturnsTheCriterio
             .Select("ComboBox1", c.criterio)
             .Focus("edPesquisa")
             .Key(ui::VK_F(3))
-            .Do([&oferecidos](ui::TForm& lookup) {
-                db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
-                std::string chaves;
-                for (linhas.First(); !linhas.Eof(); linhas.Next())
-                    chaves += (chaves.empty() ? "" : " ") + linhas.Fields()[0].AsString();
-                oferecidos.push_back(chaves);
-                linhas.Last();
-            })
+            .Do([&oferecidos](ui::TForm& lookup) { oferecidos.push_back(Oferecidos(lookup, 0)); })
             .DoubleClick("DBGrid1")
             .Do([&pesquisas](ui::TForm& form) {
                 pesquisas.push_back(Control<ui::TEdit>(form, "edPesquisa").Text());

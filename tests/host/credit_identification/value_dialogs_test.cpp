@@ -58,6 +58,7 @@ TEST_F(ChequeDialogTest, TheParameterFlagsEnableTheAmountsAndAccountsAndNetEntry
     OpenDialog(0)
         .Do([&seen](ui::TForm& form) {
             seen.push_back(form.Caption());
+            seen.push_back(OrdemDeTabulacao(form));
             seen.push_back(Habilitados(form));
         })
         .Click("Radio_Liquido")
@@ -94,8 +95,9 @@ TEST_F(ChequeDialogTest, TheParameterFlagsEnableTheAmountsAndAccountsAndNetEntry
         .CloseForm();
     Open();
     EXPECT_EQ(user.Problems(), "");
-    EXPECT_EQ(seen, (std::vector<std::string>{"Detalhes Identificação Crédito Cheques", "++++++++++++", "987,5", "3101",
-                                              "JUROS RECEBIDOS", "4103", "4102", "", "------------"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Detalhes Identificação Crédito Cheques", kTabulacaoDeCheque,
+                                              "++++++++++++", "987,5", "3101", "JUROS RECEBIDOS", "4103", "4102", "",
+                                              "------------"}));
 }
 
 TEST_F(ChequeDialogTest, AMovementDateBeforeTheChequesLastMovementMustBeMovedOnOrTheSaveIsRefused) {
@@ -141,14 +143,7 @@ TEST_F(ChequeDialogTest, TheAccountLookupOffersTheActiveLastLevelAccountsOfTheCo
     OpenDialog(0)
         .Focus("DBEdit11")
         .Key(ui::VK_F(3))
-        .Do([&seen](ui::TForm& lookup) {
-            db::TQuery& linhas = Control<db::TQuery>(lookup, "Query");
-            std::string contas;
-            for (linhas.First(); !linhas.Eof(); linhas.Next())
-                contas += (contas.empty() ? "" : " ") + linhas.Fields()[1].AsString();
-            seen.push_back(contas);
-            linhas.Last();
-        })
+        .Do([&seen](ui::TForm& lookup) { seen.push_back(Oferecidos(lookup, 1)); })
         .DoubleClick("DBGrid1")
         .Do([&seen](ui::TForm& form) {
             seen.push_back(Campo(form, "CONTA_CA1") + "|" + Campo(form, "DESCRICAO_CONTA_CA1"));

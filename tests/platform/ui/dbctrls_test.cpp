@@ -123,6 +123,54 @@ TEST_F(DataControls, RefusedTextKeepsTheFocusInTheEdit) {
     EXPECT_EQ(date.Text(), "15/12/2026");
 }
 
+TEST_F(DataControls, AnEditShowsTheEditTextWhileFocusedAndTheDisplayTextOtherwise) {
+    // With the display format's thousands separator in the focused edit, changing the cents of 1.500,00
+    // would give a text the field refuses.
+    for (const char* sql : {"CREATE TABLE titulo (valor NUMBER(12,2))", "INSERT INTO titulo VALUES (1500)"}) {
+        db::TQuery q(nullptr);
+        q.SetDatabaseName("Data_Controls");
+        q.SQL().Add(sql);
+        q.ExecSQL();
+    }
+    db::TQuery& amount = Make<db::TQuery>("Q_Valor");
+    amount.SetDatabaseName("Data_Controls");
+    amount.SetCachedUpdates(true);
+    amount.SQL().Add("SELECT valor FROM titulo");
+    db::TDataSource& amountSource = Make<db::TDataSource>("DS_Valor");
+    amountSource.SetDataSet(&amount);
+    auto& other = Make<ui::TEdit>("Edit1");
+    auto& valor = Make<ui::TDBEdit>("DBEdit1");
+    valor.SetDataSource(&amountSource);
+    valor.SetDataField("VALOR");
+    amount.Open();
+    amount.FieldByName("VALOR").DisplayFormat = "##,###,##0.00";
+    OpenAndShow();
+    amount.DataEvent(db::TDataEvent::deRecordChange);
+    std::vector<std::string> seen{valor.Text()};
+    ui::user::Focus(valor);
+    seen.push_back(valor.Text());
+    ui::user::Type(valor, "1400,5");
+    ui::user::Focus(other);
+    seen.push_back(valor.Text());
+    EXPECT_DOUBLE_EQ(amount.FieldByName("VALOR").AsFloat(), 1400.5);
+    // An exit handler's own format is shown without being written back.
+    valor.ShowText("R$ 1.400,50");
+    seen.push_back(valor.Text());
+    amount.Post();
+    EXPECT_DOUBLE_EQ(amount.FieldByName("VALOR").AsFloat(), 1400.5);
+    // An exit handler that refuses the value keeps the edit entered, its edit text selected for typing over.
+    valor.OnExit = [&amount](rtl::TComponent*) {
+        if (amount.FieldByName("VALOR").AsFloat() > 2000) throw rtl::Exception("too much");
+    };
+    ui::user::Type(valor, "2500");
+    EXPECT_THROW(form.SetActiveControl(&other), rtl::Exception);
+    seen.push_back(valor.Text());
+    ui::user::Type(valor, "1900");
+    ui::user::Focus(other);
+    seen.push_back(valor.Text());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1.500,00", "1500", "1.400,50", "R$ 1.400,50", "2500", "1.900,00"}));
+}
+
 TEST_F(DataControls, EmptyingTheActiveControlPostsThePendingText) {
     auto& edit = Make<ui::TDBEdit>("DBEdit1");
     edit.SetDataSource(&creditSource);
@@ -197,6 +245,45 @@ TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
             EXPECT_EQ(e.Message(), message);
         }
     }
+}
+
+// Down and Up move the grid's dataset; Down on the last record appends a blank one where the grid is
+// editable, and Up from it drops it again since nothing was typed.
+TEST_F(DataControls, DownOnTheLastRowOfAnEditableGridAppendsABlankRecord) {
+    auto& grid = Make<ui::TDBGrid>("DBGrid1");
+    grid.SetDataSource(&creditSource);
+    OpenAndShow();
+    grid.SetFocus();
+    const auto press = [&](uint16_t key) {
+        ui::user::PressKey(form, key, 0);
+        return std::to_string(credit.RowCount()) + " " +
+               (credit.Editing() ? "insert" : credit.FieldByName("ID").AsString());
+    };
+    std::vector<std::string> seen;
+    for (uint16_t key : {ui::VK_DOWN, ui::VK_DOWN, ui::VK_DOWN, ui::VK_UP}) seen.push_back(press(key));
+    grid.ReadOnly = true;
+    for (uint16_t key : {ui::VK_DOWN, ui::VK_DOWN}) seen.push_back(press(key));
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 11", "3 12", "4 insert", "3 12", "3 12", "3 12"}));
+}
+
+// Moving to another column runs OnColExit on the column left, before it changes; a click in the current
+// row keeps its pending edit, and an exit that raises keeps the column.
+TEST_F(DataControls, OnColExitRunsOnTheColumnLeftBeforeTheColumnChanges) {
+    auto& grid = Make<ui::TDBGrid>("DBGrid1");
+    grid.SetDataSource(&creditSource);
+    std::vector<std::string> exits;
+    grid.OnColExit = [&](rtl::TComponent* sender) {
+        exits.push_back(std::to_string(static_cast<ui::TDBGrid*>(sender)->SelectedIndex()) +
+                        (credit.Editing() ? " editing " : " browsing ") + credit.FieldByName("TIPO").AsString());
+    };
+    OpenAndShow();
+    ui::steps::TypeInCell(form, "DBGrid1", 2, "TIPO", "X");
+    ui::user::ClickCell(grid, 1, 3);
+    ui::user::ClickCell(grid, 1, 3);
+    grid.OnColExit = [](rtl::TComponent*) { throw rtl::Exception("stay"); };
+    EXPECT_THROW(grid.SetSelectedIndex(0), rtl::Exception);
+    EXPECT_EQ(grid.SelectedIndex(), 3);
+    EXPECT_EQ(exits, (std::vector<std::string>{"0 browsing I", "2 editing X"}));
 }
 
 } // namespace
