@@ -340,6 +340,39 @@ TEST_F(DatabaseTest, AFloatReadsAsTextAsAWholeNumberOnlyWhenItIsOne) {
 
 namespace {
 
+// What a statement run again from the cache must still do: a reopen binds the new values and reads the rows
+// of the moment, new SQL runs its own statement, and a table made again is read and written as it now is.
+TEST_F(DatabaseTest, AReopenRunsItsStatementAgainUntilTheTextOrTheTableChanges) {
+    Exec("CREATE TABLE valmo_fin.banco (codigo NUMBER(5), nome VARCHAR2(10))");
+    Exec("INSERT INTO valmo_fin.banco VALUES (1, 'um')");
+    auto q = Query("SELECT nome FROM valmo_fin.banco WHERE codigo = :codigo");
+    const auto nameOf = [&](int codigo) {
+        q->Close();
+        q->ParamByName("CODIGO").SetAsInteger(codigo);
+        q->Open();
+        return q->IsEmpty() ? std::string("none") : q->FieldByName("NOME").AsString();
+    };
+    EXPECT_EQ(nameOf(1), "um");
+    EXPECT_EQ(nameOf(2), "none");
+    auto insert = Query("INSERT INTO valmo_fin.banco VALUES (:codigo, :nome)");
+    for (const auto& [codigo, nome] : {std::pair{2, "dois"}, std::pair{3, "tres"}}) {
+        insert->ParamByName("codigo").SetAsInteger(codigo);
+        insert->ParamByName("nome").SetAsString(nome);
+        insert->ExecSQL();
+    }
+    EXPECT_EQ(nameOf(2), "dois");
+    EXPECT_EQ(nameOf(3), "tres");
+
+    q->SQL().SetText("SELECT nome || '!' nome FROM valmo_fin.banco WHERE codigo = :codigo");
+    EXPECT_EQ(nameOf(3), "tres!");
+
+    Exec("DROP TABLE valmo_fin.banco");
+    Exec("CREATE TABLE valmo_fin.banco (codigo NUMBER(5), nome VARCHAR2(10), agencia NUMBER(5))");
+    Exec("INSERT INTO valmo_fin.banco VALUES (4, 'quatro', 1)");
+    EXPECT_EQ(nameOf(4), "quatro!");
+    EXPECT_EQ(ErrorOf([&] { insert->ExecSQL(); }), "ORA-00947: not enough values");
+}
+
 TEST_F(DatabaseTest, AReopenDescribesAgainWhatMayHaveChanged) {
     Exec("CREATE TABLE valmo_fin.conta (codigo NUMBER(5), nome VARCHAR2(10))");
     Exec("INSERT INTO valmo_fin.conta VALUES (1, 'caixa')");
