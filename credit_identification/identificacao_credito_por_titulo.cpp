@@ -226,11 +226,16 @@ void TF_Identificacao_Credito_Por_Titulo::DBGrid2Exit(rtl::TComponent*) {
     if (qryCredito->State() == db::TDataSetState::dsEdit) qryCredito->Post();
 }
 
-void TF_Identificacao_Credito_Por_Titulo::AtualizaTotalCreditos() {
+std::vector<double> TF_Identificacao_Credito_Por_Titulo::ValoresDosCreditos() {
     std::vector<double> valores;
     if (qryCredito->Active())
         for (qryCredito->First(); !qryCredito->Eof(); qryCredito->Next())
             valores.push_back(Numero(qryCredito->FieldByName("VALOR_ABERTO")));
+    return valores;
+}
+
+void TF_Identificacao_Credito_Por_Titulo::AtualizaTotalCreditos() {
+    const std::vector<double> valores = ValoresDosCreditos();
     // The total the settlement checks: each amount as its receipt or movement will carry it.
     lblTotalCreditos->SetCaption(valores.empty() ? "0,00" : rtl::FormatFloat(",0.00", SomaNoCentavo(valores)));
 }
@@ -290,9 +295,7 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     db::TQuery& creditos = *qryCredito;
     if (!creditos.Active() || creditos.IsEmpty()) Recusa("Adicione os créditos que pagam a baixa.");
     if (creditos.Editing()) creditos.Post();
-    std::vector<double> valores;
-    for (creditos.First(); !creditos.Eof(); creditos.Next())
-        valores.push_back(Numero(creditos.FieldByName("VALOR_ABERTO")));
+    const std::vector<double> valores = ValoresDosCreditos();
     // The receipts carry each amount rounded to the cent: their sum is what must match.
     if (!IguaisNoCentavo(SomaNoCentavo(valores), liquido)) {
         ui::MessageDlg(diferente, ui::TMsgDlgType::mtInformation, ui::mbOK);

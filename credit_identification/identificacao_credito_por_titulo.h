@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace credit_identification {
 
@@ -143,6 +144,8 @@ public:
     void AtualizaDataCredito();
     // The working set's total in lblTotalCreditos, each amount rounded to the cent as the settlement writes it.
     void AtualizaTotalCreditos();
+    // The working set's amounts (VALOR_ABERTO), row by row; none while it is closed.
+    std::vector<double> ValoresDosCreditos();
     // The screen after a settlement: search and labels emptied, working set closed, the available credits unfiltered
     // again, no title or cheque chosen (the next choice reads it again).
     void LimpaCampos();
