@@ -2,6 +2,7 @@
 // makes them) and directly through sqlite3 (prepared once): an indexed lookup, and a grouped SUM over
 // 100,000 amounts that the layer adds exactly. Runs are repeated and interleaved, so that a busy machine
 // slows both sides alike; prints the median rates and their ratios.
+#include "bench/run_folder.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,13 +22,12 @@ constexpr int kAmounts = 100000;
 constexpr int kAccounts = 100;
 
 std::string DatabaseFile() {
-    static const std::string file = (std::filesystem::temp_directory_path() / "valmo_bench_db_lookup.db").string();
+    static const std::string file = (bench::RunFolder() / "db_lookup.db").string();
     return file;
 }
 
 // The table looked up: companies by their primary key, on a file as in production.
 void CreateData() {
-    std::filesystem::remove(DatabaseFile());
     db::TDatabase database(nullptr);
     database.SetDatabaseName("Bench_Setup");
     database.Params().SetValue("SERVER NAME", DatabaseFile());
@@ -181,6 +180,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Summary();
     benchmark::Shutdown();
-    std::filesystem::remove(DatabaseFile());
     return 0;
 }

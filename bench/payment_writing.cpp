@@ -4,13 +4,13 @@
 // runs inside a transaction of the host's connection, as every host job does. Adding a writer is adding its
 // row to kWriters.
 #include "bench/paired_ratio.h"
+#include "bench/run_folder.h"
 #include "frame/exports.h"
 #include "host/demo_bank_payments.h"
 #include "host/demo_data.h"
 #include "host/jobs.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
 #include "host/payment_forms/enviar_pagamento_banco_senha.h"
-#include "host/temporary_folder.h"
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
@@ -67,12 +67,6 @@ const host::DemoBankPayment& Demo(const std::string& writer) {
 }
 int Payment(const std::string& writer) { return Demo(writer).payment + 100; }
 
-// The run's own folder, removed at exit: another run on the machine must not replace its database.
-const std::filesystem::path& Folder() {
-    static const host::TemporaryFolder folder("valmo_bench_remessa-");
-    return folder.Path();
-}
-
 class Sqlite {
 public:
     explicit Sqlite(const std::string& file) {
@@ -120,12 +114,12 @@ void CopyRow(Sqlite& db, const std::string& table, const std::string& key, long 
 // title, a credit in account, copied kItems times (each title its own number).
 std::string DatabaseFile() {
     static const std::string file = [] {
-        const std::string path = (Folder() / "erp.db").string();
+        const std::string path = (bench::RunFolder() / "erp.db").string();
         host::CreateDemoDatabase(path, true);
         Sqlite db(path);
         db.Exec("BEGIN");
         db.Exec("UPDATE \"VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO\" SET DIRETORIO_ARQUIVO_REMESSA = '" +
-                Folder().string() + "/'");
+                bench::RunFolder().string() + "/'");
         for (const Writer& w : kWriters) {
             const int demo = Demo(w.writer).payment, payment = Payment(w.writer);
             const long title = demo * 100 + 1;
@@ -149,7 +143,7 @@ std::string DatabaseFile() {
 }
 
 void RemoveRemessaFiles() {
-    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+    for (const auto& entry : std::filesystem::directory_iterator(bench::RunFolder()))
         if (entry.path().filename().string().starts_with("PG")) std::filesystem::remove(entry.path());
 }
 

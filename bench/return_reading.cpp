@@ -4,6 +4,7 @@
 // The export runs inside a transaction of the host's connection, as every host job does. A reader is one
 // line of the table of readers: its export, its file's lines and the statement of its lookup.
 #include "bench/paired_ratio.h"
+#include "bench/run_folder.h"
 #include "frame/exports.h"
 #include "host/database/packages.h"
 #include "host/database/schema.h"
@@ -147,8 +148,7 @@ const Reader kReaders[] = {
 // clang-format on
 
 std::string ReturnFile(const Reader& reader) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("valmo_bench_return_" + std::string(reader.bank) + ".ret")).string();
+    const std::string path = (bench::RunFolder() / (std::string(reader.bank) + ".ret")).string();
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : reader.head)
         out << line << "\r\n";
