@@ -185,6 +185,8 @@ void TDataSet::InsertAt(bool append) {
     Scrolled(before);
 }
 
+// Readers and writers open a lookup query for every return line and payment item, and each run fills its
+// rows again: records taken back cost neither the freeing nor the allocating of every record and value.
 std::unique_ptr<TRecord> TDataSet::SpareRecord() {
     if (spare_.empty()) return std::make_unique<TRecord>();
     // The spares were mostly inserted at the front: the last of them is the first allocated.
