@@ -198,12 +198,11 @@ void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) co
     out += AsString(fs);
 }
 
-void TField::SetFittingText(std::string_view text) { dataSet_->SetFieldText(*this, text); }
-
-void TField::SetConvertedText(std::string_view text, const rtl::TFormatSettings& fs) {
+void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
     if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) {
-        // Characters, not bytes, count against Size.
-        if (dataSet_ && rtl::Length(text) <= Size) return SetFittingText(text);
+        // A text that fits goes into the record's own string; characters, not bytes, count against Size.
+        if (dataSet_ && (Size <= 0 || text.size() <= static_cast<size_t>(Size) || rtl::Length(text) <= Size))
+            return dataSet_->SetFieldText(*this, text);
         return SetAsString(std::string(text), fs);
     }
     if (IsText(dataType_) || dataType_ == FT::ftUnknown || dataType_ == FT::ftBlob || dataType_ == FT::ftGraphic)

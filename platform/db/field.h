@@ -78,13 +78,7 @@ public:
     std::string AsString(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     // Appends AsString to out.
     void AppendAsString(std::string& out, const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
-    void SetAsString(std::string_view text, const rtl::TFormatSettings& fs = rtl::FormatSettings()) {
-        // A text that fits a text field goes into the record's own string; the rest is converted.
-        if ((dataType_ == TFieldType::ftString || dataType_ == TFieldType::ftFixedChar) && dataSet_ &&
-            (Size <= 0 || text.size() <= static_cast<size_t>(Size)))
-            return SetFittingText(text);
-        SetConvertedText(text, fs);
-    }
+    void SetAsString(std::string_view text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     // A text field keeps the string itself.
     void SetAsString(std::string&& text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     void SetAsString(const char* text, const rtl::TFormatSettings& fs = rtl::FormatSettings()) {
@@ -144,9 +138,6 @@ private:
     void SetReal(double value);
     // Back to the settings of a newly made field (name, type and dataset stay).
     void ResetAsNew();
-    // The two ways of SetAsString: a text that fits a text field, and any other.
-    void SetFittingText(std::string_view text);
-    void SetConvertedText(std::string_view text, const rtl::TFormatSettings& fs);
     std::string fieldName_;
     std::string displayLabel_;
     int displayWidth_ = 0;
