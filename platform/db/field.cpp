@@ -200,10 +200,11 @@ void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) co
 
 void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
     if (dataType_ == FT::ftString || dataType_ == FT::ftFixedChar) {
-        // A text that fits goes into the record's own string; characters, not bytes, count against Size.
+        // A text that fits goes into the record's own string; characters, not bytes, count against Size,
+        // and a longer text is cut to it.
         if (dataSet_ && (Size <= 0 || text.size() <= static_cast<size_t>(Size) || rtl::Length(text) <= Size))
             return dataSet_->SetFieldText(*this, text);
-        return SetAsString(std::string(text), fs);
+        return WrittenDataSet().SetFieldText(*this, rtl::Copy(text, 1, Size));
     }
     if (IsText(dataType_) || dataType_ == FT::ftUnknown || dataType_ == FT::ftBlob || dataType_ == FT::ftGraphic)
         return SetValue(rtl::Variant(std::string(text)), fs);
@@ -220,13 +221,6 @@ void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) 
     if (dataType_ == FT::ftTime) return SetReal(rtl::StrToTime(trimmed, fs));
     if (IsDate(dataType_)) return SetReal(rtl::StrToDateTime(trimmed, fs));
     SetValue(rtl::Variant(std::string(trimmed)), fs);
-}
-
-void TField::SetAsString(std::string&& text, const rtl::TFormatSettings& fs) {
-    if (dataType_ != FT::ftString && dataType_ != FT::ftFixedChar) return SetAsString(std::string_view(text), fs);
-    // As SetValue stores a text, without the variant; a text of no more bytes than Size fits.
-    if (Size > 0 && text.size() > static_cast<size_t>(Size) && rtl::Length(text) > Size) text = rtl::Copy(text, 1, Size);
-    SetData(SqlValue::Text(std::move(text)));
 }
 
 // Numbers and dates of the field's own kind are stored as SetValue would, without the variant.

@@ -79,8 +79,6 @@ public:
     // Appends AsString to out.
     void AppendAsString(std::string& out, const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsString(std::string_view text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
-    // A text field keeps the string itself.
-    void SetAsString(std::string&& text, const rtl::TFormatSettings& fs = rtl::FormatSettings());
     void SetAsString(const char* text, const rtl::TFormatSettings& fs = rtl::FormatSettings()) {
         SetAsString(std::string_view(text), fs);
     }
