@@ -23,7 +23,7 @@ template <typename Work> void NamingTheLine(size_t index, Work work) {
 
 void ReturnReader::Run(ui::TForm& form) {
     ReturnForm target(form);
-    Reading reading{target, 0, 0, std::nullopt, {}, false, false, {}, {}};
+    Reading reading{target, 0, 0, std::nullopt, false, false, {}, {}};
     try {
         ReadLines(reading);
     } catch (const rtl::EAbort&) {

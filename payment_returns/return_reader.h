@@ -27,7 +27,6 @@ struct Reading {
     int lineCount = 0;
     int processed = 0;                  // rises as the reader says; the ID of a new row is processed + 1
     std::optional<ReturnFields> fields; // once the rows are open
-    std::string text;                   // a text built for the row being filled, its storage reused from row to row
     bool paid = false;                  // some detail had the code "00" (end rule E2)
     bool rejected = false;              // a rejection was marked, as the reader marks it (end rules E2 and E3)
     LastDate lastDueDate, lastPaymentDate;

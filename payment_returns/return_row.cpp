@@ -37,8 +37,7 @@ void FillFavoured(Reading& reading, const Favoured& favoured, bool withAccount) 
 }
 
 void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts) {
-    std::string& total = reading.text;
-    total.clear();
+    std::string total;
     for (const CampoPart& part : parts) {
         part.field.AppendAsString(total);
         total += part.after;

@@ -37,7 +37,7 @@ struct CampoPart {
     std::string_view after = {};
 };
 
-// CAMPO_TOTAL set to the parts joined, built in the reading's reused text.
+// CAMPO_TOTAL set to the parts joined.
 void SetCampoTotal(Reading& reading, std::initializer_list<CampoPart> parts);
 
 // NUMERO_TITULO as the title key's shortest decimal text and ID_TITULO_PAGAR_MODALIDADE.
