@@ -9,7 +9,8 @@ namespace db {
 
 bool SameName(std::string_view a, std::string_view b) {
     // ASCII compares byte by byte and stops at the first difference; a character outside ASCII takes
-    // the full comparison.
+    // the full comparison. Fields and parameters are found by name for every return line and payment
+    // item, and the full comparison makes upper-case wide copies of both names each time.
     const size_t common = std::min(a.size(), b.size());
     size_t i = 0;
     for (; i < common; ++i) {
