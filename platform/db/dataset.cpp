@@ -240,6 +240,19 @@ TField& TDataSet::FieldByName(std::string_view name) const {
     return *f;
 }
 
+const TRecord* TDataSet::CurrentRecord() const {
+    if (view_) return view_;
+    // While inserting, the current record is the one inserted.
+    if (state_ == TDataSetState::dsInsert) return inserted_;
+    return current_ >= 0 && current_ < static_cast<int>(visible_.size()) ? visible_[current_] : nullptr;
+}
+
+const SqlValue& TDataSet::FieldData(const TField& field) const {
+    static const SqlValue none;
+    const TRecord* r = CurrentRecord();
+    return r && field.column_ >= 0 ? r->values[field.column_] : none;
+}
+
 int TDataSet::RecordCount() const {
     return static_cast<int>(visible_.size()) - (inserted_ ? 1 : 0);
 }

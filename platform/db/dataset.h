@@ -189,10 +189,7 @@ public:
 
     // For fields and data sources.
     // The current record's value of the field (a Null when there is none).
-    const SqlValue& FieldData(const TField& field) const {
-        const TRecord* r = CurrentRecord();
-        return r && field.column_ >= 0 ? r->values[field.column_] : kNoValue;
-    }
+    const SqlValue& FieldData(const TField& field) const;
     SqlValue OldFieldData(const TField& field) const;
     bool BlobModified(const TField& field) const;
     void SetFieldData(TField& field, SqlValue&& value);
@@ -224,16 +221,10 @@ protected:
     void Reread();
     void Loaded() override;
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
-    const TRecord* CurrentRecord() const {
-        if (view_) return view_;
-        // While inserting, the current record is the one inserted.
-        if (state_ == TDataSetState::dsInsert) return inserted_;
-        return current_ >= 0 && current_ < static_cast<int>(visible_.size()) ? visible_[current_] : nullptr;
-    }
+    const TRecord* CurrentRecord() const;
     bool streamedActive_ = false;
 
 private:
-    static inline const SqlValue kNoValue{};
     void CheckActive() const;
     void TellDataSources(TDataEvent event, void* info);
     void CheckEditing() const;
