@@ -248,9 +248,8 @@ const TRecord* TDataSet::CurrentRecord() const {
 }
 
 const SqlValue& TDataSet::FieldData(const TField& field) const {
-    static const SqlValue none;
     const TRecord* r = CurrentRecord();
-    return r && field.column_ >= 0 ? r->values[field.column_] : none;
+    return r && field.column_ >= 0 ? r->values[field.column_] : kNoValue;
 }
 
 int TDataSet::RecordCount() const {

@@ -46,9 +46,6 @@ std::optional<int64_t> WholeNumber(const SqlValue& v) {
     return whole;
 }
 
-// What a field outside a record reads.
-constinit const SqlValue kNoValue{};
-
 } // namespace
 
 const char* FieldTypeName(TFieldType type) {

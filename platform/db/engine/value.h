@@ -61,4 +61,7 @@ struct SqlValue {
     }
 };
 
+// What a field reads outside a record.
+inline constinit const SqlValue kNoValue{};
+
 } // namespace db
