@@ -41,25 +41,9 @@ struct ResultSet {
     std::vector<std::vector<SqlValue>> rows;
     uint64_t describedBy = 0; // the statement whose columns these are, so that running it again keeps them
 
-    // An empty row appended for the statement to fill, in the storage of a row given back when there is one.
-    std::vector<SqlValue>& NewRow() {
-        if (spareRows_.empty()) return rows.emplace_back();
-        rows.push_back(std::move(spareRows_.back()));
-        spareRows_.pop_back();
-        rows.back().clear();
-        return rows.back();
-    }
-    // Empties the rows, keeping the storage of a few (the rows a taker swapped for storage of its own) for
-    // the next run of a small result.
-    void ClearRows() {
-        for (auto& row : rows)
-            if (row.capacity() > 0 && spareRows_.size() < kSpareRows) spareRows_.push_back(std::move(row));
-        rows.clear();
-    }
-
-private:
-    static constexpr size_t kSpareRows = 16;
-    std::vector<std::vector<SqlValue>> spareRows_;
+    // An empty row appended for the statement to fill.
+    std::vector<SqlValue>& NewRow() { return rows.emplace_back(); }
+    void ClearRows() { rows.clear(); }
 };
 
 // Gives the value bound to a name (upper-case); false when the statement's bind has no value.
