@@ -128,7 +128,7 @@ void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TField
             r->rowid = values[0].integer;
             values.erase(values.begin(), values.begin() + static_cast<long>(hidden));
         }
-        r->values.swap(values); // the result keeps the record's old storage for its next rows
+        r->values = std::move(values);
         rows.push_back(std::move(r));
     }
     const size_t count = result.columns.size() - std::min(hidden, result.columns.size());
