@@ -62,6 +62,6 @@ struct SqlValue {
 };
 
 // What a field reads outside a record.
-inline constinit const SqlValue kNoValue{};
+inline const SqlValue kNoValue{};
 
 } // namespace db
