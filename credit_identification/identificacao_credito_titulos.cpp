@@ -402,6 +402,8 @@ void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
         dialogo.OnCommit = NadaAoGravar;
         if (database.InTransaction()) database.Rollback();
         AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
+        // The amount check counted the title in; nothing of it was saved.
+        AtualizaTotais(0);
         throw;
     }
     InstrucaoRetirada(Q_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());

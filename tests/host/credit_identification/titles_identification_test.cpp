@@ -244,6 +244,7 @@ TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyC
         .CloseForm(ui::mrOk)
         .Do([&grade](ui::TForm& form) {
             grade.push_back(std::to_string(Control<db::TQuery>(form, "Q_Titulo").RecordCount()));
+            grade.push_back(Pendente(form));
         })
         .Click("B_Sair")
         .CloseForm();
@@ -251,6 +252,8 @@ TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyC
     EXPECT_EQ(user.Problems(), "");
     EXPECT_EQ(erro, "ORA-02289: sequence does not exist");
     EXPECT_EQ(grade[0], "0");
+    // The pending value no longer counts the title that the amount check had counted in.
+    EXPECT_EQ(grade[1], "1.500,00");
     EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
     EXPECT_EQ(Rows("SELECT CODIGO_EMPRESA_LOCAL FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 6003"),
               (std::vector<std::string>{"2"}));
