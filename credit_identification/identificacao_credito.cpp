@@ -188,6 +188,8 @@ void TF_Identificacao_Credito::AntesDeAbrir(db::TDataSet*) {
 void TF_Identificacao_Credito::DepoisDeAbrir(db::TDataSet*) {
     for (const char* campo : {"VALOR", "VL_PENDENTE"})
         Q_Identificao_Credito->FieldByName(campo).DisplayFormat = ",0.00";
+    // The detail screen's type-change date is a date only.
+    Q_Identificao_Credito->FieldByName("DATA_ALTERACAO_TIPO").DisplayFormat = "dd/mm/yyyy";
     LinhaAtual(Q_Identificao_Credito);
 }
 

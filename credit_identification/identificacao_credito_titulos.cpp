@@ -324,10 +324,6 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloAfterPost(db::TDataSet*) {
     baixa_detalhes = 0;
 }
 
-void TF_Identificacao_Credito_Detalhe::Q_TotalAfterOpen(db::TDataSet*) {
-    Q_Total->FieldByName("VALOR_TOTAL").DisplayFormat = "##,###,##0.00";
-}
-
 void TF_Identificacao_Credito_Detalhe::SalvaCabecalho() {
     if (!Editando()) return;
     Grava();
