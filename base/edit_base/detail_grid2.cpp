@@ -113,6 +113,11 @@ void TF_DetailGrid2::Grava() {
         [this] { Altera(); });
 }
 
+bool TF_DetailGrid2::GravaConfirmada() {
+    Grava();
+    return true;
+}
+
 void TF_DetailGrid2::Altera() { MainTable->Edit(); }
 
 void TF_DetailGrid2::Cancela() { MainTable->CancelUpdates(); }
@@ -196,7 +201,7 @@ void TF_DetailGrid2::FormClose(rtl::TComponent*, ui::TCloseAction& action) {
                            ui::mbYesNoCancel)) {
     case ui::mrYes:
         try {
-            Grava();
+            if (!GravaConfirmada()) action = ui::TCloseAction::caNone;
         } catch (...) {
             if (!Modal()) throw;
             closeError_ = std::current_exception(); // the dialog closes and its opening passes the error on
@@ -247,8 +252,7 @@ void TF_DetailGrid2::B_NovoClick(rtl::TComponent* sender) {
 }
 
 void TF_DetailGrid2::B_GravaClick(rtl::TComponent*) {
-    Grava();
-    Close();
+    if (GravaConfirmada()) Close();
 }
 
 void TF_DetailGrid2::B_SairClick(rtl::TComponent*) { Close(); }

@@ -66,6 +66,9 @@ public:
     // (insert for a new row, update for a changed one). A failure is rolled back, MainTable goes back into
     // edit state and the error is passed on.
     virtual void Grava();
+    // The save of the Grava button and of Yes on close: Grava here; a descendant with checks of its own
+    // returns False when they refuse the save (having said why), and the dialog stays open.
+    virtual bool GravaConfirmada();
     void Altera();
     void Cancela();
     // Lets the focused data-aware edit write its pending text and run its exit handler once.
