@@ -1,7 +1,8 @@
 // The titles tab of the credit detail screen driven by the scripted user on the demo credits: the quick
 // addition with its valuation, receipt and link, the credit's identification date and first customer, a
-// failing addition rolled back, the refusals of the search, of the accounts and of over-identification,
-// the consultation and the undo of an identification.
+// failing addition rolled back with the pending value recounted, the refusals of the search, of the
+// accounts and of over-identification, the update right that suffices for a title added to an existing
+// credit, the consultation and the undo of an identification.
 #include "credit_fixture.h"
 #include "host/demo_credits.h"
 #include "platform/ui/data/dbctrls.h"
@@ -257,6 +258,25 @@ TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyC
     EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
     EXPECT_EQ(Rows("SELECT CODIGO_EMPRESA_LOCAL FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 6003"),
               (std::vector<std::string>{"2"}));
+}
+
+// Guards the mend that a title added to an existing credit is a change of that credit: the update right
+// suffices without the insert right, for the quick and the detailed addition.
+TEST_F(TitlesTest, ATitleAddedToAnExistingCreditNeedsTheUpdateRightOnly) {
+    host::database::SetRights(database.Engine(), true, false, false);
+    // Room for both titles, of one customer.
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET VALOR = 5000 WHERE ID_CREDITO_INDEFINIDO = 1");
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 302 WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    OpenCredit(30);
+    Baixa("6002");
+    user.Type("edPesquisa", "6003").Click("b_baixardetalhe").Click("B_Grava");
+    user.Click("B_Grava").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows("SELECT r.SEQUENCIAL_TITULO_RECEBER, ci.ID_CREDITO_INDEFINIDO FROM VALMO_FIN.RECEBIMENTO_TITULO r, "
+                   "VALMO_FIN.CREDITO_IDENTIFICADO ci WHERE ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND "
+                   "r.SEQUENCIAL_MOVIMENTO_BANCARIO = 80001 ORDER BY 1"),
+              (std::vector<std::string>{"6002|1", "6003|1"}));
 }
 
 TEST_F(TitlesTest, EachAccountOfANewTitleMustBeAnActiveLastLevelAccountOfTheCompany) {
