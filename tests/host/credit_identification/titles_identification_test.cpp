@@ -2,7 +2,7 @@
 // addition with its valuation, receipt and link, the credit's identification date and first customer, a
 // failing addition rolled back with the pending value recounted, the refusals of the search, of the
 // accounts and of over-identification, the update right that suffices for a title added to an existing
-// credit, the consultation and the undo of an identification.
+// credit, the receipt's user and creation date, the consultation and the undo of an identification.
 #include "credit_fixture.h"
 #include "host/demo_credits.h"
 #include "platform/ui/data/dbctrls.h"
@@ -277,6 +277,19 @@ TEST_F(TitlesTest, ATitleAddedToAnExistingCreditNeedsTheUpdateRightOnly) {
                    "VALMO_FIN.CREDITO_IDENTIFICADO ci WHERE ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND "
                    "r.SEQUENCIAL_MOVIMENTO_BANCARIO = 80001 ORDER BY 1"),
               (std::vector<std::string>{"6002|1", "6003|1"}));
+}
+
+// Guards the host database's defaults: a receipt the screen writes records the database user and the moment
+// of its insert.
+TEST_F(TitlesTest, AReceiptRecordsItsUserAndCreationDate) {
+    OpenCredit(30);
+    Baixa("6002");
+    user.Click("B_Sair").Answer(mrYes, "Dados alterados. Deseja gravar o registro?").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows("SELECT USUARIO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY') FROM VALMO_FIN.RECEBIMENTO_TITULO "
+                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 80001"),
+              (std::vector<std::string>{"VALMO|" + Today()}));
 }
 
 TEST_F(TitlesTest, EachAccountOfANewTitleMustBeAnActiveLastLevelAccountOfTheCompany) {
