@@ -188,6 +188,8 @@ void TF_Identificacao_Credito::AntesDeAbrir(db::TDataSet*) {
 void TF_Identificacao_Credito::DepoisDeAbrir(db::TDataSet*) {
     for (const char* campo : {"VALOR", "VL_PENDENTE"})
         Q_Identificao_Credito->FieldByName(campo).DisplayFormat = ",0.00";
+    // The detail screen's type-change date is a date only.
+    Q_Identificao_Credito->FieldByName("DATA_ALTERACAO_TIPO").DisplayFormat = "dd/mm/yyyy";
     LinhaAtual(Q_Identificao_Credito);
 }
 
@@ -211,16 +213,17 @@ void TF_Identificacao_Credito::LinhaAtual(db::TDataSet*) {
     bEstornar->SetCaption("Estornar");
     bEstornar->Width = 72;
     pEstornar = true;
-    if (!lista.FieldByName("DATA_IDENTIFICACAO").IsNull()) {
-        bEstornar->SetEnabled(false);
-        return;
-    }
+    bEstornar->SetEnabled(lista.FieldByName("DATA_IDENTIFICACAO").IsNull() && SemVinculos());
+}
+
+bool TF_Identificacao_Credito::SemVinculos() {
     q_VerificaCredito->Close();
     q_VerificaCredito->ParamByName("id_credito_indefinido")
-        .SetValue(lista.FieldByName("ID_CREDITO_INDEFINIDO").Value());
+        .SetValue(Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").Value());
     q_VerificaCredito->Open();
-    bEstornar->SetEnabled(!q_VerificaCredito->Eof());
+    const bool livre = !q_VerificaCredito->Eof();
     q_VerificaCredito->Close();
+    return livre;
 }
 
 void TF_Identificacao_Credito::DepoisDeInserir(db::TDataSet*) {
@@ -322,7 +325,11 @@ void TF_Identificacao_Credito::DepoisDeGravar(db::TDataSet*) {
     set.ExecSQL();
 }
 
-void TF_Identificacao_Credito::AtualizaLinha() { AtualizaValueFields("ID_CREDITO_INDEFINIDO"); }
+void TF_Identificacao_Credito::AtualizaLinha() {
+    AtualizaValueFields("ID_CREDITO_INDEFINIDO");
+    // What the detail screen linked or stamped decides the row's buttons again.
+    LinhaAtual(Q_Identificao_Credito);
+}
 
 void TF_Identificacao_Credito::B_NovoClick(rtl::TComponent*) {
     if (!(sequencial_conta_corrente > 0)) Recusa(kContaInvalida);
@@ -374,6 +381,11 @@ void TF_Identificacao_Credito::B_PrintClick(rtl::TComponent* sender) {
 
 void TF_Identificacao_Credito::bEstornarClick(rtl::TComponent*) {
     base::ExigeDireito(base::Acao::Alteracao);
+    // A title or cheque linked since the row was read keeps the credit from being reversed.
+    if (pEstornar && !SemVinculos()) {
+        bEstornar->SetEnabled(false);
+        return;
+    }
     db::TQuery& estorno = *Q_Estorno;
     estorno.SQL().SetText(pEstornar ? "UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET DATA_ESTORNO = SYSDATE, "
                                       "USUARIO_ESTORNO = USER WHERE id_credito_indefinido = :id_credito_indefinido"

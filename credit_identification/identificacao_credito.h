@@ -100,6 +100,8 @@ private:
     void AntesDeAbrir(db::TDataSet* dataSet);
     void DepoisDeAbrir(db::TDataSet* dataSet);
     void LinhaAtual(db::TDataSet* dataSet);
+    // True when no title or cheque link refers to the current credit (devolutions do not count).
+    bool SemVinculos();
     void DepoisDeInserir(db::TDataSet* dataSet);
     void AntesDeGravar(db::TDataSet* dataSet);
     void DepoisDeGravar(db::TDataSet* dataSet);

@@ -40,14 +40,16 @@ void TF_Identificacao_Credito_Cheque::FormShow(rtl::TComponent* sender) {
     Atualiza_Valor();
 }
 
-void TF_Identificacao_Credito_Cheque::B_GravaClick(rtl::TComponent* sender) {
+bool TF_Identificacao_Credito_Cheque::GravaConfirmada() {
     ExecutaOnExit();
     Atualiza_Valor();
     SomaEVerificaContas();
-    if (VerificaDataMovimentoCheque(*this))
-        TF_DetailGrid2::B_GravaClick(sender);
-    else
+    if (!VerificaDataMovimentoCheque(*this)) {
         ui::MessageDlg("Data do movimento inválida. Baixa não efetuada.", ui::TMsgDlgType::mtError, ui::mbOK);
+        return false;
+    }
+    Grava();
+    return true;
 }
 
 void TF_Identificacao_Credito_Cheque::B_SairClick(rtl::TComponent* sender) {
@@ -97,7 +99,6 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Cheque, TF_Identificacao_Valores, []
     // The parameters query is the dialog's own; the shared base reads it.
     c.Field<F>("Q_Parametros", static_cast<db::TQuery* F::*>(&F::Q_Parametros));
     c.Method<F>("FormShow", &F::FormShow);
-    c.Method<F>("B_GravaClick", &F::B_GravaClick);
     c.Method<F>("B_SairClick", &F::B_SairClick);
 })
 

@@ -16,10 +16,11 @@ public:
     db::TQuery* Q_UltimaData = nullptr;
 
     void FormShow(rtl::TComponent* sender);
-    // The sums, then a positive amount without account is refused ("Falta Conta Acréscimo 1 !" ...); a
-    // movement date the user does not bring past the cheque's last movement is refused with "Data do
-    // movimento inválida. Baixa não efetuada." and the dialog stays open; otherwise the base's save.
-    void B_GravaClick(rtl::TComponent* sender);
+    // The save of Grava and of Yes on close: the sums, then a positive amount without account is refused
+    // ("Falta Conta Acréscimo 1 !" ...); a movement date the user does not bring past the cheque's last
+    // movement is refused with "Data do movimento inválida. Baixa não efetuada." (False: nothing saved, the
+    // dialog stays open); otherwise the base's save.
+    bool GravaConfirmada() override;
     // The base's Sair, then the mode flag back to 0.
     void B_SairClick(rtl::TComponent* sender);
 };

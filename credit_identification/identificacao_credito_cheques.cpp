@@ -201,10 +201,6 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterOpen(db::TDataSet*) {
         Q_Cheque->FieldByName(campo).DisplayFormat = "##,###,###,##0.00";
 }
 
-void TF_Identificacao_Credito_Detalhe::Q_Total_ChequeAfterOpen(db::TDataSet*) {
-    Q_Total_Cheque->FieldByName("VALOR_TOTAL").DisplayFormat = "##,###,##0.00";
-}
-
 void TF_Identificacao_Credito_Detalhe::AtualizaCheques() {
     AtualizaTotais(0);
     AtualizaDataIdentificacao();

@@ -43,13 +43,11 @@ double TF_Identificacao_Credito_Detalhe::AtualizaTotais(double extra) {
         total->ParamByName("sequencial_movimento_bancario")
             .SetValue(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
         total->Open();
-        total->FieldByName("VALOR_TOTAL").DisplayFormat = "##,###,##0.00";
     }
     Q_Total_Devolucao->Close();
     Q_Total_Devolucao->ParamByName("id_credito_indefinido")
         .SetValue(MainTable->FieldByName("ID_CREDITO_INDEFINIDO").Value());
     Q_Total_Devolucao->Open();
-    Q_Total_Devolucao->FieldByName("VALOR_TOTAL").DisplayFormat = ",0.00";
     ValorTotal = Total(*Q_Total) + Total(*Q_Total_Cheque) + Total(*Q_Total_Devolucao) + extra;
     lValorPendente->SetCaption(
         rtl::FormatFloat("###,###,###,##0.00", MainTable->FieldByName("VALOR").AsFloat() - ValorTotal));
@@ -341,7 +339,6 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Method<F>("Q_TituloAfterInsert", &F::Q_TituloAfterInsert);
     c.Method<F>("Q_TituloBeforePost", &F::Q_TituloBeforePost);
     c.Method<F>("Q_TituloAfterPost", &F::Q_TituloAfterPost);
-    c.Method<F>("Q_TotalAfterOpen", &F::Q_TotalAfterOpen);
     c.Field<F>("b_titulos", &F::b_titulos);
     c.Field<F>("b_baixar", &F::b_baixar);
     c.Field<F>("b_baixardetalhe", &F::b_baixardetalhe);
@@ -438,7 +435,6 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Method<F>("Q_ChequeBeforeDelete", &F::Q_ChequeBeforeDelete);
     c.Method<F>("Q_ChequeAfterDelete", &F::Q_ChequeAfterDelete);
     c.Method<F>("Q_ChequeAfterOpen", &F::Q_ChequeAfterOpen);
-    c.Method<F>("Q_Total_ChequeAfterOpen", &F::Q_Total_ChequeAfterOpen);
     c.Field<F>("Q_DevolucaoCredito", &F::Q_DevolucaoCredito);
     c.Method<F>("DBEdit4Exit", &F::DBEdit4Exit);
     c.Method<F>("DbClienteExit", &F::DbClienteExit);

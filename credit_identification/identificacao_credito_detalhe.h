@@ -192,7 +192,6 @@ public:
     // The account checks, the sums, the over-identification and, in the detailed addition, the gross check.
     void Q_TituloBeforePost(db::TDataSet* dataSet);
     void Q_TituloAfterPost(db::TDataSet* dataSet);
-    void Q_TotalAfterOpen(db::TDataSet* dataSet);
     // The title's id cut out of a bar code by the positions of the bank its first three digits name; False
     // (Id unchanged) when that bank has no row.
     bool ExtraiIdTituloCodigoBarra(const std::string& codigoBarra, std::string& id);
@@ -231,7 +230,6 @@ public:
     void Q_ChequeAfterDelete(db::TDataSet* dataSet);
     // The display formats of the cheque movements' amounts.
     void Q_ChequeAfterOpen(db::TDataSet* dataSet);
-    void Q_Total_ChequeAfterOpen(db::TDataSet* dataSet);
     // The quick cheque addition's commit hook: links the found cheque and the credit's movement to the
     // current credit after a save.
     static void InsereCreditoIdentificadoChequeRapido(bool exclusao);

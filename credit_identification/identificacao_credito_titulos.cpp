@@ -324,10 +324,6 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloAfterPost(db::TDataSet*) {
     baixa_detalhes = 0;
 }
 
-void TF_Identificacao_Credito_Detalhe::Q_TotalAfterOpen(db::TDataSet*) {
-    Q_Total->FieldByName("VALOR_TOTAL").DisplayFormat = "##,###,##0.00";
-}
-
 void TF_Identificacao_Credito_Detalhe::SalvaCabecalho() {
     if (!Editando()) return;
     Grava();
@@ -402,6 +398,8 @@ void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
         dialogo.OnCommit = NadaAoGravar;
         if (database.InTransaction()) database.Rollback();
         AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
+        // The amount check counted the title in; nothing of it was saved.
+        AtualizaTotais(0);
         throw;
     }
     InstrucaoRetirada(Q_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());

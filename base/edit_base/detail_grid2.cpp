@@ -43,9 +43,16 @@ template <typename Write, typename Undo> void TF_DetailGrid2::Transacao(Write wr
     MainTable->CommitUpdates();
 }
 
+Acao TF_DetailGrid2::AcaoDeInclusao() const {
+    const auto* tela = dynamic_cast<const TF_DetailGrid2*>(Owner());
+    const bool alterando = tela && tela->MainTable && tela->MainTable->State() == db::TDataSetState::dsEdit;
+    return alterando ? Acao::Alteracao : Acao::Inclusao;
+}
+
 void TF_DetailGrid2::NovoRegistro(db::TQuery& MTable) {
     LeDireitos();
-    if (NO_Insert) RecusaAcao(Acao::Inclusao);
+    const Acao acao = AcaoDeInclusao();
+    if (acao == Acao::Inclusao ? NO_Insert : NO_Update) RecusaAcao(acao);
     RestauraObjetos();
     MainTable = &MTable;
     SaveObjectsNow = false;
@@ -103,7 +110,7 @@ void TF_DetailGrid2::Grava() {
     if (!MainTable) throw rtl::Exception(Name() + ": MainTable não foi informada");
     ExecutaOnExit();
     const bool novo = MainTable->UpdateStatus() == db::TUpdateStatus::usInserted;
-    ExigeDireito(novo ? Acao::Inclusao : Acao::Alteracao);
+    ExigeDireito(novo ? AcaoDeInclusao() : Acao::Alteracao);
     Transacao(
         [this] {
             MainTable->Post();
@@ -111,6 +118,11 @@ void TF_DetailGrid2::Grava() {
             if (OnCommit) OnCommit(false);
         },
         [this] { Altera(); });
+}
+
+bool TF_DetailGrid2::GravaConfirmada() {
+    Grava();
+    return true;
 }
 
 void TF_DetailGrid2::Altera() { MainTable->Edit(); }
@@ -196,7 +208,7 @@ void TF_DetailGrid2::FormClose(rtl::TComponent*, ui::TCloseAction& action) {
                            ui::mbYesNoCancel)) {
     case ui::mrYes:
         try {
-            Grava();
+            if (!GravaConfirmada()) action = ui::TCloseAction::caNone;
         } catch (...) {
             if (!Modal()) throw;
             closeError_ = std::current_exception(); // the dialog closes and its opening passes the error on
@@ -247,8 +259,7 @@ void TF_DetailGrid2::B_NovoClick(rtl::TComponent* sender) {
 }
 
 void TF_DetailGrid2::B_GravaClick(rtl::TComponent*) {
-    Grava();
-    Close();
+    if (GravaConfirmada()) Close();
 }
 
 void TF_DetailGrid2::B_SairClick(rtl::TComponent*) { Close(); }

@@ -4,6 +4,7 @@
 // change right. The rights are read again at the moment a row is written.
 #pragma once
 
+#include "base/edit_base/user_rights.h"
 #include "platform/db/query.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
@@ -49,8 +50,9 @@ public:
     bool NO_Insert = false, NO_Update = false, NO_Delete = false;
     TOnCommit OnCommit = nullptr;
 
-    // New record: refused (warning and silent abort) without the insert right; else inserts a row and
-    // shows the dialog; an insert or edit left afterwards is cancelled.
+    // New record: refused (warning and silent abort) without the insert right, or without the update right
+    // for a row added to the record its owning edit screen is changing; else inserts a row and shows the
+    // dialog; an insert or edit left afterwards is cancelled.
     void NovoRegistro(db::TQuery& MTable);
     // Changes the current record; read-only without the change right.
     void AlteraRegistro(db::TQuery& MTable);
@@ -63,9 +65,13 @@ public:
     // Inserts a row into MainTable.
     virtual void Novo();
     // Saves MainTable in one transaction with the commit hook; refused without the right to write the row
-    // (insert for a new row, update for a changed one). A failure is rolled back, MainTable goes back into
-    // edit state and the error is passed on.
+    // (insert for a new row, update for a changed one or for a row added to the record its owning edit
+    // screen is changing). A failure is rolled back, MainTable goes back into edit state and the error is
+    // passed on.
     virtual void Grava();
+    // The save of the Grava button and of Yes on close: Grava here; a descendant with checks of its own
+    // returns False when they refuse the save (having said why), and the dialog stays open.
+    virtual bool GravaConfirmada();
     void Altera();
     void Cancela();
     // Lets the focused data-aware edit write its pending text and run its exit handler once.
@@ -86,6 +92,8 @@ public:
 private:
     static constexpr int kSavedObjects = 513;
     void LeDireitos();
+    // The right a new row needs: insert, or update when the row belongs to the record being changed.
+    Acao AcaoDeInclusao() const;
     // Gives back what read-only mode remembered and forgets it.
     void RestauraObjetos();
     void Remember(rtl::TComponent* component, bool enabled, bool readOnly);

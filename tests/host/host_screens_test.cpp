@@ -1,5 +1,6 @@
 // Screens worked through the host program by the answers file's steps: the cheque list filled and added to,
-// a misspelt name stopping the job at its line, and the credit list of the pending credits.
+// the add dialog's amounts, a misspelt name stopping the job at its line, and the credit list of the
+// pending credits.
 #include "host_program_run.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,20 @@ TEST_F(HostScreens, AScriptFillsTheChequeListAddsACheckAndPrintsTheListWithItsTo
           "LTDA\t320,40\n"
           "-\tMETALURGICA PARANA LTDA\t1.500,00\n-\tTRANSPORTES RIO GRANDE S/A\t89,90\n"
           "999\tJOAO CARLOS DE SOUZA\t50,00\n",
-          "DBEdit1 [Valor Total]: 1960,3 (disabled)\n", "[form] Impressão dos Cheques -> Cancel\n"})
+          "DBEdit1 [Valor Total]: 1.960,30 (disabled)\n", "[form] Impressão dos Cheques -> Cancel\n"})
         EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+}
+
+// Guards the mend that the add dialog's amounts read as the screen's list reads them.
+TEST_F(HostScreens, TheAddDialogShowsItsChequesAmountsWithTwoDecimals) {
+    std::string steps = kCheques;
+    const std::string rows = "> rows DBGrid1 2\n";
+    steps.replace(steps.find(rows), rows.size(), "> show\n");
+    const ProgramRun run = Screen("cheques", steps);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("form: Adicionar Cheques (F_Impressao_Cheque_Adiciona_Ferlane)\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("999\tJOAO CARLOS DE SOUZA\t50,00\n"), std::string::npos) << run.output;
 }
 
 TEST_F(HostScreens, AStepThatCannotBeTakenStopsTheJobWithItsLine) {

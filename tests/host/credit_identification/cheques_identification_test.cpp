@@ -1,7 +1,7 @@
 // The cheques tab of the credit detail screen driven by the scripted user on the demo credits: the search
 // by its three criteria, the valuation by the settlement type and the interest parameter, the quick
-// addition writing the movement and its link together, the detailed addition through the cheque dialog,
-// the consultation, the undo and the identification date after each.
+// addition writing the movement and its link together (with its user and creation date), the detailed
+// addition through the cheque dialog, the consultation, the undo and the identification date after each.
 #include "credit_fixture.h"
 #include "host/demo_credits.h"
 #include "platform/ui/data/dbctrls.h"
@@ -159,6 +159,18 @@ TEST_F(ChequesTest, TheSearchFindsAnOpenChequeOfTheCompanyInTheAccountsCurrencyB
     Open();
     EXPECT_EQ(user.Problems(), "");
     EXPECT_EQ(seen, (std::vector<std::string>{"1 8002", "1 8002", "0 0", "1 8002", "0 8003", "0 0", "0 0"}));
+}
+
+// Guards the host database's defaults: a cheque movement the screen writes records the database user and the
+// moment of its insert.
+TEST_F(ChequesTest, AChequeMovementRecordsItsUserAndCreationDate) {
+    OpenCredit();
+    Baixa("8002").Click("B_Sair").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_CHEQUE_PRE, USUARIO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY') FROM "
+                   "VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 80001"),
+              (std::vector<std::string>{"8002|VALMO|" + Today()}));
 }
 
 TEST_F(ChequesTest, AFailingLinkLeavesNoMovementAndADeclinedDateWritesNothing) {

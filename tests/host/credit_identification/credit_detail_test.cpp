@@ -1,6 +1,7 @@
 // The detail screen's frame through the list's export and the scripted user: the header locked for a saved
 // credit and open for a new one, the tabs' identification dates by the company's setting, the pending
-// value recounted on changing tabs, and the header's exits, lookups (the customer's among them) and F3 keys.
+// value recounted on changing tabs, the totals and the type-change date in their formats, and the header's
+// exits, lookups (the customer's among them) and F3 keys.
 #include "credit_fixture.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/lists.h"
@@ -133,6 +134,40 @@ TEST_F(CreditDetailTest, ChangingToTheChequesOrDevolutionsTabRecountsThePendingV
     Open();
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(user.Problems(), "");
+}
+
+// Guards the mend that the totals show in their formats from the first opening and the type-change date
+// shows as a date only.
+TEST_F(CreditDetailTest, TheTotalsAndTheTypeChangeDateShowInTheirFormats) {
+    // Credit 5 (movement 80005, devolutions of 300,00) raised to 5000,00, with a receipt and a cheque movement.
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET VALOR = 5000, TIPO = 'I', TIPO_CRIACAO = 'I' "
+         "WHERE ID_CREDITO_INDEFINIDO = 5");
+    Exec("INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+         "SEQUENCIAL_MOVIMENTO_BANCARIO, VALOR_BRUTO, VALOR_LIQUIDO) VALUES (19001, 6002, 80005, 1200, 1200)");
+    Exec("INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO (ID_CREDITO_IDENTIFICADO, ID_CREDITO_INDEFINIDO, "
+         "ID_RECEBIMENTO_TITULO) VALUES (19001, 5, 19001)");
+    Exec("INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+         "VALOR_BRUTO, VALOR_LIQUIDO) VALUES (8001, 80005, 49.7, 49.7)");
+    std::vector<std::string> seen;
+    const auto totais = [&seen](ui::TForm& form) {
+        std::string s;
+        for (const char* total : {"DBText2", "DBText9", "DBText15", "lValorPendente"})
+            s += (s.empty() ? "" : " ") + Control<ui::TLabel>(form, total).Caption();
+        seen.push_back(s);
+    };
+    user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
+    Run(true, true, true)
+        .Do([](ui::TForm& form) { Pick(form, 5); })
+        .Click("B_Altera")
+        .Do(totais)
+        .Select("AdrockDBRadioGroup1", 1)
+        .Do([&seen](ui::TForm& form) { seen.push_back(Control<ui::TCustomEdit>(form, "edtDataAlteracaoTipo").Text()); })
+        .Click("B_Sair")
+        .Answer(mrNo, "Dados alterados. Deseja gravar o registro?")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1.200,00 49,70 300,00 3.450,30", Today()}));
 }
 
 TEST_F(CreditDetailTest, TheHistoryAndCustomerExitsFillTheirDescriptions) {

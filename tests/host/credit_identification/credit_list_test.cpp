@@ -275,6 +275,46 @@ TEST_F(CreditTest, ReversalAndItsUndoWriteTheReversalColumns) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// Guards the mend that only pending credits without title or cheque links are reversed: the row's rule runs
+// again once the detail screen has linked a title, and the click looks for links again before reversing.
+TEST_F(CreditTest, ACreditWithATitleOrChequeLinkIsNotReversed) {
+    std::vector<std::string> estornar;
+    const auto botao = [&estornar](ui::TForm& form) {
+        estornar.push_back(Control<ui::TControl>(form, "bEstornar").Enabled() ? "enabled" : "disabled");
+    };
+    user.Type("Edit2", "12345-6").Focus("AdrockDateTimeEdit1");
+    Run(true, true, true)
+        .Do([](ui::TForm& form) { Pick(form, 1); })
+        .Do(botao)
+        .Click("B_Altera")
+        .Do([](ui::TForm& form) {
+            Control<ui::TDateTimeEdit>(form, "cxDateEdit1").SetDate(rtl::EncodeDate(2026, 12, 30));
+        })
+        .Select("ComboBox1", 0)
+        .Type("edPesquisa", "6002")
+        .Click("b_baixar")
+        .Click("B_Grava")
+        .Do(botao)
+        // A cheque linked to credit 5 after its row was read.
+        .Do([this](ui::TForm& form) {
+            Pick(form, 5);
+            Exec("INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE (ID_CREDITO_IDENTIFICADO_CHEQUE, "
+                 "ID_CREDITO_INDEFINIDO) VALUES (9001, 5)");
+        })
+        .Do(botao)
+        .Click("bEstornar")
+        .Do(botao)
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(estornar, (std::vector<std::string>{"enabled", "disabled", "enabled", "disabled"}));
+    EXPECT_EQ(Rows("SELECT ID_CREDITO_INDEFINIDO, USUARIO_ESTORNO, DATA_ESTORNO FROM VALMO_FIN.CREDITO_INDEFINIDO "
+                   "WHERE ID_CREDITO_INDEFINIDO IN (1, 5) ORDER BY 1"),
+              (std::vector<std::string>{"1||", "5||"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = 1"),
+              std::vector<std::string>{"1"});
+}
+
 // Guards the mend that reversal and its undo need the update right as the list's other changes do.
 TEST_F(CreditTest, ReversalWithoutTheUpdateRightIsRefused) {
     host::database::SetRights(database.Engine(), false, true, false);

@@ -1,10 +1,12 @@
-// The settlement screen's frame and searches: the company as Oracle's "09" writes its code, the account typed or
+// The settlement screen's frame and searches: the company shown as on the credit list, the account typed or
 // refused, the captions beside the filters, the title search, sorting both grids by a column's title, and the cheque
 // tab coming back on the criterion "Chave".
 #include "platform/ui/data/dbgrid.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/screen_steps.h"
 #include "settlement_fixture.h"
+
+#include <algorithm>
 
 namespace hosttest {
 
@@ -35,26 +37,66 @@ protected:
     }
 };
 
-TEST_F(SettlementScreenTest, TheCompanyShowsItsCodeAsOracleFormatsItAndTheFiltersHaveTheirCaptions) {
-    std::vector<std::string> empresas;
+// Guards the mend that the company reads "(01)" here as on the credit list, not Oracle's "( 01)" of "09".
+TEST_F(SettlementScreenTest, TheCompanyShowsItsCodeAsTheListDoesAndTheFiltersHaveTheirCaptions) {
+    const auto empresas = [](ui::TForm& form, std::vector<std::string>& vistas) {
+        db::TQuery& q = Control<db::TQuery>(form, "Q_Empresa");
+        for (q.First(); !q.Eof(); q.Next())
+            vistas.push_back(q.FieldByName("RAZAO_SOCIAL").AsString());
+    };
+    std::vector<std::string> lista, baixa;
     std::string tela;
+    user.Do([&](ui::TForm& form) { empresas(form, lista); });
     AbreBaixa()
-        .Do([&empresas, &tela](ui::TForm& form) {
-            db::TQuery& q = Control<db::TQuery>(form, "Q_Empresa");
-            for (q.First(); !q.Eof(); q.Next())
-                empresas.push_back(q.FieldByName("RAZAO_SOCIAL").AsString());
+        .Do([&](ui::TForm& form) {
+            empresas(form, baixa);
             tela = ui::steps::FormState(form);
         })
         .Click("B_Sair")
         .CloseForm();
     Open();
     EXPECT_EQ(user.Problems(), "");
-    // Oracle keeps a blank for the sign.
-    EXPECT_EQ(empresas, (std::vector<std::string>{"( 01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA",
-                                                  "( 02) VALMO COMERCIO E DISTRIBUICAO LTDA"}));
-    for (const char* visto : {"DBLookupComboBox2 [Empresa]: ", "Edit1 [Conta]: ", "Banco", "Agência",
+    const std::vector<std::string> esperadas = {"(01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA",
+                                                "(02) VALMO COMERCIO E DISTRIBUICAO LTDA"};
+    // The list orders its companies by name.
+    std::sort(lista.begin(), lista.end());
+    EXPECT_EQ(lista, esperadas);
+    EXPECT_EQ(baixa, esperadas);
+    for (const char* visto : {"DBLookupComboBox2 [Empresa]: (01) VALMO", "Edit1 [Conta]: ", "Banco", "Agência",
                               "AdrockDateTimeEdit3 [Data]: ", "Créditos", "ComboBox1 [Critério]: Chave"})
         EXPECT_NE(tela.find(visto), std::string::npos) << visto << "\n" << tela;
+}
+
+// Guards the mend that both value dialogs show the base date and the day as dates, not as day numbers.
+TEST_F(SettlementScreenTest, TheValueDialogsShowTheBaseDateAndTheDayAsDates) {
+    std::string base;
+    std::vector<std::string> datas;
+    const auto le = [&datas](const char* dataBase, const char* dia) {
+        return [&datas, dataBase, dia](ui::TForm& form) {
+            datas.push_back(Control<ui::TLabel>(form, dataBase).Caption() + " " +
+                            Control<ui::TLabel>(form, dia).Caption());
+        };
+    };
+    Run(true, false, false)
+        .Do([&base](ui::TForm& form) {
+            base = rtl::FormatDateTime("dd/mm/yyyy", List(form).FieldByName("DATA").AsDateTime());
+        })
+        .Click("btnPorTitulo")
+        .Type("edPesquisa", "6003")
+        .Click("b_baixardetalhe")
+        .Do(le("lblValorAbertoEm", "lblValorAbertoDiaEm"))
+        .Click("B_Sair")
+        .Select("PageControl1", 1)
+        .Type("ePesqCheque", "8002")
+        .Focus("ComboBox2")
+        .Click("b_baixardetalheCh")
+        .Do(le("DBText10", "DBText12"))
+        .Click("B_Sair")
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(datas, (std::vector<std::string>{base + " " + Today(), base + " " + Today()}));
 }
 
 TEST_F(SettlementScreenTest, TheAccountTypedShowsItsBankAndAgencyAndOneNotOfTheScreensCompanyIsRefused) {

@@ -1,7 +1,8 @@
 // The titles tab of the credit detail screen driven by the scripted user on the demo credits: the quick
 // addition with its valuation, receipt and link, the credit's identification date and first customer, a
-// failing addition rolled back, the refusals of the search, of the accounts and of over-identification,
-// the consultation and the undo of an identification.
+// failing addition rolled back with the pending value recounted, the refusals of the search, of the
+// accounts and of over-identification, the update right that suffices for a title added to an existing
+// credit, the receipt's user and creation date, the consultation and the undo of an identification.
 #include "credit_fixture.h"
 #include "host/demo_credits.h"
 #include "platform/ui/data/dbctrls.h"
@@ -244,6 +245,7 @@ TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyC
         .CloseForm(ui::mrOk)
         .Do([&grade](ui::TForm& form) {
             grade.push_back(std::to_string(Control<db::TQuery>(form, "Q_Titulo").RecordCount()));
+            grade.push_back(Pendente(form));
         })
         .Click("B_Sair")
         .CloseForm();
@@ -251,9 +253,43 @@ TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyC
     EXPECT_EQ(user.Problems(), "");
     EXPECT_EQ(erro, "ORA-02289: sequence does not exist");
     EXPECT_EQ(grade[0], "0");
+    // The pending value no longer counts the title that the amount check had counted in.
+    EXPECT_EQ(grade[1], "1.500,00");
     EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
     EXPECT_EQ(Rows("SELECT CODIGO_EMPRESA_LOCAL FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 6003"),
               (std::vector<std::string>{"2"}));
+}
+
+// Guards the mend that a title added to an existing credit is a change of that credit: the update right
+// suffices without the insert right, for the quick and the detailed addition.
+TEST_F(TitlesTest, ATitleAddedToAnExistingCreditNeedsTheUpdateRightOnly) {
+    host::database::SetRights(database.Engine(), true, false, false);
+    // Room for both titles, of one customer.
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET VALOR = 5000 WHERE ID_CREDITO_INDEFINIDO = 1");
+    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 302 WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    OpenCredit(30);
+    Baixa("6002");
+    user.Type("edPesquisa", "6003").Click("b_baixardetalhe").Click("B_Grava");
+    user.Click("B_Grava").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows("SELECT r.SEQUENCIAL_TITULO_RECEBER, ci.ID_CREDITO_INDEFINIDO FROM VALMO_FIN.RECEBIMENTO_TITULO r, "
+                   "VALMO_FIN.CREDITO_IDENTIFICADO ci WHERE ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND "
+                   "r.SEQUENCIAL_MOVIMENTO_BANCARIO = 80001 ORDER BY 1"),
+              (std::vector<std::string>{"6002|1", "6003|1"}));
+}
+
+// Guards the host database's defaults: a receipt the screen writes records the database user and the moment
+// of its insert.
+TEST_F(TitlesTest, AReceiptRecordsItsUserAndCreationDate) {
+    OpenCredit(30);
+    Baixa("6002");
+    user.Click("B_Sair").Answer(mrYes, "Dados alterados. Deseja gravar o registro?").CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(Rows("SELECT USUARIO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY') FROM VALMO_FIN.RECEBIMENTO_TITULO "
+                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 80001"),
+              (std::vector<std::string>{"VALMO|" + Today()}));
 }
 
 TEST_F(TitlesTest, EachAccountOfANewTitleMustBeAnActiveLastLevelAccountOfTheCompany) {

@@ -1,6 +1,6 @@
 // The cheque value dialog of the credit detail screen, opened on a cheque movement of the cheques tab: the
 // parameter flags and default accounts, the recomputation in both entry modes, and the movement date that
-// must not be before the cheque's last movement.
+// must not be before the cheque's last movement, also when the save is chosen on closing.
 #include "base/edit_base/detail_grid2.h"
 #include "credit_fixture.h"
 #include "platform/ui/containers.h"
@@ -132,6 +132,35 @@ TEST_F(ChequeDialogTest, AMovementDateBeforeTheChequesLastMovementMustBeMovedOnO
     EXPECT_EQ(datas, (std::vector<std::string>{"F_Identificacao_Credito_Cheque 10/12/2026",
                                                "Detalhes Identificação Crédito Cheques",
                                                "F_Identificacao_Credito_Cheque 12/12/2026", "0"}));
+    EXPECT_EQ(Rows("SELECT TO_CHAR(DATA, 'DD/MM/YYYY') FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE "
+                   "SEQUENCIAL_CHEQUE_PRE = 8001 AND SEQUENCIAL_MOVIMENTO_BANCARIO = 80005"),
+              (std::vector<std::string>{"10/12/2026"}));
+}
+
+// Guards the mend that Yes on closing runs the dialog's own save: a refused movement date writes nothing and
+// keeps the dialog open.
+TEST_F(ChequeDialogTest, YesOnClosingRunsTheDialogsOwnSave) {
+    const char* recusa = "Data do movimento inválida. Baixa não efetuada.";
+    const char* pergunta = "A última data de movimentação deste cheque (15/12/2026)\ré maior do que a data do crédito "
+                           "(12/12/2026)\rDeseja informar uma data válida ?";
+    std::vector<std::string> abertos;
+    OpenDialog(1)
+        .Do([](ui::TForm& form) {
+            dynamic_cast<base::TF_DetailGrid2&>(form).MainTable->FieldByName("DATA").SetAsDateTime(
+                rtl::EncodeDate(2026, 12, 12));
+        })
+        .Click("B_Sair")
+        .Answer(mrYes, "Dados alterados. Deseja gravar o registro?")
+        .Answer(mrNo, pergunta)
+        .Expect(recusa)
+        .Do([&abertos](ui::TForm& form) { abertos.push_back(form.Name() + " " + Campo(form, "DATA")); })
+        .Click("B_Sair")
+        .Answer(mrNo, "Dados alterados. Deseja gravar o registro?")
+        .Click("B_Sair")
+        .CloseForm();
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(abertos, (std::vector<std::string>{"F_Identificacao_Credito_Cheque 12/12/2026"}));
     EXPECT_EQ(Rows("SELECT TO_CHAR(DATA, 'DD/MM/YYYY') FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE "
                    "SEQUENCIAL_CHEQUE_PRE = 8001 AND SEQUENCIAL_MOVIMENTO_BANCARIO = 80005"),
               (std::vector<std::string>{"10/12/2026"}));

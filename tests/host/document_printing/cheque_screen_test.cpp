@@ -132,11 +132,11 @@ TEST_F(ChequeScreenTest, TheNumberingPassNumbersTheFirstRowsOfTheRangeAndTakesTh
         })
         .CloseForm();
     Open();
-    EXPECT_EQ(total, "1910,3");
+    EXPECT_EQ(total, "1.910,30");
     EXPECT_EQ(listed, (std::vector<std::string>{"7001|-|1", "7002|-|1", "7003|-|1", "7007|-|1"}));
     // In the order DOCUMENTO, NOMINAL, key: AGROPECUARIA (7002), METALURGICA (7001), then TRANSPORTES.
     EXPECT_EQ(afterPass, (std::vector<std::string>{"7001|1002|0", "7002|1001|0", "7003|-|1", "7007|-|1"}));
-    EXPECT_EQ(totalAfter, "89,9");
+    EXPECT_EQ(totalAfter, "89,90");
     EXPECT_TRUE(buttonsAfter);
     // The faces were not printed: the movements keep their '-'.
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE DOCUMENTO = '-' AND "
