@@ -70,7 +70,8 @@ std::string Usage(const std::string& pluginPath) {
            "                  NAME: " +
            Joined(ScreenNames()) +
            "\n"
-           "settings (NAME=VALUE lines of the settings file):\n"
+           "settings (NAME=VALUE lines of the settings file; any other line but a blank one or a comment is\n"
+           "refused):\n"
            "  " +
            print::kPrinterCommandSetting +
            "  the printer hand-off's program and its arguments (default: " + print::kDefaultPrinterCommand +
@@ -82,6 +83,10 @@ std::string Usage(const std::string& pluginPath) {
            print::kPrinterFolderSetting +
            "   a folder the printer files are copied into (default: none)\n"
            "                         (at most one of the three)\n"
+           "  " +
+           print::kPrinterWaitSetting + "  the seconds the printer program is waited for (default: " +
+           std::to_string(print::kDefaultPrinterWait) +
+           ")\n"
            "  " +
            frame::kRolePasswordSetting +
            "    the password of the role VALMO_USER (default: none)\n"

@@ -1,6 +1,7 @@
 // The host program: parses its command line, installs the console driver and runs the job.
 #include "host/command_line.h"
 #include "host/jobs.h"
+#include "host/settings_check.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/console_driver.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
                 throw rtl::EInOutError("Cannot read the settings file " + line.settings + ": it is a folder", EISDIR);
             setenv("VALMO_SETTINGS", line.settings.c_str(), 1);
         }
+        host::CheckSettingsFile();
         return Run(line);
     } catch (const rtl::EAbort&) {
         return 1;

@@ -2,6 +2,7 @@
 #include "document_printing/boletos/boleto_printout.h"
 
 #include "platform/db/query.h"
+#include "platform/rtl/format.h"
 #include "platform/ui/dialogs.h"
 
 namespace document_printing {
@@ -11,6 +12,7 @@ namespace {
 struct NumberedTitle {
     double bankNumber;
     double key;
+    std::string number; // NUMERO_TITULO, to name the title to the person
 };
 
 void RecordPrinted(const NumberedTitle& title) {
@@ -26,6 +28,15 @@ void RecordPrinted(const NumberedTitle& title) {
     query.ExecSQL();
 }
 
+// The titles from `first` on, handed off but not recorded, as a person would write them down.
+std::string NotRecorded(const std::vector<NumberedTitle>& titles, size_t first) {
+    std::string list;
+    for (size_t i = first; i < titles.size(); ++i)
+        list += std::string(list.empty() ? "" : ", ") + titles[i].number + " (número bancário " +
+                rtl::FormatFloat("0", titles[i].bankNumber) + ")";
+    return std::string(kBoletosHandedOffNotRecorded) + list + ".";
+}
+
 } // namespace
 
 void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd) {
@@ -39,7 +50,8 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
         BoletoTitle title(titles, bankNumber);
         for (const BoletoCell& cell : layout.cells)
             PlaceCell(rd, cell, title);
-        numbered.push_back({bankNumber, titles.FieldByName("sequencial_titulo_receber").AsFloat()});
+        numbered.push_back({bankNumber, titles.FieldByName("sequencial_titulo_receber").AsFloat(),
+                            titles.FieldByName("NUMERO_TITULO").AsString()});
         titles.Next();
         bankNumber += 1;
         if (titles.Eof()) break;
@@ -56,8 +68,14 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
         e.SetMessage(e.Message() + "\r" + kBoletosNotRecorded);
         throw;
     }
-    for (const NumberedTitle& title : numbered)
-        RecordPrinted(title);
+    for (size_t i = 0; i < numbered.size(); ++i) {
+        try {
+            RecordPrinted(numbered[i]);
+        } catch (rtl::Exception& e) {
+            e.SetMessage(e.Message() + "\r" + NotRecorded(numbered, i));
+            throw;
+        }
+    }
 }
 
 } // namespace document_printing

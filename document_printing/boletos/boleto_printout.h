@@ -8,12 +8,15 @@ namespace document_printing {
 
 inline constexpr const char* kBoletosNotRecorded = "Nenhum título foi numerado nem marcado como impresso.";
 inline constexpr const char* kBoletoSetupDeclined = "Impressão dos boletos cancelada. ";
+inline constexpr const char* kBoletosHandedOffNotRecorded =
+    "Os boletos foram enviados à impressora, mas estes títulos não foram numerados nem marcados como impressos: ";
 
 // Prints a page per title from the first row, the bank numbers running from numero_primeiro_boleto of the
 // current row, and leaves the dataset at its end. A declined printer set-up prints nothing, writes nothing
 // and says so (warning); a hand-off that fails raises its error, saying that nothing was written. Once the
 // job was handed over, each title gets its bank number and SITUACAO 'I', committed title by title. A missing
-// column or a database error raises; the titles written before it stay written.
+// column or a database error raises; the titles written before it stay written, and a failure after the
+// hand-off names every title it left handed off but not written.
 void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd);
 
 } // namespace document_printing

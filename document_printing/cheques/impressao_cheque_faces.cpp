@@ -36,6 +36,14 @@ std::string WordsOf(print::TExtenso& extenso, double valor) {
 
 std::string AsNumberText(double number) { return rtl::FloatToStrF(number, rtl::TFloatFormat::ffFixed, 15, 0); }
 
+constexpr const char* kChequesNaoNumerados = "Nenhum cheque foi numerado.";
+
+// A text of a face: a dot-matrix printer in its default character table would print accented letters as
+// other glyphs, so each goes out as its base letter.
+void Face(print::TRDprint& rd, int linha, int coluna, const std::string& texto) {
+    rd.Imp(linha, coluna, base::TiraAcentos(texto));
+}
+
 } // namespace
 
 void TF_Impressao_Cheque_Ferlane::PosicionaBanco() {
@@ -112,20 +120,20 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
 
         const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
         const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
-        RDprint1->Imp(form["LINHA_VALOR"], form["COLUNA_VALOR"] + o, "(" + v + ")");
+        Face(*RDprint1, form["LINHA_VALOR"], form["COLUNA_VALOR"] + o, "(" + v + ")");
         const ChequeWordsLines extenso = FrameChequeWords(WordsOf(*Extenso1, valor), comValor, v);
-        RDprint1->Imp(form["LINHA_EXTENSO1"], form["COLUNA_EXTENSO1"] + o, extenso.line1);
-        RDprint1->Imp(form["LINHA_EXTENSO2"], form["COLUNA_EXTENSO2"] + o, extenso.line2);
+        Face(*RDprint1, form["LINHA_EXTENSO1"], form["COLUNA_EXTENSO1"] + o, extenso.line1);
+        Face(*RDprint1, form["LINHA_EXTENSO2"], form["COLUNA_EXTENSO2"] + o, extenso.line2);
 
         const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
-        RDprint1->Imp(form["LINHA_NOMINAL"], form["COLUNA_NOMINAL"] + o,
-                      nominal + base::Replica(U'*', 55 - rtl::Length(nominal)));
+        Face(*RDprint1, form["LINHA_NOMINAL"], form["COLUNA_NOMINAL"] + o,
+             nominal + base::Replica(U'*', 55 - rtl::Length(nominal)));
 
         const std::string data = Q_Cheque->FieldByName("DATA").AsString();
         const std::string mes = rtl::Copy(base::NomeMes(std::atoi(rtl::Copy(data, 4, 2).c_str())), 1, 9);
-        RDprint1->Imp(form["LINHA_DATA"], form["COLUNA_DATA"] + o,
-                      cidade + ", " + rtl::Copy(data, 1, 2) + "    " + mes);
-        RDprint1->Imp(form["LINHA_ANO"], form["COLUNA_ANO"] + o, rtl::Copy(data, 7, 4));
+        Face(*RDprint1, form["LINHA_DATA"], form["COLUNA_DATA"] + o,
+             cidade + ", " + rtl::Copy(data, 1, 2) + "    " + mes);
+        Face(*RDprint1, form["LINHA_ANO"], form["COLUNA_ANO"] + o, rtl::Copy(data, 7, 4));
 
         ++k;
         novaFolha = k == form["QUANTIDADE_CHEQUES"];
@@ -133,9 +141,14 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
         impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal});
         NumeroCheque += 1;
     }
-    // Numbers and payees are written once the job has reached the printer: a hand-off that cannot start
-    // leaves every movement unnumbered.
-    RDprint1->Fechar();
+    // Numbers and payees are written once the job has reached the printer: a hand-off that fails leaves
+    // every movement unnumbered.
+    try {
+        RDprint1->Fechar();
+    } catch (rtl::Exception& e) {
+        e.SetMessage(e.Message() + "\r" + kChequesNaoNumerados);
+        throw;
+    }
     for (const PrintedCheque& cheque : impressos) {
         Q_Update_Movimento->ParamByName("doc").SetAsString(cheque.documento);
         Q_Update_Movimento->ParamByName("nome").SetAsString(cheque.nominal);

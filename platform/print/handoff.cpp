@@ -2,9 +2,12 @@
 #include "platform/print/handoff.h"
 
 #include "platform/print/page_pdf.h"
+#include "platform/print/print_driver.h"
+#include "platform/print/printer_folder.h"
 #include "platform/print/spawn.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr const char* kCommand = kPrinterCommandSetting;
 constexpr const char* kDevice = kPrinterDeviceSetting;
 constexpr const char* kFolder = kPrinterFolderSetting;
+constexpr const char* kWait = kPrinterWaitSetting;
 
 // Blank-separated words; "..." keeps blanks and "" inside it is one quote.
 std::vector<std::string> Words(std::string_view text) {
@@ -63,32 +67,6 @@ void ToDevice(const std::string& path, const std::string& device) {
     close(fd);
 }
 
-// The file's name in the folder, or its stem with -1, -2 ... when that is taken; created exclusively.
-void ToFolder(const std::string& path, const std::string& folder) {
-    std::ifstream source(path, std::ios::binary);
-    if (!source) throw EPrinterError("The file " + path + " cannot be read for printing: " + Reason());
-    const fs::path name = fs::path(path).filename();
-    for (int n = 0;; ++n) {
-        const fs::path target =
-            fs::path(folder) /
-            (n == 0 ? name.string() : name.stem().string() + "-" + std::to_string(n) + name.extension().string());
-        const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd == -1 && errno == EEXIST) continue;
-        if (fd == -1) throw EPrinterError("The printer folder " + folder + " cannot be written: " + Reason());
-        close(fd);
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out << source.rdbuf();
-        out.close();
-        if (!out) {
-            // A cut file would be printed as if whole.
-            const std::string reason = Reason();
-            fs::remove(target);
-            throw EPrinterError("The printer file " + target.string() + " cannot be written: " + reason);
-        }
-        return;
-    }
-}
-
 // A new file in the temporary folder holding the bytes; the path is returned.
 std::string TemporaryFile(const std::string& extension) {
     std::string pattern = (fs::temp_directory_path() / ("valmo-print-XXXXXX" + extension)).string();
@@ -105,15 +83,72 @@ void WriteAll(const std::string& path, const std::string& bytes) {
     if (!out) throw EPrinterError("The temporary file " + path + " cannot be written: " + Reason());
 }
 
-// Hands a temporary file over; it is removed once nothing needs it any more (a command reads it later).
+// A temporary file whose hand-off failed: nobody will read it.
+void RemoveQuietly(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+// A temporary file the printer is done with; one that stays is named to the person, the hand-off stands.
+void RemoveAfterHandOff(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error)
+        CurrentPrintDriver().Warn("The printer's temporary file " + path + " could not be removed (" +
+                                  error.message() + "); it may be deleted by hand");
+}
+
+void RequireSucceeded(const std::string& program, const ProgramEnd& end, std::chrono::seconds wait) {
+    if (end.running)
+        throw EPrinterError("The printer program " + program + " had not ended after " + std::to_string(wait.count()) +
+                            (wait.count() == 1 ? " second" : " seconds") + " (the setting " + kWait +
+                            "); it was left to finish, so the printout may still come out");
+    if (end.signalled)
+        throw EPrinterError("The printer program " + program + " was ended by signal " + std::to_string(end.code) +
+                            " (" + strsignal(end.code) + ")");
+    if (end.code != 0)
+        throw EPrinterError("The printer program " + program + " ended with exit status " + std::to_string(end.code));
+}
+
+// Runs the command on the file and waits for its end; a temporary file is removed once the program is done
+// with it, also when the program outlives the wait.
+void ToCommand(const std::string& path, const PrinterSetting& setting, bool temporary) {
+    std::vector<std::string> argv = setting.command;
+    argv.push_back(path);
+    ProgramEnd end;
+    try {
+        end = RunWithin(argv, setting.wait, temporary ? path : std::string());
+    } catch (const EPrinterError& e) {
+        if (temporary) RemoveQuietly(path);
+        // Nobody chose the default: say how to choose a hand-off that works.
+        if (setting.command != PrinterSetting().command) throw;
+        throw EPrinterError(e.Message() + "; the settings " + kCommand + ", " + kDevice + " or " + kFolder +
+                            " choose the printer hand-off");
+    }
+    if (temporary && !end.running) RemoveAfterHandOff(path);
+    RequireSucceeded(setting.command[0], end, setting.wait);
+}
+
 void HandOffTemporary(const std::string& path, const PrinterSetting& setting) {
+    if (setting.kind == PrinterSetting::Kind::Command) return ToCommand(path, setting, true);
     try {
         HandOffFile(path, setting);
     } catch (...) {
-        fs::remove(path);
+        RemoveQuietly(path);
         throw;
     }
-    if (setting.kind != PrinterSetting::Kind::Command) fs::remove(path);
+    RemoveAfterHandOff(path);
+}
+
+std::chrono::seconds WaitFrom(const rtl::Settings& settings) {
+    if (!settings.Has(kWait)) return PrinterSetting().wait;
+    const std::string text = settings.Value(kWait);
+    long long seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || seconds < 1 || seconds > kMaxPrinterWait)
+        throw EPrinterError(std::string("The setting ") + kWait + " must be a whole number of seconds from 1 to " +
+                            std::to_string(kMaxPrinterWait) + ", not \"" + text + "\"");
+    return std::chrono::seconds(seconds);
 }
 
 } // namespace
@@ -136,29 +171,20 @@ PrinterSetting PrinterSetting::FromSettings(const rtl::Settings& settings) {
     }
     if (s.kind != Kind::Command && s.target.empty())
         throw EPrinterError(std::string("The setting ") + (s.kind == Kind::Device ? kDevice : kFolder) + " is empty");
+    s.wait = WaitFrom(settings);
     return s;
 }
 
 void HandOffFile(const std::string& path, const PrinterSetting& setting) {
     switch (setting.kind) {
-    case PrinterSetting::Kind::Command: {
-        std::vector<std::string> argv = setting.command;
-        argv.push_back(path);
-        try {
-            SpawnDetached(argv);
-        } catch (const EPrinterError& e) {
-            // Nobody chose the default: say how to choose a hand-off that works.
-            if (setting.command != PrinterSetting().command) throw;
-            throw EPrinterError(e.Message() + "; the settings " + kCommand + ", " + kDevice + " or " + kFolder +
-                                " choose the printer hand-off");
-        }
+    case PrinterSetting::Kind::Command:
+        ToCommand(path, setting, false);
         break;
-    }
     case PrinterSetting::Kind::Device:
         ToDevice(path, setting.target);
         break;
     case PrinterSetting::Kind::Folder:
-        ToFolder(path, setting.target);
+        CopyIntoPrinterFolder(path, setting.target);
         break;
     }
 }
@@ -168,7 +194,7 @@ void HandOffBytes(const std::string& bytes, const std::string& extension, const 
     try {
         WriteAll(path, bytes);
     } catch (...) {
-        fs::remove(path);
+        RemoveQuietly(path);
         throw;
     }
     HandOffTemporary(path, setting);
@@ -180,7 +206,7 @@ void HandOffPages(const PageSet& pages, const PrinterSetting& setting) {
     try {
         WritePdf(pages, path);
     } catch (...) {
-        fs::remove(path);
+        RemoveQuietly(path);
         throw;
     }
     HandOffTemporary(path, setting);

@@ -1,18 +1,22 @@
-// The printer hand-off: printer text files and page sets reach the printer without a shell and without
-// waiting for it, through the command, device or folder that the library's settings name.
+// The printer hand-off: printer text files and page sets reach the printer without a shell, through the
+// command, device or folder that the library's settings name. A command is waited for until it ends (a
+// spooler ends once it has queued the job), for a bounded time, never for the printer itself.
 //
 // Settings (rtl::Settings, the file named by VALMO_SETTINGS); at most one of them may be given:
 //   VALMO_PRINTER_COMMAND  a program and its arguments, blank-separated ("..." keeps blanks, "" is a quote);
 //                          run directly with the file's path as its last argument, never through a shell
 //   VALMO_PRINTER_DEVICE   a device (or any file) the file's bytes are copied to by a child process
-//   VALMO_PRINTER_FOLDER   a folder the file is copied into under a name not yet taken there
+//   VALMO_PRINTER_FOLDER   a folder the file is copied into under a name not yet taken there, written under a
+//                          hidden name first so that a spooler watching the folder never sees it cut
 // None given: the command "lp" (the system's print spooler).
+//   VALMO_PRINTER_TIMEOUT  the seconds a command is waited for (default 60)
 #pragma once
 
 #include "platform/print/page.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/settings.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,9 +25,13 @@ namespace print {
 inline constexpr const char* kPrinterCommandSetting = "VALMO_PRINTER_COMMAND";
 inline constexpr const char* kPrinterDeviceSetting = "VALMO_PRINTER_DEVICE";
 inline constexpr const char* kPrinterFolderSetting = "VALMO_PRINTER_FOLDER";
+inline constexpr const char* kPrinterWaitSetting = "VALMO_PRINTER_TIMEOUT";
 inline constexpr const char* kDefaultPrinterCommand = "lp";
+inline constexpr int kDefaultPrinterWait = 60;
+inline constexpr int kMaxPrinterWait = 86400;
 
-// A hand-off that cannot start (no such program or device, a folder that cannot be written, bad settings).
+// A failed hand-off: it cannot start (no such program or device, a folder that cannot be written, bad
+// settings), or the command ended with a failure or was still running when the wait ended.
 class EPrinterError : public rtl::Exception {
 public:
     using Exception::Exception;
@@ -35,16 +43,20 @@ struct PrinterSetting {
     Kind kind = Kind::Command;
     std::vector<std::string> command = {kDefaultPrinterCommand};
     std::string target; // the device or the folder
+    std::chrono::seconds wait{kDefaultPrinterWait}; // for a command to end
 
-    // Raises EPrinterError naming the settings when more than one is given or a command is empty.
+    // Raises EPrinterError naming the settings when more than one is given, a command is empty or the wait is
+    // not a whole number of seconds in range.
     static PrinterSetting FromSettings(const rtl::Settings& settings);
     static PrinterSetting FromEnvironment() { return FromSettings(rtl::Settings::FromEnvironment()); }
 };
 
-// Hands the file to the printer and returns once the hand-off has started; the file stays where it is.
-// Raises EPrinterError saying what could not start.
+// Hands the file to the printer: a command has ended with success, a folder holds the whole copy, a device
+// copy has started. The file stays where it is. Raises EPrinterError saying what failed; a command still
+// running at the bound is left to finish.
 void HandOffFile(const std::string& path, const PrinterSetting& setting = PrinterSetting::FromEnvironment());
-// Hands printer bytes over through a temporary file (extension such as ".txt").
+// Hands printer bytes over through a temporary file (extension such as ".txt"), removed once the printer is
+// done with it; one that cannot be removed is named to the person as a warning, and the hand-off stands.
 void HandOffBytes(const std::string& bytes, const std::string& extension,
                   const PrinterSetting& setting = PrinterSetting::FromEnvironment());
 // Hands the pages over as a PDF document; a set without pages hands nothing.

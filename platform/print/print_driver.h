@@ -4,6 +4,8 @@
 
 #include "platform/print/page.h"
 
+#include <string>
+
 namespace print {
 
 class PrintDriver {
@@ -13,6 +15,8 @@ public:
     virtual bool PrinterSetup() = 0;
     // Shows a report's pages to the person (the host program writes them as a PDF file and says where).
     virtual void Preview(const PageSet& pages) = 0;
+    // Tells the person of something left over that does not undo what was printed.
+    virtual void Warn(const std::string& text) = 0;
 };
 
 // Installs the driver the printouts ask; not owned, null removes it.

@@ -1,4 +1,5 @@
-// posix_spawn of hand-off programs; their ends are collected at the next start so they leave no zombie behind.
+// posix_spawn of hand-off programs; the ends of programs not waited for are collected at the next start so
+// they leave no zombie behind.
 #include "platform/print/spawn.h"
 
 #include "platform/print/handoff.h"
@@ -6,10 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <mutex>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -24,6 +27,12 @@ void ReapFinished() {
     std::erase_if(started, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
+// Collected later, by ReapFinished.
+void LeaveRunning(pid_t pid) {
+    std::lock_guard lock(startedMutex);
+    started.push_back(pid);
+}
+
 struct FileActions {
     posix_spawn_file_actions_t actions;
     FileActions() { posix_spawn_file_actions_init(&actions); }
@@ -32,9 +41,7 @@ struct FileActions {
     FileActions& operator=(const FileActions&) = delete;
 };
 
-} // namespace
-
-void SpawnDetached(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd) {
+pid_t Start(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd) {
     if (argv.empty() || argv[0].empty()) throw EPrinterError("The printer hand-off has no program to run");
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -52,7 +59,70 @@ void SpawnDetached(const std::vector<std::string>& argv, const std::string& inpu
     const int error = posix_spawnp(&pid, args[0], &files.actions, nullptr, args.data(), environ);
     if (error != 0)
         throw EPrinterError("The printer hand-off could not start " + argv[0] + ": " + std::strerror(error));
-    started.push_back(pid);
+    return pid;
+}
+
+// True once the process behind the descriptor has ended, false when the deadline came first.
+bool EndsBefore(int pidfd, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ended{pidfd, POLLIN, 0};
+        const int ready = poll(&ended, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (ready > 0) return true;
+        if (ready == 0) return false;
+        if (errno != EINTR) return false;
+    }
+}
+
+// A child of this process that removes the file once the program behind the descriptor has ended. It runs
+// only system calls that are safe after fork, and holds none of this process's standard streams open.
+void RemoveWhenEnded(int pidfd, const std::string& path) {
+    const pid_t watcher = fork();
+    if (watcher == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        for (int fd = 0; fd <= 2; ++fd)
+            dup2(null, fd);
+        pollfd ended{pidfd, POLLIN, 0};
+        while (poll(&ended, 1, -1) == -1 && errno == EINTR) {
+        }
+        unlink(path.c_str());
+        _exit(0);
+    }
+    if (watcher > 0) LeaveRunning(watcher);
+}
+
+} // namespace
+
+void SpawnDetached(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd) {
+    LeaveRunning(Start(argv, inputPath, outputFd));
+}
+
+ProgramEnd RunWithin(const std::vector<std::string>& argv, std::chrono::seconds bound,
+                     const std::string& removeWhenDone) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    const pid_t pid = Start(argv, {}, -1);
+    // A descriptor that becomes readable when the program ends (glibc's wrapper lacks C linkage in C++).
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd == -1) {
+        const std::string reason = std::strerror(errno);
+        LeaveRunning(pid);
+        throw EPrinterError("The printer program " + argv[0] + " was started but cannot be waited for (" + reason +
+                            "); the printout may still come out");
+    }
+    ProgramEnd end;
+    if (EndsBefore(pidfd, deadline)) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+        }
+        end.signalled = WIFSIGNALED(status);
+        end.code = end.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
+    } else {
+        end.running = true;
+        if (!removeWhenDone.empty()) RemoveWhenEnded(pidfd, removeWhenDone);
+        LeaveRunning(pid);
+    }
+    close(pidfd);
+    return end;
 }
 
 } // namespace print

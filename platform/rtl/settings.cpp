@@ -1,29 +1,20 @@
 // Reading the settings file.
 #include "platform/rtl/settings.h"
 
-#include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/whole_file.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace rtl {
 
 namespace {
 
-bool Lookup(std::string_view text, std::string_view name, std::string& value) {
-    TStringList lines;
-    lines.SetText(text);
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string line = Trim(lines[i]);
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos || !SameText(Trim(line.substr(0, eq)), Trim(name))) continue;
-        value = Trim(line.substr(eq + 1));
+bool Lookup(const std::vector<Settings::Entry>& entries, std::string_view name, std::string& value) {
+    for (const Settings::Entry& entry : entries) {
+        if (!entry.value || !SameText(entry.name, Trim(name))) continue;
+        value = *entry.value;
         return true;
     }
     return false;
@@ -34,11 +25,7 @@ bool Lookup(std::string_view text, std::string_view name, std::string& value) {
 Settings Settings::FromEnvironment() {
     const char* path = std::getenv("VALMO_SETTINGS");
     if (!path || !*path) return Settings();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw EInOutError(std::string("Cannot read the settings file ") + path + ": " + std::strerror(errno), errno);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return FromText(content.str());
+    return FromText(ReadWholeFile(path, "Cannot read the settings file"));
 }
 
 Settings Settings::FromText(std::string_view text) {
@@ -49,12 +36,28 @@ Settings Settings::FromText(std::string_view text) {
 
 std::string Settings::Value(std::string_view name, std::string_view fallback) const {
     std::string value;
-    return Lookup(text_, name, value) ? value : std::string(fallback);
+    return Lookup(Entries(), name, value) ? value : std::string(fallback);
 }
 
 bool Settings::Has(std::string_view name) const {
     std::string value;
-    return Lookup(text_, name, value);
+    return Lookup(Entries(), name, value);
+}
+
+std::vector<Settings::Entry> Settings::Entries() const {
+    TStringList lines;
+    lines.SetText(text_);
+    std::vector<Entry> entries;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string line = Trim(lines[i]);
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        const size_t eq = line.find('=');
+        Entry& entry = entries.emplace_back();
+        entry.line = i + 1;
+        entry.name = Trim(line.substr(0, eq));
+        if (eq != std::string::npos) entry.value = Trim(line.substr(eq + 1));
+    }
+    return entries;
 }
 
 } // namespace rtl

@@ -2,8 +2,10 @@
 // VALMO_SETTINGS. Values are never logged or shown; a missing file or name gives the caller's default.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rtl {
 
@@ -18,6 +20,15 @@ public:
 
     std::string Value(std::string_view name, std::string_view fallback = {}) const;
     bool Has(std::string_view name) const;
+
+    // A line that is neither blank nor a comment: its number (from 1), the name before its first '=' and
+    // the value after it; no value when the line has no '='.
+    struct Entry {
+        int line = 0;
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Entry> Entries() const;
 
 private:
     std::string text_;

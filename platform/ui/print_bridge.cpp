@@ -32,6 +32,13 @@ public:
         request.savePdf = [copy](const std::string& path) { print::WritePdf(*copy, path); };
         CurrentDriver().Preview(request);
     }
+
+    void Warn(const std::string& text) override {
+        MessageRequest box;
+        box.type = TMsgDlgType::mtWarning;
+        box.text = text;
+        CurrentDriver().MessageBox(box);
+    }
 };
 
 UiPrintDriver bridge;

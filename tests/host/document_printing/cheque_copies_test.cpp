@@ -59,6 +59,18 @@ TEST_F(ChequeCopiesTest, TheCopyFileHoldsEachChequesPagesAndReachesThePrinter) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// The copy file keeps the payee's accented letters in Windows-1252; only the faces go out with base letters.
+TEST_F(ChequeCopiesTest, TheCopyFileKeepsAccentedLetters) {
+    Exec("UPDATE VALMO_FIN.MOVIMENTO_BANCARIO SET NOMINAL = 'METALÚRGICA PARANÁ LTDA' "
+         "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7001");
+    Copies("1").CloseForm();
+    Open();
+    const std::string payee = std::string(29, ' ') + "METAL\xDARGICA PARAN\xC1 LTDA\r\n";
+    EXPECT_NE(Read(dir / "Cheque.txt").find(payee), std::string::npos);
+    EXPECT_NE(Read(printer / "Cheque.txt").find(payee), std::string::npos);
+    EXPECT_EQ(user.Problems(), "");
+}
+
 TEST_F(ChequeCopiesTest, CancelWritesNoFileAndAFailedHandOffIsShown) {
     user.Type("AdrockSpinEdit1", "756")
         .Focus("Edit1")
@@ -69,14 +81,21 @@ TEST_F(ChequeCopiesTest, CancelWritesNoFileAndAFailedHandOffIsShown) {
         .CloseForm();
     Open();
 
-    Settings("VALMO_PRINTER_COMMAND=/nonexistent/valmo-printer\n");
-    Copies("1")
-        .Expect("O arquivo Cheque.txt foi gravado, mas não pôde ser enviado à impressora:\rThe printer hand-off "
-                "could not start /nonexistent/valmo-printer: No such file or directory")
-        .CloseForm();
-    Open();
-    EXPECT_TRUE(std::filesystem::exists(dir / "Cheque.txt"));
-    EXPECT_EQ(PrintedFiles(), 0u);
+    // A printer program that cannot start, and one that fails: the hand-off waits for it and shows its end.
+    const std::pair<std::string, std::string> failures[] = {
+        {"/nonexistent/valmo-printer",
+         "The printer hand-off could not start /nonexistent/valmo-printer: No such file or directory"},
+        {"false", "The printer program false ended with exit status 1"},
+    };
+    for (const auto& [command, error] : failures) {
+        Settings("VALMO_PRINTER_COMMAND=" + command + "\n");
+        Copies("1")
+            .Expect("O arquivo Cheque.txt foi gravado, mas não pôde ser enviado à impressora:\r" + error)
+            .CloseForm();
+        Open();
+        EXPECT_TRUE(std::filesystem::exists(dir / "Cheque.txt"));
+        EXPECT_EQ(PrintedFiles(), 0u);
+    }
     EXPECT_EQ(user.Problems(), "");
 }
 

@@ -8,6 +8,10 @@
 #include "platform/print/rdprint.h"
 #include "platform/rtl/text.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 namespace hosttest {
 
 namespace {
@@ -163,19 +167,54 @@ TEST_F(ChequeFacesTest, ADeclinedSetUpOrAFailedHandOffWritesNothingBackAndADecli
     EXPECT_EQ(workRows,
               (std::vector<std::string>{"7001|1002|0", "7002|1001|0", "7003|1003|0", "7007|-|1", "7008|1004|0"}));
 
-    Settings("VALMO_PRINTER_FOLDER=" + (dir / "missing").string() + "\n");
+    // A hand-off that cannot start, and a printer command that fails.
+    const std::pair<std::string, std::string> failures[] = {
+        {"VALMO_PRINTER_FOLDER=" + (dir / "missing").string(), "The printer folder " + (dir / "missing").string() +
+                                                                    " cannot be written: No such file or directory"},
+        {"VALMO_PRINTER_COMMAND=false", "The printer program false ended with exit status 1"},
+    };
+    for (const auto& [settings, error] : failures) {
+        Settings(settings + "\n");
+        std::string shown;
+        ChooseAccount();
+        PassWithFaces().AcceptPrint();
+        user.Do([&](ui::TForm& form) {
+                EXPECT_EQ(form.Name(), "F_Erro");
+                shown = Control<ui::TControl>(form, "Memo1").Text();
+                workRows = WorkRows();
+            })
+            .CloseForm()
+            .CloseForm();
+        Open();
+        EXPECT_NE(shown.find(error), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Nenhum cheque foi numerado."), std::string::npos) << shown;
+        EXPECT_EQ(Movements(), unnumbered);
+        // The error ended the pass: nothing was numbered.
+        EXPECT_EQ(workRows, (std::vector<std::string>{"7001|-|1", "7002|-|1", "7003|-|1", "7007|-|1", "7008|-|1"}));
+    }
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// A dot-matrix printer in its default character table would print other glyphs for Windows-1252 accented
+// letters: the faces reach the printer with base letters, while the movement keeps its payee as written.
+TEST_F(ChequeFacesTest, FacesReachThePrinterWithBaseLettersAndThePayeeIsKeptAsWritten) {
+    Exec("UPDATE VALMO_FIN.MOVIMENTO_BANCARIO SET NOMINAL = 'METALÚRGICA PARANÁ LTDA', VALOR = 2000000, "
+         "DATA = TO_DATE('02/03/2027', 'DD/MM/YYYY') WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7001");
+    ASSERT_NE(Words(2000000).find("MILHÕES"), std::string::npos);
     ChooseAccount();
     PassWithFaces().AcceptPrint();
-    user.Do([&](ui::TForm& form) {
-            EXPECT_EQ(form.Name(), "F_Erro");
-            workRows = WorkRows();
-        })
-        .CloseForm()
-        .CloseForm();
+    RestOfPassAnsweredNo();
+    user.CloseForm();
     Open();
-    EXPECT_EQ(Movements(), unnumbered);
-    // The error ended the pass: nothing was numbered.
-    EXPECT_EQ(workRows, (std::vector<std::string>{"7001|-|1", "7002|-|1", "7003|-|1", "7007|-|1", "7008|-|1"}));
+    ASSERT_EQ(PrintedFiles(), 1u);
+    std::ifstream in(std::filesystem::directory_iterator(printer)->path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    for (const char* text : {"METALURGICA PARANA LTDA*", "DOIS MILHOES DE REAIS", "PASSO FUNDO, 02    Marco"})
+        EXPECT_NE(bytes.find(text), std::string::npos) << text;
+    const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    EXPECT_EQ(std::count_if(bytes.begin(), bytes.end(), beyondAscii), 0);
+    const std::string movement = Movements()[0];
+    EXPECT_TRUE(movement.starts_with("7001|10") && movement.ends_with("|METALÚRGICA PARANÁ LTDA")) << movement;
     EXPECT_EQ(user.Problems(), "");
 }
 

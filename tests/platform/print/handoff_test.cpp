@@ -4,8 +4,12 @@
 #include "print_fixture.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,7 +18,21 @@ namespace fs = std::filesystem;
 
 class HandOffTest : public printtest::PrinterTest {
 protected:
-    // The hand-off does not wait; the test does, for the one program it started.
+    void SetUp() override {
+        PrinterTest::SetUp();
+        // The hand-off's temporary files go to a folder of the test's own.
+        temporary = dir / "tmp";
+        fs::create_directory(temporary);
+        const char* before = std::getenv("TMPDIR");
+        tmpdirBefore = before ? before : "";
+        setenv("TMPDIR", temporary.c_str(), 1);
+    }
+    void TearDown() override {
+        if (tmpdirBefore.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", tmpdirBefore.c_str(), 1);
+        PrinterTest::TearDown();
+    }
+    // A device copy is not waited for; the test waits for the one program it started.
     static void WaitForTheProgram() {
         int status = 0;
         ASSERT_GT(waitpid(-1, &status, 0), 0);
@@ -25,6 +43,12 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
+    std::vector<fs::path> Temporaries() const {
+        return {fs::directory_iterator(temporary), fs::directory_iterator()};
+    }
+
+    fs::path temporary;
+    std::string tmpdirBefore;
 };
 
 TEST_F(HandOffTest, CommandGetsThePathAsItsLastArgumentWithoutAShell) {
@@ -35,7 +59,6 @@ TEST_F(HandOffTest, CommandGetsThePathAsItsLastArgumentWithoutAShell) {
     print::HandOffFile(Job("Dup.txt", "\x1b\x0f"
                                       "dup\r\n")
                            .string());
-    WaitForTheProgram();
     EXPECT_EQ(Read(target / "Dup.txt"), "\x1b\x0f"
                                         "dup\r\n");
 }
@@ -58,6 +81,31 @@ TEST_F(HandOffTest, FolderKeepsEveryFile) {
     EXPECT_EQ(Read(printer / "Cheque.txt"), "one");
     EXPECT_EQ(Read(printer / "Cheque-1.txt"), "two");
     EXPECT_TRUE(fs::exists(job)); // the caller's file stays
+}
+
+// What a spooler watching the folder sees: a hidden name it ignores, then the whole file under a free name.
+TEST_F(HandOffTest, AFolderCopyIsWrittenHiddenAndRenamedWithoutReplacingAFile) {
+    std::ofstream(printer / "Dup.txt") << "queued";
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_NE(watch, -1);
+    ASSERT_NE(inotify_add_watch(watch, printer.c_str(), IN_CREATE | IN_MOVED_TO), -1);
+    print::HandOffFile(Job("Dup.txt", "whole").string());
+
+    std::vector<std::pair<uint32_t, std::string>> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            events.emplace_back(reinterpret_cast<inotify_event*>(p)->mask & (IN_CREATE | IN_MOVED_TO),
+                                reinterpret_cast<inotify_event*>(p)->name);
+    close(watch);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].first, static_cast<uint32_t>(IN_CREATE));
+    EXPECT_TRUE(events[0].second.starts_with(".")) << events[0].second;
+    EXPECT_FALSE(events[0].second.ends_with(".txt")) << events[0].second;
+    EXPECT_EQ(events[1], std::make_pair(static_cast<uint32_t>(IN_MOVED_TO), std::string("Dup-1.txt")));
+    EXPECT_EQ(Printed(), (std::vector<fs::path>{printer / "Dup-1.txt", printer / "Dup.txt"}));
+    EXPECT_EQ(Read(printer / "Dup.txt"), "queued");
+    EXPECT_EQ(Read(printer / "Dup-1.txt"), "whole");
 }
 
 TEST_F(HandOffTest, PagesGoAsAPdfDocument) {
@@ -116,6 +164,76 @@ TEST_F(HandOffTest, AMissingSpoolerNamesTheSettingsThatChooseAHandOff) {
                        "hand-off");
 }
 
+// Guards the mend: the hand-off waits for the printer program, and only its success counts as handed off.
+TEST_F(HandOffTest, ACommandIsWaitedForAndOnlyItsSuccessCountsAsHandedOff) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"cp -t " + printer.string(), ""},
+        {"false", "The printer program false ended with exit status 1"},
+        {"sh -c \"exit 3\"", "The printer program sh ended with exit status 3"},
+        {"sh -c \"kill -KILL $$\"", "The printer program sh was ended by signal 9 (Killed)"},
+    };
+    for (const auto& [command, message] : cases) {
+        Settings("VALMO_PRINTER_COMMAND=" + command + "\n");
+        std::string error;
+        try {
+            print::HandOffBytes("boleto\r\n", ".txt");
+        } catch (const print::EPrinterError& e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(error, message) << command;
+        // The program has ended, so its temporary file is gone, whatever the program made of it.
+        EXPECT_EQ(Temporaries(), std::vector<fs::path>{}) << command;
+    }
+    ASSERT_EQ(Printed().size(), 1u);
+    EXPECT_EQ(Read(Printed()[0]), "boleto\r\n");
+    EXPECT_TRUE(driver.warnings.empty());
+}
+
+// A program still running when the wait ends has failed the hand-off; it is left to finish, and its temporary
+// file goes once it has.
+TEST_F(HandOffTest, ACommandStillRunningAtTheBoundFailsAndItsFileGoesWhenItEnds) {
+    const fs::path gate = dir / "gate";
+    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    const int open_gate = open(gate.c_str(), O_RDWR | O_CLOEXEC); // the program's read waits for this test
+    ASSERT_NE(open_gate, -1);
+    Settings("VALMO_PRINTER_COMMAND=sh -c \"read line < '" + gate.string() + "'; cp \"\"$0\"\" '" +
+             (printer / "late.txt").string() + "'\"\nVALMO_PRINTER_TIMEOUT=1\n");
+    std::string error;
+    try {
+        print::HandOffBytes("late\r\n", ".txt");
+    } catch (const print::EPrinterError& e) {
+        error = e.Message();
+    }
+    EXPECT_EQ(error, "The printer program sh had not ended after 1 second (the setting VALMO_PRINTER_TIMEOUT); it "
+                     "was left to finish, so the printout may still come out");
+    const std::vector<fs::path> left = Temporaries();
+    ASSERT_EQ(left.size(), 1u); // the program still needs it
+
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_NE(inotify_add_watch(watch, temporary.c_str(), IN_DELETE), -1);
+    ASSERT_EQ(write(open_gate, "go\n", 3), 3);
+    close(open_gate);
+    alignas(inotify_event) char buffer[4096];
+    ASSERT_GT(read(watch, buffer, sizeof buffer), 0); // blocks until the file goes
+    close(watch);
+    EXPECT_EQ(Read(printer / "late.txt"), "late\r\n");
+    EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
+}
+
+// A temporary file that cannot be removed after a hand-off that worked is named in a warning; the hand-off stands.
+TEST_F(HandOffTest, ATemporaryFileThatCannotBeRemovedIsNamedAndTheHandOffStands) {
+    // The program leaves a non-empty folder where the file was, which a removal cannot take.
+    Settings("VALMO_PRINTER_COMMAND=sh -c \"cp \"\"$0\"\" '" + printer.string() +
+             "'; rm \"\"$0\"\"; mkdir \"\"$0\"\"; touch \"\"$0\"\"/x\"\n");
+    print::HandOffBytes("boleto\r\n", ".txt");
+    ASSERT_EQ(Printed().size(), 1u);
+    const std::vector<fs::path> left = Temporaries();
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(driver.warnings.size(), 1u);
+    EXPECT_EQ(driver.warnings[0], "The printer's temporary file " + left[0].string() +
+                                      " could not be removed (Directory not empty); it may be deleted by hand");
+}
+
 TEST(PrinterSetting, DefaultIsTheSpoolerCommand) {
     const PrinterSetting s = PrinterSetting::FromSettings(rtl::Settings::FromText(""));
     EXPECT_EQ(s.kind, PrinterSetting::Kind::Command);
@@ -123,6 +241,21 @@ TEST(PrinterSetting, DefaultIsTheSpoolerCommand) {
     const PrinterSetting quoted =
         PrinterSetting::FromSettings(rtl::Settings::FromText("VALMO_PRINTER_COMMAND=lp  -d \"Epson \"\"LX\"\"\""));
     EXPECT_EQ(quoted.command, (std::vector<std::string>{"lp", "-d", "Epson \"LX\""}));
+    EXPECT_EQ(s.wait, std::chrono::seconds(60));
+    EXPECT_EQ(PrinterSetting::FromSettings(rtl::Settings::FromText("VALMO_PRINTER_TIMEOUT=5")).wait,
+              std::chrono::seconds(5));
+}
+
+TEST(PrinterSetting, AWaitThatIsNotWholeSecondsInRangeIsRefused) {
+    for (const char* value : {"0", "-1", "1.5", "60s", "", "86401"})
+        try {
+            PrinterSetting::FromSettings(rtl::Settings::FromText(std::string("VALMO_PRINTER_TIMEOUT=") + value));
+            ADD_FAILURE() << value;
+        } catch (const print::EPrinterError& e) {
+            EXPECT_EQ(e.Message(), std::string("The setting VALMO_PRINTER_TIMEOUT must be a whole number of seconds "
+                                               "from 1 to 86400, not \"") +
+                                       value + "\"");
+        }
 }
 
 } // namespace

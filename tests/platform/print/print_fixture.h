@@ -26,10 +26,12 @@ public:
         return answer;
     }
     void Preview(const print::PageSet& pages) override { previews.push_back(pages); }
+    void Warn(const std::string& text) override { warnings.push_back(text); }
 
     std::deque<bool> answers;
     int setups = 0;
     std::vector<print::PageSet> previews;
+    std::vector<std::string> warnings;
 };
 
 // A temporary folder with a settings file named by VALMO_SETTINGS; by default it sends the printer's files
