@@ -4,6 +4,7 @@
 // The export runs inside a transaction of the host's connection, as every host job does. A reader is one
 // line of the table of readers: its export, its file's lines and the statement of its lookup.
 #include "bench/paired_ratio.h"
+#include "bench/return_lines.h"
 #include "bench/run_folder.h"
 #include "frame/exports.h"
 #include "host/database/packages.h"
@@ -29,30 +30,11 @@
 
 namespace {
 
+using bench::Cnab240Detail;
+using bench::Digits;
+using bench::Line;
+
 constexpr int kDetails = 10000;
-
-// A line of `width` blanks with the texts put at their 1-based positions.
-std::string Line(int width, std::initializer_list<std::pair<int, std::string>> texts) {
-    std::string line(static_cast<size_t>(width), ' ');
-    for (const auto& [start, text] : texts)
-        line.replace(static_cast<size_t>(start - 1), text.size(), text);
-    return line;
-}
-
-std::string Digits(int width, int key) {
-    std::string text = std::to_string(key);
-    return std::string(static_cast<size_t>(width) - text.size(), '0') + text;
-}
-
-std::string Cnab240Detail(int key) {
-    return Line(240, {{1, "00100013"},
-                      {14, "A"},
-                      {21, "34101234500000001234560FORNECEDOR"},
-                      {74, Digits(20, key)},
-                      {94, "10012026"},
-                      {155, "12012026000000000012345"},
-                      {231, "00"}});
-}
 
 std::string PagforDetail(int key) {
     return Line(500, {{3, "012345678000199"},

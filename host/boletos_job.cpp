@@ -23,13 +23,14 @@ namespace {
 struct Layout {
     const char* name;
     const char* exportName;
+    int bank; // the collecting bank of the layout's titles
 };
 constexpr Layout kLayouts[] = {
-    {"banco_do_brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil"},
-    {"bradesco", "ex_imprime_boletos_nota_saida_bradesco"},
-    {"credinosp", "ex_imprime_boletos_nota_saida_credinosp"},
-    {"real", "ex_imprime_boletos_nota_saida_real"},
-    {"pirokan", "ex_impressao_boleto_pirokan"},
+    {"banco_do_brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil", kDemoBoletoBancoDoBrasil},
+    {"bradesco", "ex_imprime_boletos_nota_saida_bradesco", kDemoBoletoBradesco},
+    {"credinosp", "ex_imprime_boletos_nota_saida_credinosp", kDemoBoletoCredinosp},
+    {"real", "ex_imprime_boletos_nota_saida_real", kDemoBoletoReal},
+    {"pirokan", "ex_impressao_boleto_pirokan", kDemoBoletoPirokan},
 };
 
 int Count(db::TDatabase& database, const std::string& sql) {
@@ -46,17 +47,18 @@ int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& la
                  std::ostream& out) {
     db::TQuery dataset(nullptr);
     dataset.SetDatabase(&database);
-    dataset.SQL().SetText(BoletoTitlesSql());
+    dataset.SQL().SetText(BoletoTitlesSql(true));
     dataset.ParamByName("primeiro")
         .SetAsFloat(Count(database, "SELECT NVL(MAX(NUMERO_TITULO_BANCO), 0) + 1 FROM VALMO_FIN.TITULO_RECEBER"));
     dataset.ParamByName("cnpj").SetAsString(kDemoIssuerCnpj);
     dataset.ParamByName("empresa").SetAsInteger(kDemoCompany);
+    dataset.ParamByName("banco").SetAsInteger(layout.bank);
     dataset.Open();
     std::string keys;
     for (dataset.First(); !dataset.Eof(); dataset.Next())
         keys += (keys.empty() ? "" : ", ") + dataset.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString();
     if (keys.empty()) {
-        out << "no unprinted titles of company " << kDemoCompany << "\n";
+        out << "no unprinted titles of company " << kDemoCompany << " for the layout " << layout.name << "\n";
         return 1;
     }
     dataset.First();

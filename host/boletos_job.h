@@ -1,5 +1,5 @@
-// The host program's job `boletos LAYOUT [--pdf FILE]`: the demo company's unprinted titles printed as
-// boletos of one layout through the plug-in, shown as text pages and written as a PDF.
+// The host program's job `boletos LAYOUT [--pdf FILE]`: the demo company's unprinted titles of the layout's
+// collecting bank printed as its boletos through the plug-in, shown as text pages and written as a PDF.
 #pragma once
 
 #include "host/jobs.h"

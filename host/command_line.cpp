@@ -3,6 +3,7 @@
 
 #include "frame/data_module_library.h"
 #include "host/boletos_job.h"
+#include "host/demo_data.h"
 #include "host/duplicatas_job.h"
 #include "host/plugin_exports.h"
 #include "host/screen_job.h"
@@ -32,6 +33,15 @@ std::string Banks(const std::string& pluginPath, std::string_view prefix) {
     }
 }
 
+// The lines moved right under the jobs' descriptions.
+std::string Indented(const std::string& lines) {
+    std::string out;
+    size_t start = 0;
+    for (size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1)
+        out += "                " + lines.substr(start, end - start + 1);
+    return out;
+}
+
 } // namespace
 
 std::string Usage(const std::string& pluginPath) {
@@ -41,15 +51,24 @@ std::string Usage(const std::string& pluginPath) {
            "  --settings FILE  the library's settings file (default: the file VALMO_SETTINGS names)\n"
            "jobs:\n"
            "  init [--force]  creates the database with the ERP schema and the demo data, and the folder\n"
-           "                  remessa/ beside it for the demo accounts' remessa files\n"
-           "  demo            on a new database in a temporary folder, writes a payment file, reads a\n"
-           "                  bank's return file for it and prints what it wrote and read\n"
+           "                  remessa/ beside it for the demo accounts' remessa files; --force replaces the\n"
+           "                  database and removes the PG*.REM and PG*.TXT files of remessa/\n"
+           "  demo [--keep DIR]\n"
+           "                  on a new database in a temporary folder (or in DIR, which keeps the files),\n"
+           "                  writes a payment file, reads a bank's return file for it and prints what it\n"
+           "                  wrote and read\n"
            "  pay BANK PAYMENT [--dir DIR]\n"
            "                  writes the remessa file of PAYMENT (its SEQUENCIAL_PAGAMENTO) through\n"
            "                  ex_gera_pagamento_eletronico_BANK into DIR or the account's remessa folder\n"
            "                  BANK: " +
            Banks(pluginPath, kPaymentWriterPrefix) +
            "\n"
+           "                  the demo payment of each bank's writer:\n" +
+           Indented(DemoPaymentLines()) +
+           "                  a payment already sent is written again only when its question is answered\n"
+           "                  Yes (\"write it again? = Yes\")\n"
+           "  log [--clear]   lists the payment log VALMO_FIN.LOG_REMESSA_PAGFOR, whose rows stop the payment\n"
+           "                  writers; --clear empties it\n"
            "  return BANK FILE\n"
            "                  reads FILE through ex_processar_retorno_BANK and prints the rows read\n"
            "                  BANK: " +
@@ -107,6 +126,9 @@ std::string Usage(const std::string& pluginPath) {
            std::string(minor::kFreightPaymentHostSetting) + "  the freight payment service's host[:port] (default: " +
            std::string(minor::kFreightPaymentPlaceholderHost) +
            ")\n"
+           "exit status: 0 the job ran to its end and did what it exists for (pay: the payment is marked\n"
+           "             as sent and its file is under its final name); 1 the library refused it or it did\n"
+           "             not (a message, the silent abort, a failed file check); 2 an error\n"
            "answers file (UTF-8 lines; blank lines and lines starting with # are skipped):\n" +
            ui::ScreenScriptHelp();
 }

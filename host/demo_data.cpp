@@ -7,9 +7,11 @@
 #include "host/demo_credits.h"
 #include "host/demo_documents.h"
 #include "host/demo_rows.h"
+#include "host/remessa_folder.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -236,7 +238,29 @@ void FillDemoDatabase(db::TDatabase& database) {
     InsertDemoRows(database, kDemoPayments);
     FillDemoBankPayments(database);
     FillDemoDocuments(database);
+    FillDemoBoletoTitles(database);
     FillDemoCredits(database);
+}
+
+std::string DemoPaymentLines() {
+    struct Line {
+        std::string command;
+        std::string account;
+    };
+    std::vector<Line> lines = {
+        {"pay cnab240 " + std::to_string(kDemoPagamentoTodasModalidades),
+         "CAIXA - PAGAMENTOS A FORNECEDORES: every form of payment"},
+        {"pay cnab240 " + std::to_string(kDemoPagamentoTransferencia), "ITAU - PAGAMENTOS of company 2: a transfer"},
+    };
+    for (const DemoBankPayment& b : DemoBankPayments())
+        lines.push_back({"pay " + std::string(b.writer) + " " + std::to_string(b.payment), b.description});
+    size_t width = 0;
+    for (const Line& line : lines)
+        width = std::max(width, line.command.size());
+    std::string text;
+    for (const Line& line : lines)
+        text += "  " + line.command + std::string(width - line.command.size() + 2, ' ') + line.account + "\n";
+    return text;
 }
 
 void WriteDemoReturn(const std::string& remessa, const std::string& retorno) {
@@ -260,7 +284,7 @@ void WriteDemoReturn(const std::string& remessa, const std::string& retorno) {
 // The accounts keep their remessa files in "remessa/" beside the database file, as an absolute path so that
 // any working folder reaches it; the folder is created.
 static void StoreRemessaFolder(db::TDatabase& database, const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path() / "remessa";
+    const std::filesystem::path folder = RemessaFolderBeside(path);
     std::filesystem::create_directories(folder);
     db::TQuery update(nullptr);
     update.SetDatabase(&database);

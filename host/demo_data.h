@@ -40,6 +40,10 @@ inline constexpr int kDemoPagamentoTodasModalidades = 1;
 inline constexpr int kDemoPagamentoTransferencia = 2;
 inline constexpr int kDemoPagamentoVazio = 3;
 
+// The demo payment of each bank's writer, a line "  pay BANK PAYMENT  ACCOUNT" each, the generic CNAB 240
+// ones first.
+std::string DemoPaymentLines();
+
 // The bank's return of a generic CNAB 240 remessa file, as the demo's bank answers it: every line kept, the
 // segments A, J, N and O confirmed as paid (occurrence 00), segment A with the payment date and amount it
 // asked for. Raises rtl::EInOutError naming a file that cannot be read or written.

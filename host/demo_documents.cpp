@@ -3,6 +3,8 @@
 
 #include "host/demo_rows.h"
 
+#include <string>
+
 namespace host {
 
 namespace {
@@ -136,7 +138,20 @@ void FillDemoDocuments(db::TDatabase& database) {
     FillDemoInvoices(database);
 }
 
-std::string BoletoTitlesSql() {
+void FillDemoBoletoTitles(db::TDatabase& database) {
+    const std::string bradesco = "5011, 1, 201, '000130-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('31/12/2026', "
+                                 "'DD/MM/YYYY'), 980, 0, NULL, " + std::to_string(kDemoBoletoBradesco);
+    const std::string real = "5012, 1, 202, '000131-1', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('05/01/2027', "
+                             "'DD/MM/YYYY'), 310.9, 0, NULL, " + std::to_string(kDemoBoletoReal);
+    const std::string pirokan = "5013, 1, 201, '000132-1', TO_DATE('02/12/2026', 'DD/MM/YYYY'), TO_DATE('08/01/2027', "
+                                "'DD/MM/YYYY'), 1450, 0, NULL, " + std::to_string(kDemoBoletoPirokan);
+    InsertDemoRows(database,
+                   "VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                   "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_DESCONTO, DATA_DESCONTO, CODIGO_BANCO)",
+                   {bradesco.c_str(), real.c_str(), pirokan.c_str()});
+}
+
+std::string BoletoTitlesSql(bool ofTheBank) {
     return "SELECT :primeiro NUMERO_PRIMEIRO_BOLETO, T.SEQUENCIAL_TITULO_RECEBER, T.DATA_VENCIMENTO, T.DATA_EMISSAO,\n"
            "       T.NUMERO_TITULO, T.VALOR, C.CIDADE, C.ENDERECO, C.BAIRRO, C.CEP, C.UF,\n"
            "       C.RAZAO_SOCIAL || ' - ' || C.CGC NOME_CGC_CLIENTE, C.RAZAO_SOCIAL, C.CGC CNPJ_CLIENTE,\n"
@@ -147,8 +162,8 @@ std::string BoletoTitlesSql() {
            "  FROM VALMO_FIN.TITULO_RECEBER T, VALMO_FIN.CLIENTE C\n"
            " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
            "   AND T.CODIGO_EMPRESA = :empresa\n"
-           "   AND T.SITUACAO IS NULL\n"
-           " ORDER BY T.NUMERO_TITULO";
+           "   AND T.SITUACAO IS NULL\n" +
+           std::string(ofTheBank ? "   AND T.CODIGO_BANCO = :banco\n" : "") + " ORDER BY T.NUMERO_TITULO";
 }
 
 } // namespace host

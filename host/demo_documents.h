@@ -17,9 +17,20 @@ inline constexpr const char* kDemoIssuerCnpj = "60701190000104";
 // suppliers are inserted before).
 void FillDemoDocuments(db::TDatabase& database);
 
+// Inserts a title for each boleto layout whose collecting bank no other demo title has (the Banco do Brasil's
+// are the credit screens' titles, Credinosp's the first duplicata's), so that each layout has titles to
+// print after the others.
+void FillDemoBoletoTitles(db::TDatabase& database);
+
 // The host's title dataset of the boleto printouts: one row per title of the company :empresa not yet
 // printed (SITUACAO null), in title order, with every column the five layouts read; :primeiro is the
-// first bank number and :cnpj the issuer's CNPJ.
-std::string BoletoTitlesSql();
+// first bank number and :cnpj the issuer's CNPJ. `ofTheBank` keeps only the titles of the collecting bank
+// :banco, as the ERP prints each bank's boletos on its own form.
+std::string BoletoTitlesSql(bool ofTheBank = false);
+
+// The collecting banks of the demo's boleto titles, one a layout: the Banco do Brasil's, Bradesco's, the
+// Credinosp cooperative's (through Bancoob), Real's and the Pirokan firm's (Sicredi).
+inline constexpr int kDemoBoletoBancoDoBrasil = 1, kDemoBoletoBradesco = 237, kDemoBoletoCredinosp = 756,
+                     kDemoBoletoReal = 356, kDemoBoletoPirokan = 748;
 
 } // namespace host

@@ -5,8 +5,10 @@
 #include "host/database/packages.h"
 #include "host/demo_data.h"
 #include "host/duplicatas_job.h"
+#include "host/log_job.h"
 #include "host/pay_job.h"
 #include "host/plugin.h"
+#include "host/remessa_folder.h"
 #include "host/return_job.h"
 #include "host/screen_job.h"
 #include "host/temporary_folder.h"
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace host {
 
@@ -55,6 +58,8 @@ void OpenNamingTheFile(db::TDatabase& database, const std::string& file) {
     }
 }
 
+} // namespace
+
 // A file without the ERP schema (an empty file, another program's database) is looked at read-only, so that
 // it is left as it was; a read-only database stops the job before DBSync, which deletes the session rows.
 void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
@@ -75,8 +80,6 @@ void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
     // The person works in the first company, as the ERP's log-in would have chosen it.
     database::SetCompany(database.Engine(), rtl::Variant(kHostCompany));
 }
-
-} // namespace
 
 int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work) {
     int status = 0;
@@ -116,17 +119,33 @@ int Init(const JobContext& context) {
     }
     CreateDemoDatabase(context.line.database, force);
     context.out << "database created: " << context.line.database << "\n";
+    // The new database numbers its files from the start again: old files of those names would stop it.
+    if (force) RemoveRemessaFiles(RemessaFolderBeside(context.line.database), context.out);
+    context.out << "demo payments, one for each bank's writer:\n" << DemoPaymentLines();
     return 0;
 }
 
+// The demo's folder: the one named after --keep, which keeps its files, or a new temporary one.
+std::filesystem::path DemoFolder(const std::vector<std::string>& args, std::optional<TemporaryFolder>& temporary) {
+    if (args.empty()) return temporary.emplace("valmo-demo-").Path();
+    if (args.size() != 2 || args[0] != "--keep")
+        throw rtl::Exception("demo: the only option is --keep DIR (demo [--keep DIR])");
+    const std::filesystem::path folder = args[1];
+    std::filesystem::create_directories(folder);
+    if (std::filesystem::exists(folder / "valmo.db"))
+        throw rtl::Exception("demo: the folder " + folder.string() + " already holds a valmo.db; name another folder");
+    return folder;
+}
+
 int Demo(const JobContext& context) {
-    const TemporaryFolder folder("valmo-demo-");
-    const std::string file = (folder.Path() / "valmo.db").string();
+    std::optional<TemporaryFolder> temporary;
+    const std::filesystem::path folder = DemoFolder(context.line.args, temporary);
+    const std::string file = (folder / "valmo.db").string();
     CreateDemoDatabase(file, false);
     context.out << "database created: " << file << "\n";
     db::TDatabase database(nullptr);
     OpenHostDatabase(database, file);
-    return InTransaction(database, [&] {
+    const int status = InTransaction(database, [&] {
         const std::vector<std::pair<std::string, std::string>> params = {
             {"SERVER NAME", file}, {"USER NAME", "VALMO"}, {"LANGUAGE", "1"}, {"DEFAULT COMPANY", "1"}};
         WriteSessionRows(database, params);
@@ -138,7 +157,7 @@ int Demo(const JobContext& context) {
                 plugin.DBSync(database);
                 context.out << "DBSync: the library took the connection; session rows left: "
                             << SessionRowCount(database) << "\n";
-                SendDemoPayment(plugin, database, folder.Path() / "remessa", context.out);
+                SendDemoPayment(plugin, database, folder / "remessa", context.out);
                 return 0;
             });
             context.out << "LibExit: the library objects were released\n";
@@ -146,6 +165,12 @@ int Demo(const JobContext& context) {
         context.out << "plug-in unloaded\n";
         return 0;
     });
+    if (temporary)
+        context.out << "the temporary folder " << folder.string()
+                    << " goes with its files as the demo ends (demo --keep DIR keeps them)\n";
+    else
+        context.out << "files kept in " << folder.string() << "\n";
+    return status;
 }
 
 } // namespace
@@ -158,6 +183,7 @@ int RunJob(const JobContext& context) {
     if (context.line.job == "duplicatas") return DuplicatasJob(context);
     if (context.line.job == "screen") return ScreenJob(context);
     if (context.line.job == "pay") return PayJob(context);
+    if (context.line.job == "log") return LogJob(context);
     throw rtl::Exception("Unknown job " + context.line.job + " (valmo-host --help lists the jobs)");
 }
 

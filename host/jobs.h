@@ -21,6 +21,10 @@ struct JobContext {
 // Runs the job of the command line; an unknown job raises Exception naming it.
 int RunJob(const JobContext& context);
 
+// Opens the ERP database file as the host's connection in the first company; a file that is missing, is not
+// a database, lacks the ERP schema or is read-only raises Exception naming it.
+void OpenErpDatabase(db::TDatabase& database, const std::string& file);
+
 // Runs the work inside a transaction of the host's connection: committed when it returns, rolled back
 // when it raises.
 int InTransaction(db::TDatabase& database, const std::function<int()>& work);

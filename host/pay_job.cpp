@@ -2,6 +2,7 @@
 #include "host/pay_job.h"
 
 #include "host/demo_data.h"
+#include "host/log_job.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
 #include "host/payment_forms/enviar_pagamento_banco_senha.h"
 #include "host/plugin_exports.h"
@@ -9,6 +10,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/form_loader.h"
 
 #include <cctype>
@@ -46,6 +48,20 @@ void RemoveUnsentFile(const std::string& path) {
                   << error.message() << "; delete it before sending the payment again\n";
 }
 
+// A payment already marked as sent is written again only when the person says so, as the ERP's payment
+// screen asks before it calls the writer; No is the default.
+bool WriteAgainConfirmed(const TF_Enviar_Pagamento_Banco& envio) {
+    const db::TQuery& pagamento = *envio.Q_Pagamento;
+    if (pagamento.FieldByName("SITUACAO").AsString() != "E") return true;
+    ui::MessageRequest box;
+    box.type = ui::TMsgDlgType::mtConfirmation;
+    box.text = "payment " + pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsString() + " was already sent as " +
+               pagamento.FieldByName("NOME_ARQUIVO").AsString() + "; write it again?";
+    box.buttons = ui::mbYes | ui::mbNo;
+    box.defaultResult = ui::mrNo;
+    return ui::ShowMessageBox(box) == ui::mrYes;
+}
+
 } // namespace
 
 std::optional<std::string> SendPayment(const Plugin& plugin, db::TDatabase& database, const std::string& bank,
@@ -57,6 +73,7 @@ std::optional<std::string> SendPayment(const Plugin& plugin, db::TDatabase& data
     const rtl::ComponentPtr<TF_Enviar_Pagamento_Banco> envio = ui::CreateForm<TF_Enviar_Pagamento_Banco>();
     envio->BindDatabase(database);
     const std::string before = Marca(*envio, payment);
+    if (!WriteAgainConfirmed(*envio)) return std::nullopt;
     envio->AbrePagamento(payment, folder);
     const std::string stored = envio->Q_Parametro->IsEmpty()
                                    ? std::string()
@@ -93,6 +110,21 @@ void SendDemoPayment(const Plugin& plugin, db::TDatabase& database, const std::f
     ReadReturnFile(plugin, database, "cnab240", retorno, out);
 }
 
+namespace {
+
+// As SendPayment; a refusal also tells of the payment log's rows, which stop the writers whoever wrote them.
+std::optional<std::string> SendTellingOfTheLog(const Plugin& plugin, db::TDatabase& database, const std::string& bank,
+                                               double payment, const std::string& folder, std::ostream& out) {
+    try {
+        return SendPayment(plugin, database, bank, payment, folder);
+    } catch (const rtl::EAbort&) {
+        ReportPaymentLog(database, out);
+        throw;
+    }
+}
+
+} // namespace
+
 int PayJob(const JobContext& context) {
     const std::vector<std::string>& args = context.line.args;
     std::string folder;
@@ -104,7 +136,7 @@ int PayJob(const JobContext& context) {
     std::optional<std::string> path;
     try {
         WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
-            path = SendPayment(plugin, database, args[0], payment, folder);
+            path = SendTellingOfTheLog(plugin, database, args[0], payment, folder, context.out);
             return 0;
         });
     } catch (...) {
@@ -113,7 +145,7 @@ int PayJob(const JobContext& context) {
         throw;
     }
     if (!path) {
-        context.out << "payment " << args[1] << " was not marked as sent\n";
+        context.out << "no new file of payment " << args[1] << " was marked as sent\n";
         return 1;
     }
     context.out << *path << "\n";

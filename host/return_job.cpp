@@ -1,53 +1,15 @@
 // The host program's return job and the text form of the host's return screen.
 #include "host/return_job.h"
 
+#include "host/dataset_text.h"
 #include "host/plugin_exports.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/format.h"
 #include "platform/ui/form_loader.h"
 
 namespace host {
 
-namespace {
-
-// Numbers with "." and no thousands separator; dates as dd/mm/yyyy.
-const rtl::TFormatSettings& PrintSettings() {
-    static const rtl::TFormatSettings settings = [] {
-        rtl::TFormatSettings s;
-        s.DecimalSeparator = '.';
-        s.ThousandSeparator = '\0';
-        s.ShortDateFormat = "dd/mm/yyyy";
-        s.DateSeparator = '/';
-        return s;
-    }();
-    return settings;
-}
-
-std::string FieldText(const db::TField& field) {
-    if (field.IsNull()) return {};
-    switch (field.DataType()) {
-    case db::TFieldType::ftDate:
-    case db::TFieldType::ftDateTime:
-        return rtl::DateToStr(field.AsDateTime(), PrintSettings());
-    default:
-        return field.AsString(PrintSettings());
-    }
-}
-
-} // namespace
-
 void PrintReturnForm(TF_Processar_Retorno& form, std::ostream& out) {
-    db::TQuery& rows = *form.Q_Retorno;
-    const db::TFields& fields = rows.Fields();
-    for (int i = 0; i < fields.Count(); ++i)
-        out << (i ? "\t" : "") << fields[i].FieldName();
-    out << "\n";
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        for (int i = 0; i < fields.Count(); ++i)
-            out << (i ? "\t" : "") << FieldText(fields[i]);
-        out << "\n";
-    }
-    rows.First();
+    PrintRows(*form.Q_Retorno, out);
     out << "caption: " << form.Label8->Caption() << "\n";
     out << "mode: " << form.ModoRetorno << "\n";
     out << "process: " << (form.b_processa->Enabled() ? "enabled" : "disabled") << "\n";
@@ -61,7 +23,14 @@ void ReadReturnFile(const Plugin& plugin, db::TDatabase& database, const std::st
     form->BindDatabase(database);
     form->Edit2->SetText(file);
     ui::TForm* variable = form.get();
-    reader(&variable);
+    try {
+        reader(&variable);
+    } catch (...) {
+        // What the reader kept before it stopped is shown before its error.
+        PrintReturnForm(*form, out);
+        out.flush();
+        throw;
+    }
     PrintReturnForm(*form, out);
 }
 

@@ -243,10 +243,12 @@ void InsertPaymentItems(const std::string& file) {
     }
 }
 
-TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
+TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledAndTheErrorThatStoppedIt) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     InsertPaymentItems(file);
     const std::string returns = std::string(VALMO_TEST_DATA) + "/host/payment_returns/returns/";
+    const std::string mixed = FileText(returns + "cnab240_mixed.out");
+    const std::string header = mixed.substr(0, mixed.find('\n') + 1);
     struct Case {
         std::string args;
         int status;
@@ -255,10 +257,16 @@ TEST_F(HostProgram, ReturnPrintsTheScreenAReaderFilledOrTheErrorThatStoppedIt) {
     const Case cases[] = {
         {"cnab240 " + returns + "cnab240_mixed.ret", 0, FileText(returns + "cnab240_mixed.out")},
         {"bradescocnab240 " + returns + "empty.ret", 0, FileText(returns + "empty.out")},
+        // A reading that stops shows what it kept, with the button it left, before its error.
         {"cnab240 " + returns + "cnab240_bad_amount.ret", 2,
-         "[error] Arquivo de retorno, linha 3: '00000000001234X' não é um valor válido\n"},
+         header + "caption: Confirmação de Pagamentos\nmode: 0\nprocess: disabled\n"
+                  "[error] Arquivo de retorno, linha 3: '00000000001234X' não é um valor válido\n"},
+        {"cnab240 " + returns + "cnab240_bad_second_amount.ret", 2,
+         FileText(returns + "cnab240_bad_second_amount.out") +
+             "[error] Arquivo de retorno, linha 4: '00000000001234X' não é um valor válido\n"},
         {"cnab240 " + returns + "missing.ret", 2,
-         "[error] Não foi possível abrir o arquivo de retorno \"" + returns +
+         header + "caption: Confirmação de Agendamento\nmode: 0\nprocess: disabled\n"
+                  "[error] Não foi possível abrir o arquivo de retorno \"" + returns +
              "missing.ret\": No such file or directory\n"},
         {"cnab240", 2, "[error] return: give the bank and the return file (return BANK FILE)\n"},
     };

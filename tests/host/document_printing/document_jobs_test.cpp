@@ -1,5 +1,5 @@
-// The host program's boletos and screen jobs on a demo database file: the titles printed and numbered
-// once, the PDF written, the cheque screen opened and closed, and the refusals.
+// The host program's boletos and screen jobs on a demo database file: each layout's titles printed and
+// numbered once, the PDF written, the cheque screen opened and closed, and the refusals.
 #include "host_job.h"
 
 #include "host/demo_data.h"
@@ -32,8 +32,9 @@ TEST(DocumentJobs, BoletosOfTheDemoTitlesAndTheChequeScreen) {
         std::string output; // a line the job prints, or the error it raises
     };
     const Case cases[] = {
-        {{"boletos", "bradesco", "--pdf", pdf}, 0, "titles numbered: 5\n"},
-        {{"boletos", "real"}, 1, "no unprinted titles of company 1\n"},
+        {{"boletos", "bradesco", "--pdf", pdf}, 0, "titles numbered: 1\n"},
+        {{"boletos", "bradesco", "--pdf", pdf}, 1, "no unprinted titles of company 1 for the layout bradesco\n"},
+        {{"boletos", "real", "--pdf", pdf}, 0, "titles numbered: 1\n"},
         {{"boletos", "itau"},
          2,
          "boletos: unknown layout itau (one of banco_do_brasil, bradesco, credinosp, real, pirokan)"},
@@ -41,7 +42,7 @@ TEST(DocumentJobs, BoletosOfTheDemoTitlesAndTheChequeScreen) {
         {{"screen", "contas"}, 2, "screen: unknown screen contas (one of cheques, creditos)"},
     };
     ui::ScriptedDriver user;
-    user.AcceptPrint().CloseForm();
+    user.AcceptPrint().AcceptPrint().CloseForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words[0] + " " + c.words[1]);
         std::vector<std::string> words = {"--db", database};
@@ -54,7 +55,7 @@ TEST(DocumentJobs, BoletosOfTheDemoTitlesAndTheChequeScreen) {
     std::string head(4, '\0');
     written.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "printer"), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "printer"), {}), 2);
     EXPECT_EQ(user.Problems(), "");
     unsetenv("VALMO_SETTINGS");
     fs::remove_all(dir);
