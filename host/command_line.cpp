@@ -86,6 +86,7 @@ std::string Usage(const std::string& pluginPath) {
            Joined(DuplicataLayoutNames()) +
            "\n"
            "  screen NAME     opens a screen of the library and works it through the answers file's steps\n"
+           "                  (on a terminal without --answers, through the steps you type)\n"
            "                  NAME: " +
            Joined(ScreenNames()) +
            "\n"

@@ -22,13 +22,14 @@ std::string PluginPath() {
 
 void PrintError(const std::string& text) { std::cerr << "[error] " << ui::ConsoleText(text) << "\n"; }
 
-// A failed screen step stops the job with status 2, whatever the job made of it; steps that no form took
-// leave it undone (1).
+// A failed screen step or a looping answer stops the job with status 2, whatever the job made of it, and a
+// preview that could not be saved is an error too; steps that no form took leave it undone (1).
 int ScriptStatus(const ui::ConsoleDriver& driver, int status) {
     if (!driver.StepFailure().empty()) {
         PrintError(driver.StepFailure());
         return 2;
     }
+    if (!driver.UnwrittenPreviews().empty()) return 2;
     const std::vector<std::string> unused = driver.UnusedSteps();
     for (const std::string& step : unused)
         PrintError(step + " was not run: no form was left open for it");

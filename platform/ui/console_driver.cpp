@@ -7,9 +7,12 @@
 #include "platform/ui/stdctrls.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace ui {
 
@@ -29,6 +32,14 @@ bool Offers(TMsgDlgButtons buttons, TModalResult result) {
         if ((buttons & b) && ButtonResult(b) == result) return true;
     return false;
 }
+
+// Without a screen step in between, this many answers of one line can only be a loop.
+constexpr int kMostAnswersPerStep = 1000;
+
+// Printed after an answer that the host's closing gave.
+constexpr const char* kClosingNote = " (the host closes the form after the last step; no step asked for it)";
+
+std::string LineText(const AnswerLine& line) { return line.substring + " = " + line.answer; }
 
 } // namespace
 
@@ -63,7 +74,10 @@ Answers ConsoleDriver::ParseAnswers(std::string_view text) {
             out.steps.push_back(ParseScreenStep(number, std::string_view(trimmed).substr(1)));
             continue;
         }
-        const size_t equals = line.rfind('=');
+        // The answer may hold "=" (a path, a formula), the question text rarely " = ".
+        size_t equals = line.find(" = ");
+        size_t width = 3;
+        if (equals == std::string::npos) equals = line.find('='), width = 1;
         if (equals == std::string::npos)
             throw rtl::Exception("Answers line " + std::to_string(number) + " has no \"=\": " + trimmed);
         // An empty text would be found in every question.
@@ -71,7 +85,7 @@ Answers ConsoleDriver::ParseAnswers(std::string_view text) {
         if (substring.empty())
             throw rtl::Exception("Answers line " + std::to_string(number) + " has no question text before \"=\": " +
                                  trimmed);
-        out.lines.push_back({std::move(substring), rtl::Trim(line.substr(equals + 1)), number});
+        out.lines.push_back({std::move(substring), rtl::Trim(line.substr(equals + width)), number});
     }
     return out;
 }
@@ -86,10 +100,33 @@ Answers ConsoleDriver::ReadAnswersFile(const std::string& path) {
     return ParseAnswers(text.str());
 }
 
-const AnswerLine* ConsoleDriver::Find(std::string_view text) const {
-    for (const AnswerLine& line : answers_)
-        if (text.find(line.substring) != std::string_view::npos) return &line;
+const AnswerLine* ConsoleDriver::Answering(std::string_view text) {
+    for (const AnswerLine& line : answers_) {
+        if (text.find(line.substring) == std::string_view::npos) continue;
+        if (++answered_[line.number] >= kMostAnswersPerStep)
+            Stop("Answers line " + std::to_string(line.number) + " (" + LineText(line) + "): it answered " +
+                 std::to_string(kMostAnswersPerStep) +
+                 " questions with no screen step in between, so its answer leaves the question standing; the job "
+                 "stops");
+        return &line;
+    }
     return nullptr;
+}
+
+void ConsoleDriver::Stop(std::string failure) {
+    failure_ = std::move(failure);
+    stopped_ = true;
+    throw rtl::Exception(failure_);
+}
+
+void ConsoleDriver::ThrowWhenStopped() const {
+    if (stopped_) throw rtl::Exception(failure_);
+}
+
+TModalResult ConsoleDriver::ClosingAnswer(const MessageRequest& box) {
+    if (Offers(box.buttons, mrNo)) return mrNo;
+    if (Offers(box.buttons, mrCancel)) return mrCancel;
+    return box.defaultResult;
 }
 
 void ConsoleDriver::Print(const std::string& tag, const std::string& text, const std::string& answer) {
@@ -127,24 +164,29 @@ TModalResult ConsoleDriver::AskButton(const MessageRequest& box, TModalResult fa
 }
 
 TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
+    ThrowWhenStopped();
     TModalResult result = box.defaultResult;
-    const AnswerLine* line = Find(box.text);
-    if (line) {
+    const bool asks = box.type == TMsgDlgType::mtConfirmation || ButtonCount(box.buttons) > 1;
+    std::string note;
+    if (const AnswerLine* line = Answering(box.text)) {
         const TModalResult chosen = ModalResultFromName(line->answer);
         if (Offers(box.buttons, chosen)) result = chosen;
+    } else if (closing_) {
+        result = ClosingAnswer(box);
+        if (asks) note = kClosingNote;
     } else if (person_ && ButtonCount(box.buttons) > 1) {
         result = AskButton(box, result);
     }
-    const bool asks = box.type == TMsgDlgType::mtConfirmation || ButtonCount(box.buttons) > 1;
-    Print(MsgDlgTypeName(box.type), box.text, asks ? ModalResultName(result) : std::string());
+    Print(MsgDlgTypeName(box.type), box.text, asks ? ModalResultName(result) + note : std::string());
     return result;
 }
 
 std::optional<std::string> ConsoleDriver::InputBox(const InputRequest& request) {
+    ThrowWhenStopped();
     const std::string text = request.prompt.empty() ? request.caption : request.caption + ": " + request.prompt;
-    const AnswerLine* line = Find(text);
+    const AnswerLine* line = Answering(text);
     std::string value = line ? line->answer : request.value;
-    if (!line && person_)
+    if (!line && person_ && !closing_)
         if (std::optional<std::string> typed = AskLine("[input] " + ConsoleText(text) + " (Enter: \"" + value + "\") ");
             typed && !typed->empty())
             value = *typed;
@@ -153,37 +195,70 @@ std::optional<std::string> ConsoleDriver::InputBox(const InputRequest& request) 
 }
 
 std::optional<std::string> ConsoleDriver::FileDialog(const FileRequest& request) {
+    ThrowWhenStopped();
     const std::string text = !request.title.empty() ? request.title : request.save ? "Save" : "Open";
-    const AnswerLine* line = Find(text);
+    const AnswerLine* line = Answering(text);
     // A button's name or nothing is no file name: a line meant for a box must not name the file.
     if (line && (line->answer.empty() || ModalResultFromName(line->answer) != mrNone))
         throw rtl::Exception("Answers line " + std::to_string(line->number) + " answers the file dialog \"" + text +
                              "\" with \"" + line->answer + "\", which is not a file path");
-    Print("file", text, line ? line->answer : "Cancel");
-    if (!line) return std::nullopt;
-    return line->answer;
+    std::optional<std::string> path;
+    if (line)
+        path = line->answer;
+    else if (person_ && !closing_)
+        if (std::optional<std::string> typed = AskLine("[file] " + ConsoleText(text) + " (a path, Enter: Cancel) ");
+            typed && !rtl::Trim(*typed).empty())
+            path = rtl::Trim(*typed);
+    Print("file", text, path ? *path : "Cancel");
+    return path;
 }
 
 bool ConsoleDriver::PrintDialog(PrintRequest& request) {
+    ThrowWhenStopped();
     const std::string text = !request.title.empty()                      ? request.title
                              : request.kind == PrintRequest::Kind::Print ? "Print"
                                                                          : "Printer set-up";
-    bool accepted = true;
-    if (const AnswerLine* line = Find(text)) {
-        const TModalResult chosen = ModalResultFromName(line->answer);
-        accepted = chosen != mrNo && chosen != mrCancel;
+    const AnswerLine* line = Answering(text);
+    if (!line && closing_) {
+        Print("printer", text, std::string("Cancel") + kClosingNote);
+        return false;
     }
+    const TModalResult chosen = line ? ModalResultFromName(line->answer) : mrOk;
+    const bool accepted = chosen != mrNo && chosen != mrCancel;
     Print("printer", text, accepted ? "OK" : "Cancel");
     return accepted;
 }
 
-void ConsoleDriver::Preview(const PreviewRequest& request) {
+std::string ConsoleDriver::NewPreviewFile() {
     const bool separated = !previewFolder_.empty() && previewFolder_.back() == '/';
-    const std::string path =
-        previewFolder_ + (separated ? "" : "/") + "preview-" + std::to_string(++previews_) + ".pdf";
-    if (request.savePdf) request.savePdf(path);
-    Print("preview", request.title, path);
+    for (;; ++nextPreview_) {
+        const std::string path =
+            previewFolder_ + (separated ? "" : "/") + "preview-" + std::to_string(nextPreview_) + ".pdf";
+        // Created exclusively, so that no earlier preview, nor one of another job at the same time, is replaced.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            ++nextPreview_;
+            return path;
+        }
+        if (errno != EEXIST)
+            throw rtl::EInOutError("Cannot write the PDF file " + path + ": " + std::strerror(errno), errno);
+    }
 }
+
+void ConsoleDriver::Preview(const PreviewRequest& request) {
+    try {
+        const std::string path = NewPreviewFile();
+        if (request.savePdf) request.savePdf(path);
+        Print("preview", request.title, path);
+    } catch (const std::exception& e) {
+        unwritten_.push_back("The preview \"" + request.title + "\" was not saved, so the report was not written: " +
+                             e.what());
+        Print("error", unwritten_.back(), "");
+    }
+}
+
+void ConsoleDriver::Report(const std::string& text) { Print("error", text, ""); }
 
 // The form's title, then the text of each memo it holds: a dialog that shows a message (the error
 // dialog) reads as that message on the console.
@@ -195,14 +270,29 @@ static std::string FormText(const TForm& form) {
     return text;
 }
 
+void ConsoleDriver::FormShown(TForm& form, bool modal) {
+    if (modal && person_ && steps_.empty() && failure_.empty() && !closing_) Print("form", FormText(form), "");
+}
+
 void ConsoleDriver::ModalStep(TForm& form) {
-    if (steps_.empty() || !failure_.empty()) {
-        Print("form", FormText(form), "Cancel");
-        form.SetModalResult(mrCancel);
-        return;
-    }
+    ThrowWhenStopped();
+    if (steps_.empty() && failure_.empty() && !closing_ && person_ && RunPersonStep(form)) return;
+    if (steps_.empty() || !failure_.empty())
+        CloseForm(form);
+    else
+        RunScriptStep(form);
+}
+
+void ConsoleDriver::CloseForm(TForm& form) {
+    closing_ = true;
+    Print("form", FormText(form), "Cancel");
+    form.SetModalResult(mrCancel);
+}
+
+void ConsoleDriver::RunScriptStep(TForm& form) {
     const ScreenStep step = std::move(steps_.front());
     steps_.pop_front();
+    answered_.clear();
     out_ << "[step] line " << step.line << ": " << step.text << "\n";
     out_.flush();
     try {
@@ -210,9 +300,30 @@ void ConsoleDriver::ModalStep(TForm& form) {
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const rtl::Exception& e) {
+        if (stopped_) throw;
         failure_ = "Answers line " + std::to_string(step.line) + " (" + step.text + "): " + e.Message();
         throw rtl::Exception(failure_);
     }
+}
+
+bool ConsoleDriver::RunPersonStep(TForm& form) {
+    const std::optional<std::string> typed = AskLine("[step] " + form.Name() + "> ");
+    if (!typed) return false;
+    ++personLines_;
+    std::string text = rtl::Trim(*typed);
+    if (text.starts_with('>')) text = rtl::Trim(text.substr(1));
+    if (text.empty() || text[0] == '#') return true;
+    answered_.clear();
+    // A step the person mistyped, or one that cannot be taken, is told and the person asked again.
+    try {
+        ParseScreenStep(personLines_, text).action(form, *state_);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const rtl::Exception& e) {
+        if (stopped_) throw;
+        Print("error", e.Message(), "");
+    }
+    return true;
 }
 
 std::vector<std::string> ConsoleDriver::UnusedSteps() const {

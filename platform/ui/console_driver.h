@@ -2,9 +2,13 @@
 // text", "[information] text" or "[confirmation] text -> answer"; answers come from a list of
 // "text substring = answer" lines, the first matching line winning. Without a match a box takes its
 // default button (or, with a person at the console, the person's answer), an input box its default text
-// (or the person's), a printer set-up is accepted, a file dialog is cancelled; every answer is printed.
-// Modal loops take the screen steps in order, each printed as "[step] line N: STEP"; with none left the
-// form is closed with Cancel. A failed step stops the script: every later form is closed with Cancel.
+// (or the person's), a printer set-up is accepted, a file dialog is cancelled (or the person gives the
+// path); every answer is printed. Modal loops take the screen steps in order, each printed as
+// "[step] line N: STEP", or, with a person at the console and no steps, the steps the person types.
+// With no step left (or at the end of the person's input) the form is closed with Cancel, and from then on
+// what that closing asks and no answer line matches is answered No (Cancel where there is no No), so
+// nothing is saved or deleted that no step asked for. A failed step stops the script: every later form is
+// closed so. An answer line that answers 1000 questions with no screen step in between stops the job.
 #pragma once
 
 #include "platform/ui/driver.h"
@@ -12,7 +16,7 @@
 
 #include <deque>
 #include <istream>
-
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,7 +41,8 @@ struct Answers {
 class ConsoleDriver : public Driver {
 public:
     ConsoleDriver(std::ostream& out, Answers answers, std::string previewFolder = ".");
-    // Lines "text substring = answer" (split at the last " = " or "=") and screen steps "> STEP"; blank
+    // Lines "text substring = answer" (split at the first " = ", or at the first "=" when there is no
+    // " = ") and screen steps "> STEP"; blank
     // lines and lines starting with '#' are skipped; a line without "=" or without text before it, or a bad
     // step, raises Exception naming its number.
     static Answers ParseAnswers(std::string_view text);
@@ -46,24 +51,46 @@ public:
 
     // Where the steps' `show` prints the form (the driver's stream until set).
     void SetStateStream(std::ostream& state) { state_ = &state; }
-    // A person answers the boxes without a matching answer line by typing at `in`.
+    // A person answers the boxes and file dialogs without a matching answer line by typing at `in`, and
+    // gives a modal form's steps there when the answers hold none.
     void AskPerson(std::istream& in) { person_ = &in; }
-    // The failure of a screen step ("Answers line N (STEP): reason"); empty when none failed.
+    // The failure of a screen step or of a looping answer ("Answers line N (...): reason"); empty when none
+    // failed.
     const std::string& StepFailure() const { return failure_; }
     // The steps no modal loop took, one "Answers line N (STEP)" each.
     std::vector<std::string> UnusedSteps() const;
+    // The previews that could not be saved, one message each.
+    const std::vector<std::string>& UnwrittenPreviews() const { return unwritten_; }
 
     TModalResult MessageBox(const MessageRequest& box) override;
     std::optional<std::string> InputBox(const InputRequest& request) override;
     std::optional<std::string> FileDialog(const FileRequest& request) override;
     bool PrintDialog(PrintRequest& request) override;
-    // Saves the pages as PDF into the preview folder, one numbered file per preview.
+    // Saves the pages as PDF into the preview folder under the first free name "preview-N.pdf", never
+    // replacing a file; a preview that cannot be saved is printed as an error naming it and the path.
     void Preview(const PreviewRequest& request) override;
     void ModalStep(TForm& form) override;
+    // A modal form that the person works is printed as it opens: its title and its message, if it has one.
+    void FormShown(TForm& form, bool modal) override;
+    // Printed as an error; never raises.
+    void Report(const std::string& text) override;
 
 private:
-    // The answer of the first line whose substring the text contains.
-    const AnswerLine* Find(std::string_view text) const;
+    // The first line whose substring the text contains, counted as answering it; the line's 1000th answer
+    // since the last screen step stops the job (raises).
+    const AnswerLine* Answering(std::string_view text);
+    // Records the failure and raises it; every later question raises it again.
+    [[noreturn]] void Stop(std::string failure);
+    // Raises the failure that stopped the job, if one did.
+    void ThrowWhenStopped() const;
+    // The answer of the host's closing to a box: No, else Cancel, else the box's default.
+    static TModalResult ClosingAnswer(const MessageRequest& box);
+    void CloseForm(TForm& form);
+    void RunScriptStep(TForm& form);
+    // Asks the person for a step and takes it; false at the end of the person's input.
+    bool RunPersonStep(TForm& form);
+    // Creates the next free preview file; raises EInOutError naming the path when it cannot.
+    std::string NewPreviewFile();
     void Print(const std::string& tag, const std::string& text, const std::string& answer);
     // The person's line after a prompt; nothing at the end of the input.
     std::optional<std::string> AskLine(const std::string& prompt);
@@ -77,8 +104,13 @@ private:
     std::vector<AnswerLine> answers_;
     std::deque<ScreenStep> steps_;
     std::string failure_;
+    bool stopped_ = false;
+    bool closing_ = false; // the host closes the forms: no step is left
+    std::map<int, int> answered_; // answers per line since the last screen step
+    int personLines_ = 0;
     std::string previewFolder_;
-    int previews_ = 0;
+    int nextPreview_ = 1;
+    std::vector<std::string> unwritten_;
 };
 
 } // namespace ui

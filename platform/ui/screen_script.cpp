@@ -14,6 +14,12 @@ namespace ui {
 
 namespace {
 
+// A text written in double quotes stands for what is between them ("" is no text).
+std::string Unquoted(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
 // The first word of the text, and the text after it and its blanks.
 std::pair<std::string, std::string> FirstWord(std::string_view text) {
     const std::string trimmed = rtl::Trim(text);
@@ -52,10 +58,12 @@ Action Ticking(const std::string& rest, const char* verb, bool ticked) {
 
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
-        {"set", "CONTROL TEXT", "types TEXT into the control, replacing its text",
+        {"set", "CONTROL TEXT",
+         "types TEXT into the control, replacing its text; TEXT in double quotes is what is between them, so "
+         "set CONTROL \"\" clears the control",
          [](const std::string& rest) -> Action {
-             auto [name, text] = Named(rest, "set");
-             return [name, text](TForm& form, std::ostream&) { steps::Type(form, name, text); };
+             auto [name, tail] = Named(rest, "set");
+             return [name, text = Unquoted(tail)](TForm& form, std::ostream&) { steps::SetText(form, name, text); };
          }},
         {"tick", "CHECKBOX", "ticks the box (nothing when it is ticked)",
          [](const std::string& rest) { return Ticking(rest, "tick", true); }},
@@ -115,8 +123,9 @@ const std::vector<Verb>& Verbs() {
              return [name](TForm& form, std::ostream&) { steps::Click(form, name); };
          }},
         {"show", "",
-         "prints the form: its caption, each visible control with its label and value, each grid's "
-         "rows tab-separated under a header",
+         "prints the form: its caption, each visible control with the label tied to it (its focus control) "
+         "and its value, the focused one marked, a list box's items, each grid's rows tab-separated under a "
+         "header",
          [](const std::string&) -> Action {
              return [](TForm& form, std::ostream& out) { out << steps::FormState(form) << std::flush; };
          }},
@@ -146,14 +155,21 @@ std::string ScreenScriptHelp() {
     std::string help =
         "  TEXT = ANSWER  a question whose text holds TEXT gets ANSWER, the first matching line winning: a\n"
         "                 box's button (Yes, No, OK, Cancel, Abort, Retry, Ignore, All), an input box's text,\n"
-        "                 a file dialog's path, No or Cancel for a printer set-up. Without a match a box takes\n"
-        "                 its default button, an input box its default text, a printer set-up is accepted and\n"
-        "                 a file dialog cancelled; on a terminal without --answers the person is asked.\n"
+        "                 a file dialog's path, No or Cancel for a printer set-up. A line is split at its first\n"
+        "                 \" = \" (at its first \"=\" when it has no \" = \"), so ANSWER may hold \"=\". Without a\n"
+        "                 match a box takes its default button, an input box its default text, a printer set-up\n"
+        "                 is accepted and a file dialog cancelled; on a terminal without --answers the person is\n"
+        "                 asked. A line that answers 1000 questions with no screen step in between stops the\n"
+        "                 job (its answer leaves the question standing).\n"
         "  > STEP         a screen step: the steps run in order, each on the form open at that moment (a dialog\n"
-        "                 a step opens takes the next steps); with no step left a form is closed with Cancel.\n"
-        "                 CONTROL is a component name of the form (FORM.NAME for another form's). A step\n"
-        "                 naming a missing control, or one that cannot be done (a hidden or disabled control),\n"
-        "                 stops the job: \"Answers line N (STEP): reason\".\n"
+        "                 a step opens takes the next steps). With no step left the host closes the form with\n"
+        "                 Cancel, and what that closing asks and no line answers is answered No: nothing is\n"
+        "                 saved or deleted that no step asked for. CONTROL is a component name of the form\n"
+        "                 (FORM.NAME for another form's). A step naming a missing control, or one that cannot\n"
+        "                 be done (a hidden or disabled control), stops the job:\n"
+        "                 \"Answers line N (STEP): reason\". On a terminal without --answers you type a screen's\n"
+        "                 steps, one a line (with or without \">\"); the end of the input (Ctrl+D) closes the\n"
+        "                 form as after the last step.\n"
         "screen steps:\n";
     constexpr size_t kIndent = 28, kWidth = 106;
     for (const Verb& v : Verbs()) {

@@ -76,50 +76,30 @@ bool IsContainer(const TControl& control) {
            dynamic_cast<const TBevel*>(&control) || dynamic_cast<const TImage*>(&control);
 }
 
-// A control a label before it names: one that takes input (not a container, a grid or another label).
-bool TakesALabel(const TControl& control) {
-    return dynamic_cast<const TWinControl*>(&control) && !IsContainer(control) &&
-           !dynamic_cast<const TDBGrid*>(&control);
-}
-
-// The label that names a control: one whose FocusControl it is, else a label just before it in its parent.
-const TLabel* LabelOf(const TControl& control) {
-    const TWinControl* parent = control.Parent();
-    if (!parent) return nullptr;
-    const TLabel* before = nullptr;
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-        const TControl* sibling = parent->Controls(i);
-        if (const auto* label = dynamic_cast<const TLabel*>(sibling); label && label->FocusControl == &control)
+// The label the form ties to the control (the one whose FocusControl it is), if any: where a label merely
+// stands is no tie.
+const TLabel* LabelOf(const TForm& form, const TControl& control) {
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (const auto* label = dynamic_cast<const TLabel*>(form.Components(i));
+            label && label->FocusControl == &control)
             return label;
-    }
-    for (int i = 0; i < parent->ControlCount() && parent->Controls(i) != &control; ++i)
-        before = dynamic_cast<const TLabel*>(parent->Controls(i));
-    return before && !before->FocusControl && TakesALabel(control) ? before : nullptr;
+    return nullptr;
 }
 
-bool NamesAControl(const TLabel& label) {
-    if (label.FocusControl) return true;
-    const TWinControl* parent = label.Parent();
-    for (int i = 0; parent && i + 1 < parent->ControlCount(); ++i)
-        if (parent->Controls(i) == &label) {
-            const TControl* next = parent->Controls(i + 1);
-            return LabelOf(*next) == &label;
-        }
-    return false;
-}
+// A label shown beside the control it is tied to instead of on its own.
+bool NamesAControl(const TLabel& label) { return label.FocusControl && label.FocusControl->Showing(); }
 
-// "NAME (current row N; selected rows A, B):", counting from 1, and the rows under their header.
-void GridState(const TDBGrid& grid, std::ostream& out) {
-    out << grid.Name();
+// "NAME (focused; current row N; selected rows A, B):", counting from 1, and the rows under their header.
+void GridState(const TDBGrid& grid, bool focused, std::ostream& out) {
+    std::string state = focused ? "focused" : "";
     if (grid.CurrentRow() >= 0) {
-        out << " (current row " << grid.CurrentRow() + 1;
+        state += (state.empty() ? "" : "; ") + ("current row " + std::to_string(grid.CurrentRow() + 1));
         std::string selected;
         for (int r = 0; r < grid.RowCount(); ++r)
             if (grid.RowSelected(r)) selected += (selected.empty() ? "" : ", ") + std::to_string(r + 1);
-        if (!selected.empty()) out << "; selected rows " << selected;
-        out << ")";
+        if (!selected.empty()) state += "; selected rows " + selected;
     }
-    out << ":\n";
+    out << grid.Name() << (state.empty() ? "" : " (" + state + ")") << ":\n";
     for (int c = 0; c < grid.ColumnCount(); ++c)
         out << (c ? "\t" : "") << grid.ColumnTitle(c);
     out << "\n";
@@ -146,21 +126,32 @@ std::string ValueOf(const TControl& control) {
     return Shown(control.Text());
 }
 
-void ControlsState(const TWinControl& parent, std::ostream& out) {
+// A list box's items under it, one a line, "*" marking the selected ones.
+void ItemsState(const TListBox& box, std::ostream& out) {
+    for (int i = 0; i < box.Items().Count(); ++i) {
+        const bool selected = box.MultiSelect ? box.Selected(i) : i == box.ItemIndex();
+        out << (selected ? "  * " : "    ") << box.Items()[i] << "\n";
+    }
+}
+
+void ControlsState(const TForm& form, const TWinControl& parent, std::ostream& out) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         const TControl& control = *parent.Controls(i);
         if (!control.Showing()) continue;
+        const bool focused = form.ActiveControl() == &control;
         if (const auto* grid = dynamic_cast<const TDBGrid*>(&control)) {
-            GridState(*grid, out);
+            GridState(*grid, focused, out);
             continue;
         }
         const auto* label = dynamic_cast<const TLabel*>(&control);
         if (!IsContainer(control) && !(label && NamesAControl(*label))) {
             out << control.Name();
-            if (const TLabel* named = LabelOf(control)) out << " [" << Shown(named->Caption()) << "]";
-            out << ": " << ValueOf(control) << (control.Usable() ? "" : " (disabled)") << "\n";
+            if (const TLabel* named = LabelOf(form, control)) out << " [" << Shown(named->Caption()) << "]";
+            out << ": " << ValueOf(control) << (control.Usable() ? "" : " (disabled)") << (focused ? " (focused)" : "")
+                << "\n";
+            if (const auto* box = dynamic_cast<const TListBox*>(&control)) ItemsState(*box, out);
         }
-        if (const auto* win = dynamic_cast<const TWinControl*>(&control)) ControlsState(*win, out);
+        if (const auto* win = dynamic_cast<const TWinControl*>(&control)) ControlsState(form, *win, out);
     }
 }
 
@@ -184,6 +175,16 @@ void Focus(TForm& form, const std::string& name) { user::Focus(FindAs<TWinContro
 
 void Type(TForm& form, const std::string& name, const std::string& text) {
     user::Type(FindAs<TWinControl>(form, name, "a window control"), text);
+}
+
+void SetText(TForm& form, const std::string& name, const std::string& text) {
+    TWinControl& control = FindAs<TWinControl>(form, name, "a window control");
+    user::Focus(control);
+    // As a person selects the whole text first: a control that had the focus keeps no part of it.
+    if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) edit->SelectAll();
+    user::Type(control, text);
+    // Typing nothing leaves the selected text; a person clears it with Backspace.
+    if (text.empty()) user::PressKey(*control.ParentForm(), VK_BACK);
 }
 
 void Key(TForm& form, uint16_t key, TShiftState shift) { user::PressKey(form, key, shift); }
@@ -250,7 +251,7 @@ void TypeInCell(TForm& form, const std::string& grid, int row, const std::string
 std::string FormState(TForm& form) {
     std::ostringstream out;
     out << "form: " << form.Caption() << " (" << form.Name() << ")\n";
-    ControlsState(form, out);
+    ControlsState(form, form, out);
     return out.str();
 }
 

@@ -28,6 +28,8 @@ void DoubleClick(TForm& form, const std::string& name);
 void Focus(TForm& form, const std::string& name);
 // Focuses the control (its text selected) and types the text; "\r" is Enter, "\t" Tab.
 void Type(TForm& form, const std::string& name, const std::string& text);
+// As Type, so that the text replaces the control's; an empty text clears it.
+void SetText(TForm& form, const std::string& name, const std::string& text);
 // A key stroke on the focused control, or on the named control after focusing it.
 void Key(TForm& form, uint16_t key, TShiftState shift);
 void KeyOn(TForm& form, const std::string& name, uint16_t key, TShiftState shift);
@@ -47,9 +49,10 @@ void ClickTitle(TForm& form, const std::string& grid, const std::string& column)
 void TypeInCell(TForm& form, const std::string& grid, int row, const std::string& column, const std::string& text);
 
 // The form as a person sees it: "form: CAPTION (NAME)"; then each visible control in the order of its
-// parent, "NAME [LABEL]: VALUE" (a label that names the control is not listed itself; " (disabled)"
-// follows a disabled one); each grid as "NAME (current row N; selected rows A, B):" and its rows as
-// tab-separated lines under a header of column titles.
+// parent, "NAME [LABEL]: VALUE" with the label the form ties to it (its FocusControl; such a label is not
+// listed itself), " (disabled)" after a disabled one and " (focused)" after the focused one; a list box's
+// items under it, one a line, "*" marking the selected; each grid as "NAME (focused; current row N;
+// selected rows A, B):" and its rows as tab-separated lines under a header of column titles.
 std::string FormState(TForm& form);
 
 } // namespace steps

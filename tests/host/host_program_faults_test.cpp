@@ -1,10 +1,7 @@
 // The host program under faults and odd input: a full disk (a size limit on the files it writes), a
 // read-only database, files that are no ERP database, a FIFO, odd answers and command lines. After each
 // failure the database and the folders hold nothing half done.
-#include "host/demo_data.h"
 #include "host_program_run.h"
-
-#include "platform/db/query.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +17,7 @@ namespace {
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
+using hosttest::QueryFile;
 using hosttest::RunHostOnFullDisk;
 
 namespace fs = std::filesystem;
@@ -27,20 +25,6 @@ namespace fs = std::filesystem;
 // Larger than the remessa file and the journal of a pay job; smaller than the demo database, so that the
 // commit is what fails.
 constexpr rlim_t kFullDisk = 96 * 1024;
-
-std::string Query(const std::string& file, const std::string& sql) {
-    db::TDatabase database(nullptr);
-    host::OpenHostDatabase(database, file);
-    db::TQuery q(nullptr);
-    q.SetDatabase(&database);
-    q.SQL().SetText(sql);
-    q.Open();
-    std::string rows;
-    for (; !q.Eof(); q.Next())
-        for (int i = 0; i < q.Fields().Count(); ++i)
-            rows += q.Fields()[i].AsString() + (i + 1 < q.Fields().Count() ? "\t" : "\n");
-    return rows;
-}
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
@@ -90,17 +74,17 @@ constexpr const char* kPaymentState =
 TEST_F(HostProgram, PayRemovesTheFileItWroteWhenTheCommitFails) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     const fs::path remessa = folder / "remessa";
-    const std::string before = Query(file, kPaymentState);
+    const std::string before = QueryFile(file, kPaymentState);
     const std::string pay = "--db " + file + " pay cnab240 2 --dir " + remessa.string();
     const ProgramRun full = RunHostOnFullDisk(pay, kFullDisk);
     EXPECT_EQ(full.status, 2) << full.output;
     EXPECT_NE(full.output.find(".REM gerado !\n[error] disk I/O error\n"), std::string::npos) << full.output;
-    EXPECT_EQ(Query(file, kPaymentState), before);
+    EXPECT_EQ(QueryFile(file, kPaymentState), before);
     EXPECT_TRUE(fs::is_empty(remessa)) << Names(remessa).front();
     const ProgramRun retry = RunHost(pay);
     EXPECT_EQ(retry.status, 0) << retry.output;
     EXPECT_EQ(Names(remessa).size(), 1u);
-    EXPECT_NE(Query(file, kPaymentState), before);
+    EXPECT_NE(QueryFile(file, kPaymentState), before);
 }
 
 // Guards the mend: init builds under a name of its own and leaves no half-made database, and reports the
@@ -134,7 +118,7 @@ TEST_F(HostProgram, BoletosCheckThePdfBeforePrintingAndEveryWriteOfIt) {
     fs::create_directory(spool);
     const std::string settings = Write("settings.ini", "VALMO_PRINTER_FOLDER=" + spool + "\n");
     const std::string numbered = "SELECT COUNT(*) FROM VALMO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I'";
-    const std::string before = Query(file, numbered);
+    const std::string before = QueryFile(file, numbered);
     const std::string boletos = "--db " + file + " --settings " + settings + " boletos banco_do_brasil --pdf ";
     const std::string missing = (folder / "no/such/dir/out.pdf").string();
     struct Case {
@@ -152,7 +136,7 @@ TEST_F(HostProgram, BoletosCheckThePdfBeforePrintingAndEveryWriteOfIt) {
         EXPECT_EQ(run.output, c.error);
     }
     EXPECT_TRUE(fs::is_empty(spool));
-    EXPECT_EQ(Query(file, numbered), before);
+    EXPECT_EQ(QueryFile(file, numbered), before);
     // The PDF on a disk of its own that is too small for it (the export commits its numbering itself, so
     // the database's disk must not fill).
     const fs::path disk = folder / "disk";
@@ -248,13 +232,13 @@ TEST_F(HostProgram, OddAnswersSettingsAndPaymentNumbersAreRefusedNamingThem) {
         {"--db " + file + " pay cnab240 +2",
          "[error] pay: the payment +2 is not a payment number (its SEQUENCIAL_PAGAMENTO, digits only)\n"},
     };
-    const std::string before = Query(file, kPaymentState);
+    const std::string before = QueryFile(file, kPaymentState);
     for (const Case& c : cases) {
         const ProgramRun run = RunHost(c.args, here);
         EXPECT_EQ(run.status, 2) << c.args;
         EXPECT_EQ(run.output, c.output) << c.args;
     }
-    EXPECT_EQ(Query(file, kPaymentState), before);
+    EXPECT_EQ(QueryFile(file, kPaymentState), before);
     EXPECT_TRUE(fs::is_empty(remessa));
     EXPECT_FALSE(fs::exists(folder / "Yes"));
 }

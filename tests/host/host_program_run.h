@@ -1,6 +1,8 @@
 // Runs the host program as a person runs it, in a folder of its own that goes with the test.
 #pragma once
 
+#include "host/demo_data.h"
+#include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +15,10 @@
 #include <sstream>
 #include <string>
 #include <csignal>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace hosttest {
@@ -45,6 +49,31 @@ inline std::string FileText(const std::string& path) {
     return text.str();
 }
 
+// Runs one statement on the database file.
+inline void RunSql(const std::string& file, const std::string& sql) {
+    db::TDatabase database(nullptr);
+    host::OpenHostDatabase(database, file);
+    db::TQuery q(nullptr);
+    q.SetDatabase(&database);
+    q.SQL().SetText(sql);
+    q.ExecSQL();
+}
+
+// The rows of a query on the database file, a line each, the fields tab-separated.
+inline std::string QueryFile(const std::string& file, const std::string& sql) {
+    db::TDatabase database(nullptr);
+    host::OpenHostDatabase(database, file);
+    db::TQuery q(nullptr);
+    q.SetDatabase(&database);
+    q.SQL().SetText(sql);
+    q.Open();
+    std::string rows;
+    for (; !q.Eof(); q.Next())
+        for (int i = 0; i < q.Fields().Count(); ++i)
+            rows += q.Fields()[i].AsString() + (i + 1 < q.Fields().Count() ? "\t" : "\n");
+    return rows;
+}
+
 // As RunHost, with each file the program writes limited to `bytes` and SIGXFSZ ignored, so that a write past
 // the limit fails as it does on a full disk (the limit set between the sizes that matter to the test).
 inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) {
@@ -69,6 +98,40 @@ inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) 
     for (ssize_t n; (n = read(ends[0], buffer.data(), buffer.size())) > 0;)
         run.output.append(buffer.data(), static_cast<size_t>(n));
     close(ends[0]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    return run;
+}
+
+// As RunHost, on a terminal (its standard input, output and error) at which `typed` is typed ahead: lines,
+// and "\x04" (Ctrl+D) at a line's start for the end of the input. The terminal neither echoes what is typed
+// nor turns line ends into CR LF, so the output is what the program wrote.
+inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::string& typed) {
+    const std::string command = std::string(VALMO_HOST_PROGRAM) + " " + arguments;
+    termios mode{};
+    mode.c_iflag = ICRNL;
+    mode.c_cflag = CS8 | CREAD;
+    mode.c_lflag = ICANON | ISIG;
+    mode.c_cc[VEOF] = 4;
+    mode.c_cc[VINTR] = 3;
+    mode.c_cc[VMIN] = 1;
+    cfsetspeed(&mode, B38400);
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, &mode, nullptr);
+    if (child < 0) throw rtl::Exception("cannot open a terminal for " + command);
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+        throw rtl::Exception("cannot type at the terminal of " + command);
+    ProgramRun run{-1, {}};
+    std::array<char, 512> buffer{};
+    // Reading ends with EIO once the program and its children have closed the terminal.
+    for (ssize_t n; (n = read(terminal, buffer.data(), buffer.size())) > 0;)
+        run.output.append(buffer.data(), static_cast<size_t>(n));
+    close(terminal);
     int raw = 0;
     waitpid(child, &raw, 0);
     if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);

@@ -95,15 +95,10 @@ TEST_F(HostProgram, PayPrintsThePathOfTheFileOrExitsOneWhenThePaymentIsNotSent) 
     const std::string path = sent.output.substr(sent.output.rfind('\n', sent.output.size() - 2) + 1);
     EXPECT_EQ(path.substr(0, remessa.size() + 3), remessa + "/PG") << sent.output;
     EXPECT_TRUE(std::filesystem::exists(path.substr(0, path.size() - 1))) << sent.output;
-    {
-        db::TDatabase database(nullptr);
-        host::OpenHostDatabase(database, file);
-        db::TQuery log(nullptr);
-        log.SetDatabase(&database);
-        log.SQL().SetText("INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR VALUES (1, 2, 'pendente')");
-        log.ExecSQL();
-    }
-    const ProgramRun refused = RunHost("--db " + file + " pay cnab240 1 --dir " + remessa);
+    hosttest::RunSql(file, "INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR VALUES (1, 2, 'pendente')");
+    // In the test's folder, which takes the log's preview.
+    const ProgramRun refused =
+        RunHost("--db " + file + " pay cnab240 1 --dir " + remessa, "cd " + folder.string() + " && " VALMO_HOST_PROGRAM);
     EXPECT_EQ(refused.status, 1) << refused.output;
     EXPECT_NE(refused.output.find("[information] Envio do arquivo cancelado !"), std::string::npos) << refused.output;
     const ProgramRun bad = RunHost("--db " + file + " pay cnab240 um");

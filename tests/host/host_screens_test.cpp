@@ -1,11 +1,13 @@
 // Screens worked through the host program by the answers file's steps: the cheque list filled and added to,
-// the add dialog's amounts, a misspelt name stopping the job at its line, and the credit list of the
-// pending credits.
+// the add dialog's amounts, a misspelt name stopping the job at its line, the credit list of the pending
+// credits, and what `show` prints of a form.
 #include "host_program_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,12 +48,12 @@ TEST_F(HostScreens, AScriptFillsTheChequeListAddsACheckAndPrintsTheListWithItsTo
     EXPECT_EQ(run.status, 0) << run.output;
     for (const char* part :
          {"[step] line 2: set AdrockSpinEdit1 756\n", "form: Impressão dos Cheques (F_Impressao_Cheque_Ferlane)\n",
-          "AdrockSpinEdit1 [Banco]: 756\nb_conta: \nEdit2: BANCOOB\nEdit1 [Agência]: 1234\n",
-          "DBGrid1 (current row 2; selected rows 2, 4):\nDocumento\tNominal\tValor\n-\tAGROPECUARIA BOA VISTA "
+          "Label1: Banco\nAdrockSpinEdit1: 756\nb_conta: \nEdit2: BANCOOB\nLabel2: Agência\nEdit1: 1234\n",
+          "DBGrid1 (focused; current row 2; selected rows 2, 4):\nDocumento\tNominal\tValor\n-\tAGROPECUARIA BOA VISTA "
           "LTDA\t320,40\n"
           "-\tMETALURGICA PARANA LTDA\t1.500,00\n-\tTRANSPORTES RIO GRANDE S/A\t89,90\n"
           "999\tJOAO CARLOS DE SOUZA\t50,00\n",
-          "DBEdit1 [Valor Total]: 1.960,30 (disabled)\n", "[form] Impressão dos Cheques -> Cancel\n"})
+          "Label6: Valor Total\nDBEdit1: 1.960,30 (disabled)\n", "[form] Impressão dos Cheques -> Cancel\n"})
         EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
 }
 
@@ -105,6 +107,41 @@ TEST_F(HostScreens, AScriptListsThePendingCredits) {
                              "JOAO\t3.000,00\t\t\t1.000,00\n"
                              "M\t12345-6\t10/12/2026\tDEPOSITO NAO IDENTIFICADO\t100198\t\t\t780,00\t\t\t480,00\n"})
         EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+}
+
+// Guards the mends of `show` and `set`: a label was tied to whatever control followed it, a list box showed no
+// items, the focus was not shown, and `set` on the focused control kept its text.
+TEST_F(HostScreens, ShowTiesLabelsByTheirFocusControlListsItemsAndMarksTheFocusAndSetReplacesTheText) {
+    struct Case {
+        std::string steps;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"> click B_Filtro\n> show\n",
+         {"PageControl1: Critério de Seleção (focused)\nLabel1: Campos disponíveis\nListFieldWhere: \n"
+          "    CLIENTE_PRIMEIRA_IDENTIFICACAO\n    CODIGO_AGENCIA\n",
+          "    VL_TOTAL_REC_TITULO\nLabel2: Critério\n"}},
+        {"> click btnPorTitulo\n> set Edit1 12345-6\n> set Edit1 \"\"\n> show\n",
+         {"DBLookupComboBox2 [Empresa]: ( 01) VALMO", "Edit1 [Conta]:  (focused)\nb_conta: \n", "Label20: Banco\n",
+          "AdrockDateTimeEdit3 [Data]: ", "AdrockDateTimeEdit4: "}},
+        {"> click btnPorTitulo\n> set Edit1 12345-6\n> set Edit1 9\n> show\n", {"Edit1 [Conta]: 9 (focused)\n"}},
+    };
+    std::vector<std::string> outputs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const ProgramRun run = Screen("creditos", c.steps);
+        EXPECT_EQ(run.status, 0) << run.output;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+        outputs.push_back(run.output);
+    }
+    // The filter offers every field of the credit list: its line, then 41 items.
+    const std::string& filter = outputs[0];
+    const size_t from = filter.find("ListFieldWhere: \n"), to = filter.find("Label2: Critério");
+    ASSERT_LT(from, to);
+    EXPECT_EQ(std::count(filter.begin() + static_cast<std::ptrdiff_t>(from),
+                         filter.begin() + static_cast<std::ptrdiff_t>(to), '\n'),
+              42);
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -79,8 +82,15 @@ TEST(ConsoleDriver, AnswersPickFilesDeclinePrintersAndCloseModalForms) {
     EXPECT_NE(console.out.str().find("[form] Mensagem\nBanco inexistente ! -> Cancel\n"), std::string::npos);
 }
 
-TEST(ConsoleDriver, PreviewsAreSavedAsNumberedFiles) {
-    Console console("");
+// Each preview takes the first free name, so that no file of an earlier job is replaced.
+TEST(ConsoleDriver, PreviewsAreSavedAsNewNumberedFiles) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("previews-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "preview-1.pdf") << "kept";
+    std::ostringstream out;
+    ui::ConsoleDriver driver(out, {}, folder.string());
+    const ui::DriverScope scope(driver);
     std::vector<std::string> saved;
     ui::PreviewRequest preview;
     preview.title = "Relação de Cheques";
@@ -88,10 +98,14 @@ TEST(ConsoleDriver, PreviewsAreSavedAsNumberedFiles) {
     preview.savePdf = [&saved](const std::string& path) { saved.push_back(path); };
     ui::ShowPreview(preview);
     ui::ShowPreview(preview);
-    const std::string folder = ::testing::TempDir(); // ends with a separator
-    EXPECT_EQ(saved, (std::vector<std::string>{folder + "preview-1.pdf", folder + "preview-2.pdf"}));
-    EXPECT_EQ(console.out.str(),
+    const std::string base = folder.string() + "/";
+    EXPECT_EQ(saved, (std::vector<std::string>{base + "preview-2.pdf", base + "preview-3.pdf"}));
+    EXPECT_EQ(out.str(),
               "[preview] Relação de Cheques -> " + saved[0] + "\n[preview] Relação de Cheques -> " + saved[1] + "\n");
+    std::ifstream kept(folder / "preview-1.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_TRUE(driver.UnwrittenPreviews().empty());
+    std::filesystem::remove_all(folder);
 }
 
 // A person at the console answers what no answer line does; an empty line or the end of the input takes
@@ -138,6 +152,19 @@ TEST(ConsoleDriver, ScreenStepsAreReadInOrderAndBadOnesNameTheirLine) {
     EXPECT_EQ(answers.steps[1].line, 4);
     ASSERT_EQ(answers.lines.size(), 1u);
     EXPECT_EQ(answers.lines[0].substring, "Deseja");
+    // The first " = " splits a line, else the first "=": an answer may hold "=".
+    struct Split {
+        const char* line;
+        const char* text;
+        const char* answer;
+    };
+    for (const Split& split : {Split{"a = b = c", "a", "b = c"}, Split{"a=b=c", "a", "b=c"},
+                               Split{"Open = /tmp/x=1.REM", "Open", "/tmp/x=1.REM"}, Split{"x=y = z", "x=y", "z"}}) {
+        const ui::Answers parsed = ui::ConsoleDriver::ParseAnswers(split.line);
+        ASSERT_EQ(parsed.lines.size(), 1u) << split.line;
+        EXPECT_EQ(parsed.lines[0].substring, split.text) << split.line;
+        EXPECT_EQ(parsed.lines[0].answer, split.answer) << split.line;
+    }
     const std::pair<const char*, const char*> bad[] = {
         {"> push B_OK", "Answers line 1: unknown screen step \"push\" (valmo-host --help lists the steps)"},
         {"> rows DBGrid1 1 x", "Answers line 1: the row x of rows is not a number"},

@@ -7,6 +7,7 @@
 #include "platform/ui/data/dbctrls.h"
 #include "platform/ui/data/dbgrid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/screen_steps.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/stdctrls.h"
@@ -197,11 +198,19 @@ TEST_F(DataControls, DrawingACellReadsItsOwnRowAndKeepsTheCurrentOne) {
 }
 
 // The steps by name on a grid: a cell typed into its field, a row double-clicked, a title clicked, and the
-// form's state with the grid's rows, current and selected.
+// form's state: the label tied to its control (a label that merely stands before one is listed itself), a
+// list box's items, the grid's rows, current and selected, and the focused control.
 TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
+    auto& field = Make<ui::TListBox>("ListBox1");
+    field.Items().Add("CODIGO");
+    field.Items().Add("NOME");
+    field.SetItemIndex(1);
     auto& label = Make<ui::TLabel>("Label1");
     label.SetCaption("Nome");
-    Make<ui::TEdit>("Edit1").SetText("Filial & Cia");
+    auto& edit = Make<ui::TEdit>("Edit1");
+    edit.SetText("Filial & Cia");
+    label.FocusControl = &edit;
+    Make<ui::TLabel>("Label2").SetCaption("Situação");
     Make<ui::TCheckBox>("CheckBox1").SetCaption("&Pendentes && outros");
     auto& grid = Make<ui::TDBGrid>("DBGrid1");
     grid.SetDataSource(&creditSource);
@@ -219,9 +228,13 @@ TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
     EXPECT_EQ(events, (std::vector<std::string>{"double-click 12", "title DATA"}));
     ui::steps::ChooseRows(form, "DBGrid1", {3, 1});
     EXPECT_EQ(ui::steps::FormState(form), "form:  ()\n"
+                                          "ListBox1: \n"
+                                          "    CODIGO\n"
+                                          "  * NOME\n"
                                           "Edit1 [Nome]: Filial & Cia\n"
+                                          "Label2: Situação\n"
                                           "CheckBox1: [ ] Pendentes & outros\n"
-                                          "DBGrid1 (current row 1; selected rows 1, 3):\n"
+                                          "DBGrid1 (focused; current row 1; selected rows 1, 3):\n"
                                           "ID\tEMPRESA\tTIPO\tDATA\n"
                                           "10\t2\tA\t15/12/2026\n"
                                           "11\t1\tX\t\n"

@@ -1,0 +1,61 @@
+// The host program on a terminal without an answers file: the person types a screen's steps and the paths
+// of file dialogs.
+#include "host_program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using hosttest::ProgramRun;
+using hosttest::RunHost;
+using hosttest::RunHostOnTerminal;
+
+namespace fs = std::filesystem;
+
+class HostTerminal : public hosttest::HostProgram {
+protected:
+    HostTerminal() { EXPECT_EQ(RunHost("--db " + file + " init").status, 0); }
+};
+
+// The form named as it opens; steps with and without ">", an empty line, a mistyped step told and asked
+// again, a step the form refuses, `show` when the person wants it; the end of the input closes the form as
+// after a script's last step.
+TEST_F(HostTerminal, APersonTypesTheStepsOfAScreenAndTheEndOfTheInputClosesIt) {
+    const ProgramRun run = RunHostOnTerminal("--db " + file + " screen cheques",
+                                             "set AdrockSpinEdit1 756\n"
+                                             "> press AdrockSpinEdit1 Tab\n"
+                                             "\n"
+                                             "push b_executa\n"
+                                             "click b_exclui\n"
+                                             "show\n"
+                                             "\x04");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string prompt = "[step] F_Impressao_Cheque_Ferlane> ";
+    for (const std::string& part :
+         {"[form] Impressão dos Cheques\n" + prompt + prompt + prompt + prompt +
+              "[error] Answers line 4: unknown screen step \"push\" (valmo-host --help lists the steps)\n" + prompt +
+              "[error] Cannot click b_exclui: it is disabled\n" + prompt + "form: Impressão dos Cheques",
+          std::string("AdrockSpinEdit1: 756\n"), std::string("Edit2: BANCOOB\n"),
+          prompt + "\n[form] Impressão dos Cheques -> Cancel\n", std::string("screen closed: cheques\n")})
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+}
+
+// Payment 1's file name taken, the writer's file dialog asks the person for another path.
+TEST_F(HostTerminal, AFileDialogAsksThePersonForThePath) {
+    const std::string copy = (folder / "copy.db").string();
+    fs::copy_file(file, copy);
+    ASSERT_EQ(RunHost("--db " + copy + " pay cnab240 1").status, 0);
+    const std::string chosen = (folder / "remessa" / "PESSOA.REM").string();
+    const ProgramRun run = RunHostOnTerminal("--db " + file + " pay cnab240 1", chosen + "\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[file] Open (a path, Enter: Cancel) [file] Open -> " + chosen + "\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists(chosen));
+}
+
+} // namespace
