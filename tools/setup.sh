@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and builds the project into build/
 # (RelWithDebInfo), or with "tools/setup.sh Release" the optimised build into build-release/. Warnings are
-# errors in both.
+# errors in both. Arguments after the build type go to cmake.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -24,6 +24,7 @@ clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-$clang_major-dev"
 
 type=${1:-RelWithDebInfo}
+shift || true
 case "$type" in
   RelWithDebInfo) dir="$top/build" ;;
   Release) dir="$top/build-release" ;;
@@ -31,5 +32,5 @@ case "$type" in
 esac
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVALMO_WERROR=ON "${launcher[@]}" >/dev/null
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVALMO_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
