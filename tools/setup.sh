@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and builds the project into build/
 # (RelWithDebInfo), or with "tools/setup.sh Release" the optimised build into build-release/. Warnings are
-# errors in both.
+# errors in both. Arguments after the build type go to cmake.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev poppler-utils clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev poppler-utils clang)
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
   echo "installing: ${missing[*]}"
-  sudo=""
+  local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+}
+install_missing "${packages[@]}"
+# The sanitizer and libFuzzer runtime of the clang just installed, whatever its version.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install_missing "libclang-rt-$clang_major-dev"
 
 type=${1:-RelWithDebInfo}
+shift || true
 case "$type" in
   RelWithDebInfo) dir="$top/build" ;;
   Release) dir="$top/build-release" ;;
@@ -26,5 +32,5 @@ case "$type" in
 esac
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVALMO_WERROR=ON "${launcher[@]}" >/dev/null
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DVALMO_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

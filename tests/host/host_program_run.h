@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace hosttest {
 
@@ -138,12 +139,47 @@ inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::str
     return run;
 }
 
+// The program, the libraries it loads and the plug-in, linked (or copied) into a folder of their own that
+// every user can reach: a checkout may sit in a folder only its owner can enter. The folder goes with the
+// process.
+inline const std::filesystem::path& ProgramCopyForEveryone() {
+    namespace fs = std::filesystem;
+    struct Copy {
+        fs::path folder;
+        Copy() {
+            std::string pattern = (fs::temp_directory_path() / "valmo-program-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) throw rtl::Exception("cannot make a folder for the program's copy");
+            folder = pattern;
+            fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+            const fs::path program = VALMO_HOST_PROGRAM;
+            std::vector<fs::path> files{program};
+            for (const fs::directory_entry& entry : fs::directory_iterator(VALMO_PLUGIN_DIR))
+                if (entry.path().extension() == ".so") files.push_back(entry.path());
+            for (const fs::path& file : files) {
+                std::error_code linked;
+                fs::create_hard_link(file, folder / file.filename(), linked);
+                if (linked) fs::copy_file(file, folder / file.filename());
+            }
+        }
+        ~Copy() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    };
+    static const Copy copy;
+    return copy.folder;
+}
+
 // The command that runs the program as the unprivileged user nobody, to whom a root-owned file is read-only
-// (file modes do not stop root); empty where setpriv cannot do that here.
+// (file modes do not stop root); empty where setpriv cannot do that here. Nobody runs its own copy of the
+// program, which finds its libraries and the plug-in beside it.
 inline std::string AsNobody() {
     const std::string setpriv = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     if (std::system((setpriv + "true 2>/dev/null").c_str()) != 0) return {};
-    return setpriv + VALMO_HOST_PROGRAM;
+    const std::string folder = ProgramCopyForEveryone().string();
+    const std::string program = (ProgramCopyForEveryone() / std::filesystem::path(VALMO_HOST_PROGRAM).filename()).string();
+    return setpriv + "env LD_LIBRARY_PATH=" + folder + " VALMO_PLUGIN_DIR=" + folder + " " + program;
 }
 
 class HostProgram : public testing::Test {
