@@ -177,9 +177,10 @@ inline const std::filesystem::path& ProgramCopyForEveryone() {
 inline std::string AsNobody() {
     const std::string setpriv = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     if (std::system((setpriv + "true 2>/dev/null").c_str()) != 0) return {};
-    const std::string folder = ProgramCopyForEveryone().string();
-    const std::string program = (ProgramCopyForEveryone() / std::filesystem::path(VALMO_HOST_PROGRAM).filename()).string();
-    return setpriv + "env LD_LIBRARY_PATH=" + folder + " VALMO_PLUGIN_DIR=" + folder + " " + program;
+    const std::filesystem::path& folder = ProgramCopyForEveryone();
+    const std::string program = (folder / std::filesystem::path(VALMO_HOST_PROGRAM).filename()).string();
+    return setpriv + "env LD_LIBRARY_PATH=" + folder.string() + " VALMO_PLUGIN_DIR=" + folder.string() + " " +
+           program;
 }
 
 class HostProgram : public testing::Test {
