@@ -199,7 +199,7 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
     // savepoint for that, since its failure would otherwise end its transaction and let the lock go.
     SequenceDraws& draws = SessionState<SequenceDraws>();
     const bool own = node.mayDraw && draws.statementDepth == 0 && sqlite3_get_autocommit(db_);
-    const std::string savepoint = "$statement";
+    constexpr const char* savepoint = "$statement";
     if (own) Exec(("SAVEPOINT " + sql::Quote(savepoint)).c_str());
     const uint64_t drawsBefore = draws.count;
     ++draws.statementDepth;
