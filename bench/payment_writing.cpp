@@ -1,14 +1,13 @@
 // One payment of 10,000 credit items written and checked through each writer's export, beside a plain loop
 // running the same queries directly on sqlite3 (prepared once) on the same database file; for each writer
 // prints both rates, then the export's time as a multiple of the plain loop's, timed in pairs. The export
-// runs inside a transaction of the host's connection, as every host job does. Adding a writer is adding its
-// row to kWriters.
+// runs on the host's connection outside any transaction of the host, as on the ERP's, so each statement it
+// runs outside its own transactions commits by itself. Adding a writer is adding its row to kWriters.
 #include "bench/paired_ratio.h"
 #include "bench/run_folder.h"
 #include "frame/exports.h"
 #include "host/demo_bank_payments.h"
 #include "host/demo_data.h"
-#include "host/jobs.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
 #include "host/payment_forms/enviar_pagamento_banco_senha.h"
 #include "platform/db/database.h"
@@ -163,10 +162,7 @@ public:
         envio_.AbrePagamento(payment_);
         senha_ = &ui::CreateForm<host::TF_Enviar_Pagamento_Banco_Senha>(application_);
         ui::TForm* variable = &envio_;
-        host::InTransaction(database_, [&] {
-            write_(&variable, senha_);
-            return 0;
-        });
+        write_(&variable, senha_);
     }
     // What the run left: the confirmation form and the file.
     void CleanUp() {

@@ -1,15 +1,14 @@
 // A return file of 10,000 matched details read through each reader's export, beside a plain loop running
 // the same item lookups directly on sqlite3 (prepared once, on a table declared as the ERP's); prints both
 // rates for the CNAB 240 reader, then each reader's time as a multiple of its plain loop's, timed in pairs.
-// The export runs inside a transaction of the host's connection, as every host job does. A reader is one
-// line of the table of readers: its export, its file's lines and the statement of its lookup.
+// The export runs on the host's connection outside any transaction of the host, as the return job runs it.
+// A reader is one line of the table of readers: its export, its file's lines and the statement of its lookup.
 #include "bench/paired_ratio.h"
 #include "bench/return_lines.h"
 #include "bench/run_folder.h"
 #include "frame/exports.h"
 #include "host/database/packages.h"
 #include "host/database/schema.h"
-#include "host/jobs.h"
 #include "host/return_form/processar_retorno.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -168,10 +167,7 @@ public:
 
     void Run() {
         ui::TForm* variable = &form_;
-        host::InTransaction(database_, [&] {
-            read_(&variable);
-            return 0;
-        });
+        read_(&variable);
     }
     bool AllDetailsRead() const { return form_.Q_Retorno->RecordCount() == kDetails; }
 

@@ -96,12 +96,10 @@ int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work) {
 int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work) {
     db::TDatabase database(nullptr);
     OpenErpDatabase(database, context.line.database);
-    return InTransaction(database, [&] {
-        const Plugin plugin(context.pluginPath);
-        return ReleasingPlugin(plugin, [&] {
-            plugin.DBSync(database);
-            return work(plugin, database);
-        });
+    const Plugin plugin(context.pluginPath);
+    return ReleasingPlugin(plugin, [&] {
+        plugin.DBSync(database);
+        return work(plugin, database);
     });
 }
 
@@ -145,32 +143,29 @@ int Demo(const JobContext& context) {
     context.out << "database created: " << file << "\n";
     db::TDatabase database(nullptr);
     OpenHostDatabase(database, file);
-    const int status = InTransaction(database, [&] {
-        const std::vector<std::pair<std::string, std::string>> params = {
-            {"SERVER NAME", file}, {"USER NAME", "VALMO"}, {"LANGUAGE", "1"}, {"DEFAULT COMPANY", "1"}};
-        WriteSessionRows(database, params);
-        context.out << "session rows written: " << params.size() << "\n";
-        {
-            const Plugin plugin(context.pluginPath);
-            context.out << "plug-in loaded: " << plugin.Library().Path() << "\n";
-            ReleasingPlugin(plugin, [&] {
-                plugin.DBSync(database);
-                context.out << "DBSync: the library took the connection; session rows left: "
-                            << SessionRowCount(database) << "\n";
-                SendDemoPayment(plugin, database, folder / "remessa", context.out);
-                return 0;
-            });
-            context.out << "LibExit: the library objects were released\n";
-        }
-        context.out << "plug-in unloaded\n";
-        return 0;
-    });
+    const std::vector<std::pair<std::string, std::string>> params = {
+        {"SERVER NAME", file}, {"USER NAME", "VALMO"}, {"LANGUAGE", "1"}, {"DEFAULT COMPANY", "1"}};
+    WriteSessionRows(database, params);
+    context.out << "session rows written: " << params.size() << "\n";
+    {
+        const Plugin plugin(context.pluginPath);
+        context.out << "plug-in loaded: " << plugin.Library().Path() << "\n";
+        ReleasingPlugin(plugin, [&] {
+            plugin.DBSync(database);
+            context.out << "DBSync: the library took the connection; session rows left: " << SessionRowCount(database)
+                        << "\n";
+            SendDemoPayment(plugin, database, folder / "remessa", context.out);
+            return 0;
+        });
+        context.out << "LibExit: the library objects were released\n";
+    }
+    context.out << "plug-in unloaded\n";
     if (temporary)
         context.out << "the temporary folder " << folder.string()
                     << " goes with its files as the demo ends (demo --keep DIR keeps them)\n";
     else
         context.out << "files kept in " << folder.string() << "\n";
-    return status;
+    return 0;
 }
 
 } // namespace

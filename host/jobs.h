@@ -26,15 +26,15 @@ int RunJob(const JobContext& context);
 void OpenErpDatabase(db::TDatabase& database, const std::string& file);
 
 // Runs the work inside a transaction of the host's connection: committed when it returns, rolled back
-// when it raises.
+// when it raises. Outside one each statement commits as it runs.
 int InTransaction(db::TDatabase& database, const std::function<int()>& work);
 
 // Runs the work on the loaded plug-in; LibExit follows whether it returns or raises.
 int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work);
 
 // Opens the command line's database (a file that is missing, is not a database or lacks the ERP schema
-// raises Exception naming it), loads the plug-in, hands it the connection (DBSync) and runs the work inside
-// a transaction; once the plug-in is loaded, LibExit follows on every path.
+// raises Exception naming it), loads the plug-in, hands it the connection (DBSync) and runs the work; once
+// the plug-in is loaded, LibExit follows on every path.
 int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work);
 
 } // namespace host

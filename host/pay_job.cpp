@@ -136,8 +136,11 @@ int PayJob(const JobContext& context) {
     std::optional<std::string> path;
     try {
         WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
-            path = SendTellingOfTheLog(plugin, database, args[0], payment, folder, context.out);
-            return 0;
+            // The payment's marks and its file go together until the writer keeps them whole itself.
+            return InTransaction(database, [&] {
+                path = SendTellingOfTheLog(plugin, database, args[0], payment, folder, context.out);
+                return 0;
+            });
         });
     } catch (...) {
         // The marking was rolled back: a file left behind would stop the retry, or reach the bank twice.

@@ -5,6 +5,7 @@
 #include "platform/db/engine/catalog.h"
 #include "platform/db/engine/number_storage.h"
 #include "platform/db/engine/packages.h"
+#include "platform/db/engine/sequence_draws.h"
 #include "platform/db/engine/sql_functions.h"
 #include "platform/db/engine/statement_cache.h"
 #include "platform/db/errors.h"
@@ -190,10 +191,26 @@ void Connection::SchemaChanged() {
     catalog_->Clear();
 }
 
+void ExecInternal(Connection& connection, const std::string& sql) {
+    connection.KeepException(nullptr);
+    const int rc = sqlite3_exec(connection.Native(), sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) connection.RaiseEngineError(rc);
+}
+
+void BeginWork(Connection& connection) {
+    ExecInternal(connection, "SAVEPOINT " + sql::Quote(kTransactionSavepoint));
+}
+
+void UndoWorkTo(Connection& connection, const std::string& savepoint) {
+    ExecInternal(connection, "ROLLBACK TO " + sql::Quote(savepoint));
+    KeepDraws(connection);
+    ExecInternal(connection, "RELEASE " + sql::Quote(savepoint));
+}
+
 void Connection::StartTransaction() {
     savepoints_.clear();
     if (inTransaction_) DatabaseError("A transaction is already active");
-    Exec("BEGIN");
+    BeginWork(*this);
     inTransaction_ = true;
 }
 
@@ -215,7 +232,7 @@ void Connection::Rollback() {
     savepoints_.clear();
     if (!inTransaction_) DatabaseError("No transaction is active");
     inTransaction_ = false;
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(*this, kTransactionSavepoint);
 }
 
 void Connection::Savepoint(const std::string& name) {
@@ -228,20 +245,21 @@ void Connection::RollbackToSavepoint(const std::string& name) {
     if (!inTransaction_ || !savepoints_.count(name))
         RaiseOracle(1086, "savepoint '" + name + "' never established in this session or is invalid");
     Exec(("ROLLBACK TO " + sql::Quote("sp_" + name)).c_str());
+    KeepDraws(*this);
 }
 
 void Connection::CommitWork() {
     savepoints_.clear();
     if (!inTransaction_) return;
     if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
-    Exec("BEGIN");
+    BeginWork(*this);
 }
 
 void Connection::RollbackWork() {
     savepoints_.clear();
     if (!inTransaction_) return;
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-    Exec("BEGIN");
+    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(*this, kTransactionSavepoint);
+    BeginWork(*this);
 }
 
 } // namespace db

@@ -4,6 +4,7 @@
 #include "platform/db/engine/connection.h"
 #include "platform/db/engine/number_storage.h"
 #include "platform/db/engine/packages.h"
+#include "platform/db/engine/sequence_draws.h"
 #include "platform/db/engine/statement_cache.h"
 #include "platform/db/errors.h"
 #include "platform/db/sql/ast.h"
@@ -84,6 +85,59 @@ private:
     sqlite3_stmt* s_;
 };
 
+// Binds, steps and reads the statement.
+int64_t Step(Connection& connection, PlanNode& node, const BindLookup& binds, ResultSet* result) {
+    const std::vector<std::string>& names = node.translation.binds;
+    // Texts are bound without a copy, so the values live until the statement is done; a few on the stack.
+    std::array<SqlValue, 4> few;
+    std::vector<SqlValue> many(names.size() > few.size() ? names.size() : 0);
+    SqlValue* const values = many.empty() ? few.data() : many.data();
+    sqlite3_stmt* s = node.Acquire(connection);
+    Released released(node, s);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!binds || !binds(names[i], values[i])) RaiseOracle(1008, "not all variables bound");
+        Bind(s, static_cast<int>(i) + 1, values[i]);
+        released.boundStorage = released.boundStorage || !values[i].text.empty();
+    }
+    const bool query = node.translation.kind == Kind::Query;
+    if (query && result) {
+        if (!node.described) {
+            const int count = sqlite3_column_count(s);
+            for (int i = 0; i < count; ++i) {
+                ResultColumn c;
+                c.name = sqlite3_column_name(s, i);
+                if (const char* declared = sqlite3_column_decltype(s, i)) c.type = sql::ParseOracleType(declared);
+                if (!c.type.Known() && static_cast<size_t>(i) < node.translation.columns.size()) {
+                    c.type = node.translation.columns[i].type;
+                    c.bind = node.translation.columns[i].bind;
+                }
+                node.columns.push_back(std::move(c));
+            }
+            node.described = true;
+        }
+        if (result->describedBy != node.id) {
+            result->columns = node.columns;
+            result->describedBy = node.id;
+        }
+        result->ClearRows();
+    }
+    connection.KeepException(nullptr);
+    const int width = sqlite3_column_count(s);
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) connection.RaiseEngineError(rc);
+        if (query && result) {
+            std::vector<SqlValue>& row = result->NewRow();
+            row.reserve(width);
+            for (int i = 0; i < width; ++i) ReadInto(s, i, row.emplace_back());
+            for (const size_t column : node.translation.rownumColumns)
+                row[column] = SqlValue::Int(static_cast<int64_t>(result->rows.size()));
+        }
+    }
+    return node.translation.kind == Kind::Dml ? sqlite3_changes64(connection.Native()) : 0;
+}
+
 } // namespace
 
 std::shared_ptr<PlanNode> Connection::Plan(std::string_view text, bool& cacheable) {
@@ -140,55 +194,30 @@ int64_t Connection::Run(PlanNode& node, const BindLookup& binds, ResultSet* resu
 }
 
 int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, ResultSet* result) {
-    const std::vector<std::string>& names = node.translation.binds;
-    // Texts are bound without a copy, so the values live until the statement is done; a few on the stack.
-    std::array<SqlValue, 4> few;
-    std::vector<SqlValue> many(names.size() > few.size() ? names.size() : 0);
-    SqlValue* const values = many.empty() ? few.data() : many.data();
-    sqlite3_stmt* s = node.Acquire(*this);
-    Released released(node, s);
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (!binds || !binds(names[i], values[i])) RaiseOracle(1008, "not all variables bound");
-        Bind(s, static_cast<int>(i) + 1, values[i]);
-        released.boundStorage = released.boundStorage || !values[i].text.empty();
-    }
-    const bool query = node.translation.kind == Kind::Query;
-    if (query && result) {
-        if (!node.described) {
-            const int count = sqlite3_column_count(s);
-            for (int i = 0; i < count; ++i) {
-                ResultColumn c;
-                c.name = sqlite3_column_name(s, i);
-                if (const char* declared = sqlite3_column_decltype(s, i)) c.type = sql::ParseOracleType(declared);
-                if (!c.type.Known() && static_cast<size_t>(i) < node.translation.columns.size()) {
-                    c.type = node.translation.columns[i].type;
-                    c.bind = node.translation.columns[i].bind;
-                }
-                node.columns.push_back(std::move(c));
-            }
-            node.described = true;
+    // A statement that fails undoes the draws it made with the rest of its work: they are written back while
+    // the write lock is still held. A statement of its own (outside a transaction) that may draw runs under a
+    // savepoint for that, since its failure would otherwise end its transaction and let the lock go.
+    SequenceDraws& draws = SessionState<SequenceDraws>();
+    const bool own = node.mayDraw && draws.statementDepth == 0 && sqlite3_get_autocommit(db_);
+    constexpr const char* savepoint = "$statement";
+    if (own) Exec(("SAVEPOINT " + sql::Quote(savepoint)).c_str());
+    const uint64_t drawsBefore = draws.count;
+    ++draws.statementDepth;
+    try {
+        const int64_t changed = Step(*this, node, binds, result);
+        --draws.statementDepth;
+        if (own) Exec(("RELEASE " + sql::Quote(savepoint)).c_str());
+        return changed;
+    } catch (...) {
+        --draws.statementDepth;
+        try {
+            if (own) UndoWorkTo(*this, savepoint);
+            else if (draws.count != drawsBefore) KeepDraws(*this);
+        } catch (...) {
+            // The statement's own error is the one to report.
         }
-        if (result->describedBy != node.id) {
-            result->columns = node.columns;
-            result->describedBy = node.id;
-        }
-        result->ClearRows();
+        throw;
     }
-    pendingException_ = nullptr;
-    const int width = sqlite3_column_count(s);
-    for (;;) {
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) RaiseEngineError(rc);
-        if (query && result) {
-            std::vector<SqlValue>& row = result->NewRow();
-            row.reserve(width);
-            for (int i = 0; i < width; ++i) ReadInto(s, i, row.emplace_back());
-            for (const size_t column : node.translation.rownumColumns)
-                row[column] = SqlValue::Int(static_cast<int64_t>(result->rows.size()));
-        }
-    }
-    return node.translation.kind == Kind::Dml ? sqlite3_changes64(db_) : 0;
 }
 
 void Connection::RunDdl(PlanNode& node) {
@@ -199,13 +228,13 @@ void Connection::RunDdl(PlanNode& node) {
     pendingException_ = nullptr;
     const int rc = sqlite3_exec(db_, node.translation.sql.c_str(), nullptr, nullptr, nullptr);
     SchemaChanged();
-    if (inTransaction) Exec("BEGIN");
+    if (inTransaction) BeginWork(*this);
     if (rc != SQLITE_OK) RaiseEngineError(rc);
 }
 
 void Connection::RunBlock(PlanNode& node, const BindLookup& binds) {
     // The block's work stands or falls together, as Oracle undoes a failed block's statements; a COMMIT
-    // inside commits everything pending on the connection, the caller's work too.
+    // inside commits everything pending on the connection, the caller's work too, and a ROLLBACK undoes it.
     const int depth = ++blockDepth_;
     const auto savepoint = [](int d) { return "plsql_" + std::to_string(d); };
     const auto reopen = [&] {
@@ -215,14 +244,18 @@ void Connection::RunBlock(PlanNode& node, const BindLookup& binds) {
         Exec(("SAVEPOINT " + savepoint(depth)).c_str());
         for (const auto& step : node.steps) {
             const Kind kind = step->translation.kind;
-            if (kind == Kind::Commit || kind == Kind::Rollback) {
-                if (kind == Kind::Commit) Exec(("RELEASE " + savepoint(1)).c_str());
-                else if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-                savepoints_.clear();
+            if (kind == Kind::Commit) {
+                Exec(("RELEASE " + savepoint(1)).c_str());
                 if (inTransaction_) {
-                    if (!sqlite3_get_autocommit(db_)) Exec(kind == Kind::Commit ? "COMMIT" : "ROLLBACK");
-                    Exec("BEGIN");
+                    if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+                    BeginWork(*this);
                 }
+                savepoints_.clear();
+                reopen();
+            } else if (kind == Kind::Rollback) {
+                UndoWorkTo(*this, inTransaction_ ? kTransactionSavepoint : savepoint(1));
+                if (inTransaction_) BeginWork(*this);
+                savepoints_.clear();
                 reopen();
             } else {
                 Run(*step, binds, nullptr);
@@ -231,6 +264,11 @@ void Connection::RunBlock(PlanNode& node, const BindLookup& binds) {
         Exec(("RELEASE " + savepoint(depth)).c_str());
     } catch (...) {
         sqlite3_exec(db_, ("ROLLBACK TO " + savepoint(depth)).c_str(), nullptr, nullptr, nullptr);
+        try {
+            KeepDraws(*this);
+        } catch (...) {
+            // The block's own error is the one to report.
+        }
         sqlite3_exec(db_, ("RELEASE " + savepoint(depth)).c_str(), nullptr, nullptr, nullptr);
         --blockDepth_;
         throw;

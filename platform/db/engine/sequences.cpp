@@ -1,6 +1,7 @@
-// Sequences: rows of the "$SEQUENCES" table holding each sequence's next value, and the session's
-// current values.
+// Sequences: rows of the "$SEQUENCES" table holding each sequence's next value, the session's current
+// values, and the draws that stay drawn when the work that made them is undone.
 #include "platform/db/engine/connection.h"
+#include "platform/db/engine/sequence_draws.h"
 #include "platform/db/errors.h"
 
 #include <sqlite3.h>
@@ -50,7 +51,28 @@ int64_t Connection::NextValue(const std::string& sequence) {
         .Int(2, value + increment)
         .Step();
     currentValues_[sequence] = value;
+    SequenceDraws& draws = SessionState<SequenceDraws>();
+    draws.nextAfterDraw[sequence] = value + increment;
+    ++draws.count;
     return value;
+}
+
+void KeepDraws(Connection& connection) {
+    for (const auto& [sequence, next] : connection.SessionState<SequenceDraws>().nextAfterDraw) {
+        // Read first: a sequence the undone work did not draw is not written, so no write lock is waited for.
+        int64_t stored = 0, increment = 0;
+        {
+            Statement read(connection, "SELECT NEXT_VALUE, INCREMENT FROM \"$SEQUENCES\" WHERE NAME = ?1");
+            if (!read.Text(1, sequence).Step()) continue;
+            stored = read.Column(0);
+            increment = read.Column(1);
+        }
+        if (increment > 0 ? stored >= next : stored <= next) continue;
+        Statement(connection, "UPDATE \"$SEQUENCES\" SET NEXT_VALUE = ?2 WHERE NAME = ?1")
+            .Text(1, sequence)
+            .Int(2, next)
+            .Step();
+    }
 }
 
 int64_t Connection::CurrentValue(const std::string& sequence) const {
@@ -69,12 +91,14 @@ void Connection::CreateSequence(const std::string& sequence, int64_t start, int6
         .Int(2, start)
         .Int(3, increment)
         .Step();
+    SessionState<SequenceDraws>().nextAfterDraw.erase(sequence);
 }
 
 void Connection::DropSequence(const std::string& sequence) {
     Statement(*this, "DELETE FROM \"$SEQUENCES\" WHERE NAME = ?1").Text(1, sequence).Step();
     if (sqlite3_changes(db_) == 0) NoSequence();
     currentValues_.erase(sequence);
+    SessionState<SequenceDraws>().nextAfterDraw.erase(sequence);
 }
 
 } // namespace db

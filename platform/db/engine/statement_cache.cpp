@@ -51,6 +51,8 @@ std::unique_ptr<PlanNode> MakePlan(sqlite3* db, sql::Translation translation) {
     auto node = std::make_unique<PlanNode>(db);
     for (sql::Translation& step : translation.steps) node->steps.push_back(MakePlan(db, std::move(step)));
     translation.steps.clear();
+    node->mayDraw = translation.kind == sql::Translation::Kind::Call ||
+                    translation.sql.find("ORA_NEXTVAL(") != std::string::npos;
     node->translation = std::move(translation);
     return node;
 }

@@ -33,6 +33,7 @@ struct PlanNode {
     std::vector<std::unique_ptr<PlanNode>> steps;  // a block's statements
     std::vector<sqlite3_stmt*> idle;
     bool described = false;
+    bool mayDraw = false; // draws from a sequence, or calls a procedure, which may
     std::vector<ResultColumn> columns;  // a query's columns once a statement was prepared
 };
 

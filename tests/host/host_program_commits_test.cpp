@@ -1,0 +1,183 @@
+// The host program on a connection where each statement commits as it runs, as the ERP's shared one: saves
+// that succeed end the job with 0 and stay, a refusal or a failed addition undoes nothing done before it,
+// sequence numbers drawn by undone work are never drawn again, and a printout marks what it printed.
+#include "host/demo_data.h"
+#include "host_program_run.h"
+#include "tests/host/database_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using hosttest::ProgramRun;
+
+class HostProgramCommits : public hosttest::HostProgram {
+protected:
+    HostProgramCommits() { EXPECT_EQ(hosttest::RunHost("--db " + file + " init").status, 0); }
+
+    ProgramRun Run(const std::string& job, const std::string& answers) {
+        return hosttest::RunHost("--db " + file + " --answers " + Write("answers.txt", answers) + " " + job);
+    }
+
+    void Exec(const std::string& sql) {
+        db::TDatabase database(nullptr);
+        host::OpenHostDatabase(database, file);
+        hosttest::ExecSql(database, sql);
+    }
+
+    std::vector<std::string> Rows(const std::string& sql) {
+        db::TDatabase database(nullptr);
+        host::OpenHostDatabase(database, file);
+        return hosttest::QueryRows(database, sql);
+    }
+};
+
+// December's pending credits of the account 12345-6; with kTodos, those in every state.
+const std::string kPendentes = "> set Edit2 12345-6\n"
+                               "> press Edit2 Tab\n"
+                               "> set AdrockDateTimeEdit1 01/12/2026\n"
+                               "> set AdrockDateTimeEdit2 31/12/2026\n"
+                               "> click b_executa\n";
+const std::string kTodos = "> tick CheckBox2\n"
+                           "> tick CheckBox3\n"
+                           "> click b_executa\n";
+
+// A new credit of 100,00 on a debit history, refused on save; the person leaves it unsaved.
+const std::string kNovoRecusado = "> click B_Novo\n"
+                                  "> set DBEdit4 20\n"
+                                  "> set DBEdit1 DEP\n"
+                                  "> set DBEdit8 100\n"
+                                  "> click B_Grava\n"
+                                  "> close\n"
+                                  "Deseja gravar o registro? = No\n";
+constexpr const char* kRecusa =
+    "[error] ATENÇÃO: Não é pemitido lançar crédito indefinido com Histórico Bancário do tipo \"DÉBITO\" \n";
+
+// The receipts of a title, each with the credit its link names.
+std::string Recebimentos(int titulo) {
+    return "SELECT r.VALOR_LIQUIDO, ci.ID_CREDITO_INDEFINIDO FROM VALMO_FIN.RECEBIMENTO_TITULO r, "
+           "VALMO_FIN.CREDITO_IDENTIFICADO ci WHERE ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND "
+           "r.SEQUENCIAL_TITULO_RECEBER = " +
+           std::to_string(titulo) + " ORDER BY ci.ID_CREDITO_INDEFINIDO";
+}
+
+TEST_F(HostProgramCommits, ASuccessfulSaveEndsTheJobWithZeroAndAFailedQuickAdditionLeavesTheScreenOpen) {
+    // The pending credit 1 (1500,00) identified against title 6002 by the quick addition, then saved.
+    const std::string identifica = kPendentes + kTodos +
+                                   "> rows DBGrid1 1\n"
+                                   "> click B_Altera\n"
+                                   "> set cxDateEdit1 15/12/2026\n"
+                                   "> set edPesquisa 6002\n"
+                                   "> click b_baixar\n";
+    const ProgramRun salvo = Run("screen creditos", identifica + "> click B_Grava\n> click B_Sair\n");
+    EXPECT_EQ(salvo.status, 0) << salvo.output;
+    EXPECT_EQ(salvo.output.find("[error]"), std::string::npos) << salvo.output;
+    EXPECT_EQ(Rows(Recebimentos(6002)), std::vector<std::string>{"1200|1"});
+    // The link cannot be written (its sequence is gone): the error is shown and the detail screen is still
+    // there to be read, with nothing of the addition written.
+    Exec("DROP SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO");
+    const ProgramRun falhou = Run("screen creditos", identifica + "> show\n> close\n> show\n");
+    EXPECT_EQ(falhou.status, 0) << falhou.output;
+    EXPECT_NE(falhou.output.find("form: Mensagem (F_Erro)\n"), std::string::npos) << falhou.output;
+    EXPECT_NE(falhou.output.find("Memo1: ORA-02289: sequence does not exist\n"), std::string::npos) << falhou.output;
+    EXPECT_NE(falhou.output.find("[step] line 16: show\nform: Identificação de Créditos "
+                                 "(F_Identificacao_Credito_Detalhe)\n"),
+              std::string::npos)
+        << falhou.output;
+    EXPECT_EQ(Rows(Recebimentos(6002)), std::vector<std::string>{"1200|1"});
+}
+
+TEST_F(HostProgramCommits, EachNewCreditGetsAKeyOfItsOwnAfterARefusedSave) {
+    const ProgramRun run = Run("screen creditos", kPendentes +
+                                                      "> click B_Novo\n"
+                                                      "> set DBEdit4 20\n"
+                                                      "> set DBEdit1 DEP\n"
+                                                      "> set DBEdit8 100\n"
+                                                      "> click B_Grava\n"
+                                                      "> set DBEdit4 10\n"
+                                                      "> click B_Grava\n"
+                                                      "> click B_Novo\n"
+                                                      "> set DBEdit4 10\n"
+                                                      "> set DBEdit1 DEP\n"
+                                                      "> set DBEdit8 200\n"
+                                                      "> click B_Grava\n"
+                                                      "> click B_Sair\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(kRecusa), std::string::npos) << run.output;
+    EXPECT_EQ(Rows("SELECT ci.ID_CREDITO_INDEFINIDO, ci.VALOR, m.CODIGO_HISTORICO FROM VALMO_FIN.CREDITO_INDEFINIDO ci, "
+                   "VALMO_FIN.MOVIMENTO_BANCARIO m WHERE m.SEQUENCIAL_MOVIMENTO_BANCARIO = "
+                   "ci.SEQUENCIAL_MOVIMENTO_BANCARIO AND ci.ID_CREDITO_INDEFINIDO >= 1000 ORDER BY 1"),
+              (std::vector<std::string>{"1000|100|10", "1001|200|10"}));
+}
+
+TEST_F(HostProgramCommits, AReversalAndASettlementStayWhenALaterSaveIsRefused) {
+    // Three pending credits that together pay the title 6101 of 100,00.
+    const std::pair<int, const char*> creditos[] = {{101, "25"}, {102, "35"}, {103, "40"}};
+    for (const auto& [id, valor] : creditos) {
+        const std::string movimento = std::to_string(81000 + id);
+        Exec("INSERT INTO VALMO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
+             "CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, VALOR, DATA, CODIGO_HISTORICO, ORIGEM, CODIGO_EMPRESA) VALUES (" +
+             movimento + ", 31, 'DEP', 'D" + std::to_string(id) + "', " + valor +
+             ", TO_DATE('15/12/2026', 'DD/MM/YYYY'), 10, 'M', 1)");
+        Exec("INSERT INTO VALMO_FIN.CREDITO_INDEFINIDO (ID_CREDITO_INDEFINIDO, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+             "CODIGO_TIPO_BAIXA, VALOR, ORIGEM, TIPO, TIPO_CRIACAO) VALUES (" +
+             std::to_string(id) + ", " + movimento + ", 2, " + valor + ", 'M', 'I', 'I')");
+    }
+    Exec("INSERT INTO VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+         "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE, CODIGO_INDICE, CODIGO_BANCO, "
+         "DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL) VALUES (6101, 1, 301, 'T-6101', TO_DATE('01/12/2026', "
+         "'DD/MM/YYYY'), TO_DATE('31/12/2026', 'DD/MM/YYYY'), 100, 'DM', 1, 1, TO_DATE('31/12/2026', "
+         "'DD/MM/YYYY'), 1)");
+    struct Case {
+        const char* what;
+        std::string steps; // on the list of the pending credits, before the refused save
+        std::string sql;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"the reversal of credit 1", "> rows DBGrid1 1\n> click bEstornar\n",
+         "SELECT USUARIO_ESTORNO, DECODE(DATA_ESTORNO, NULL, '-', 'reversed') FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE "
+         "ID_CREDITO_INDEFINIDO = 1",
+         {"VALMO|reversed"}},
+        // Credit 1, reversed, is offered no longer: 5, 101, 102 and 103 are.
+        {"the settlement of title 6101 by credits 101, 102 and 103",
+         "> click btnPorTitulo\n"
+         "> rows DBGrid1 2 3 4\n"
+         "> click btnAdiciona\n"
+         "> set edPesquisa 6101\n"
+         "> press edPesquisa Tab\n"
+         "> click SpeedButton3\n"
+         "> click B_Sair\n",
+         Recebimentos(6101),
+         {"25|101", "35|102", "40|103"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = Run("screen creditos", kPendentes + c.steps + kNovoRecusado);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(kRecusa), std::string::npos) << run.output;
+        EXPECT_EQ(Rows(c.sql), c.rows);
+    }
+}
+
+// The second demo duplicata's customer has no CPF/CNPJ: the first duplicata reached the printer and stays
+// marked as printed, the second stays to print.
+TEST_F(HostProgramCommits, ADuplicataPrintedStaysMarkedWhenTheNextOneFails) {
+    const std::string printer = (folder / "printer").string();
+    std::filesystem::create_directory(printer);
+    const std::string settings = Write("settings.txt", "VALMO_PRINTER_FOLDER=" + printer + "\n");
+    Exec("UPDATE VALMO_FIN.CLIENTE SET CGC = NULL WHERE CODIGO_CLIENTE = 202");
+    const ProgramRun run = Run("--settings " + settings + " duplicatas brolvaten", "");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("[error] '' is not a valid integer value\n"), std::string::npos) << run.output;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(printer), {}), 1);
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_TITULO_RECEBER, SITUACAO_DUPLICATA FROM VALMO_FIN.TITULO_RECEBER WHERE "
+                   "SEQUENCIAL_TITULO_RECEBER IN (5001, 5002) ORDER BY 1"),
+              (std::vector<std::string>{"5001|I", "5002|G"}));
+}
+
+} // namespace
