@@ -111,9 +111,8 @@ TEST_F(HostAnswers, TheHostsClosingAfterTheLastStepSavesNothingNoLineAskedFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers);
-        // The job's status is left out: once the library has committed on the connection, the host's own
-        // transaction around the job ends in an error whatever the answer.
         const ProgramRun run = WithAnswers(c.answers + kUnsavedDevolution, "screen creditos");
+        EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("[form] Detalhes Devolução Crédito -> Cancel\n" + c.answered), std::string::npos)
             << run.output;
         EXPECT_EQ(hosttest::QueryFile(file, kDevolutions), c.devolutions);
