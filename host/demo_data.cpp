@@ -210,6 +210,8 @@ void OpenHostDatabase(db::TDatabase& database, const std::string& path) {
     database.Params().SetValue("SERVER NAME", path);
     database.Params().SetValue("USER NAME", "VALMO");
     database.Open();
+    // The ERP's sessions take its national settings at login: dates as text read dd/mm/yyyy.
+    RunDemoStatement(database, "BEGIN VALMO.SET_NLS_PARAMETERS; END;");
 }
 
 void FillDemoDatabase(db::TDatabase& database) {

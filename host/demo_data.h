@@ -56,7 +56,8 @@ void FillDemoDatabase(db::TDatabase& database);
 // naming it unless `replace`, which deletes it first.
 void CreateDemoDatabase(const std::string& path, bool replace);
 
-// A database component on the file (the host's own connection, in the session "Default"), open.
+// A database component on the file (the host's own connection, in the session "Default"), open, with the
+// ERP's national settings (VALMO.SET_NLS_PARAMETERS) on its session.
 void OpenHostDatabase(db::TDatabase& database, const std::string& path);
 
 } // namespace host

@@ -39,13 +39,16 @@ struct Font {
 
 enum class Alignment { Left, Right, Center };
 
-// One line of text aligned inside its box; a clipped text shows only what fits the box.
+// One line of text aligned inside its box; a clipped text shows only what fits the box. A text that a
+// face draws wider than the width its layout measured for it (when given) is condensed to that width, so
+// that what the layout keeps apart stays apart.
 struct TextItem {
     Rect box;
     std::string text;
     Font font;
     Alignment alignment = Alignment::Left;
     bool clip = false;
+    double measured = 0;
 };
 
 struct LineItem {

@@ -2,6 +2,7 @@
 #include "platform/print/page_pdf.h"
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/text.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -30,6 +31,23 @@ void SetColour(cairo_t* cr, Colour c) {
     cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
 }
 
+// The part of a clipped text that the box shows whole, on the side it is aligned to, so that the file holds
+// no glyph that the clip hides.
+std::string ShownPart(cairo_t* cr, const TextItem& t, double condense) {
+    std::u32string chars = rtl::ToChars(t.text);
+    const auto advance = [cr](const std::u32string& part) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, rtl::FromChars(part).c_str(), &e);
+        return e.x_advance;
+    };
+    bool fromEnd = t.alignment == Alignment::Right;
+    while (!chars.empty() && advance(chars) * condense > t.box.width + 0.5) {
+        if (fromEnd) chars.erase(0, 1); else chars.pop_back();
+        if (t.alignment == Alignment::Center) fromEnd = !fromEnd;
+    }
+    return rtl::FromChars(chars);
+}
+
 void Draw(cairo_t* cr, const TextItem& t) {
     cairo_save(cr);
     if (t.clip) {
@@ -43,17 +61,26 @@ void Draw(cairo_t* cr, const TextItem& t) {
     cairo_font_extents(cr, &font);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, t.text.c_str(), &extents);
+    const double condense =
+        t.measured > 0 && extents.x_advance > t.measured ? t.measured / extents.x_advance : 1.0;
+    const std::string text = t.clip ? ShownPart(cr, t, condense) : t.text;
+    if (t.clip) cairo_text_extents(cr, text.c_str(), &extents);
+    const double advance = extents.x_advance * condense;
     double x = t.box.left;
-    if (t.alignment == Alignment::Right) x = t.box.Right() - extents.x_advance;
-    if (t.alignment == Alignment::Center) x = t.box.left + (t.box.width - extents.x_advance) / 2;
+    if (t.alignment == Alignment::Right) x = t.box.Right() - advance;
+    if (t.alignment == Alignment::Center) x = t.box.left + (t.box.width - advance) / 2;
     const double baseline = t.box.top + font.ascent;
     SetColour(cr, t.font.colour);
-    cairo_move_to(cr, x, baseline);
-    cairo_show_text(cr, t.text.c_str());
+    cairo_save(cr);
+    cairo_translate(cr, x, baseline);
+    cairo_scale(cr, condense, 1);
+    cairo_move_to(cr, 0, 0);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
     if (t.font.underline) {
         cairo_set_line_width(cr, std::max(1.0, t.font.size / 12));
         cairo_move_to(cr, x, baseline + font.descent / 2);
-        cairo_line_to(cr, x + extents.x_advance, baseline + font.descent / 2);
+        cairo_line_to(cr, x + advance, baseline + font.descent / 2);
         cairo_stroke(cr);
     }
     cairo_restore(cr);

@@ -110,6 +110,7 @@ double TQRPrintable::PrintText(const std::string& text, const PrintContext& cont
         item.font = font;
         item.alignment = alignment;
         item.clip = !AutoSize || WordWrap;
+        item.measured = TextWidth(lines[i], font);
         out.push_back(std::move(item));
     }
     return box.Bottom();

@@ -43,7 +43,8 @@ protected:
         }
     }
 
-    void Load() { plugin = std::make_unique<host::Plugin>(std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so"); }
+    static std::string PluginPath() { return std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so"; }
+    void Load() { plugin = std::make_unique<host::Plugin>(PluginPath()); }
 
     void Exec(const std::string& sql) { ExecSql(database, sql); }
 

@@ -1,12 +1,15 @@
 // The plug-in's load, LibExit and unload as the host sees them through dlopen and the exports.
 #include "plugin_fixture.h"
 
+#include "platform/rtl/class_info.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/screen.h"
 
+#include "webservice_clients/runtime/invokable_registry.h"
+
 #include <algorithm>
-#include <cstdlib>
+#include <dlfcn.h>
 
 namespace hosttest {
 
@@ -15,6 +18,12 @@ namespace {
 const std::vector<std::string> kLoadOrder = {
     "F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobal5Report",
     "F_Erro",           "DataModule_Library"};
+
+// The interfaces in the library's SOAP registry, read through its accessor.
+size_t SoapInterfaceCount(const host::Plugin& plugin) {
+    using Accessor = soap::TInvokableClassRegistry& (*)();
+    return plugin.Library().Procedure<Accessor>("_ZN4soap11InvRegistryEv")().Interfaces().size();
+}
 
 // The library's application object: the owner of its error dialog.
 rtl::TComponent& LibraryApplication() { return *ui::Screen().FindGlobalComponent("F_Erro")->Owner(); }
@@ -46,15 +55,38 @@ TEST_F(PluginTest, LoadCreatesTheSixObjectsInOrderAndLibExitFreesFiveInItsOrderO
 }
 
 // Guards the mend: nothing may be raised while the library unloads, so the grid components' complaint is
-// reported through the driver (here the default console driver, on standard error) and the process ends
-// normally. The library stays loaded until the process exits, so a child process shows its unload.
-TEST_F(PluginTest, UnloadingWithoutLibExitReportsTheGridComplaintThroughTheDriver) {
-    EXPECT_EXIT(
-        {
-            Load();
-            std::exit(0);
-        },
-        testing::ExitedWithCode(0), "\\[error\\] Need call dxFinalize before free library!");
+// reported through the driver (here the default console driver, on standard error) when the host unloads
+// the library without LibExit, and the host goes on.
+TEST_F(PluginTest, UnloadingWithoutLibExitReportsTheGridComplaintThroughTheDriverAtTheUnload) {
+    Load();
+    testing::internal::CaptureStderr();
+    plugin.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] Need call dxFinalize before free library!\n");
+    EXPECT_EQ(dlopen(PluginPath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+}
+
+// The library leaves the process when the host unloads it, used or not: its classes, form resources and
+// screens go with it, and loading it again registers each of them once, as the first load did.
+TEST_F(PluginTest, DlcloseUnloadsTheLibraryAndASecondLoadRegistersEverythingOnce) {
+    Load();
+    plugin->DBSync(database);
+    const std::vector<std::string> resources = ui::FormResources::Names();
+    const size_t interfaces = SoapInterfaceCount(*plugin);
+    ASSERT_NE(rtl::ClassRegistry::Find("TF_Identificacao_Credito"), nullptr);
+    ASSERT_GT(interfaces, 0u);
+    plugin->LibExit();
+    plugin.reset();
+    EXPECT_EQ(dlopen(PluginPath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(rtl::ClassRegistry::Find("TF_Identificacao_Credito"), nullptr);
+    EXPECT_EQ(ui::FormResources::Find("identificacao_credito"), nullptr);
+    EXPECT_EQ(ui::Screen().FindGlobalComponent("F_PesquisaGlobal5Report"), nullptr);
+
+    Load();
+    plugin->DBSync(database);
+    EXPECT_EQ(ui::FormResources::Names(), resources);
+    EXPECT_EQ(SoapInterfaceCount(*plugin), interfaces);
+    EXPECT_EQ(OwnedNames(LibraryApplication()), kLoadOrder);
+    EXPECT_NE(rtl::ClassRegistry::Find("TF_Identificacao_Credito"), nullptr);
 }
 
 // Each resource builds its screen from registered classes, properties, handlers and components: a resource

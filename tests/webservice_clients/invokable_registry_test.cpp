@@ -115,6 +115,7 @@ TEST(InvokableRegistry, MethodAndParameterLookups) {
     const MethodCase methods[] = {
         {&I, "Buscar", "Buscar", "[ReturnName=\"BuscarResult\"]", 5}, // no external name: the internal one
         {&I, "gravar", "Salvar", "", 9},
+        {&I, "BUSCAR", "Buscar", "[ReturnName=\"BuscarResult\"]", 5}, // the stored name, not the one asked
         {&I, "Excluir", "Excluir", "", 0}, // no registration: defaults
         {&sample::IOutra, "Buscar", "Buscar", "", 0},
     };
@@ -135,6 +136,7 @@ TEST(InvokableRegistry, MethodAndParameterLookups) {
     const ParamCase params[] = {
         {&I, "Buscar", "codigo", "codigo", "[Namespace=\"urn:a\"]", 4},
         {&I, "GRAVAR", "Todo", "item", "", 8},
+        {&I, "buscar", "CODIGO", "codigo", "[Namespace=\"urn:a\"]", 4}, // the stored name, not the one asked
         {&I, "Buscar", "outro", "outro", "", 0},
         {&I, "Excluir", "codigo", "codigo", "", 0},
         {&sample::IOutra, "Buscar", "codigo", "codigo", "", 0},

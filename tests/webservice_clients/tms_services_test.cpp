@@ -251,8 +251,12 @@ TEST(TmsServices, OperationsWithTheirParameters) {
 
 TEST(TmsServices, LookupsOfOperationsAndParameters) {
     const soap::TInvokableClassRegistry& registry = Registered().interfaces;
-    // Found in other letter case: the entry of AdicionarCarga.
+    // Found in other letter case: the entry of AdicionarCarga, with its stored names.
     const soap::WireMethod method = registry.GetMethodInfo(tms::ICargas, "adicionarcarga");
+    EXPECT_EQ(method.Name, "AdicionarCarga");
+    const soap::WireParameter forma = registry.GetParamInfo(tms::ICargas, "AVERBARCARGA", "FORMA");
+    EXPECT_EQ(forma.Name, "forma");
+    EXPECT_EQ(forma.XMLOptions, 0);
     EXPECT_EQ(method.ReturnName, "[ReturnName=\"AdicionarCargaResult\"]");
     EXPECT_EQ(method.XMLOptions, 5);
     // An unregistered scalar answers with its own name, no namespace and flag word 0.

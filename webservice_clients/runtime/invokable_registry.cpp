@@ -106,7 +106,7 @@ WireMethod TInvokableClassRegistry::GetMethodInfo(const InterfaceType& info, std
     const InterfaceMapItem* item = GetInterface(info);
     const MethodMapItem* method = item ? FindByName(item->Methods, methodName) : nullptr;
     if (!method) return result;
-    if (!method->ExtName.empty()) result.Name = method->ExtName;
+    result.Name = method->ExtName.empty() ? method->Name : method->ExtName;
     result.ReturnName = method->ReturnName;
     result.XMLOptions = method->XMLOptions;
     return result;
@@ -120,7 +120,7 @@ WireParameter TInvokableClassRegistry::GetParamInfo(const InterfaceType& info, s
     if (!method) return result;
     const ParameterMapItem* param = FindByName(method->Parameters, paramName);
     if (!param) return result;
-    if (!param->ExtName.empty()) result.Name = param->ExtName;
+    result.Name = param->ExtName.empty() ? param->Name : param->ExtName;
     result.Namespace = param->Namespace;
     result.XMLOptions = param->XMLOptions;
     return result;

@@ -81,8 +81,9 @@ struct InterfaceMapItem {
     std::vector<MethodMapItem> Methods;
 };
 
-// What a lookup answers for an operation or a parameter: registered values, or the defaults (the wire name
-// is the internal name, no return name or namespace, flag word 0).
+// What a lookup answers for an operation or a parameter: the registered values (the wire name is the stored
+// external name, else the stored internal name, whatever letter case the lookup used), or the defaults (the
+// wire name is the name asked for, no return name or namespace, flag word 0).
 struct WireMethod {
     std::string Name;
     std::string ReturnName;

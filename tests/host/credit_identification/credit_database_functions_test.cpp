@@ -33,12 +33,12 @@ std::string Dia(int dia) { return "TO_DATE('" + std::to_string(dia) + "/12/2026'
 
 TEST_F(CreditDatabaseFunctionsTest, TheValuesOfTitlesAndChequesAtADate) {
     // Title 6001 (845.50, due 14/12) had 830 of principal received on 14/12; 6002 (1200, due 20/12) nothing;
-    // cheque 8001 (2000) was settled on 15/12.
+    // cheque 8001 (2000) was settled on 15/12. The values come as the ERP session writes numbers: decimal comma.
     const std::pair<std::string, std::string> cases[] = {
         {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO(6001)", "830"},
         {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO(6002)", "0"},
-        {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(6001, " + Dia(13) + ")", "845.5"},
-        {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(6001, " + Dia(14) + ")", "15.5"},
+        {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(6001, " + Dia(13) + ")", "845,5"},
+        {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(6001, " + Dia(14) + ")", "15,5"},
         {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(6002, " + Dia(20) + ")", "0"},
         {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_MORA(6002, " + Dia(20) + ")", "0"},
         {"VALMO_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(6002, " + Dia(30) + ")", "24"},
@@ -52,10 +52,10 @@ TEST_F(CreditDatabaseFunctionsTest, TheValuesOfTitlesAndChequesAtADate) {
         {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(8001, " + Dia(31) + ")", "0"},
         // 600,00 due on 01/12: 14 days of 1% a month on the 15th.
         {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(8002, " + Dia(1) + ")", "600"},
-        {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(8002, " + Dia(15) + ")", "602.8"},
+        {"VALMO_FIN.PKG_CHEQUE_PRE.VALOR_ATUALIZADO(8002, " + Dia(15) + ")", "602,8"},
         {"VALMO_FIN.CONVERSAO_MOEDAS(2, 1, " + Dia(5) + ", 'R')", "5"},
-        {"VALMO_FIN.CONVERSAO_MOEDAS(2, 1, " + Dia(12) + ", 'R')", "5.5"},
-        {"VALMO_FIN.CONVERSAO_MOEDAS(1, 2, " + Dia(5) + ", 'R')", ".2"},
+        {"VALMO_FIN.CONVERSAO_MOEDAS(2, 1, " + Dia(12) + ", 'R')", "5,5"},
+        {"VALMO_FIN.CONVERSAO_MOEDAS(1, 2, " + Dia(5) + ", 'R')", ",2"},
         {"VALMO_FIN.CONVERSAO_MOEDAS(3, 3, " + Dia(5) + ", 'R')", "1"},
         {"VALMO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(1)", "2"},
         {"VALMO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(2)", "0"},

@@ -5,6 +5,11 @@
 #include "platform/print/page_text.h"
 #include "platform/report/labels.h"
 #include "platform/report/quickrep.h"
+#include "tests/host/reports/report_pdf.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
 
 namespace hosttest {
 
@@ -26,64 +31,108 @@ TEST_F(CreditTest, BothReportsPrintTheListedCredits) {
         .CloseForm();
     Open();
     const auto comData = [this](std::string text) { return text.replace(text.find("{hoje}"), 6, Today()); };
-    EXPECT_EQ(
-        analitico,
-        comData(
-            "                                          Identificação de Créditos - Analítico\n"
-            "    Empresa   (01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA   Banco   1 - Banco do Brasil S.A.\n"
-            "    Conta     12345-6 - BB COBRANCA                             Agência 3064 - PASSO FUNDO CENTRO\n"
-            "    Periodo   01/12/2026 à 31/12/2026\n"
-            "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
-            "Pendente\n"
-            "    Manual    12345-6   15/12/2026DEPOSITO NAO IDENT  100201    1.500,00               PENDENTE      "
-            "1.500,00\n"
-            "       Devoluções Créditos\n"
-            "       Data      Conta     EspécieDocumento    Histórico                                    Valor\n"
-            "                                                                               Total:             0,00\n"
-            "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
-            "Pendente\n"
-            "    Recebiment12345-6   14/12/2026CREDITO DO EXTRATO  558812      845,50 14/12/2026    IDENTIFICADO      "
-            "0,00\n"
-            "       Títulos\n"
-            "       Chave  Título    Esp. Cliente                Usuário CriaçãoValor BrutAcrésc.Desc.   Valor "
-            "Líquido\n"
-            "       6001   004512-1  DM   AGROPECUARIA BOA VIST  VALMO - 14-DE      830,00 23,50    8,00     845,50\n"
-            "                                                    Total:             830,00 23,50    8,00     845,50\n"
-            "       Devoluções Créditos\n"
-            "       Data      Conta     EspécieDocumento    Histórico                                    Valor\n"
-            "                                                                               Total:             0,00\n"
-            "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
-            "Pendente\n"
-            "    Manual    12345-6   10/12/2026DEPOSITO NAO IDENT  100198      780,00               PENDENTE        "
-            "480,00\n"
-            "       Devoluções Créditos\n"
-            "       Data      Conta     EspécieDocumento    Histórico                                    Valor\n"
-            "       11/12/202612345-6   DEV    DV100198     DEVOLUCAO DE CREDITO INDEVIDO                    300,00\n"
-            "                                                                               Total:           300,00\n"
-            "                                                    Total       3.125,50                             "
-            "1.980,00\n"
-            "    VALMO - Sistemas Corporativos         Emissão: {hoje} Pag.:1         Usuário: VALMO\n"));
-    EXPECT_EQ(
-        sintetico,
-        comData("                                          Identificação de Créditos - Sintético\n"
-                "    Empresa   (01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA   Banco   1 - Banco do Brasil S.A.\n"
-                "    Conta     12345-6 - BB COBRANCA                             Agência 3064 - PASSO FUNDO CENTRO\n"
-                "    Periodo   01/12/2026 à 31/12/2026\n"
-                "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
-                "Pendente\n"
-                "    Manual    12345-6   15/12/2026DEPOSITO NAO IDENT  100201    1.500,00               PENDENTE      "
-                "1.500,00\n"
-                "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
-                "Pendente\n"
-                "    Recebiment12345-6   14/12/2026CREDITO DO EXTRATO  558812      845,50 14/12/2026    IDENTIFICADO   "
-                "   0,00\n"
-                "    Origem    Conta     Data      Histórico           Documento Valor    Data IdentificSituação      "
-                "Pendente\n"
-                "    Manual    12345-6   10/12/2026DEPOSITO NAO IDENT  100198      780,00               PENDENTE       "
-                " 480,00\n"
-                "                                                    Total       3.125,50                             "
-                "1.980,00\n"
-                "    VALMO - Sistemas Corporativos         Emissão: {hoje} Pag.:1         Usuário: VALMO\n"));
+    EXPECT_EQ(analitico, comData(
+                             "                                                    Identificação de Créditos - Analítico\n"
+                             "    Empresa  (01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA              Banco     1 - Banco do Brasil S.A.\n"
+                             "    Conta    12345-6 - BB COBRANCA                                        Agência   3064 - PASSO FUNDO CENTRO\n"
+                             "    Periodo  01/12/2026 à 31/12/2026\n"
+                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
+                             "    Manual       12345-6     15/12/2026 DEPOSITO NAO IDENTIF100201          1.500,00                       PENDENTE           1.500,00\n"
+                             "       Devoluções Créditos\n"
+                             "       Data       Conta        Espécie  Documento   Histórico                                                                    Valor\n"
+                             "                                                                                                            Total:                0,00\n"
+                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
+                             "    Recebimento  12345-6     14/12/2026 CREDITO DO EXTRATO  558812            845,50  14/12/2026           IDENTIFICADO           0,00\n"
+                             "       Títulos\n"
+                             "       Chave    Título       Esp.  Cliente                 Usuário Criação        Valor Bruto       Acrésc.         Desc.Valor Líquido\n"
+                             "       6001     004512-1     DM    AGROPECUARIA BOA VISTA LVALMO - 14/12/2026          830,00         23,50          8,00       845,50\n"
+                             "                                                           Total:                      830,00         23,50          8,00       845,50\n"
+                             "       Devoluções Créditos\n"
+                             "       Data       Conta        Espécie  Documento   Histórico                                                                    Valor\n"
+                             "                                                                                                            Total:                0,00\n"
+                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
+                             "    Manual       12345-6     10/12/2026 DEPOSITO NAO IDENTIF100198            780,00                       PENDENTE             480,00\n"
+                             "       Devoluções Créditos\n"
+                             "       Data       Conta        Espécie  Documento   Histórico                                                                    Valor\n"
+                             "       11/12/2026 12345-6      DEV      DV100198    DEVOLUCAO DE CREDITO INDEVIDO                                               300,00\n"
+                             "                                                                                                            Total:              300,00\n"
+                             "                                                            Total           3.125,50                                          1.980,00\n"
+                             "    VALMO - Sistemas Corporativos                     Emissão: {hoje} Pag.: 1           Usuário: VALMO\n"));
+    EXPECT_EQ(sintetico, comData(
+                             "                                                    Identificação de Créditos - Sintético\n"
+                             "    Empresa  (01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA              Banco     1 - Banco do Brasil S.A.\n"
+                             "    Conta    12345-6 - BB COBRANCA                                        Agência   3064 - PASSO FUNDO CENTRO\n"
+                             "    Periodo  01/12/2026 à 31/12/2026\n"
+                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
+                             "    Manual       12345-6     15/12/2026 DEPOSITO NAO IDENTIF100201          1.500,00                       PENDENTE           1.500,00\n"
+                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
+                             "    Recebimento  12345-6     14/12/2026 CREDITO DO EXTRATO  558812            845,50  14/12/2026           IDENTIFICADO           0,00\n"
+                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
+                             "    Manual       12345-6     10/12/2026 DEPOSITO NAO IDENTIF100198            780,00                       PENDENTE             480,00\n"
+                             "                                                            Total           3.125,50                                          1.980,00\n"
+                             "    VALMO - Sistemas Corporativos                     Emissão: {hoje} Pag.: 1           Usuário: VALMO\n"));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// The reports as a person reads them, in PDF on their A4 page: the title drawn dark on the white page, the
+// list's filters, every column caption, a credit with its title, cheque and devolution lines, the totals
+// and the footer, each text whole and apart from the others.
+TEST_F(CreditTest, BothReportsInPdfShowTheirTitlesAndEveryColumnWholeAndApart) {
+    // Credit 2's movement also paid by the cheque 8001, so that the analytic report shows each sub-report.
+    Exec("UPDATE VALMO_FIN.MOVIMENTO_CHEQUE_PRE SET SEQUENCIAL_MOVIMENTO_BANCARIO = 80002");
+    std::optional<PdfPage> analitico, sintetico;
+    Run(true, true, true)
+        .Type("Edit2", "12345-6")
+        .Focus("AdrockDateTimeEdit1")
+        .Click("b_executa")
+        .Do([&](ui::TForm& form) {
+            for (auto [name, page] : {std::pair{"ppReport1", &analitico}, std::pair{"ppReport2", &sintetico}}) {
+                auto& report = Control<report::TQuickRep>(form, name);
+                report.Prepare();
+                page->emplace(report.Pages(), std::string("credit_") + name);
+            }
+        })
+        .CloseForm();
+    Open();
+    using testing::Contains;
+    using testing::HasSubstr;
+    const std::vector<std::string> comuns = {
+        "Empresa (01) VALMO INDUSTRIA DE MAQUINAS AGRICOLAS LTDA Banco 1 - Banco do Brasil S.A.",
+        "Conta 12345-6 - BB COBRANCA Agência 3064 - PASSO FUNDO CENTRO",
+        "Periodo 01/12/2026 à 31/12/2026",
+        "Origem Conta Data Histórico Documento Valor Data Identificação Situação Pendente",
+        // The cheque makes credit 2 pay more than its value: its pending amount in parentheses.
+        "Recebimento 12345-6 14/12/2026 CREDITO DO EXTRATO 558812 845,50 14/12/2026 IDENTIFICADO (2.000,00)",
+        "Manual 12345-6 10/12/2026 DEPOSITO NAO IDENTIFICADO 100198 780,00 PENDENTE 480,00",
+        "Total 3.125,50 (20,00)",
+        "VALMO - Sistemas Corporativos Emissão: " + Today() + " Pag.: 1 Usuário: VALMO"};
+    const std::vector<std::string> subRelatorios = {
+        "Títulos",
+        "Chave Título Esp. Cliente Usuário Criação Valor Bruto Acrésc. Desc. Valor Líquido",
+        "VALMO - 14/12/2026 830,00 23,50 8,00 845,50",
+        "Total: 830,00 23,50 8,00 845,50",
+        "Cheques",
+        "Chave Cheque Esp. Cliente Usuário Criação Valor Bruto Acrésc. Desc. Valor Líquido",
+        "VALMO - 15/12/2026 2.000,00 0,00 0,00 2.000,00",
+        "Total: 2.000,00 0,00 0,00 2.000,00",
+        "Devoluções Créditos",
+        "Data Conta Espécie Documento Histórico Valor",
+        "11/12/2026 12345-6 DEV DV100198 DEVOLUCAO DE CREDITO INDEVIDO 300,00",
+        "Total: 300,00"};
+    for (auto [page, titulo, comSubRelatorios] :
+         {std::tuple{&analitico, "Identificação de Créditos - Analítico", true},
+          std::tuple{&sintetico, "Identificação de Créditos - Sintético", false}}) {
+        ASSERT_TRUE(page->has_value());
+        const PdfPage& pdf = **page;
+        SCOPED_TRACE(titulo);
+        EXPECT_THAT(pdf.Lines(), Contains(HasSubstr(titulo)));
+        EXPECT_TRUE(pdf.Shows("Identificação"));
+        for (const std::string& linha : comuns)
+            EXPECT_THAT(pdf.Lines(), Contains(HasSubstr(linha)));
+        for (const std::string& linha : subRelatorios)
+            EXPECT_EQ(testing::Matches(Contains(HasSubstr(linha)))(pdf.Lines()), comSubRelatorios) << linha;
+        EXPECT_EQ(pdf.Collisions(), std::vector<std::string>{});
+    }
     EXPECT_EQ(user.Problems(), "");
 }
 

@@ -3,9 +3,15 @@
 // words of its own net amount; the notice when no cheque is selected.
 #include "cheque_fixture.h"
 
+#include "tests/host/reports/report_pdf.h"
+
+#include <gmock/gmock.h>
+
 namespace hosttest {
 
 namespace {
+
+using hosttest::PdfPage;
 
 class ChequeReportsTest : public ChequeScreenTest {
 protected:
@@ -65,7 +71,7 @@ TEST_F(ChequeReportsTest, ReceiptsOfTheSelectedChequesEachWithItsOwnNetAmountInW
     Open();
     ASSERT_EQ(user.Previews().size(), 1u);
     // Cheque 7001 pays two suppliers: a receipt each, with the sums and the words of its own payments.
-    EXPECT_EQ(PreviewText(), "    R E C I B O              NUMERO DO CHEQUE: -           Banco: 756 - BANCOOB\n"
+    EXPECT_EQ(PreviewText(), "    R E C I B O              NUMERO DO CHEQUE:  -           Banco: 756 - BANCOOB\n"
                              "                                          VALOR............... R$      1.420,00\n"
                              "                                          ACRÉSCIMOS.......... R$         10,00\n"
                              "                                          .....................R$          0,00\n"
@@ -80,7 +86,7 @@ TEST_F(ChequeReportsTest, ReceiptsOfTheSelectedChequesEachWithItsOwnNetAmountInW
                              "                                                 RUA DO ACO 45\n"
                              "                                                 CURITIBA                       PR\n"
                              "                                                 CNPJ/CPF  11.222.333/0001-81\n"
-                             "    R E C I B O              NUMERO DO CHEQUE: -           Banco: 756 - BANCOOB\n"
+                             "    R E C I B O              NUMERO DO CHEQUE:  -           Banco: 756 - BANCOOB\n"
                              "                                          VALOR............... R$        100,00\n"
                              "                                          ACRÉSCIMOS.......... R$          0,00\n"
                              "                                          .....................R$          0,00\n"
@@ -96,7 +102,7 @@ TEST_F(ChequeReportsTest, ReceiptsOfTheSelectedChequesEachWithItsOwnNetAmountInW
                              "                                                 PORTO ALEGRE                   RS\n"
                              "                                                 CNPJ/CPF  60.470.151/0001-35\n"
                              "\f\n"
-                             "    R E C I B O              NUMERO DO CHEQUE: -           Banco: 756 - BANCOOB\n"
+                             "    R E C I B O              NUMERO DO CHEQUE:  -           Banco: 756 - BANCOOB\n"
                              "                                          VALOR............... R$        320,40\n"
                              "                                          ACRÉSCIMOS.......... R$          0,00\n"
                              "                                          .....................R$          0,00\n"
@@ -109,7 +115,7 @@ TEST_F(ChequeReportsTest, ReceiptsOfTheSelectedChequesEachWithItsOwnNetAmountInW
                              "                                                 PASSO FUNDO, 02 de DEZEMBRO de 2026\n"
                              "                                                 AGROPECUARIA BOA VISTA LTDA\n"
                              "                                                 CNPJ/CPF\n"
-                             "    R E C I B O              NUMERO DO CHEQUE: -           Banco: 756 - BANCOOB\n"
+                             "    R E C I B O              NUMERO DO CHEQUE:  -           Banco: 756 - BANCOOB\n"
                              "                                          VALOR............... R$         89,90\n"
                              "                                          ACRÉSCIMOS.......... R$          0,00\n"
                              "                                          .....................R$          0,00\n"
@@ -122,6 +128,54 @@ TEST_F(ChequeReportsTest, ReceiptsOfTheSelectedChequesEachWithItsOwnNetAmountInW
                              "                                                 PASSO FUNDO, 03 de DEZEMBRO de 2026\n"
                              "                                                 TRANSPORTES RIO GRANDE S/A\n"
                              "                                                 CNPJ/CPF\n");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// The list as a person reads it, in PDF: its title drawn dark on the white page, its column titles, and no
+// text overlapping another.
+TEST_F(ChequeReportsTest, InPdfTheListShowsItsTitleAndColumnsApart) {
+    ChooseAccount()
+        .Click("B_Print")
+        .Answer(ui::mrYes, "Deseja imprimir o(s) cheque(s) ?")
+        .AcceptPrint()
+        .Answer(ui::mrNo, "Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")
+        .Answer(ui::mrNo, "Deseja imprimir a(s) cópia(s) de cheque(s) ?")
+        .Answer(ui::mrYes, "Deseja imprimir a relação de cheques emitidos ?")
+        .CloseForm();
+    Open();
+    ASSERT_EQ(user.Previews().size(), 1u);
+    const PdfPage lista(user.Previews()[0], "rel_cheque_emitido", print::kLetterWidth);
+    using testing::Contains;
+    using testing::HasSubstr;
+    EXPECT_THAT(lista.Lines(), Contains(HasSubstr("Relação Cheques Emitidos")));
+    EXPECT_TRUE(lista.Shows("Emitidos"));
+    EXPECT_THAT(lista.Lines(),
+                Contains(HasSubstr("Cta. Contabil No. Título No. Tit. Banco Data Cheque Favorecido Valor")));
+    EXPECT_EQ(lista.Collisions(), std::vector<std::string>{});
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// The receipt's header as a person reads it, in PDF: the cheque number clear of its caption's colon and of
+// the bank, and no text of the receipt overlapping another.
+TEST_F(ChequeReportsTest, InPdfTheReceiptHeaderStandsApart) {
+    ChooseAccount()
+        .Click("B_selecionar")
+        .Do([this](ui::TForm&) {
+            // Numbered once listed, so that the receipts carry a number of ten digits.
+            Exec("UPDATE VALMO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '0001234567' WHERE DOCUMENTO = '-'");
+        })
+        .Click("SpeedButton2")
+        .Click("B_Visualiza")
+        .CloseForm()
+        .CloseForm();
+    Open();
+    ASSERT_EQ(user.Previews().size(), 1u);
+    const PdfPage recibo(user.Previews()[0], "recibo_cheque");
+    using testing::Contains;
+    using testing::HasSubstr;
+    EXPECT_THAT(recibo.Lines(),
+                Contains(HasSubstr("R E C I B O NUMERO DO CHEQUE: 0001234567 Banco: 756 - BANCOOB")));
+    EXPECT_EQ(recibo.Collisions(), std::vector<std::string>{});
     EXPECT_EQ(user.Problems(), "");
 }
 

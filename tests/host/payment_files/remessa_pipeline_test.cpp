@@ -1,10 +1,14 @@
 // The payment pipeline through the generic CNAB 240 export: the log stops the writer, the folder and
 // file-name rules, a failed write and a failed file check, each with the database as it is left.
 #include "tests/host/payment_files/payment_fixture.h"
+#include "tests/host/reports/report_pdf.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
 using hosttest::PaymentScreen;
+using hosttest::PdfPage;
 
 class Pipeline : public PaymentScreen {
 protected:
@@ -88,6 +92,34 @@ TEST_F(Pipeline, AStaleLogRowStopsEvenAPaymentWithoutProblems) {
     EXPECT_EQ(Files(), std::vector<std::string>{});
     EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
     EXPECT_EQ(Contadores(), "0");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// The log report as a person reads it, in PDF: its title drawn dark on the white page, the payment in its
+// header, the captions and a row whose supplier name is longer than its column, cut at the column's edge
+// so that it stays clear of the message; no text overlaps another, the issue date its caption included.
+TEST_F(Pipeline, TheLogReportShowsItsTitleAndColumnsAndCutsALongNameAtItsColumn) {
+    Exec("UPDATE VALMO_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'COOPERATIVA AGROPECUARIA DOS PRODUTORES DO PLANALTO' "
+         "WHERE CODIGO_FORNECEDOR = 101");
+    Exec("INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR VALUES (1001, 101, 'Título já está liquidado!')");
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_FALSE(Send(host::kDemoPagamentoTransferencia));
+    ASSERT_EQ(user.Previews().size(), 1u);
+    const std::string page = user.Previews()[0].pageText(1);
+    EXPECT_NE(page.find("1001      4512/1          101 COOPERATIVA AGROPECUAR Título já está liquidado!"),
+              std::string::npos)
+        << page;
+
+    const PdfPage pdf(user.Previews()[0], "log_remessa");
+    using testing::Contains;
+    using testing::HasSubstr;
+    for (const char* line : {"Inconsistências Arquivo Remessa Pag-For", "Empresa: VALMO COMERCIO E DISTRIBUICAO LTDA",
+                             "Data Pagamento: 16/12/2026 Número Pagamento: 2", "Chave Título Fornecedor Observação",
+                             "1001 4512/1 101 COOPERATIVA AGROPECUAR", "Título já está liquidado!",
+                             "VALMO - Sistemas Corporativos Emissão:", "Página: 1"})
+        EXPECT_THAT(pdf.Lines(), Contains(HasSubstr(line)));
+    EXPECT_TRUE(pdf.Shows("Inconsistências"));
+    EXPECT_EQ(pdf.Collisions(), std::vector<std::string>{});
     EXPECT_EQ(user.Problems(), "");
 }
 

@@ -86,10 +86,10 @@ TEST_F(Listing, AWideGridTurnsLandscapeOnceAndDropsWhatStillOverflows) {
     for (const report::TQRPrintable* p : listing->DetailBand1->Printables())
         lefts.push_back(p->Left);
     EXPECT_EQ(lefts, (std::vector<int>{10, 320, 630, 940}));
-    EXPECT_EQ(listing->QRLabel5->Left, 400 + 328);
-    EXPECT_EQ(listing->QRSysData1->Left, 452 + 328);
-    EXPECT_EQ(listing->QRLabel6->Left, 600 + 328);
-    EXPECT_EQ(listing->QRSysData2->Left, 650 + 328);
+    EXPECT_EQ(listing->QRLabel5->Left, 330 + 328);
+    EXPECT_EQ(listing->QRSysData1->Left, 404 + 328);
+    EXPECT_EQ(listing->QRLabel6->Left, 590 + 328);
+    EXPECT_EQ(listing->QRSysData2->Left, 660 + 328);
 
     listing->QRLabel1->Caption = "Listagem de Clientes";
     listing->Prepare();
@@ -107,8 +107,8 @@ TEST_F(Listing, ANarrowGridKeepsThePortraitPageAndTheFooter) {
     listing->CriaRelatorio(grid);
     EXPECT_EQ(listing->Page.Orientation, TPrinterOrientation::poPortrait);
     EXPECT_EQ(Titles(*listing->ColumnHeaderBand1), (std::vector<std::string>{"Código", "Nome"}));
-    EXPECT_EQ(listing->QRLabel5->Left, 400);
-    EXPECT_EQ(listing->QRSysData2->Left, 650);
+    EXPECT_EQ(listing->QRLabel5->Left, 330);
+    EXPECT_EQ(listing->QRSysData2->Left, 660);
 }
 
 TEST_F(Listing, EachKindOfGridGivesItsColumnsAndAlignments) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -69,6 +70,42 @@ Word Find(const std::vector<Word>& words, const std::string& text, double top) {
     if (best) return *best;
     ADD_FAILURE() << "no word " << text << " on the page";
     return {text, 0, 0, 0, 0};
+}
+
+std::vector<std::string> Lines(const std::vector<Word>& words) {
+    std::vector<Word> sorted = words;
+    std::sort(sorted.begin(), sorted.end(), [](const Word& a, const Word& b) {
+        return std::abs(a.top - b.top) > 2 ? a.top < b.top : a.left < b.left;
+    });
+    std::vector<std::string> lines;
+    double top = -100;
+    for (const Word& w : sorted) {
+        if (std::abs(w.top - top) > 2) {
+            lines.emplace_back();
+            top = w.top;
+        } else {
+            lines.back() += ' ';
+        }
+        lines.back() += w.text;
+    }
+    return lines;
+}
+
+std::vector<std::string> Collisions(const std::vector<Word>& words, double right) {
+    // The boxes of a face's glyphs reach a little into the next line's; half a unit of either side is slack.
+    constexpr double slack = 0.5;
+    const auto apart = [](double a0, double a1, double b0, double b1) { return a1 <= b0 + slack || b1 <= a0 + slack; };
+    std::vector<std::string> found;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Word& a = words[i];
+        if (a.right > right + slack) found.push_back(a.text + " > " + std::to_string(int(right)));
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const Word& b = words[j];
+            if (!apart(a.left, a.right, b.left, b.right) && !apart(a.top, a.bottom, b.top, b.bottom))
+                found.push_back(a.text + " | " + b.text);
+        }
+    }
+    return found;
 }
 
 int GreyImage::DarkPixels(double left, double top, double right, double bottom) const {

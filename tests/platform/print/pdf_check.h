@@ -20,6 +20,13 @@ std::vector<Word> Words(const std::string& pdf, int page);
 // test when there is none.
 Word Find(const std::vector<Word>& words, const std::string& text, double top = 0);
 
+// The words as lines of text: words whose tops lie within two units of each other, left to right, joined by
+// one blank; lines from the top of the page.
+std::vector<std::string> Lines(const std::vector<Word>& words);
+// Each pair of words whose boxes overlap, as "first | second", and each word reaching past `right`, as
+// "word > right"; empty when every word stands apart on the page.
+std::vector<std::string> Collisions(const std::vector<Word>& words, double right);
+
 // A page as grey pixels at 96 dots per inch (one pixel per screen unit), from pdftoppm.
 struct GreyImage {
     int width = 0, height = 0;
