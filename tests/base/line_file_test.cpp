@@ -38,6 +38,24 @@ TEST(LineFile, LinesEndByCrLfOrLfAndAreDecodedFromWindows1252) {
     std::remove(WriteTemporary("").c_str());
 }
 
+// A remessa read back by its check: only CR LF ends a record, a lone CR or LF stays inside it.
+TEST(LineFile, OnlyCrLfEndsARecordOfARemessa) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"No\rme\r\nB", {"No\rme", "B"}},
+        {"A\nB\r", {"A\nB\r"}},
+        {"A\r\n\r\nB", {"A", "", "B"}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        std::vector<std::string> lines;
+        const std::string path = WriteTemporary(bytes);
+        for (const std::u32string& line : DecodedLines(path, "arquivo de remessa", LineEnds::CrLfOnly))
+            lines.push_back(rtl::FromChars(line));
+        EXPECT_EQ(lines, expected) << bytes;
+    }
+    std::remove(WriteTemporary("").c_str());
+}
+
 TEST(LineFile, APipeIsReadToItsEnd) {
     const std::string path = testing::TempDir() + "line_file_test.fifo";
     std::remove(path.c_str());
