@@ -15,8 +15,9 @@ namespace {
 
 using namespace base;
 
-std::string WriteTemporary(const std::string& bytes) {
-    const std::string path = testing::TempDir() + "line_file_test.txt";
+// Each test its own file: CTest runs them side by side.
+std::string WriteTemporary(const std::string& bytes, const std::string& name = "line_file_test.txt") {
+    const std::string path = testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -48,12 +49,12 @@ TEST(LineFile, OnlyCrLfEndsARecordOfARemessa) {
     };
     for (const auto& [bytes, expected] : cases) {
         std::vector<std::string> lines;
-        const std::string path = WriteTemporary(bytes);
+        const std::string path = WriteTemporary(bytes, "line_file_remessa_test.txt");
         for (const std::u32string& line : DecodedLines(path, "arquivo de remessa", LineEnds::CrLfOnly))
             lines.push_back(rtl::FromChars(line));
         EXPECT_EQ(lines, expected) << bytes;
     }
-    std::remove(WriteTemporary("").c_str());
+    std::remove(WriteTemporary("", "line_file_remessa_test.txt").c_str());
 }
 
 TEST(LineFile, APipeIsReadToItsEnd) {
