@@ -48,7 +48,7 @@ void AwaitWriter(int fd, const std::string& path, const std::string& description
 
 } // namespace
 
-LineFile::LineFile(const std::string& path, const std::string& description) {
+LineFile::LineFile(const std::string& path, const std::string& description, LineEnds ends) {
     const Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) CannotOpen(path, description, errno, std::strerror(errno));
     struct stat status {};
@@ -84,11 +84,12 @@ LineFile::LineFile(const std::string& path, const std::string& description) {
 
     const std::string_view bytes(bytes_.get(), size_);
     size_t start = 0;
+    const std::string_view lineEnd = ends == LineEnds::CrLfOnly ? "\r\n" : "\n";
     while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        size_t end = bytes.find(lineEnd, start);
+        const size_t next = end == std::string_view::npos ? bytes.size() : end + lineEnd.size();
         if (end == std::string_view::npos) end = bytes.size();
-        if (end > start && bytes[end - 1] == '\r') --end;
+        if (ends == LineEnds::CrLfOrLf && end > start && bytes[end - 1] == '\r') --end;
         lines_.emplace_back(start, end - start);
         start = next;
     }
@@ -99,8 +100,8 @@ std::string_view LineFile::Line(size_t index) const {
     return std::string_view(bytes_.get() + start, length);
 }
 
-std::vector<std::u32string> DecodedLines(const std::string& path, const std::string& description) {
-    const LineFile file(path, description);
+std::vector<std::u32string> DecodedLines(const std::string& path, const std::string& description, LineEnds ends) {
+    const LineFile file(path, description, ends);
     std::vector<std::u32string> lines;
     lines.reserve(file.LineCount());
     for (size_t i = 0; i < file.LineCount(); ++i)

@@ -1,6 +1,6 @@
 // Bank files as lines: return files, and remessa files read back by their check. Read in Windows-1252, each
-// line ended by CR LF or a lone LF; every byte of that code page is one character, so a line is kept as its
-// bytes and a position counts bytes.
+// line ended by CR LF or a lone LF (a remessa read back by its check by CR LF only); every byte of that code
+// page is one character, so a line is kept as its bytes and a position counts bytes.
 #pragma once
 
 #include <memory>
@@ -11,13 +11,16 @@
 
 namespace base {
 
+// What ends a line: CR LF or a lone LF, or CR LF only (a lone CR or LF then stays in its line).
+enum class LineEnds { CrLfOrLf, CrLfOnly };
+
 // A file read whole.
 class LineFile {
 public:
     // Raises rtl::EInOutError when the file cannot be opened or read, or is a FIFO that no process writes
     // to; the message names it as `description` (e.g. "arquivo de retorno") followed by its path in double
     // quotes.
-    LineFile(const std::string& path, const std::string& description);
+    LineFile(const std::string& path, const std::string& description, LineEnds ends = LineEnds::CrLfOrLf);
 
     // The lines, each without its line end; a last line without one counts, a final line end adds no
     // empty line.
@@ -32,6 +35,7 @@ private:
 };
 
 // Every line of the file, decoded to characters (see LineFile).
-std::vector<std::u32string> DecodedLines(const std::string& path, const std::string& description);
+std::vector<std::u32string> DecodedLines(const std::string& path, const std::string& description,
+                                         LineEnds ends = LineEnds::CrLfOrLf);
 
 } // namespace base

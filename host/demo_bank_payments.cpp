@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -368,6 +369,10 @@ void InsertTitle(db::TDatabase& database, const DemoItem& item, int payment, int
                                    k + ", " + k + ")");
 }
 
+// Items paid to a favoured party in the supplier's place (title modality, favoured supplier), in the Pagfor
+// and Safra payments; their other items pay the supplier itself.
+constexpr std::pair<int, int> kFavorecidos[] = {{1103, 103}, {1203, 101}};
+
 void SetOwnBankAccounts(db::TDatabase& database, const BankDemo& b) {
     const std::string change = " SET CONTA_CORRENTE = '" + std::string(b.ownBankAccount) +
                                "' WHERE SEQUENCIAL_PAGAMENTO = " + std::to_string(b.head.payment) +
@@ -407,6 +412,10 @@ void FillDemoBankPayments(db::TDatabase& database) {
         }
         if (b.ownBankAccount) SetOwnBankAccounts(database, b);
     }
+    for (const auto& [item, favorecido] : kFavorecidos)
+        RunDemoStatement(database, "UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_FORNECEDOR_FAVORECIDO = " +
+                                       std::to_string(favorecido) +
+                                       " WHERE ID_TITULO_PAGAR_MODALIDADE = " + std::to_string(item));
 }
 
 } // namespace host

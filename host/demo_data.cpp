@@ -269,8 +269,11 @@ void WriteDemoReturn(const std::string& remessa, const std::string& retorno) {
     std::ifstream in(remessa, std::ios::binary);
     if (!in) throw rtl::EInOutError("Cannot read " + remessa, errno);
     std::ofstream out(retorno, std::ios::binary);
+    bool header = true;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (header && line.size() == 240) line[142] = '2'; // a return, not a remessa
+        header = false;
         const char segment = line.size() == 240 && line[7] == '3' ? line[13] : ' ';
         if (segment == 'A') {
             line.replace(154, 8, line.substr(93, 8));

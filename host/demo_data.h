@@ -45,7 +45,7 @@ inline constexpr int kDemoPagamentoVazio = 3;
 std::string DemoPaymentLines();
 
 // The bank's return of a generic CNAB 240 remessa file, as the demo's bank answers it: every line kept, the
-// segments A, J, N and O confirmed as paid (occurrence 00), segment A with the payment date and amount it
+// file header marked as a return's, the segments A, J, N and O confirmed as paid (occurrence 00), segment A with the payment date and amount it
 // asked for. Raises rtl::EInOutError naming a file that cannot be read or written.
 void WriteDemoReturn(const std::string& remessa, const std::string& retorno);
 

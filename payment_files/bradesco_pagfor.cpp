@@ -23,7 +23,7 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornec
     const db::TQuery& a = forms.arquivo;
     const bool titulo = Texto(a, "TIPO") == "D";
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
-    const bool bradesco = a.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat() == 237;
+    const bool bradesco = NumeroIgual(a, "CODIGO_BANCO_FORNECEDOR", 237);
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
     if (titulo) liquidado.Verifica(forms);
     documento.Verifica(forms);

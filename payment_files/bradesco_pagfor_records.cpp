@@ -23,7 +23,7 @@ std::string Texto(const P& p, const char* name) { return payment_files::Texto(p.
 double Valor(const P& p, const char* name) { return payment_files::Valor(p.arquivo, name); }
 std::string Modalidade(const P& p) { return Texto(p, "MODALIDADE_PAGAMENTO"); }
 bool Titulo(const P& p) { return Texto(p, "TIPO") == "D"; }
-bool Bradesco(const P& p) { return Valor(p, "CODIGO_BANCO_FORNECEDOR") == 237; }
+bool Bradesco(const P& p) { return NumeroIgual(*p.arquivo, "CODIGO_BANCO_FORNECEDOR", 237); }
 bool Favorecido(const P& p) { return !p.arquivo->FieldByName("RAZAO_SOCIAL_FAVORECIDO").IsNull(); }
 
 // Case A: the favoured account is written whole (modality 01, 03, 05, 07, 08, or 31 paid at Bradesco).

@@ -77,7 +77,8 @@ void CheckLengths(const Lines& file, int b, Lengths expected) {
             else
                 continue;
         }
-        if (static_cast<int>(line.size()) != wanted) {
+        // A lone CR or LF would break the record where the bank reads lines.
+        if (static_cast<int>(line.size()) != wanted || line.find_first_of(U"\r\n") != std::u32string::npos) {
             Falha("Arquivo com erro na linha " + std::to_string(i + 1) +
                   " (Tamanho inválido).\rTente gerá-lo novamente!");
             return;
@@ -166,7 +167,8 @@ void CheckCounts(const PaymentForms& forms, int b, const std::string& l, size_t 
 void VerificaArquivoRemessa(PaymentForms& forms) {
     const int b = static_cast<int>(forms.pagamento.FieldByName("CODIGO_BANCO").AsFloat());
     const std::string l = forms.pagamento.FieldByName("LEIAUTE_PAGFOR").AsString();
-    const Lines file{base::DecodedLines(Unidade().ArquivoRemessa.Path(), "arquivo de remessa")};
+    const Lines file{
+        base::DecodedLines(Unidade().ArquivoRemessa.Path(), "arquivo de remessa", base::LineEnds::CrLfOnly)};
     CheckLengths(file, b, ExpectedLengths(b, l));
     size_t read = 0;
     if (!CheckHeader(file, b, l, read)) return;

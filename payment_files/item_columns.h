@@ -3,6 +3,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 
 #include <initializer_list>
@@ -17,6 +18,13 @@ inline double Valor(const db::TDataSet* ds, const char* name) { return Valor(*ds
 
 // The column is empty after trimming blanks.
 inline bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }
+
+// The column's text, trimmed, read as a number equals the value; a blank text or one that is no number is
+// never converted and equals nothing.
+inline bool NumeroIgual(const db::TDataSet& ds, const char* name, double value) {
+    double number = 0;
+    return rtl::TryStrToFloat(rtl::Trim(Texto(ds, name)), number) && number == value;
+}
 
 // The code is one of the list (compared as text: "01" and "1" differ).
 inline bool Uma(const std::string& value, std::initializer_list<const char*> list) {

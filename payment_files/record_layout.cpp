@@ -64,6 +64,20 @@ void Filling(std::string& line, const std::string& text, Fill fill, int width) {
     if (missing > 0 && fill == Fill::Blanks) line.append(static_cast<size_t>(missing), ' ');
 }
 
+// An amount's digits that do not fit its field as they are: a negative amount as "-" and its digits
+// zero-filled to the width, a positive one with more digits than the width whole. Either lengthens the
+// record, so that the file check refuses the file rather than a cut amount reaching the bank.
+bool AppendedWhole(std::string& line, const std::string& amount, int width) {
+    if (!amount.empty() && amount[0] == '-') {
+        line += '-';
+        line += ZerosEsquerda(std::string_view(amount).substr(1), width);
+        return true;
+    }
+    if (rtl::Length(amount) <= width) return false;
+    line += amount;
+    return true;
+}
+
 std::string Where(const char* name, int first, int last) {
     return "field \"" + std::string(name) + "\" (" + std::to_string(first) + "-" + std::to_string(last) + ")";
 }
@@ -111,9 +125,10 @@ void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment
         text = rtl::FormatFloat(std::string(static_cast<size_t>(width), '0'), static_cast<double>(rtl::Round(value)));
         break;
     default:
-        text = NumberText(value);
-        break;
+        AppendText(line, NumberText(value), kind, cut, treatment, width);
+        return;
     }
+    if (AppendedWhole(line, text, width)) return;
     AppendText(line, std::move(text), kind, cut, treatment, width);
 }
 

@@ -50,7 +50,6 @@ std::optional<rtl::TDateTime> TryDateOfYyyyMmDd(std::string_view text) { return 
 } // namespace
 
 void BradescoPagforReturn::FirstLine(Reading&, std::string_view line) {
-    if (Bytes(line, kPagforHeader.remessa) == "0") RefuseRemittanceFile();
     tipoArquivo_ = Bytes(line, kPagforHeader.tipoArquivo);
 }
 

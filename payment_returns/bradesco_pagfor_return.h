@@ -64,6 +64,9 @@ inline constexpr PagforDetail kPagforDetail{
 
 class BradescoPagforReturn : public ReturnReader {
 protected:
+    bool IsRemittance(std::string_view firstLine) const override {
+        return Bytes(firstLine, kPagforHeader.remessa) == "0";
+    }
     bool FirstLineInLoop() const override { return false; }
     void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading& reading) override;

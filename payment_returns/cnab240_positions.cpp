@@ -12,6 +12,8 @@ const ReturnPositions kLinha{"CNAB 240 retorno, campos de toda linha",
                               kCnab240Line.ocorrencias[0], kCnab240Line.ocorrencias[1], kCnab240Line.ocorrencias[2],
                               kCnab240Line.ocorrencias[3], kCnab240Line.ocorrencias[4]}};
 
+const ReturnPositions kHeader{"CNAB 240 retorno, header de arquivo", 240, {kCnab240TipoArquivo}};
+
 const ReturnPositions kSegmentos[] = {
     RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoA),
     RegisteredSegment("CNAB 240 retorno", kCnab240SegmentoJ),

@@ -34,6 +34,9 @@ inline constexpr Cnab240Line kCnab240Line{
 };
 // clang-format on
 
+// The file header's kind of file: "1" a remessa, "2" a return.
+inline constexpr ReadField kCnab240TipoArquivo{"tipo_arquivo", 143, 143, Untrimmed};
+
 // How CAMPO_TOTAL is built: with the account, with the name, or with the account only when BANCO is the
 // segment's account bank (whose bar code carries agency and account).
 enum class CampoForm { account, name, accountWhenBank };

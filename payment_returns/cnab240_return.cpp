@@ -8,6 +8,10 @@
 
 namespace payment_returns {
 
+bool Cnab240Return::IsRemittance(std::string_view firstLine) const {
+    return Bytes(firstLine, kCnab240TipoArquivo) == "1";
+}
+
 void Cnab240Return::SetModeAndCaption(Reading& reading) {
     reading.form.SetMode(0);
     reading.form.SetCaption(kConfirmacaoPagamentos);
@@ -36,7 +40,7 @@ bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
     }
     const std::string_view segmentText = Bytes(line, kCnab240Line.segmento);
     const char segment = segmentText.size() == 1 ? segmentText[0] : 0;
-    const Cnab240Segment* layout = SegmentOf(segment);
+    const Cnab240Segment* layout = SegmentOf(segment, line);
     if (recordType != "3" || !layout || (segment == 'J' && IsJ52(line))) return false;
 
     BeforeLookup(reading, line);

@@ -24,12 +24,16 @@ protected:
     explicit Cnab240Return(const std::string& tag) : lookup_(tag) {}
     explicit Cnab240Return(const std::vector<std::string>& statement) : lookup_(statement) {}
 
+    // A file whose header's position 143 is "1" is a remessa.
+    bool IsRemittance(std::string_view firstLine) const override;
     void SetModeAndCaption(Reading& reading) override;
     bool ReadLine(Reading& reading, std::string_view line) override;
     void End(Reading& reading) override { EndRuleE1(reading); }
 
-    // The positions of a handled segment; none for a segment the reader passes over.
-    virtual const Cnab240Segment* SegmentOf(char segment) const { return Cnab240SegmentOf(segment); }
+    // The positions of a handled segment of the line; none for a segment the reader passes over.
+    virtual const Cnab240Segment* SegmentOf(char segment, std::string_view /*line*/) const {
+        return Cnab240SegmentOf(segment);
+    }
     // A segment J line that is a J-52 record, passed over: position 15 blank and positions 18-19 "52".
     virtual bool IsJ52(std::string_view line) const;
     // The lookup key of the key field's text and the NUMERO_PAGAMENTO it gives: the field's digits, leading

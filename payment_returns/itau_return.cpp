@@ -29,8 +29,11 @@ constexpr Cnab240Segment kSegmentoO{
     .accountBank = "341",
 };
 
-// One field is both the due date and the payment date.
-constexpr Cnab240Segment kSegmentoN{
+// The tax form of a segment N.
+constexpr ReadField kTributo{"tributo",                          18,  19, Trimmed};
+
+// Segment N of a GPS: one field is both the due date and the payment date.
+constexpr Cnab240Segment kSegmentoNGps{
     .segment = 'N',
     // field                                               first last read
     .fornecedor          = {"FORNECEDOR",                    166, 195, Trimmed},
@@ -40,20 +43,62 @@ constexpr Cnab240Segment kSegmentoN{
     .contaCorrente       = NotCarried("CONTA_CORRENTE"),
     .digitoContaCorrente = NotCarried("DIGITO_CONTA_CORRENTE"),
     .key                 = {"seu_numero",                    196, 215, Trimmed},
-    .documentAmount      = {"VALOR_DOCUMENTO",                44,  58, Trimmed},
-    .paymentAmount       = {"VALOR_PAGAMENTO",                86, 100, Trimmed},
+    .documentAmount      = {"VALOR_DOCUMENTO",                44,  57, Trimmed},
+    .paymentAmount       = {"VALOR_PAGAMENTO",                86,  99, Trimmed},
     .dueDate             = {"DATA_VENCIMENTO",               100, 107, Trimmed},
     .paymentDate         = {"data_pagamento",                100, 107, Trimmed},
     .form = CampoForm::account,
 };
+
+// Segment N of the other tax forms: the GPS's fields with their own amounts and dates.
+constexpr Cnab240Segment SegmentoN(ReadField documento, ReadField pagamento, ReadField vencimento,
+                                   ReadField dataPagamento) {
+    Cnab240Segment s = kSegmentoNGps;
+    s.documentAmount = documento;
+    s.paymentAmount = pagamento;
+    s.dueDate = vencimento;
+    s.paymentDate = dataPagamento;
+    return s;
+}
+
+// DARF and DARF Simples.
+constexpr Cnab240Segment kSegmentoNDarf = SegmentoN(
+    {"VALOR_DOCUMENTO",                                       64,  77, Trimmed},
+    {"VALOR_PAGAMENTO",                                      106, 119, Trimmed},
+    {"DATA_VENCIMENTO",                                      120, 127, Trimmed},
+    {"data_pagamento",                                       128, 135, Trimmed});
+
+constexpr Cnab240Segment kSegmentoNGare = SegmentoN(
+    {"VALOR_DOCUMENTO",                                       83,  96, Trimmed},
+    {"VALOR_PAGAMENTO",                                      125, 138, Trimmed},
+    {"DATA_VENCIMENTO",                                      139, 146, Trimmed},
+    {"data_pagamento",                                       147, 154, Trimmed});
+
+// IPVA and DPVAT.
+constexpr Cnab240Segment kSegmentoNVeiculo = SegmentoN(
+    {"VALOR_DOCUMENTO",                                       67,  80, Trimmed},
+    {"VALOR_PAGAMENTO",                                       95, 108, Trimmed},
+    {"DATA_VENCIMENTO",                                      109, 116, Trimmed},
+    {"data_pagamento",                                       117, 124, Trimmed});
 // clang-format on
 
 const ReturnPositions kSegmentos[] = {RegisteredSegment("Itaú retorno", kSegmentoO),
-                                      RegisteredSegment("Itaú retorno", kSegmentoN)};
+                                      RegisteredSegment("Itaú retorno (GPS)", kSegmentoNGps),
+                                      RegisteredSegment("Itaú retorno (DARF)", kSegmentoNDarf),
+                                      RegisteredSegment("Itaú retorno (GARE)", kSegmentoNGare),
+                                      RegisteredSegment("Itaú retorno (IPVA e DPVAT)", kSegmentoNVeiculo),
+                                      {"Itaú retorno, segmento N", 240, {kTributo}}};
+
+const Cnab240Segment& SegmentoNDoTributo(std::string_view tributo) {
+    if (tributo == "02" || tributo == "03") return kSegmentoNDarf;
+    if (tributo == "05") return kSegmentoNGare;
+    if (tributo == "07" || tributo == "08") return kSegmentoNVeiculo;
+    return kSegmentoNGps;
+}
 
 } // namespace
 
-const Cnab240Segment* ItauReturn::SegmentOf(char segment) const {
+const Cnab240Segment* ItauReturn::SegmentOf(char segment, std::string_view line) const {
     switch (segment) {
     case 'A':
         return &kCnab240SegmentoAComDocumento;
@@ -62,7 +107,7 @@ const Cnab240Segment* ItauReturn::SegmentOf(char segment) const {
     case 'O':
         return &kSegmentoO;
     case 'N':
-        return &kSegmentoN;
+        return &SegmentoNDoTributo(Bytes(line, kTributo));
     default:
         return nullptr;
     }

@@ -17,7 +17,9 @@ protected:
     void SetModeAndCaption(Reading&) override {}
     void End(Reading& reading) override { EndRuleE2(reading); }
 
-    const Cnab240Segment* SegmentOf(char segment) const override;
+    // Segment N by the line's tax form (positions 18-19): GPS, DARF and DARF Simples, GARE, IPVA and DPVAT
+    // carry their amounts and dates where the Itaú writer puts them; an unknown form reads as GPS.
+    const Cnab240Segment* SegmentOf(char segment, std::string_view line) const override;
     bool IsJ52(std::string_view) const override { return false; }
     std::optional<int64_t> Key(std::string_view field, std::string& numeroPagamento) const override {
         return NumberKey(field, numeroPagamento);

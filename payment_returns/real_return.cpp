@@ -19,7 +19,7 @@ const ReturnPositions kSegmentoARegistrado = RegisteredSegment("Real retorno", k
 
 } // namespace
 
-const Cnab240Segment* RealReturn::SegmentOf(char segment) const {
+const Cnab240Segment* RealReturn::SegmentOf(char segment, std::string_view) const {
     return segment == 'A' ? &kSegmentoA : Cnab240SegmentOf(segment);
 }
 

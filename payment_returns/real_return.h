@@ -13,7 +13,7 @@ public:
 
 protected:
     bool FirstLineInLoop() const override { return false; }
-    const Cnab240Segment* SegmentOf(char segment) const override;
+    const Cnab240Segment* SegmentOf(char segment, std::string_view line) const override;
     bool IsJ52(std::string_view) const override { return false; }
     std::optional<int64_t> Key(std::string_view field, std::string& numeroPagamento) const override {
         return NumberKey(field, numeroPagamento);

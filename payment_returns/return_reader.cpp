@@ -19,6 +19,12 @@ template <typename Work> void NamingTheLine(size_t index, Work work) {
     }
 }
 
+[[noreturn]] void RefuseRemittanceFile() {
+    ui::MessageDlg("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!", ui::TMsgDlgType::mtWarning,
+                   ui::mbOK);
+    rtl::Abort();
+}
+
 } // namespace
 
 void ReturnReader::Run(ui::TForm& form) {
@@ -46,6 +52,7 @@ void ReturnReader::ReadLines(Reading& reading) {
 
     const base::LineFile file(reading.form.Path(), "arquivo de retorno");
     reading.lineCount = static_cast<int>(file.LineCount());
+    if (file.LineCount() > 0 && IsRemittance(file.Line(0))) RefuseRemittanceFile();
     size_t next = 0;
     if (!FirstLineInLoop())
         NamingTheLine(next, [&] { FirstLine(reading, next < file.LineCount() ? file.Line(next++) : ""); });
@@ -58,12 +65,6 @@ void ReturnReader::ReadLines(Reading& reading) {
     }
     rows.First();
     End(reading);
-}
-
-void RefuseRemittanceFile() {
-    ui::MessageDlg("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!", ui::TMsgDlgType::mtWarning,
-                   ui::mbOK);
-    rtl::Abort();
 }
 
 void EndRuleE1(Reading& reading) { reading.form.SetProcessEnabled(true); }

@@ -45,6 +45,9 @@ public:
 protected:
     // Start values, before the rows are emptied.
     virtual void Start(Reading&) {}
+    // Whether the first line is the header of a remittance file, which is refused before anything is read
+    // or set: "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!" and the silent abort.
+    virtual bool IsRemittance(std::string_view /*firstLine*/) const { return false; }
     // True when the first line goes through the loop; otherwise FirstLine gets it before the loop (an
     // empty line when the file has none).
     virtual bool FirstLineInLoop() const { return true; }
@@ -62,10 +65,6 @@ protected:
 private:
     void ReadLines(Reading& reading);
 };
-
-// The refusal of a remittance file given for a return: "Atenção! Não pode ser processado no Retorno um
-// arquivo de Remessa!" and the silent abort.
-[[noreturn]] void RefuseRemittanceFile();
 
 // End rule E1: b_processa enabled, whatever was read.
 void EndRuleE1(Reading& reading);

@@ -65,10 +65,6 @@ std::string KeyText(double key) {
 
 } // namespace
 
-void SafraReturn::FirstLine(Reading&, std::string_view line) {
-    if (Bytes(line, kSafraHeader.remessa) == "1") RefuseRemittanceFile();
-}
-
 bool SafraReturn::ReadLine(Reading& reading, std::string_view line) {
     const std::string_view kindField = Bytes(line, kSafraDetail.tipoPagamento);
     const char kind = kindField.empty() ? '\0' : kindField[0];

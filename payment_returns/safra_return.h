@@ -77,8 +77,10 @@ inline constexpr SafraPayment kSafraPagamentoK{
 
 class SafraReturn : public ReturnReader {
 protected:
+    bool IsRemittance(std::string_view firstLine) const override {
+        return Bytes(firstLine, kSafraHeader.remessa) == "1";
+    }
     bool FirstLineInLoop() const override { return false; }
-    void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading&) override {}
     bool ReadLine(Reading& reading, std::string_view line) override;
     void End(Reading& reading) override { EndRuleE3(reading); }

@@ -8,8 +8,6 @@ namespace payment_returns {
 namespace {
 
 // clang-format off
-constexpr ReadField kRemessa{"remessa",                 143, 143, Untrimmed}; // of the file header: "1"
-
 
 // One field is the amount, another both the due date and the payment date.
 constexpr Cnab240Segment kSegmentoI{
@@ -55,8 +53,7 @@ constexpr Cnab240Segment kSegmentoJ = [] {
     return s;
 }();
 
-const ReturnPositions kRegistrados[] = {{"Santander retorno, header de arquivo", 240, {kRemessa}},
-                                        RegisteredSegment("Santander retorno", kSegmentoI),
+const ReturnPositions kRegistrados[] = {RegisteredSegment("Santander retorno", kSegmentoI),
                                         RegisteredSegment("Santander retorno", kSegmentoJ),
                                         RegisteredSegment("Santander retorno", kSegmentoO)};
 
@@ -71,12 +68,8 @@ SantanderReturn::SantanderReturn()
     emptyModalityIsZero_ = true;
 }
 
-void SantanderReturn::FirstLine(Reading&, std::string_view line) {
-    if (Bytes(line, kRemessa) == "1") RefuseRemittanceFile();
-}
-
 // Segment N as CNAB 240, A with its document amount, J with it and the file's bank; I and O Santander's own.
-const Cnab240Segment* SantanderReturn::SegmentOf(char segment) const {
+const Cnab240Segment* SantanderReturn::SegmentOf(char segment, std::string_view) const {
     switch (segment) {
     case 'A':
         return &kCnab240SegmentoAComDocumento;

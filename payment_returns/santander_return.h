@@ -14,12 +14,10 @@ public:
 protected:
     void Start(Reading& reading) override { reading.form.SetMode(1); }
     bool FirstLineInLoop() const override { return false; }
-    // A remessa file (position 143 "1") is refused with a warning and the silent abort.
-    void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading&) override {}
     void End(Reading& reading) override { EndRuleE2(reading); }
 
-    const Cnab240Segment* SegmentOf(char segment) const override;
+    const Cnab240Segment* SegmentOf(char segment, std::string_view line) const override;
     void BeforeLookup(Reading& reading, std::string_view line) override;
     // None for "00000000"; paid with a code "00", otherwise rejected.
     void SetStatus(Reading& reading, ReturnFields& row, std::string_view line, std::string_view paymentDate) override;

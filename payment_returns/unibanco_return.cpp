@@ -16,6 +16,8 @@ ReturnPositions Registered(const char* name, const UnibancoRecord& r) {
              r.ocorrencias[4], r.dataVencimento, r.campoPagamento}};
 }
 
+const ReturnPositions kHeader{"Unibanco retorno, header de arquivo", 500, {kUnibancoLiteralArquivo}};
+
 const ReturnPositions kLinha{
     "Unibanco retorno, campos de todo detalhe",
     500,

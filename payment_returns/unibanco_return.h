@@ -28,6 +28,9 @@ struct UnibancoLine {
     ReadField tipoRegistro, subtipo, processar, tipoTributo;
 };
 
+// The file header's literal: "REMESSA" in a remessa file.
+inline constexpr ReadField kUnibancoLiteralArquivo{"literal_arquivo", 3, 9, Untrimmed};
+
 // clang-format off
 inline constexpr UnibancoLine kUnibancoLine{
     // field                                      first last read
@@ -128,6 +131,9 @@ const UnibancoRecord* UnibancoRecordOf(std::string_view tipoRegistro, std::strin
 
 class UnibancoReturn : public ReturnReader {
 protected:
+    bool IsRemittance(std::string_view firstLine) const override {
+        return Bytes(firstLine, kUnibancoLiteralArquivo) == "REMESSA";
+    }
     bool FirstLineInLoop() const override { return false; }
     void SetModeAndCaption(Reading&) override {}
     // Every detail is read, whatever the file's trailers.

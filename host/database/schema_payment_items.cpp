@@ -1,9 +1,13 @@
 // The view of every item of every electronic payment, titles ("D") and transfers ("T"), with what the payment
 // writers read of an item: its form of payment and its description, the supplier with its address and
-// contact, the beneficiary's account or PIX key, the boleto's, bill's or tax guide's data and the title's
-// amounts. The view holds columns and joins only, so that it also reads on a bare connection of the engine;
-// the host's item query adds what is computed (texts in a layout's form, the beneficiary bank's name and
-// ISPB code) and what depends on the payment (its date, its item count).
+// contact, the favoured party, the beneficiary's account or PIX key, the boleto's, bill's or tax guide's data
+// and the title's amounts. The view holds columns, joins and choices of column only, so that it also reads on
+// a bare connection of the engine; the host's item query adds what is computed (texts in a layout's form, the
+// beneficiary bank's name and ISPB code) and what depends on the payment (its date, its item count).
+//
+// The favoured columns (RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) are those of the
+// favoured party the item names; without one, those of the supplier, except in the Pagfor and Safra layouts
+// ("CNAB 500", "CNAB 400"), whose writers take a null favoured name for a supplier paid itself.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -19,8 +23,17 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                     T.DATA_VENCIMENTO DATA_VENCIMENTO_SEM_FORMATO, M.CODIGO_COMPENSACAO, M.COMP_TIPO_SERVICO,
                     M.CODIGO_BANCO_FORNECEDOR, M.CODIGO_AGENCIA_FORNECEDOR, M.DIGITO_AGENCIA_FORNECEDOR,
                     M.CONTA_CORRENTE, M.DIGITO_CONTA_CORRENTE, M.TIPO_CONTA TIPO_CONTA_TITULO_PAGAR,
-                    F.RAZAO_SOCIAL RAZAO_SOCIAL_FAVORECIDO, E.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO,
-                    F.CGC_CPF CNPJ_FAVORECIDO, E.ENDERECO ENDERECO_FORNECEDOR, E.BAIRRO BAIRRO_FORNECEDOR,
+                    M.CODIGO_FORNECEDOR_FAVORECIDO,
+                    CASE WHEN M.CODIGO_FORNECEDOR_FAVORECIDO IS NOT NULL THEN G.RAZAO_SOCIAL
+                         WHEN R.LEIAUTE_PAGFOR IN ('CNAB 500', 'CNAB 400') THEN NULL
+                         ELSE F.RAZAO_SOCIAL END RAZAO_SOCIAL_FAVORECIDO,
+                    CASE WHEN M.CODIGO_FORNECEDOR_FAVORECIDO IS NOT NULL THEN H.TIPO_PESSOA
+                         WHEN R.LEIAUTE_PAGFOR IN ('CNAB 500', 'CNAB 400') THEN NULL
+                         ELSE E.TIPO_PESSOA END TIPO_PESSOA_FAVORECIDO,
+                    CASE WHEN M.CODIGO_FORNECEDOR_FAVORECIDO IS NOT NULL THEN G.CGC_CPF
+                         WHEN R.LEIAUTE_PAGFOR IN ('CNAB 500', 'CNAB 400') THEN NULL
+                         ELSE F.CGC_CPF END CNPJ_FAVORECIDO,
+                    E.ENDERECO ENDERECO_FORNECEDOR, E.BAIRRO BAIRRO_FORNECEDOR,
                     E.CIDADE CIDADE_FORNECEDOR, E.CEP CEP_FORNECEDOR, E.UF UF_FORNECEDOR, M.CARTEIRA,
                     M.NOSSO_NUMERO, M.CAMPO_LIVRE, M.DIGITO_CODIGO_BARRA, M.CODIGO_INDICE, M.FATOR_VENCIMENTO,
                     M.VALOR_DOCUMENTO, M.TIPO_PESSOA_PAGADOR, M.CNPJ_CPF_PAGADOR, M.RAZAO_SOCIAL_PAGADOR,
@@ -41,19 +54,28 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                     M.PLACA, M.UNIDADE_FEDERATIVA, M.CODIGO_MUNICIPIO
                FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE M, VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO I,
                     VALMO_FIN.TITULO_PAGAR T, VALMO_MAT.FORNECEDOR F, VALMO_MAT.FORNECEDOR_ENDERECO E,
-                    VALMO_FIN.MODALIDADE_PAGAMENTO_ELETRONICO D
+                    VALMO_MAT.FORNECEDOR G, VALMO_MAT.FORNECEDOR_ENDERECO H,
+                    VALMO_FIN.MODALIDADE_PAGAMENTO_ELETRONICO D, VALMO_FIN.PAGAMENTO_ELETRONICO P,
+                    VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO R
               WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE
                 AND T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR
                 AND F.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR
                 AND E.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR
+                AND G.CODIGO_FORNECEDOR (+) = M.CODIGO_FORNECEDOR_FAVORECIDO
+                AND H.CODIGO_FORNECEDOR (+) = M.CODIGO_FORNECEDOR_FAVORECIDO
                 AND D.MODALIDADE_PAGAMENTO (+) = M.MODALIDADE_PAGAMENTO
+                AND P.SEQUENCIAL_PAGAMENTO (+) = M.SEQUENCIAL_PAGAMENTO
+                AND R.SEQUENCIAL_CONTA_CORRENTE (+) = P.SEQUENCIAL_CONTA_CORRENTE
              UNION ALL
              SELECT 'T', X.SEQUENCIAL_ITEM_PAGAMENTO, X.SEQUENCIAL_PAGAMENTO, 0, NULL,
                     X.CODIGO_FORNECEDOR, F.CGC_CPF, X.MODALIDADE_PAGAMENTO, X.FINALIDADE_DOC, NULL, NULL, X.VALOR,
                     0, 0, 0, 0, 0, 0, NULL, NULL, 0, X.DATA_VENCIMENTO, X.DATA_VENCIMENTO,
                     X.CODIGO_COMPENSACAO, X.COMP_TIPO_SERVICO, X.CODIGO_BANCO_FORNECEDOR,
                     X.CODIGO_AGENCIA_FORNECEDOR, X.DIGITO_AGENCIA_FORNECEDOR, X.CONTA_CORRENTE,
-                    X.DIGITO_CONTA_CORRENTE, X.TIPO_CONTA, F.RAZAO_SOCIAL, E.TIPO_PESSOA, F.CGC_CPF, E.ENDERECO,
+                    X.DIGITO_CONTA_CORRENTE, X.TIPO_CONTA, NULL,
+                    CASE WHEN R.LEIAUTE_PAGFOR IN ('CNAB 500', 'CNAB 400') THEN NULL ELSE F.RAZAO_SOCIAL END,
+                    CASE WHEN R.LEIAUTE_PAGFOR IN ('CNAB 500', 'CNAB 400') THEN NULL ELSE E.TIPO_PESSOA END,
+                    CASE WHEN R.LEIAUTE_PAGFOR IN ('CNAB 500', 'CNAB 400') THEN NULL ELSE F.CGC_CPF END, E.ENDERECO,
                     E.BAIRRO, E.CIDADE, E.CEP, E.UF, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL,
                     NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL,
                     NULL, NULL, 0, 0,
@@ -67,10 +89,13 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                     NULL, NULL, NULL, NULL, NULL,
                     NULL, NULL, NULL
                FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO X, VALMO_MAT.FORNECEDOR F, VALMO_MAT.FORNECEDOR_ENDERECO E,
-                    VALMO_FIN.MODALIDADE_PAGAMENTO_ELETRONICO D
+                    VALMO_FIN.MODALIDADE_PAGAMENTO_ELETRONICO D, VALMO_FIN.PAGAMENTO_ELETRONICO P,
+                    VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO R
               WHERE F.CODIGO_FORNECEDOR (+) = X.CODIGO_FORNECEDOR
                 AND E.CODIGO_FORNECEDOR (+) = X.CODIGO_FORNECEDOR
-                AND D.MODALIDADE_PAGAMENTO (+) = X.MODALIDADE_PAGAMENTO)"}},
+                AND D.MODALIDADE_PAGAMENTO (+) = X.MODALIDADE_PAGAMENTO
+                AND P.SEQUENCIAL_PAGAMENTO (+) = X.SEQUENCIAL_PAGAMENTO
+                AND R.SEQUENCIAL_CONTA_CORRENTE (+) = P.SEQUENCIAL_CONTA_CORRENTE)"}},
     };
     return objects;
 }

@@ -122,8 +122,9 @@ const std::vector<SchemaObject>& PaymentObjects() {
                CODIGO_BANCO              NUMBER(3),
                ORIGEM                    VARCHAR2(1)
              ))"}},
-        // A title's form of payment in one electronic payment: the beneficiary's account (also in HSBC's form)
-        // or PIX key, the boleto's bar code and tracking code, the bill's or tax guide's data, and what the
+        // A title's form of payment in one electronic payment: the favoured party paid in the supplier's
+        // place (none when the supplier is paid itself), the beneficiary's account (also in HSBC's form) or PIX
+        // key, the boleto's bar code and tracking code, the bill's or tax guide's data, and what the
         // payment files carry of the title itself (its issue date, daily interest, the bank's title number).
         {"VALMO_FIN.TITULO_PAGAR_MODALIDADE",
          {R"(CREATE TABLE VALMO_FIN.TITULO_PAGAR_MODALIDADE (
@@ -131,6 +132,7 @@ const std::vector<SchemaObject>& PaymentObjects() {
                SEQUENCIAL_TITULO_PAGAR        NUMBER(15) NOT NULL,
                SEQUENCIAL_PAGAMENTO           NUMBER(10),
                VALOR_PAGAMENTO                NUMBER(15,2),
+               CODIGO_FORNECEDOR_FAVORECIDO   NUMBER(10),
                MODALIDADE_PAGAMENTO           VARCHAR2(3),
                FINALIDADE_DOC                 VARCHAR2(5),
                CODIGO_COMPENSACAO             VARCHAR2(3),

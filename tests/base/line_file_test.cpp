@@ -15,8 +15,9 @@ namespace {
 
 using namespace base;
 
-std::string WriteTemporary(const std::string& bytes) {
-    const std::string path = testing::TempDir() + "line_file_test.txt";
+// Each test its own file: CTest runs them side by side.
+std::string WriteTemporary(const std::string& bytes, const std::string& name = "line_file_test.txt") {
+    const std::string path = testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -36,6 +37,24 @@ TEST(LineFile, LinesEndByCrLfOrLfAndAreDecodedFromWindows1252) {
         EXPECT_EQ(lines, expected) << bytes;
     }
     std::remove(WriteTemporary("").c_str());
+}
+
+// A remessa read back by its check: only CR LF ends a record, a lone CR or LF stays inside it.
+TEST(LineFile, OnlyCrLfEndsARecordOfARemessa) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"No\rme\r\nB", {"No\rme", "B"}},
+        {"A\nB\r", {"A\nB\r"}},
+        {"A\r\n\r\nB", {"A", "", "B"}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        std::vector<std::string> lines;
+        const std::string path = WriteTemporary(bytes, "line_file_remessa_test.txt");
+        for (const std::u32string& line : DecodedLines(path, "arquivo de remessa", LineEnds::CrLfOnly))
+            lines.push_back(rtl::FromChars(line));
+        EXPECT_EQ(lines, expected) << bytes;
+    }
+    std::remove(WriteTemporary("", "line_file_remessa_test.txt").c_str());
 }
 
 TEST(LineFile, APipeIsReadToItsEnd) {

@@ -51,6 +51,18 @@ TEST(RecordLayout, FieldsFillByKindCutAndTreatment) {
         {{"percent", 1, 7, HalfEven, ToWidth, AsStored, number}, {"", 12.5}, "0000012"},
         {{"percent", 1, 7, HalfEven, ToWidth, AsStored, number}, {"", 13.5}, "0000014"},
         {{"percent", 1, 4, HalfEven, Uncut, AsStored, number}, {"", 123456}, "123456"},
+        // An amount that does not fit is written whole, whatever the cut, so that its record grows: a negative
+        // one as "-" and its digits zero-filled to the width, one too wide with all its digits.
+        {{"cents", 1, 15, Cents, ToWidth, AsStored, number}, {"", -2.5}, "-000000000000250"},
+        {{"cents", 1, 13, Cents, First(13), AsStored, number}, {"", -2.5}, "-0000000000250"},
+        {{"cents", 1, 5, Cents, ToWidth, AsStored, number}, {"", 1234.56}, "123456"},
+        {{"cents", 1, 5, Cents, ToWidth, AsStored, number}, {"", -1234.56}, "-123456"},
+        {{"cents", 1, 15, Cents, Uncut, AsStored, number}, {"", -2.5}, "-000000000000250"},
+        {{"comma", 1, 13, CommaCents, Uncut, AsStored, number}, {"", -2.5}, "-0000000000250"},
+        {{"comma", 1, 15, CommaCents, ToWidth, AsStored, number}, {"", -2.5}, "-000000000000250"},
+        {{"comma", 1, 5, CommaCents, ToWidth, AsStored, number}, {"", 1234.5}, "123450"},
+        {{"percent", 1, 4, HalfEven, ToWidth, AsStored, number}, {"", 12345}, "12345"},
+        {{"percent", 1, 4, HalfEven, ToWidth, AsStored, number}, {"", -12}, "-0012"},
         {{"date", 1, 8, Date("ddmmyyyy"), ToWidth, AsStored, number}, {"", rtl::EncodeDate(2026, 12, 16)}, "16122026"},
         {{"literal", 1, 4, Lit("0000")}, {}, "0000"},
         {{"filler", 1, 3, Blank}, {}, "   "},

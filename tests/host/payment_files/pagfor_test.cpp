@@ -144,4 +144,36 @@ TEST_F(PagforWriter, APaymentWithoutItemsEndsSilently) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// A blank or non-numeric bank code is never read as a number, nor taken for bank 237 (it used to end the export
+// with a conversion error): check 4 logs blank codes of modalities 03, 07, 08 and 31; the other modalities'
+// items are written.
+TEST_F(PagforWriter, ABlankOrNonNumericBankCodeIsCheckedNotConverted) {
+    const auto codes = [this](const char* code, const char* items) {
+        Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = ") + code +
+             " WHERE ID_TITULO_PAGAR_MODALIDADE IN (" + items + ")");
+    };
+    codes("'   '", "1103, 1105, 1106, 1108");
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_FALSE(Send(kPagamento, kExport));
+    EXPECT_EQ(Log(), (std::vector<std::string>{
+                         "1103|Código banco fornecedor incorreto!",
+                         "1105|Código banco fornecedor incorreto!",
+                         "1106|Código banco fornecedor incorreto!",
+                         "1108|Código banco fornecedor incorreto!",
+                     }));
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+    Exec("DELETE FROM VALMO_FIN.LOG_REMESSA_PAGFOR");
+
+    codes("'001'", "1103, 1105");
+    codes("'341'", "1106");
+    codes("'237'", "1108");
+    codes("' '", "1101, 1102, 1104");
+    codes("'X7'", "1107");
+    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    ASSERT_TRUE(Send(kPagamento, kExport));
+    EXPECT_EQ(Log(), std::vector<std::string>{});
+    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(user.Problems(), "");
+}
+
 } // namespace

@@ -197,4 +197,54 @@ TEST_F(Pipeline, AFailedFileCheckLeavesThePaymentUnsent) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// The day's file number is taken only from the names of the date that start with "PG" and end in two digits;
+// a name the dialog gave or one stored with its extension is passed over (it used to stop every later
+// sending of that date with a conversion error).
+TEST_F(Pipeline, TheDaysNumberPassesOverNamesThatDoNotEndInTwoDigits) {
+    struct Case {
+        const char* names; // NOME_ARQUIVO of three other payments of the date
+        const char* sent;  // the name the payment then gets
+    };
+    const Case cases[] = {
+        {"'PGNOVO', 'PG161207.REM', NULL", "E/PG141200"},
+        {"'PGNOVO', 'PG141203', 'PG1412X9'", "E/PG141204"},
+        {"'PG1412100', 'OUTRO99', 'PG14127'", "E/PG141228"},
+    };
+    const int others[] = {host::kDemoPagamentoTodasModalidades, host::kDemoPagamentoVazio, 17};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        std::string names = c.names;
+        for (const int other : others) {
+            const size_t comma = names.find(", ");
+            Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = " + names.substr(0, comma) +
+                 " WHERE SEQUENCIAL_PAGAMENTO = " + std::to_string(other));
+            names.erase(0, comma == std::string::npos ? names.size() : comma + 2);
+        }
+        Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL "
+             "WHERE SEQUENCIAL_PAGAMENTO = " + std::to_string(host::kDemoPagamentoTransferencia));
+        user.Expect("gerado !");
+        EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
+        EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), c.sent);
+        for (const std::string& name : Files())
+            std::filesystem::remove(folder / name);
+    }
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// A text field holding a lone CR breaks its record where a bank reads lines: the check counts records by
+// their CR LF and refuses the record's length; the bytes are written as they come and the payment stays unsent.
+TEST_F(Pipeline, ALoneCarriageReturnInATextFailsTheFileCheck) {
+    db::TQuery nome(nullptr);
+    nome.SetDatabase(&database);
+    nome.SQL().SetText("UPDATE VALMO_MAT.FORNECEDOR SET RAZAO_SOCIAL = :NOME WHERE CODIGO_FORNECEDOR = 102");
+    nome.ParamByName("NOME").SetAsString("Nome\rQuebrado");
+    nome.ExecSQL();
+    user.Expect("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!");
+    EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
+    EXPECT_NE(ReadFile(Folder() + "PG141200.REM").find("NOME\rQUEBRADO"), std::string::npos);
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
+    EXPECT_EQ(Contadores(), "0");
+    EXPECT_EQ(user.Problems(), "");
+}
+
 } // namespace

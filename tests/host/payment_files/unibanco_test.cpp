@@ -16,9 +16,12 @@ protected:
 
     std::string File() { return ReadFile(Folder() + "PG141200.REM"); }
 
-    // Positions first..last (1-based) of the file's line (1-based).
+    // Positions first..last (1-based) of the file's line (1-based), lines ended by CR LF.
     static std::string At(const std::string& file, size_t line, size_t first, size_t last) {
-        return file.substr((line - 1) * kLinha + first - 1, last - first + 1);
+        size_t at = 0;
+        for (size_t i = 1; i < line; ++i)
+            at = file.find("\r\n", at) + 2;
+        return file.substr(at + first - 1, last - first + 1);
     }
 
     // The payment's situation and name, and the remessa counters of the accounts.
@@ -96,7 +99,8 @@ TEST_F(UnibancoWriter, TheDatabaseComputesTheControlFieldOfEveryTypeTwoDetail) {
 }
 
 // The boleto of modality 30 (line 9): expenses first, then the fine when late; a past original due date
-// gives a negative daily discount, which lowers the document value of the tax of modality 07 (line 8).
+// gives a negative daily discount, which lowers the document value of the tax of modality 07 (line 8). The
+// negative deductions are written whole, so line 8 is one character too long and the file is refused.
 TEST_F(UnibancoWriter, ComputesTheAdditionsDeductionsAndDocumentValueOfEachTitle) {
     // Three days late.
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET DESPESAS = 10, VALOR_MORA = 1.5, MULTA = 2, "
@@ -107,14 +111,15 @@ TEST_F(UnibancoWriter, ComputesTheAdditionsDeductionsAndDocumentValueOfEachTitle
          "WHERE SEQUENCIAL_PAGAMENTO = 13");
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET DESCONTO_DIARIO = 1.25, "
          "DATA_VENCIMENTO_ORIGINAL = TO_DATE('12/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1307");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo com erro na linha 8 (Tamanho inválido).\rTente gerá-lo novamente!");
     ASSERT_TRUE(Send());
+    EXPECT_EQ(Situacao(kPagamento), "A/");
     const std::string file = File();
     // Deductions, document value and additions of the boleto: 100 - (10 + 2) = 88.
     EXPECT_EQ(At(file, 9, 129, 167), "0000000000000" "0000000008800" "0000000001200");
-    // The tax: 275 - 2.50; its deductions field keeps the first 13 characters of "-0000000000250".
+    // The tax: 275 - 2.50; its deductions "-" and 13 digits, the next field one column further.
     EXPECT_EQ(At(file, 8, 55, 67), "0000000027250");
-    EXPECT_EQ(At(file, 8, 148, 173), "-000000000025" "0000000000000");
+    EXPECT_EQ(At(file, 8, 148, 174), "-0000000000250" "0000000000000");
     EXPECT_EQ(At(file, 8, 89, 94), "101226");
     // The boleto of modality 31 is no longer late: 328.50.
     EXPECT_EQ(At(file, 10, 55, 67), "0000000032850");

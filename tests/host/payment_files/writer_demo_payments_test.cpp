@@ -389,7 +389,15 @@ TEST_P(ItemQuery, ComputesTheColumnsInTheFormTheWritersTakeThem) {
 INSTANTIATE_TEST_SUITE_P(
     Payments, ItemQuery,
     testing::Values(Computed{11, 1102, "CPF_FORNECEDOR", "529982247000025"},
-                    Computed{11, 1102, "CPF_FAVORECIDO", "529982247000025"}, Computed{11, 1101, "CPF_FORNECEDOR", ""},
+                    // The Pagfor and Safra layouts name a favoured party only where the item has one; the
+                    // Safra layout takes a CPF as its eleven digits zero-filled to 14.
+                    Computed{11, 1102, "CPF_FAVORECIDO", ""}, Computed{11, 1102, "RAZAO_SOCIAL_FAVORECIDO", ""},
+                    Computed{11, 1103, "CPF_FAVORECIDO", "529982247000025"},
+                    Computed{11, 1103, "RAZAO_SOCIAL_FAVORECIDO", "JOAO CARLOS DE SOUZA"},
+                    Computed{12, 1202, "CPF_FORNECEDOR", "00052998224725"},
+                    Computed{12, 1202, "TIPO_PESSOA_FAVORECIDO", ""},
+                    Computed{21, 2102, "RAZAO_SOCIAL_FAVORECIDO", "JOAO CARLOS DE SOUZA"},
+                    Computed{21, 2102, "CPF_FAVORECIDO", "529982247000025"}, Computed{11, 1101, "CPF_FORNECEDOR", ""},
                     Computed{11, 1101, "DATA_VENCIMENTO", "20261216"}, Computed{11, 1101, "DATA_EMISSAO", "20261201"},
                     Computed{11, 1101, "DIAS_ATRASO", "0"}, Computed{11, 1107, "DIAS_ATRASO", "2"},
                     Computed{16, 1606, "DATA_VENCIMENTO", "14122026"}, Computed{11, 1101, "TIPO_CONTA", "1"},

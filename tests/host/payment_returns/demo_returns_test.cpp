@@ -3,6 +3,11 @@
 // reader filled.
 #include "tests/host/host_program_run.h"
 
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using hosttest::FileText;
@@ -24,6 +29,90 @@ TEST_F(HostProgram, ReturnOfEachBanksDemoPaymentMatchesItsItems) {
         EXPECT_EQ(run.status, 0) << demo.bank;
         EXPECT_EQ(run.output, FileText(fixture + ".out")) << demo.bank;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Q_Retorno's rows as the return job prints them, each row's columns by name.
+std::vector<std::map<std::string, std::string>> PrintedRows(const std::string& output) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line) && line.find('\t') != std::string::npos;) {
+        std::vector<std::string> cells;
+        std::istringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, '\t');)
+            cells.push_back(cell);
+        if (line.back() == '\t') cells.emplace_back();
+        lines.push_back(cells);
+    }
+    std::vector<std::map<std::string, std::string>> rows;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::map<std::string, std::string>& row = rows.emplace_back();
+        for (size_t c = 0; c < lines[0].size() && c < lines[i].size(); ++c)
+            row[lines[0][c]] = lines[i][c];
+    }
+    return rows;
+}
+
+// The Itaú writer's demo file made into the bank's return of it (a return header, every tax detail paid with
+// "00"), read by the Itaú reader: each of the six tax forms gives back its item, both amounts and the payment
+// date, OK. Guards the reader's positions of segment N, which follow the tax form.
+TEST_F(HostProgram, ItauReturnOfTheWritersTaxFormsGivesBackTheirAmounts) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::filesystem::path out = folder / "out";
+    std::filesystem::create_directory(out);
+    const hosttest::ProgramRun pay = RunHost("--db " + file + " pay itau 17 --dir " + out.string());
+    ASSERT_EQ(pay.status, 0) << pay.output;
+    std::string remessa;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        remessa = FileText(entry.path().string());
+    ASSERT_FALSE(remessa.empty());
+    std::string retorno;
+    std::map<std::string, std::string> formOfKey; // the tax form of each segment N's key
+    for (size_t at = 0, end; (end = remessa.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        std::string line = remessa.substr(at, end - at);
+        if (at == 0) line[142] = '2';
+        if (line[7] == '3' && line[13] == 'N') {
+            line.replace(230, 2, "00");
+            std::string key = line.substr(195, 20);
+            key.erase(key.find_last_not_of(' ') + 1);
+            formOfKey[key] = line.substr(17, 2);
+        }
+        retorno += line + "\r\n";
+    }
+    const hosttest::ProgramRun run = RunHost("--db " + file + " return itau " + Write("itau.ret", retorno));
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    struct Expected {
+        const char* form; // positions 18-19
+        const char* item; // ID_TITULO_PAGAR_MODALIDADE
+        const char* documento;
+        const char* pagamento;
+        const char* vencimento;
+    };
+    const Expected expected[] = {
+        {"01", "1718", "550", "550", "16/12/2026"}, // GPS
+        {"02", "1719", "575", "575", "16/12/2026"}, // DARF
+        {"03", "1720", "600", "600", "16/12/2026"}, // DARF Simples
+        {"05", "1721", "625", "625", "16/12/2026"}, // GARE
+        {"07", "1722", "650", "650", "16/12/2026"}, // IPVA
+        {"08", "1723", "675", "675", "16/12/2026"}, // DPVAT
+    };
+    std::map<std::string, std::string> found;
+    for (const auto& row : PrintedRows(run.output)) {
+        const auto form = formOfKey.find(row.at("NUMERO_PAGAMENTO"));
+        if (form == formOfKey.end()) continue;
+        found[form->second] = row.at("ID_TITULO_PAGAR_MODALIDADE") + "|" + row.at("SITUACAO") + "|" +
+                              row.at("VALOR_DOCUMENTO") + "|" + row.at("VALOR_PAGAMENTO") + "|" +
+                              row.at("DATA_VENCIMENTO") + "|" + row.at("DATA_PAGAMENTO");
+    }
+    std::map<std::string, std::string> wanted;
+    for (const Expected& e : expected)
+        wanted[e.form] = std::string(e.item) + "|OK|" + e.documento + "|" + e.pagamento + "|" + e.vencimento + "|" +
+                         "16/12/2026";
+    EXPECT_EQ(found, wanted);
 }
 
 } // namespace
