@@ -2,6 +2,7 @@
 #include "platform/print/handoff.h"
 
 #include "platform/print/page_pdf.h"
+#include "platform/print/printer_folder.h"
 #include "platform/print/spawn.h"
 
 #include <cerrno>
@@ -61,32 +62,6 @@ void ToDevice(const std::string& path, const std::string& device) {
         throw;
     }
     close(fd);
-}
-
-// The file's name in the folder, or its stem with -1, -2 ... when that is taken; created exclusively.
-void ToFolder(const std::string& path, const std::string& folder) {
-    std::ifstream source(path, std::ios::binary);
-    if (!source) throw EPrinterError("The file " + path + " cannot be read for printing: " + Reason());
-    const fs::path name = fs::path(path).filename();
-    for (int n = 0;; ++n) {
-        const fs::path target =
-            fs::path(folder) /
-            (n == 0 ? name.string() : name.stem().string() + "-" + std::to_string(n) + name.extension().string());
-        const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd == -1 && errno == EEXIST) continue;
-        if (fd == -1) throw EPrinterError("The printer folder " + folder + " cannot be written: " + Reason());
-        close(fd);
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out << source.rdbuf();
-        out.close();
-        if (!out) {
-            // A cut file would be printed as if whole.
-            const std::string reason = Reason();
-            fs::remove(target);
-            throw EPrinterError("The printer file " + target.string() + " cannot be written: " + reason);
-        }
-        return;
-    }
 }
 
 // A new file in the temporary folder holding the bytes; the path is returned.
@@ -158,7 +133,7 @@ void HandOffFile(const std::string& path, const PrinterSetting& setting) {
         ToDevice(path, setting.target);
         break;
     case PrinterSetting::Kind::Folder:
-        ToFolder(path, setting.target);
+        CopyIntoPrinterFolder(path, setting.target);
         break;
     }
 }

@@ -5,7 +5,8 @@
 //   VALMO_PRINTER_COMMAND  a program and its arguments, blank-separated ("..." keeps blanks, "" is a quote);
 //                          run directly with the file's path as its last argument, never through a shell
 //   VALMO_PRINTER_DEVICE   a device (or any file) the file's bytes are copied to by a child process
-//   VALMO_PRINTER_FOLDER   a folder the file is copied into under a name not yet taken there
+//   VALMO_PRINTER_FOLDER   a folder the file is copied into under a name not yet taken there, written under a
+//                          hidden name first so that a spooler watching the folder never sees it cut
 // None given: the command "lp" (the system's print spooler).
 #pragma once
 

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +60,31 @@ TEST_F(HandOffTest, FolderKeepsEveryFile) {
     EXPECT_EQ(Read(printer / "Cheque.txt"), "one");
     EXPECT_EQ(Read(printer / "Cheque-1.txt"), "two");
     EXPECT_TRUE(fs::exists(job)); // the caller's file stays
+}
+
+// What a spooler watching the folder sees: a hidden name it ignores, then the whole file under a free name.
+TEST_F(HandOffTest, AFolderCopyIsWrittenHiddenAndRenamedWithoutReplacingAFile) {
+    std::ofstream(printer / "Dup.txt") << "queued";
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_NE(watch, -1);
+    ASSERT_NE(inotify_add_watch(watch, printer.c_str(), IN_CREATE | IN_MOVED_TO), -1);
+    print::HandOffFile(Job("Dup.txt", "whole").string());
+
+    std::vector<std::pair<uint32_t, std::string>> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            events.emplace_back(reinterpret_cast<inotify_event*>(p)->mask & (IN_CREATE | IN_MOVED_TO),
+                                reinterpret_cast<inotify_event*>(p)->name);
+    close(watch);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].first, static_cast<uint32_t>(IN_CREATE));
+    EXPECT_TRUE(events[0].second.starts_with(".")) << events[0].second;
+    EXPECT_FALSE(events[0].second.ends_with(".txt")) << events[0].second;
+    EXPECT_EQ(events[1], std::make_pair(static_cast<uint32_t>(IN_MOVED_TO), std::string("Dup-1.txt")));
+    EXPECT_EQ(Printed(), (std::vector<fs::path>{printer / "Dup-1.txt", printer / "Dup.txt"}));
+    EXPECT_EQ(Read(printer / "Dup.txt"), "queued");
+    EXPECT_EQ(Read(printer / "Dup-1.txt"), "whole");
 }
 
 TEST_F(HandOffTest, PagesGoAsAPdfDocument) {
