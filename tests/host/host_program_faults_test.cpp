@@ -85,16 +85,23 @@ std::string OnSmallDisk(const fs::path& disk, const std::string& size) {
 constexpr const char* kPaymentState =
     "SELECT SITUACAO, NVL(NOME_ARQUIVO, '-') FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2";
 
-// Guards the mend: the commit that fails after the writer wrote and checked its file takes the file away,
-// so the retry writes it afresh instead of stopping at "file already exists".
-TEST_F(HostProgram, PayRemovesTheFileItWroteWhenTheCommitFails) {
+// Guards the mend: the marks that cannot be committed after the writer wrote and checked its file leave no
+// file behind, and the message names the database file, the reason and what became of the remessa; the
+// retry writes the file afresh.
+TEST_F(HostProgram, PayLeavesNoFileWhenItsMarksCannotBeCommitted) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     const fs::path remessa = folder / "remessa";
     const std::string before = Query(file, kPaymentState);
     const std::string pay = "--db " + file + " pay cnab240 2 --dir " + remessa.string();
     const ProgramRun full = RunHostOnFullDisk(pay, kFullDisk);
     EXPECT_EQ(full.status, 2) << full.output;
-    EXPECT_NE(full.output.find(".REM gerado !\n[error] disk I/O error\n"), std::string::npos) << full.output;
+    const std::string temporary = (remessa / "PG").string();
+    EXPECT_NE(full.output.find("[error] disk I/O error (database file " + file +
+                               ")\nO pagamento não foi marcado como enviado; o arquivo " + temporary),
+              std::string::npos)
+        << full.output;
+    EXPECT_NE(full.output.find(".REM.gravando foi removido.\n"), std::string::npos) << full.output;
+    EXPECT_EQ(full.output.find("gerado !"), std::string::npos) << full.output;
     EXPECT_EQ(Query(file, kPaymentState), before);
     EXPECT_TRUE(fs::is_empty(remessa)) << Names(remessa).front();
     const ProgramRun retry = RunHost(pay);
@@ -103,12 +110,15 @@ TEST_F(HostProgram, PayRemovesTheFileItWroteWhenTheCommitFails) {
     EXPECT_NE(Query(file, kPaymentState), before);
 }
 
-// Guards the mend: init builds under a name of its own and leaves no half-made database, and reports the
-// engine's own error (a write past the size limit is SQLite's "disk I/O error"), not "not an error".
+// Guards the mends: init builds under a name of its own and leaves no half-made database, and reports the
+// engine's own error (a write past the size limit is SQLite's "disk I/O error"), not "not an error", with
+// the database file it was writing.
 TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
     const ProgramRun full = RunHostOnFullDisk("--db " + file + " init", kFullDisk);
     EXPECT_EQ(full.status, 2) << full.output;
-    EXPECT_EQ(full.output, "[error] disk I/O error\n");
+    const std::string building = "[error] disk I/O error (database file " + file + ".init-";
+    EXPECT_EQ(full.output.substr(0, building.size()), building);
+    EXPECT_EQ(full.output.substr(building.size() + 6), ")\n");
     EXPECT_TRUE(fs::is_empty(folder)) << Names(folder).front();
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     // A replacement that fails keeps the database that was there.
@@ -123,7 +133,9 @@ TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
         GTEST_SKIP() << "no tmpfs can be mounted here: init on a full disk is tried through the size limit only";
     const ProgramRun tmpfs = RunHost("--db " + (disk / "erp.db").string() + " init", small);
     EXPECT_EQ(tmpfs.status, 2) << tmpfs.output;
-    EXPECT_EQ(tmpfs.output, "[error] database or disk is full\nleft on the disk: \n");
+    const std::string onTmpfs = "[error] database or disk is full (database file " + (disk / "erp.db").string() + ".init-";
+    EXPECT_EQ(tmpfs.output.substr(0, onTmpfs.size()), onTmpfs);
+    EXPECT_EQ(tmpfs.output.substr(onTmpfs.size() + 6), ": No space left on device)\nleft on the disk: \n");
 }
 
 // Guards the mends: the PDF's path is checked before the boletos are handed off and numbered, and every
