@@ -17,7 +17,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 namespace host {
 
@@ -38,14 +37,6 @@ int64_t PaymentNumber(const std::string& text) {
         end != text.data() + text.size())
         throw rtl::Exception("pay: the payment " + text + " is not a payment number (its SEQUENCIAL_PAGAMENTO, digits only)");
     return number;
-}
-
-void RemoveUnsentFile(const std::string& path) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error)
-        std::cerr << "[error] The remessa file " << path << " of the unsent payment could not be removed: "
-                  << error.message() << "; delete it before sending the payment again\n";
 }
 
 // A payment already marked as sent is written again only when the person says so, as the ERP's payment
@@ -134,19 +125,11 @@ int PayJob(const JobContext& context) {
     if (withFolder) folder = args[3];
     const double payment = static_cast<double>(PaymentNumber(args[1]));
     std::optional<std::string> path;
-    try {
-        WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
-            // The payment's marks and its file go together until the writer keeps them whole itself.
-            return InTransaction(database, [&] {
-                path = SendTellingOfTheLog(plugin, database, args[0], payment, folder, context.out);
-                return 0;
-            });
-        });
-    } catch (...) {
-        // The marking was rolled back: a file left behind would stop the retry, or reach the bank twice.
-        if (path) RemoveUnsentFile(*path);
-        throw;
-    }
+    // The writer keeps its file and the payment's marks in step itself.
+    WithPlugin(context, [&](const Plugin& plugin, db::TDatabase& database) {
+        path = SendTellingOfTheLog(plugin, database, args[0], payment, folder, context.out);
+        return 0;
+    });
     if (!path) {
         context.out << "no new file of payment " << args[1] << " was marked as sent\n";
         return 1;

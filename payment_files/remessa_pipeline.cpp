@@ -3,9 +3,9 @@
 
 #include "base/database_routines.h"
 
-#include "payment_files/file_check.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/log_report.h"
+#include "payment_files/remessa_entrega.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -166,62 +166,18 @@ NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, R
     return CaminhoRemessa(forms, NomeDoDia(forms, DiaMes::DaDataCurta), extensao, regra);
 }
 
-void GravaArquivo(const std::string& caminho, const std::function<void()>& grava) {
-    RemessaFile& arquivo = Unidade().ArquivoRemessa;
-    arquivo.Assign(caminho);
-    arquivo.Rewrite();
-    try {
-        grava();
-        arquivo.Close();
-    } catch (const std::exception& e) {
-        arquivo.Discard();
-        Unidade().ErroRemessa = 1;
-        ui::MessageDlg("Erro ao gravar o arquivo " + caminho + ": " + e.what() + "\rO arquivo não foi gerado.",
-                       ui::TMsgDlgType::mtError, ui::mbOK);
-        rtl::Abort();
-    }
-}
-
-void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
-                  const std::string& mensagem) {
-    const double pagamento = forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
-    std::vector<std::string> contador = {"UPDATE " + programa + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
-                                         "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "};
-    if (soContaPagadora) contador.push_back(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
-    auto counter = base::DataBaseQuery(contador);
-    if (soContaPagadora)
-        counter->ParamByName("SEQUENCIAL")
-            .SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
-    counter->ExecSQL();
-    auto name = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
-                                     "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
-                                     "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
-    name->ParamByName("nome_arquivo_puro").SetAsString(nome.nomePuro);
-    name->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
-    name->ExecSQL();
-    auto sent = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
-                                     "   SET SITUACAO = 'E' ", " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
-    sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
-    sent->ExecSQL();
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
-}
-
 void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
                         bool soContaPagadora, const std::function<void()>& grava) {
     GravaArquivo(nome.caminho, grava);
     Unidade().ErroRemessa = 0;
-    VerificaArquivoRemessa(forms);
-    if (Unidade().ErroRemessa != 0) return;
-    MarcaEnviado(forms, programa, nome, soContaPagadora, "Arquivo " + nome.caminho + " gerado !");
+    EntregaRemessa(forms, programa, nome, soContaPagadora, "Arquivo " + nome.caminho + " gerado !");
 }
 
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava) {
     ExigeDiretorio(forms);
     const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     GravaArquivo(nome.caminho, grava);
-    VerificaArquivoRemessa(forms);
-    if (Unidade().ErroRemessa != 0) return;
-    MarcaEnviado(forms, programa, nome, false, "Arquivo " + nome.caminho + " gerado !");
+    EntregaRemessa(forms, programa, nome, false, "Arquivo " + nome.caminho + " gerado !");
 }
 
 void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa,

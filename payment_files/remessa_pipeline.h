@@ -1,6 +1,6 @@
 // The steps that every payment writer shares: the inconsistency log, reopening the items, the settled-title
-// test, the stop on a non-empty log, the folder check, the file name rules, the guarded writing of the file
-// and the marking of the payment as sent. A writer's own source gives its checks and records and calls
+// test, the stop on a non-empty log, the folder check, the file name rules, and the writing, check and
+// marking of remessa_entrega.h. A writer's own source gives its checks and records and calls
 // these in order. `programa` is the writer's program tag, the comment exactly as the writer spells it
 // ("/*PRG #7863*/", "/*PRG# 7327*/"), written after the statements' first word and a blank.
 #pragma once
@@ -85,23 +85,14 @@ NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, con
 // NomeDoDia (day and month from the short date text), then CaminhoRemessa.
 NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, RegraNome regra);
 
-// Creates the file and runs `grava` on it. An exception while writing makes a failed file: the error is
-// shown, the file is closed and removed, ErroRemessa becomes 1 and the export ends with the silent abort.
-void GravaArquivo(const std::string& caminho, const std::function<void()>& grava);
-
-// Raises the remessa counter (of every parameter row, or only of the paying account's), stores the bare
-// name and marks the payment as sent (SITUACAO 'E'), then shows `mensagem`.
-void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
-                  const std::string& mensagem);
-
-// GravaArquivo, then the file check with ErroRemessa set to 0 just before it (so that a failure of an earlier
-// export does not count) and, when it passed, MarcaEnviado with "Arquivo <path> gerado !".
+// GravaArquivo, then EntregaRemessa with ErroRemessa set to 0 just before it (so that a failure of an earlier
+// export does not count) and "Arquivo <path> gerado !".
 void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
                         bool soContaPagadora, const std::function<void()>& grava);
 
 // The end of a CNAB 240 writer that tests the verdict: the folder check, the name (".REM", ask until free),
-// the guarded writing by `grava`, the file check and, when it passed, the marking as sent (the counter of
-// every account's row) with "Arquivo <path> gerado !".
+// the guarded writing by `grava` and EntregaRemessa (the counter of every account's row) with
+// "Arquivo <path> gerado !".
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava);
 
 // The whole run of a CNAB 240 writer whose items need only its own checks and the settled-title test: the

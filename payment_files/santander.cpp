@@ -2,9 +2,9 @@
 #include "payment_files/santander.h"
 
 #include "payment_files/document_check.h"
-#include "payment_files/file_check.h"
 #include "payment_files/item_columns.h"
 #include "payment_files/record_writer.h"
+#include "payment_files/remessa_entrega.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "payment_files/santander_records.h"
@@ -189,9 +189,7 @@ void GeraPagamentoSantander(ui::TForm& envio, ui::TForm& senha) {
     const NomeRemessa nome = MontaNomeRemessa(forms, ".TXT", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
     GravaArquivo(nome.caminho, [&] { writer.Grava(); });
-    VerificaArquivoRemessa(forms);
-    if (u.ErroRemessa != 0) return;
-    MarcaEnviado(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado!");
+    EntregaRemessa(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado!");
 }
 
 } // namespace payment_files

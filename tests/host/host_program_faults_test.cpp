@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 namespace {
 
 using hosttest::HostProgram;
+using hosttest::FileText;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
 using hosttest::QueryFile;
@@ -68,17 +70,26 @@ std::string OnSmallDisk(const fs::path& disk, const std::string& size) {
 
 constexpr const char* kPaymentState =
     "SELECT SITUACAO, NVL(NOME_ARQUIVO, '-') FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2";
+constexpr const char* kPaymentOne =
+    "SELECT SITUACAO, NVL(NOME_ARQUIVO, '-') FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1";
 
-// Guards the mend: the commit that fails after the writer wrote and checked its file takes the file away,
-// so the retry writes it afresh instead of stopping at "file already exists".
-TEST_F(HostProgram, PayRemovesTheFileItWroteWhenTheCommitFails) {
+// Guards the mend: the marks that cannot be committed after the writer wrote and checked its file leave no
+// file behind, and the message names the database file, the reason and what became of the remessa; the
+// retry writes the file afresh.
+TEST_F(HostProgram, PayLeavesNoFileWhenItsMarksCannotBeCommitted) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     const fs::path remessa = folder / "remessa";
     const std::string before = QueryFile(file, kPaymentState);
     const std::string pay = "--db " + file + " pay cnab240 2 --dir " + remessa.string();
     const ProgramRun full = RunHostOnFullDisk(pay, kFullDisk);
     EXPECT_EQ(full.status, 2) << full.output;
-    EXPECT_NE(full.output.find(".REM gerado !\n[error] disk I/O error\n"), std::string::npos) << full.output;
+    const std::string temporary = (remessa / "PG").string();
+    EXPECT_NE(full.output.find("[error] disk I/O error (database file " + file +
+                               ")\nO pagamento não foi marcado como enviado; o arquivo " + temporary),
+              std::string::npos)
+        << full.output;
+    EXPECT_NE(full.output.find(".REM.gravando foi removido.\n"), std::string::npos) << full.output;
+    EXPECT_EQ(full.output.find("gerado !"), std::string::npos) << full.output;
     EXPECT_EQ(QueryFile(file, kPaymentState), before);
     EXPECT_TRUE(fs::is_empty(remessa)) << Names(remessa).front();
     const ProgramRun retry = RunHost(pay);
@@ -87,12 +98,65 @@ TEST_F(HostProgram, PayRemovesTheFileItWroteWhenTheCommitFails) {
     EXPECT_NE(QueryFile(file, kPaymentState), before);
 }
 
-// Guards the mend: init builds under a name of its own and leaves no half-made database, and reports the
-// engine's own error (a write past the size limit is SQLite's "disk I/O error"), not "not an error".
+// On a disk that is really full, with a few KiB left for the database and the remessa folder: a payment is
+// either sent with its whole file under its final name, or unsent with no such file and sent by the retry.
+TEST_F(HostProgram, PayOnAFullDiskSendsTheWholeFileOrNothing) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const fs::path disk = folder / "disk";
+    if (OnSmallDisk(disk, "4m").empty()) GTEST_SKIP() << "no tmpfs can be mounted here: pay on a full disk is not tried";
+    const std::string unsentDb = (folder / "unsent.db").string();
+    fs::copy_file(file, unsentDb);
+    const std::string clean = RunHost("--db " + file + " pay cnab240 1 --dir " + (folder / "remessa").string()).output;
+    ASSERT_EQ(Names(folder / "remessa").size(), 1u) << clean;
+    const std::string reference = FileText((folder / "remessa" / Names(folder / "remessa")[0]).string());
+    int sent = 0, refused = 0;
+    for (const int freeKib : {0, 4, 8, 12, 16, 24, 32, 48, 64}) {
+        SCOPED_TRACE(freeKib);
+        const fs::path out = folder / ("after-" + std::to_string(freeKib));
+        fs::create_directories(out / "remessa");
+        // The database and the remessa folder on the tmpfs, a filler taking all but the free KiB; what the
+        // tmpfs holds afterwards is copied out.
+        const std::string d = disk.string();
+        const std::string script = "mount -t tmpfs -o size=4m tmpfs " + d + " && cp " + unsentDb + " " + d +
+                                   "/erp.db && mkdir " + d + "/remessa && head -c $(( $(df --output=avail -B1 " +
+                                   d + " | tail -1) - " + std::to_string(freeKib * 1024) + " )) /dev/zero > " + d +
+                                   "/filler 2>/dev/null; cd " + d + " && " VALMO_HOST_PROGRAM
+                                   " --db erp.db pay cnab240 1 --dir remessa; s=$?; rm -f filler; rm -rf " +
+                                   (out / "remessa").string() + "; cp -a " + d + "/. " + out.string() + "/; exit $s";
+        const ProgramRun run = RunHost("-c '" + script + "'", "unshare -m sh");
+        const std::string db = (out / "erp.db").string();
+        EXPECT_EQ(hosttest::IntegrityCheck(db), "ok");
+        const std::vector<std::string> files = Names(out / "remessa");
+        if (QueryFile(db, kPaymentOne) != QueryFile(file, kPaymentOne)) {
+            EXPECT_NE(run.status, 0) << run.output;
+            for (const std::string& name : files)
+                EXPECT_NE(name.find(".gravando"), std::string::npos) << name << ": " << run.output;
+            const ProgramRun retry = RunHost("--db " + db + " pay cnab240 1 --dir " + (out / "remessa").string());
+            EXPECT_EQ(retry.status, 0) << retry.output;
+            ++refused;
+        } else {
+            EXPECT_EQ(run.status, 0) << run.output;
+            ++sent;
+        }
+        std::vector<std::string> finals;
+        for (const std::string& name : Names(out / "remessa"))
+            if (name.find(".gravando") == std::string::npos) finals.push_back(name);
+        ASSERT_EQ(finals.size(), 1u) << run.output;
+        EXPECT_EQ(FileText((out / "remessa" / finals[0]).string()).size(), reference.size());
+    }
+    std::cout << "pay on a full disk: " << sent << " sent, " << refused << " refused and sent by the retry\n";
+    EXPECT_GT(refused, 0);
+}
+
+// Guards the mends: init builds under a name of its own and leaves no half-made database, and reports the
+// engine's own error (a write past the size limit is SQLite's "disk I/O error"), not "not an error", with
+// the database file it was writing.
 TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
     const ProgramRun full = RunHostOnFullDisk("--db " + file + " init", kFullDisk);
     EXPECT_EQ(full.status, 2) << full.output;
-    EXPECT_EQ(full.output, "[error] disk I/O error\n");
+    const std::string building = "[error] disk I/O error (database file " + file + ".init-";
+    EXPECT_EQ(full.output.substr(0, building.size()), building);
+    EXPECT_EQ(full.output.substr(building.size() + 6), ")\n");
     EXPECT_TRUE(fs::is_empty(folder)) << Names(folder).front();
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     // A replacement that fails keeps the database that was there.
@@ -107,7 +171,9 @@ TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
         GTEST_SKIP() << "no tmpfs can be mounted here: init on a full disk is tried through the size limit only";
     const ProgramRun tmpfs = RunHost("--db " + (disk / "erp.db").string() + " init", small);
     EXPECT_EQ(tmpfs.status, 2) << tmpfs.output;
-    EXPECT_EQ(tmpfs.output, "[error] database or disk is full\nleft on the disk: \n");
+    const std::string onTmpfs = "[error] database or disk is full (database file " + (disk / "erp.db").string() + ".init-";
+    EXPECT_EQ(tmpfs.output.substr(0, onTmpfs.size()), onTmpfs);
+    EXPECT_EQ(tmpfs.output.substr(onTmpfs.size() + 6), ": No space left on device)\nleft on the disk: \n");
 }
 
 // Guards the mends: the PDF's path is checked before the boletos are handed off and numbered, and every

@@ -16,6 +16,7 @@
 #include <string>
 #include <csignal>
 #include <pty.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -73,6 +74,26 @@ inline std::string QueryFile(const std::string& file, const std::string& sql) {
         for (int i = 0; i < q.Fields().Count(); ++i)
             rows += q.Fields()[i].AsString() + (i + 1 < q.Fields().Count() ? "\t" : "\n");
     return rows;
+}
+
+// The database's own integrity check ("ok" when it passes; a missing file passes), read without the
+// project's layers, which would write their system tables.
+inline std::string IntegrityCheck(const std::string& file) {
+    if (!std::filesystem::exists(file)) return "ok";
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        result.clear();
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                result += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        else
+            result = sqlite3_errmsg(db);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
 }
 
 // As RunHost, with each file the program writes limited to `bytes` and SIGXFSZ ignored, so that a write past

@@ -15,8 +15,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <set>
+#include <unistd.h>
 
 namespace db {
 
@@ -89,12 +92,20 @@ std::unique_ptr<Connection> Connection::Open(const std::string& file, std::strin
     std::unique_ptr<Connection> c(new Connection(std::move(userName), std::move(sessionName)));
     // A connection is used by one thread at a time: no per-call locking.
     const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    errno = 0;
     const int rc = sqlite3_open_v2(file.c_str(), &c->db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int openError = errno;
     if (rc != SQLITE_OK) {
         const std::string message = c->db_ ? sqlite3_errmsg(c->db_) : sqlite3_errstr(rc);
         throw EDBEngineError(OracleText(12154, "TNS:could not resolve the connect identifier specified (" + file + ": " +
                                                    message + ")"),
                              12154, message);
+    }
+    // The engine falls back to reading a file it failed to open for writing, whatever the failure: only a file
+    // the process may not write is a read-only database.
+    if (!readOnly && c->ReadOnly() && access(file.c_str(), W_OK) == 0) {
+        const std::string reason = std::strerror(openError != 0 ? openError : EIO);
+        throw EDBEngineError("The database file " + file + " could not be opened for writing: " + reason, 0, reason);
     }
     sqlite3_extended_result_codes(c->db_, 1);
     sqlite3_busy_timeout(c->db_, 5000);

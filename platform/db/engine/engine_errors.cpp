@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace db {
@@ -24,6 +26,32 @@ std::string QuotedPath(const std::string& path) {
     std::string out = "\"";
     for (char c : path) out += c == '.' ? std::string("\".\"") : std::string(1, c);
     return out + "\"";
+}
+
+// A failure of the file under the database rather than of the statement.
+bool FileFailure(int code) {
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return true;
+    default: return false;
+    }
+}
+
+// The engine's message for a failure of the database file, naming the file and the system's reason.
+std::string FileFailureText(sqlite3* db, int code, const std::string& message) {
+    const char* file = sqlite3_db_filename(db, "main");
+    const std::string name = file && *file ? file : "(in memory)";
+    const int error = sqlite3_system_errno(db);
+    // A page that could not be read or written whole reads back as a malformed one: the disk failed, not the
+    // file's format.
+    const bool ioError = (code & 0xff) == SQLITE_IOERR || ((code & 0xff) == SQLITE_CORRUPT && error == EIO);
+    const std::string what = ioError ? "disk I/O error" : message;
+    if ((code & 0xff) == SQLITE_FULL) return what + " (database file " + name + ": " + std::strerror(ENOSPC) + ")";
+    if (ioError && error != 0) return what + " (database file " + name + ": " + std::strerror(error) + ")";
+    return what + " (database file " + name + ")";
 }
 
 } // namespace
@@ -73,6 +101,7 @@ void Connection::RaiseEngineError(int code) {
     if (message == "parser stack overflow" || message.rfind("Expression tree is too large", 0) == 0)
         throw EDBEngineError("SQL nested too deeply for the embedded database (" + message + ")", 0, message);
     if (oracle) throw EDBEngineError(OracleText(oracle, text), oracle, message);
+    if (FileFailure(code)) throw EDBEngineError(FileFailureText(db_, code, message), 0, message);
     throw EDBEngineError(message, 0, message);
 }
 

@@ -41,6 +41,28 @@ TEST_F(PagforWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// Guards the mend: the file takes its final name only after the payment is marked as sent; a rename that
+// fails then leaves the file whole under its temporary name beside the final path, and the error names both.
+TEST_F(PagforWriter, ARenameThatFailsAfterTheMarkingNamesBothPaths) {
+    const std::string chosen = Folder() + "PG141200.REM";
+    std::filesystem::create_directory(chosen);
+    std::ofstream(chosen + "/outro") << "x"; // a folder that is not empty takes no file's name
+    user.Expect("O arquivo " + chosen + " já existe no diretório! Por favor, digite outro nome!");
+    user.PickFile(chosen);
+    try {
+        Send(kPagamento, kExport);
+        ADD_FAILURE() << "the failed rename was not raised";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Não foi possível renomear o arquivo " + chosen + ".gravando para " + chosen +
+                                   ": Is a directory\rO pagamento foi marcado como enviado: o arquivo de remessa "
+                                   "está em " +
+                                   chosen + ".gravando e deve ser renomeado para " + chosen + " antes de ir ao banco.");
+    }
+    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(ReadFile(chosen + ".gravando"), Fixture("pagfor_demo.REM"));
+    EXPECT_EQ(user.Problems(), "");
+}
+
 TEST_F(PagforWriter, LogsEveryProblemOfTheItemsAndWritesNothing) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '31', CARTEIRA = NULL, "
          "NOSSO_NUMERO = NULL, FATOR_VENCIMENTO = NULL, CONTA_CORRENTE = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = 1101");

@@ -1,0 +1,132 @@
+// The remessa file put in place and the payment marked as sent, in the order whose failure a person can
+// see and mend: a late payment, never one paid twice.
+#include "payment_files/remessa_entrega.h"
+
+#include "base/database_routines.h"
+#include "payment_files/file_check.h"
+#include "payment_files/remessa_file.h"
+#include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_unit.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/ui/dialogs.h"
+
+#include <vector>
+
+namespace payment_files {
+
+namespace {
+
+// The counter, the bare name and SITUACAO 'E', on the database of the statements.
+void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora) {
+    const double pagamento = forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat();
+    std::vector<std::string> contador = {"UPDATE " + programa + " VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ",
+                                         "   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "};
+    if (soContaPagadora) contador.push_back(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL");
+    auto counter = base::DataBaseQuery(contador);
+    if (soContaPagadora)
+        counter->ParamByName("SEQUENCIAL")
+            .SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat());
+    counter->ExecSQL();
+    auto name = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+                                     "   SET NOME_ARQUIVO = :nome_arquivo_puro ",
+                                     "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "});
+    name->ParamByName("nome_arquivo_puro").SetAsString(nome.nomePuro);
+    name->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
+    name->ExecSQL();
+    auto sent = base::DataBaseQuery({"UPDATE " + programa + " VALMO_FIN.PAGAMENTO_ELETRONICO ",
+                                     "   SET SITUACAO = 'E' ", " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
+    sent->ParamByName("sequencial_pagamento").SetAsFloat(pagamento);
+    sent->ExecSQL();
+}
+
+// The marks in one transaction (the caller's, when one is active); raises what failed, nothing committed.
+void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora) {
+    db::TDatabase& database = forms.pagamento.Database();
+    const bool propria = !database.InTransaction();
+    if (propria) database.StartTransaction();
+    try {
+        GravaMarcas(forms, programa, nome, soContaPagadora);
+        if (propria) database.Commit();
+    } catch (...) {
+        // A commit that failed has ended the transaction already.
+        if (propria && database.InTransaction()) database.Rollback();
+        throw;
+    }
+}
+
+// The file is not sent: what became of the temporary file, for the message.
+std::string RemoveTemporario(const std::string& temporario) {
+    RemessaFile& arquivo = Unidade().ArquivoRemessa;
+    const std::string motivo = arquivo.Discard();
+    if (motivo.empty()) return "o arquivo " + temporario + " foi removido";
+    return "o arquivo " + temporario + " não pôde ser removido (" + motivo + ") e não vale como remessa";
+}
+
+} // namespace
+
+std::string CaminhoTemporario(const std::string& caminho) { return caminho + ".gravando"; }
+
+void GravaArquivo(const std::string& caminho, const std::function<void()>& grava) {
+    RemessaFile& arquivo = Unidade().ArquivoRemessa;
+    arquivo.Assign(CaminhoTemporario(caminho));
+    try {
+        arquivo.Rewrite();
+        grava();
+        arquivo.Close();
+    } catch (const std::exception& e) {
+        const std::string motivo = arquivo.Discard();
+        Unidade().ErroRemessa = 1;
+        ui::MessageDlg("Erro ao gravar o arquivo " + caminho + ": " + e.what() + "\rO arquivo não foi gerado." +
+                           (motivo.empty() ? "" : "\rO arquivo " + arquivo.Path() + " não pôde ser removido: " + motivo),
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
+}
+
+void EntregaRemessa(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
+                    const std::string& mensagem) {
+    const std::string temporario = Unidade().ArquivoRemessa.Path();
+    const auto guardaReprovado = [&] {
+        try {
+            Renomeia(temporario, nome.caminho);
+        } catch (const std::exception& e) {
+            throw rtl::EInOutError(std::string(e.what()) +
+                                   "\rO arquivo não passou na conferência e o pagamento não foi marcado como enviado.");
+        }
+    };
+    try {
+        VerificaArquivoRemessa(forms);
+    } catch (...) {
+        // A check that cannot read the file through is a failed check.
+        Unidade().ErroRemessa = 1;
+        guardaReprovado();
+        throw;
+    }
+    if (Unidade().ErroRemessa != 0) {
+        guardaReprovado();
+        return;
+    }
+    try {
+        SincronizaNoDisco(temporario);
+        MarcaEnviado(forms, programa, nome, soContaPagadora);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
+                             RemoveTemporario(temporario) + ".");
+    }
+    try {
+        Renomeia(temporario, nome.caminho);
+    } catch (const std::exception& e) {
+        throw rtl::EInOutError(std::string(e.what()) + "\rO pagamento foi marcado como enviado: o arquivo de remessa "
+                               "está em " + temporario + " e deve ser renomeado para " + nome.caminho +
+                               " antes de ir ao banco.");
+    }
+    try {
+        SincronizaPasta(nome.caminho);
+    } catch (const std::exception& e) {
+        throw rtl::EInOutError(std::string(e.what()) + "\rO pagamento foi marcado como enviado e o arquivo " +
+                               nome.caminho + " está no lugar, mas o disco pode não o ter guardado.");
+    }
+    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
+}
+
+} // namespace payment_files
