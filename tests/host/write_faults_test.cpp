@@ -357,7 +357,14 @@ std::vector<Sweep> Sweeps() {
     return sweeps;
 }
 
-TEST_P(WriteFaults, EveryWriteLikeCallFailsInTurn) { SweepJob(GetParam().job, GetParam().mode); }
+TEST_P(WriteFaults, EveryWriteLikeCallFailsInTurn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's runtime must come first in the process: a preloaded object stops the program at start.
+    // What the sweep checks is the program's handling of faults, which the plain build shows.
+    GTEST_SKIP() << "the write-fault object cannot be preloaded into a program built with AddressSanitizer";
+#endif
+    SweepJob(GetParam().job, GetParam().mode);
+}
 
 INSTANTIATE_TEST_SUITE_P(Jobs, WriteFaults, testing::ValuesIn(Sweeps()), [](const auto& info) {
     std::string name = info.param.job.name + "_" + info.param.mode;
