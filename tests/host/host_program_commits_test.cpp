@@ -83,7 +83,8 @@ TEST_F(HostProgramCommits, ASuccessfulSaveEndsTheJobWithZeroAndAFailedQuickAddit
     const ProgramRun falhou = Run("screen creditos", identifica + "> show\n> close\n> show\n");
     EXPECT_EQ(falhou.status, 0) << falhou.output;
     EXPECT_NE(falhou.output.find("form: Mensagem (F_Erro)\n"), std::string::npos) << falhou.output;
-    EXPECT_NE(falhou.output.find("Memo1: ORA-02289: sequence does not exist\n"), std::string::npos) << falhou.output;
+    EXPECT_NE(falhou.output.find("Memo1: ORA-02289: sequence does not exist (focused)\n"), std::string::npos)
+        << falhou.output;
     EXPECT_NE(falhou.output.find("[step] line 16: show\nform: Identificação de Créditos "
                                  "(F_Identificacao_Credito_Detalhe)\n"),
               std::string::npos)

@@ -17,6 +17,7 @@ namespace {
 
 using hosttest::HostProgram;
 using hosttest::FileText;
+using hosttest::Names;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
 using hosttest::QueryFile;
@@ -27,14 +28,6 @@ namespace fs = std::filesystem;
 // Larger than the remessa file and the journal of a pay job; smaller than the demo database, so that the
 // commit is what fails.
 constexpr rlim_t kFullDisk = 96 * 1024;
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The tables of a SQLite file, read without the project's layers (which would add theirs).
 std::vector<std::string> SqliteTables(const std::string& file) {

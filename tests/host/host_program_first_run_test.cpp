@@ -17,20 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using hosttest::FileText;
+using hosttest::Names;
 using hosttest::HostProgram;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
 
 bool Has(const ProgramRun& run, const std::string& part) { return run.output.find(part) != std::string::npos; }
-
-// The files of a folder, by name.
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class FirstRun : public HostProgram {
 protected:
@@ -118,8 +110,9 @@ TEST_F(HostProgram, TheReadmesFirstRunWorksAsWrittenAndItAndHelpGiveTheExitStatu
     const ProgramRun help = RunHost("--help");
     EXPECT_TRUE(Has(help, "exit status: 0 the job ran to its end")) << help.output;
     EXPECT_TRUE(Has(help, "; 2 an error\n")) << help.output;
-    EXPECT_NE(readme.find("The exit status is 0 when the job ran to its end"), std::string::npos);
-    EXPECT_NE(readme.find("and 2 on an error."), std::string::npos);
+    for (const char* status : {"### Exit status\n\n- 0: the job ran to its end", "\n- 1: the library refused the job",
+                               "\n- 2: an error"})
+        EXPECT_NE(readme.find(status), std::string::npos) << status;
 }
 
 TEST_F(FirstRun, InitForceRemovesThePaymentFilesOfItsRemessaFolderNamingEachAndKeepsTheOthers) {

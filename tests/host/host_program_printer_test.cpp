@@ -1,6 +1,7 @@
 // The host program's printer hand-off as a person meets it: a printer command that fails or outlives its wait,
 // a temporary file that cannot be removed, and a recording that fails after the hand-off.
 #include "host/demo_data.h"
+#include "host/demo_documents.h"
 #include "host_program_run.h"
 #include "tests/host/database_rows.h"
 
@@ -81,7 +82,7 @@ TEST_F(HostPrinter, APrinterCommandThatFailsNumbersAndMarksNothing) {
     // The same job with a command that succeeds, whose temporary file goes once it has ended.
     const ProgramRun run = Job("VALMO_PRINTER_COMMAND=cp -t " + printer.string() + "\n", boletos);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("titles numbered: 5\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("titles numbered: 3\n"), std::string::npos) << run.output;
     EXPECT_EQ(Printed(), 1u);
     EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
 }
@@ -128,7 +129,7 @@ TEST_F(HostPrinter, ATemporaryFileThatCannotBeRemovedIsNamedAndTheTitlesAreNumbe
                               " could not be removed (Directory not empty); it may be deleted by hand\n"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("titles numbered: 5\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("titles numbered: 3\n"), std::string::npos) << run.output;
     EXPECT_EQ(Printed(), 1u);
 }
 
@@ -140,11 +141,12 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
     host::OpenHostDatabase(database, file);
     const std::vector<std::string> titles = hosttest::QueryRows(
         database, "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO FROM VALMO_FIN.TITULO_RECEBER "
-                  "WHERE CODIGO_EMPRESA = 1 AND SITUACAO IS NULL ORDER BY NUMERO_TITULO");
+                  "WHERE CODIGO_EMPRESA = 1 AND SITUACAO IS NULL AND CODIGO_BANCO = " +
+                      std::to_string(host::kDemoBoletoBancoDoBrasil) + " ORDER BY NUMERO_TITULO");
     const int first = std::stoi(hosttest::QueryRows(
         database, "SELECT NVL(MAX(NUMERO_TITULO_BANCO), 0) + 1 FROM VALMO_FIN.TITULO_RECEBER").at(0));
     database.Close();
-    ASSERT_EQ(titles.size(), 5u);
+    ASSERT_EQ(titles.size(), 3u);
     std::string expected;
     for (size_t i = 2; i < titles.size(); ++i)
         expected += (expected.empty() ? "" : ", ") + titles[i].substr(titles[i].find('|') + 1) +

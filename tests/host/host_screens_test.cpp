@@ -122,7 +122,7 @@ TEST_F(HostScreens, ShowTiesLabelsByTheirFocusControlListsItemsAndMarksTheFocusA
           "    CLIENTE_PRIMEIRA_IDENTIFICACAO\n    CODIGO_AGENCIA\n",
           "    VL_TOTAL_REC_TITULO\nLabel2: Critério\n"}},
         {"> click btnPorTitulo\n> set Edit1 12345-6\n> set Edit1 \"\"\n> show\n",
-         {"DBLookupComboBox2 [Empresa]: ( 01) VALMO", "Edit1 [Conta]:  (focused)\nb_conta: \n", "Label20: Banco\n",
+         {"DBLookupComboBox2 [Empresa]: (01) VALMO", "Edit1 [Conta]:  (focused)\nb_conta: \n", "Label20: Banco\n",
           "AdrockDateTimeEdit3 [Data]: ", "AdrockDateTimeEdit4: "}},
         {"> click btnPorTitulo\n> set Edit1 12345-6\n> set Edit1 9\n> show\n", {"Edit1 [Conta]: 9 (focused)\n"}},
     };

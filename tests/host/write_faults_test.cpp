@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using hosttest::FileText;
+using hosttest::Names;
 using hosttest::IntegrityCheck;
 
 extern "C" char** environ;
@@ -102,15 +103,6 @@ std::string Value(const fs::path& file, const std::string& sql) {
     q.SQL().SetText(sql);
     q.Open();
     return q.Eof() ? std::string() : q.Fields()[0].AsString();
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    if (fs::exists(folder))
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Whole when it is the reference file but for the digits the clock writes (the time of writing).
