@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <csignal>
@@ -107,22 +108,19 @@ inline std::string IntegrityCheck(const std::string& file) {
     return result;
 }
 
-// As RunHost, with each file the program writes limited to `bytes` and SIGXFSZ ignored, so that a write past
-// the limit fails as it does on a full disk (the limit set between the sizes that matter to the test).
-inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) {
-    const std::string command = std::string(VALMO_HOST_PROGRAM) + " " + arguments;
+// Runs `start` in a child process whose standard output and error come back as the run's output. `start`
+// sets the child up and replaces it with the program; a child that returns from it ends with status 127.
+// The status is -1 when the child was killed.
+inline ProgramRun RunInChild(const std::function<void()>& start) {
     int ends[2];
-    if (pipe(ends) != 0) throw rtl::Exception("cannot run " + command);
+    if (pipe(ends) != 0) throw rtl::Exception("no pipe for the host program");
     const pid_t child = fork();
     if (child == 0) {
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
         close(ends[0]);
         close(ends[1]);
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, bytes};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        start();
         _exit(127);
     }
     close(ends[1]);
@@ -135,6 +133,18 @@ inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) 
     waitpid(child, &raw, 0);
     if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
     return run;
+}
+
+// As RunHost, with each file the program writes limited to `bytes` and SIGXFSZ ignored, so that a write past
+// the limit fails as it does on a full disk (the limit set between the sizes that matter to the test).
+inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) {
+    const std::string command = std::string(VALMO_HOST_PROGRAM) + " " + arguments;
+    return RunInChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    });
 }
 
 // As RunHost, on a terminal (its standard input, output and error) at which `typed` is typed ahead: lines,

@@ -54,8 +54,6 @@ FaultRun RunWithFault(const fs::path& folder, const std::vector<std::string>& ar
     env.push_back("VALMO_FAULT_AT=" + std::to_string(at));
     env.push_back(std::string("VALMO_FAULT_MODE=") + mode);
     env.push_back("VALMO_FAULT_REPORT=" + report.string());
-    // An instrumented host program takes the preloaded object before its sanitizer's run time.
-    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0");
     std::vector<char*> envp, argv = {const_cast<char*>(VALMO_HOST_PROGRAM)};
     for (std::string& e : env)
         envp.push_back(e.data());
@@ -64,28 +62,13 @@ FaultRun RunWithFault(const fs::path& folder, const std::vector<std::string>& ar
     for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-    int ends[2];
-    if (pipe(ends) != 0) throw rtl::Exception("no pipe for the host program");
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDOUT_FILENO);
-        dup2(ends[1], STDERR_FILENO);
-        close(ends[0]);
-        close(ends[1]);
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        execve(VALMO_HOST_PROGRAM, argv.data(), envp.data());
-        _exit(127);
-    }
-    close(ends[1]);
+    const hosttest::ProgramRun program = hosttest::RunInChild([&] {
+        if (chdir(folder.c_str()) == 0) execve(VALMO_HOST_PROGRAM, argv.data(), envp.data());
+    });
     FaultRun run;
     run.mode = mode;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<size_t>(n));
-    close(ends[0]);
-    int raw = 0;
-    waitpid(child, &raw, 0);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.status = program.status;
+    run.output = program.output;
     std::istringstream lines(FileText(report.string()));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("hit ", 0) == 0) run.hit = line.substr(4);
@@ -351,9 +334,10 @@ std::vector<Sweep> Sweeps() {
 
 TEST_P(WriteFaults, EveryWriteLikeCallFailsInTurn) {
 #if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's runtime must come first in the process: a preloaded object stops the program at start.
-    // What the sweep checks is the program's handling of faults, which the plain build shows.
-    GTEST_SKIP() << "the write-fault object cannot be preloaded into a program built with AddressSanitizer";
+    // The sweep checks how the program meets faults, which the plain build shows; its 1,500 runs of an
+    // instrumented program, with an object preloaded ahead of the sanitizer's runtime, would add much to
+    // CI's time and nothing to what the sanitizer checks in the other tests.
+    GTEST_SKIP() << "the write-faults sweep runs in the build without AddressSanitizer";
 #endif
     SweepJob(GetParam().job, GetParam().mode);
 }
