@@ -126,8 +126,8 @@ void Publish(rtl::ClassInfo& c) {
                                                     {"CentavoPlural", &CurrencyWords::centPlural}};
     for (const auto& [name, member] : words)
         c.Value<TExtenso>(
-            name, [member](const TExtenso& e) { return e.Palavras().*member; },
-            [member](TExtenso& e, const rtl::Variant& v) {
+            name, [member = member](const TExtenso& e) { return e.Palavras().*member; },
+            [member = member](TExtenso& e, const rtl::Variant& v) {
                 CurrencyWords w = e.Palavras();
                 w.*member = v.AsString();
                 e.SetPalavras(std::move(w));

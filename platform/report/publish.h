@@ -17,8 +17,8 @@ template <typename C> void PublishFrame(rtl::ClassInfo& c, TQRFrame C::*frame) {
                                                   {"Frame.DrawRight", &TQRFrame::DrawRight}};
     for (const auto& [name, edge] : edges)
         c.Value<C>(
-            name, [frame, edge](const C& x) { return (x.*frame).*edge; },
-            [frame, edge](C& x, const rtl::Variant& v) { (x.*frame).*edge = v.AsBoolean(); });
+            name, [frame, edge = edge](const C& x) { return (x.*frame).*edge; },
+            [frame, edge = edge](C& x, const rtl::Variant& v) { (x.*frame).*edge = v.AsBoolean(); });
     c.Value<C>(
         "Frame.Width", [frame](const C& x) { return (x.*frame).Width; },
         [frame](C& x, const rtl::Variant& v) { (x.*frame).Width = v.AsInteger(); });

@@ -41,8 +41,8 @@ void Publish(rtl::ClassInfo& c) {
                                                       {"Page.RightMargin", &TQRPage::RightMargin}};
     for (const auto& [name, margin] : margins)
         c.Value<TQuickRep>(
-            name, [margin](const TQuickRep& r) { return r.Page.*margin; },
-            [margin](TQuickRep& r, const rtl::Variant& v) { r.Page.*margin = v.AsInteger(); });
+            name, [margin = margin](const TQuickRep& r) { return r.Page.*margin; },
+            [margin = margin](TQuickRep& r, const rtl::Variant& v) { r.Page.*margin = v.AsInteger(); });
     PublishMember(c, "ReportTitle", &TQuickRep::ReportTitle);
     PublishMember(c, "FirstPageHeader", &TQuickRep::FirstPageHeader);
     PublishMember(c, "LastPageFooter", &TQuickRep::LastPageFooter);

@@ -56,6 +56,7 @@ Action Ticking(const std::string& rest, const char* verb, bool ticked) {
     return [name, ticked](TForm& form, std::ostream&) { steps::Tick(form, name, ticked); };
 }
 
+// The actions take the words they need by init-capture: clang 14 cannot capture a structured binding.
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
         {"set", "CONTROL TEXT",
@@ -63,7 +64,7 @@ const std::vector<Verb>& Verbs() {
          "set CONTROL \"\" clears the control",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "set");
-             return [name, text = Unquoted(tail)](TForm& form, std::ostream&) { steps::SetText(form, name, text); };
+             return [name = name, text = Unquoted(tail)](TForm& form, std::ostream&) { steps::SetText(form, name, text); };
          }},
         {"tick", "CHECKBOX", "ticks the box (nothing when it is ticked)",
          [](const std::string& rest) { return Ticking(rest, "tick", true); }},
@@ -72,7 +73,7 @@ const std::vector<Verb>& Verbs() {
         {"choose", "CONTROL ITEM", "picks a combo box's, list's or radio group's item or a tab, by its text",
          [](const std::string& rest) -> Action {
              auto [name, item] = Named(rest, "choose");
-             return [name, item](TForm& form, std::ostream&) { steps::Choose(form, name, item); };
+             return [name = name, item = item](TForm& form, std::ostream&) { steps::Choose(form, name, item); };
          }},
         {"rows", "GRID N [N ...]", "selects grid rows (1 is the first) in that order; the last is current",
          [](const std::string& rest) -> Action {
@@ -81,7 +82,7 @@ const std::vector<Verb>& Verbs() {
              for (auto [word, more] = FirstWord(tail); !word.empty(); std::tie(word, more) = FirstWord(more))
                  rows.push_back(RowNumber(word, "rows"));
              if (rows.empty()) throw rtl::Exception("rows needs the grid's row numbers");
-             return [name, rows](TForm& form, std::ostream&) { steps::ChooseRows(form, name, rows); };
+             return [name = name, rows](TForm& form, std::ostream&) { steps::ChooseRows(form, name, rows); };
          }},
         {"cell", "GRID N COLUMN TEXT", "types TEXT into row N's cell of COLUMN (its title or field)",
          [](const std::string& rest) -> Action {
@@ -90,19 +91,19 @@ const std::vector<Verb>& Verbs() {
              const int row = RowNumber(rowWord, "cell");
              auto [column, text] = FirstWord(afterRow);
              if (column.empty()) throw rtl::Exception("cell needs a column");
-             return [=](TForm& form, std::ostream&) { steps::TypeInCell(form, name, row, column, text); };
+             return [name = name, row, column = column, text = text](TForm& form, std::ostream&) { steps::TypeInCell(form, name, row, column, text); };
          }},
         {"double-click", "CONTROL | GRID N", "double-clicks the control, or the grid's row N",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "double-click");
-             if (tail.empty()) return [name](TForm& form, std::ostream&) { steps::DoubleClick(form, name); };
+             if (tail.empty()) return [name = name](TForm& form, std::ostream&) { steps::DoubleClick(form, name); };
              const int row = RowNumber(tail, "double-click");
-             return [name, row](TForm& form, std::ostream&) { steps::DoubleClickRow(form, name, row); };
+             return [name = name, row](TForm& form, std::ostream&) { steps::DoubleClickRow(form, name, row); };
          }},
         {"title", "GRID COLUMN", "clicks the title of the grid's column (its title or field)",
          [](const std::string& rest) -> Action {
              auto [name, column] = Named(rest, "title");
-             return [name, column](TForm& form, std::ostream&) { steps::ClickTitle(form, name, column); };
+             return [name = name, column = column](TForm& form, std::ostream&) { steps::ClickTitle(form, name, column); };
          }},
         {"press", "[CONTROL] KEY",
          "presses KEY (Enter, Esc, Tab, F1-F12, Insert, Del, Up, Ctrl+Enter, Ctrl+Del, "
@@ -120,7 +121,7 @@ const std::vector<Verb>& Verbs() {
         {"click", "NAME", "clicks a button, another control or a menu item",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "click");
-             return [name](TForm& form, std::ostream&) { steps::Click(form, name); };
+             return [name = name](TForm& form, std::ostream&) { steps::Click(form, name); };
          }},
         {"show", "",
          "prints the form: its caption, each visible control with the label tied to it (its focus control) "

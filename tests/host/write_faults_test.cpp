@@ -332,8 +332,17 @@ std::vector<Sweep> Sweeps() {
     return sweeps;
 }
 
-TEST_P(WriteFaults, EveryWriteLikeCallFailsInTurn) {
+// GCC and clang say in their own ways that AddressSanitizer instruments the build.
 #if defined(__SANITIZE_ADDRESS__)
+#define VALMO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VALMO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_P(WriteFaults, EveryWriteLikeCallFailsInTurn) {
+#if defined(VALMO_ADDRESS_SANITIZER)
     // The sweep checks how the program meets faults, which the plain build shows; its 1,500 runs of an
     // instrumented program, with an object preloaded ahead of the sanitizer's runtime, would add much to
     // CI's time and nothing to what the sanitizer checks in the other tests.
