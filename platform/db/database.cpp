@@ -3,7 +3,6 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/errors.h"
-#include "platform/db/names.h"
 #include "platform/db/session.h"
 #include "platform/rtl/text.h"
 
@@ -103,7 +102,7 @@ void TDatabase::SetHandle(HDBIDb handle) {
     if (handle == connection_) return;
     CheckClosed();
     if (!db::Connection::IsLive(handle)) DatabaseError("Invalid database handle");
-    if (!SameName(handle->SessionName(), sessionName_)) DatabaseError("Database handle owned by a different session");
+    if (!rtl::SameText(handle->SessionName(), sessionName_)) DatabaseError("Database handle owned by a different session");
     connection_ = handle;
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/errors.h"
-#include "platform/db/names.h"
 #include "platform/rtl/text.h"
 
 #include <algorithm>
@@ -167,7 +166,7 @@ void TDataSet::BindFields() {
         for (TField* f : persistentFields_) {
             int column = -1;
             for (size_t i = 0; i < fieldDefs_.size(); ++i)
-                if (SameName(fieldDefs_[i].name, f->FieldName())) column = static_cast<int>(i);
+                if (rtl::SameText(fieldDefs_[i].name, f->FieldName())) column = static_cast<int>(i);
             if (column < 0) DatabaseError(Name() + ": Field '" + f->FieldName() + "' not found");
             const TFieldDef& def = fieldDefs_[column];
             if (Family(f->DataType()) != Family(def.type) && Family(f->DataType()) && Family(def.type))

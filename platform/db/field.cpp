@@ -3,7 +3,6 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/errors.h"
-#include "platform/db/names.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/words.h"
@@ -350,7 +349,7 @@ size_t TFields::NameHash::operator()(std::string_view name) const {
     return hash;
 }
 
-bool TFields::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+bool TFields::NameEqual::operator()(std::string_view a, std::string_view b) const { return rtl::SameText(a, b); }
 
 void TFields::Clear() {
     fields_.clear();
@@ -383,7 +382,7 @@ TField* TFields::FindField(std::string_view name) const {
         return found == index_.end() ? nullptr : found->second;
     }
     for (TField* f : fields_)
-        if (SameName(f->FieldName(), name)) return f;
+        if (rtl::SameText(f->FieldName(), name)) return f;
     return nullptr;
 }
 

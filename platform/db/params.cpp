@@ -2,7 +2,6 @@
 #include "platform/db/params.h"
 
 #include "platform/db/errors.h"
-#include "platform/db/names.h"
 #include "platform/rtl/text.h"
 
 namespace db {
@@ -104,7 +103,7 @@ TParam& TParams::operator[](int index) const {
 
 TParam* TParams::FindParam(std::string_view name) const {
     for (const auto& p : items_)
-        if (SameName(p->Name(), name)) return p.get();
+        if (rtl::SameText(p->Name(), name)) return p.get();
     return nullptr;
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
-#include "platform/db/names.h"
 #include "platform/rtl/text.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ void NamesChanged() { namesGeneration.fetch_add(1, std::memory_order_relaxed); }
 
 TSession* Named(std::string_view sessionName) {
     for (TSession* s : AllSessions())
-        if (SameName(s->SessionName(), sessionName)) return s;
+        if (rtl::SameText(s->SessionName(), sessionName)) return s;
     return nullptr;
 }
 
@@ -56,7 +55,7 @@ void TSession::SetSessionName(std::string name) {
 
 TDatabase* TSession::FindDatabase(std::string_view databaseName) const {
     for (TDatabase* d : databases_)
-        if (SameName(d->DatabaseName(), databaseName)) return d;
+        if (rtl::SameText(d->DatabaseName(), databaseName)) return d;
     return nullptr;
 }
 

@@ -237,7 +237,21 @@ int CompareText(std::string_view a, std::string_view b) {
     return x.compare(y) < 0 ? -1 : (x == y ? 0 : 1);
 }
 
-bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b) {
+    // ASCII compares byte by byte and stops at the first difference; a character outside ASCII takes the
+    // full comparison, which makes upper-case wide copies of both texts. Fields, parameters and a web
+    // service's methods are found by name this way, many times per return line, payment item and load.
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const unsigned char x = a[i], y = b[i];
+        if (x >= 0x80 || y >= 0x80) return CompareText(a, b) == 0;
+        if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;
+    }
+    if (a.size() == b.size()) return true;
+    for (const unsigned char c : a.size() > b.size() ? a.substr(common) : b.substr(common))
+        if (c >= 0x80) return CompareText(a, b) == 0;
+    return false;
+}
 
 std::string StringReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);

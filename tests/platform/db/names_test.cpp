@@ -1,13 +1,13 @@
 // Names compared without regard to case, and fields found by name in short and long field lists.
 #include "db_fixture.h"
 
-#include "platform/db/names.h"
+#include "platform/rtl/text.h"
 
 namespace {
 
 using dbtest::DatabaseTest;
 
-TEST(SameName, ComparesWithoutCaseAndStopsAtTheFirstDifference) {
+TEST(SameText, ComparesWithoutCaseAndStopsAtTheFirstDifference) {
     struct Case {
         const char* a;
         const char* b;
@@ -25,7 +25,7 @@ TEST(SameName, ComparesWithoutCaseAndStopsAtTheFirstDifference) {
         {"SEQUENCIAL", "sequencial", true},   {"SEQUENCIAX", "sequencial", false},
         {"ABCDEFGH", "abcdefgh", true},       {"ABCDEFG@", "abcdefg`", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(db::SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
+    for (const Case& c : cases) EXPECT_EQ(rtl::SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 TEST_F(DatabaseTest, FieldsAreFoundByNameInShortAndLongListsTheFirstOfANameWinning) {
