@@ -40,10 +40,6 @@ class HostAnswers : public hosttest::HostProgram {
 protected:
     HostAnswers() { EXPECT_EQ(RunHost("--db " + file + " init").status, 0); }
 
-    ProgramRun WithAnswers(const std::string& answers, const std::string& job) const {
-        return RunHost("--db " + file + " --answers " + Write("answers.txt", answers) + " " + job);
-    }
-
     // The remessa file that payment 1 gets today, written from a copy of the database: on the test's own
     // database that name is then taken.
     std::string TakenRemessa() const {
@@ -81,7 +77,7 @@ TEST_F(HostAnswers, AnAnswerThatLeavesItsQuestionStandingStopsTheJobNamingItsLin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgramRun run = WithAnswers(c.answers, c.job);
+        const ProgramRun run = RunWithAnswers(c.job, c.answers);
         EXPECT_EQ(run.status, 2);
         const std::string line = c.answers.substr(0, c.answers.find('\n'));
         EXPECT_NE(run.output.find("[error] Answers line 1 (" + line +
@@ -111,7 +107,7 @@ TEST_F(HostAnswers, TheHostsClosingAfterTheLastStepSavesNothingNoLineAskedFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers);
-        const ProgramRun run = WithAnswers(c.answers + kUnsavedDevolution, "screen creditos");
+        const ProgramRun run = RunWithAnswers("screen creditos", c.answers + kUnsavedDevolution);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("[form] Detalhes Devolução Crédito -> Cancel\n" + c.answered), std::string::npos)
             << run.output;
@@ -129,7 +125,7 @@ TEST_F(HostAnswers, ALineIsSplitAtItsFirstEqualsSign) {
         fs::copy_file(pristine, file, fs::copy_options::overwrite_existing);
         const std::string chosen = (folder / "remessa" / (std::string("PG") + separator + "1.REM")).string();
         SCOPED_TRACE(chosen);
-        const ProgramRun run = WithAnswers(std::string("Open") + separator + chosen + "\n", "pay cnab240 1");
+        const ProgramRun run = RunWithAnswers("pay cnab240 1", std::string("Open") + separator + chosen + "\n");
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("[file] Open -> " + chosen + "\n"), std::string::npos) << run.output;
         EXPECT_TRUE(fs::exists(chosen));

@@ -19,15 +19,7 @@ class HostProgramCommits : public hosttest::HostProgram {
 protected:
     HostProgramCommits() { EXPECT_EQ(hosttest::RunHost("--db " + file + " init").status, 0); }
 
-    ProgramRun Run(const std::string& job, const std::string& answers) {
-        return hosttest::RunHost("--db " + file + " --answers " + Write("answers.txt", answers) + " " + job);
-    }
-
-    void Exec(const std::string& sql) {
-        db::TDatabase database(nullptr);
-        host::OpenHostDatabase(database, file);
-        hosttest::ExecSql(database, sql);
-    }
+    void Exec(const std::string& sql) const { hosttest::RunSql(file, sql); }
 
     std::vector<std::string> Rows(const std::string& sql) {
         db::TDatabase database(nullptr);
@@ -73,14 +65,14 @@ TEST_F(HostProgramCommits, ASuccessfulSaveEndsTheJobWithZeroAndAFailedQuickAddit
                                    "> set cxDateEdit1 15/12/2026\n"
                                    "> set edPesquisa 6002\n"
                                    "> click b_baixar\n";
-    const ProgramRun salvo = Run("screen creditos", identifica + "> click B_Grava\n> click B_Sair\n");
+    const ProgramRun salvo = RunWithAnswers("screen creditos", identifica + "> click B_Grava\n> click B_Sair\n");
     EXPECT_EQ(salvo.status, 0) << salvo.output;
     EXPECT_EQ(salvo.output.find("[error]"), std::string::npos) << salvo.output;
     EXPECT_EQ(Rows(Recebimentos(6002)), std::vector<std::string>{"1200|1"});
     // The link cannot be written (its sequence is gone): the error is shown and the detail screen is still
     // there to be read, with nothing of the addition written.
     Exec("DROP SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO");
-    const ProgramRun falhou = Run("screen creditos", identifica + "> show\n> close\n> show\n");
+    const ProgramRun falhou = RunWithAnswers("screen creditos", identifica + "> show\n> close\n> show\n");
     EXPECT_EQ(falhou.status, 0) << falhou.output;
     EXPECT_NE(falhou.output.find("form: Mensagem (F_Erro)\n"), std::string::npos) << falhou.output;
     EXPECT_NE(falhou.output.find("Memo1: ORA-02289: sequence does not exist (focused)\n"), std::string::npos)
@@ -93,7 +85,7 @@ TEST_F(HostProgramCommits, ASuccessfulSaveEndsTheJobWithZeroAndAFailedQuickAddit
 }
 
 TEST_F(HostProgramCommits, EachNewCreditGetsAKeyOfItsOwnAfterARefusedSave) {
-    const ProgramRun run = Run("screen creditos", kPendentes +
+    const ProgramRun run = RunWithAnswers("screen creditos", kPendentes +
                                                       "> click B_Novo\n"
                                                       "> set DBEdit4 20\n"
                                                       "> set DBEdit1 DEP\n"
@@ -158,7 +150,7 @@ TEST_F(HostProgramCommits, AReversalAndASettlementStayWhenALaterSaveIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const ProgramRun run = Run("screen creditos", kPendentes + c.steps + kNovoRecusado);
+        const ProgramRun run = RunWithAnswers("screen creditos", kPendentes + c.steps + kNovoRecusado);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(kRecusa), std::string::npos) << run.output;
         EXPECT_EQ(Rows(c.sql), c.rows);
@@ -172,7 +164,7 @@ TEST_F(HostProgramCommits, ADuplicataPrintedStaysMarkedWhenTheNextOneFails) {
     std::filesystem::create_directory(printer);
     const std::string settings = Write("settings.txt", "VALMO_PRINTER_FOLDER=" + printer + "\n");
     Exec("UPDATE VALMO_FIN.CLIENTE SET CGC = NULL WHERE CODIGO_CLIENTE = 202");
-    const ProgramRun run = Run("--settings " + settings + " duplicatas brolvaten", "");
+    const ProgramRun run = RunWithAnswers("--settings " + settings + " duplicatas brolvaten", "");
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("[error] '' is not a valid integer value\n"), std::string::npos) << run.output;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(printer), {}), 1);

@@ -4,16 +4,13 @@
 #include "host/demo_documents.h"
 #include "host_program_run.h"
 #include "tests/host/database_rows.h"
+#include "tests/platform/print/printer_gate.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
 #include <string>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -90,8 +87,7 @@ TEST_F(HostPrinter, APrinterCommandThatFailsNumbersAndMarksNothing) {
 // A command still running at the bound fails the hand-off; it is left to finish, and its file goes after it.
 TEST_F(HostPrinter, APrinterCommandStillRunningAtTheBoundNumbersNothingAndIsLeftToFinish) {
     const fs::path gate = folder / "gate";
-    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-    const int openGate = open(gate.c_str(), O_RDWR | O_CLOEXEC); // the program waits on this test
+    const int openGate = printtest::OpenGate(gate); // the program waits on this test
     ASSERT_NE(openGate, -1);
     // The program lets go of the host's output at once, so that the test reads the host's end.
     const ProgramRun run = Job("VALMO_PRINTER_COMMAND=sh -c \"exec >/dev/null 2>&1; read line < '" + gate.string() +
@@ -106,13 +102,7 @@ TEST_F(HostPrinter, APrinterCommandStillRunningAtTheBoundNumbersNothingAndIsLeft
     EXPECT_EQ(Count(kNumbered), "0");
     ASSERT_EQ(Temporaries().size(), 1u);
 
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_NE(inotify_add_watch(watch, temporary.c_str(), IN_DELETE), -1);
-    ASSERT_EQ(write(openGate, "go\n", 3), 3);
-    close(openGate);
-    alignas(inotify_event) char events[4096];
-    ASSERT_GT(read(watch, events, sizeof events), 0); // blocks until the file goes
-    close(watch);
+    ASSERT_TRUE(printtest::ReleaseGateAndAwaitRemoval(openGate, temporary));
     EXPECT_EQ(Printed(), 1u);
     EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
 }

@@ -4,6 +4,7 @@
 #include "host/demo_data.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,7 @@ inline std::string FileText(const std::string& path) {
 inline void RunSql(const std::string& file, const std::string& sql) {
     db::TDatabase database(nullptr);
     host::OpenHostDatabase(database, file);
-    db::TQuery q(nullptr);
-    q.SetDatabase(&database);
-    q.SQL().SetText(sql);
-    q.ExecSQL();
+    ExecSql(database, sql);
 }
 
 // The rows of a query on the database file, a line each, the fields tab-separated.
@@ -239,6 +237,11 @@ protected:
         const std::filesystem::path path = folder / name;
         std::ofstream(path, std::ios::binary) << text;
         return path.string();
+    }
+
+    // Runs the job on the test's database with the answers (and screen steps) as its answers file.
+    ProgramRun RunWithAnswers(const std::string& job, const std::string& answers) const {
+        return RunHost("--db " + file + " --answers " + Write("answers.txt", answers) + " " + job);
     }
 };
 

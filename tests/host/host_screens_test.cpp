@@ -18,7 +18,7 @@ protected:
     HostScreens() { EXPECT_EQ(hosttest::RunHost("--db " + file + " init").status, 0); }
 
     ProgramRun Screen(const std::string& name, const std::string& steps) {
-        return hosttest::RunHost("--db " + file + " --answers " + Write("answers.txt", steps) + " screen " + name);
+        return RunWithAnswers("screen " + name, steps);
     }
 };
 

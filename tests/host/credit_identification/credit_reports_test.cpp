@@ -9,27 +9,40 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 
 namespace hosttest {
 
 namespace {
 
-TEST_F(CreditTest, BothReportsPrintTheListedCredits) {
+class CreditReports : public CreditTest {
+protected:
+    // Lists account 12345-6's credits and hands both reports, prepared, to take.
+    void PrepareBothReports(
+        const std::function<void(const report::TQuickRep& analitico, const report::TQuickRep& sintetico)>& take) {
+        Run(true, true, true)
+            .Type("Edit2", "12345-6")
+            .Focus("AdrockDateTimeEdit1")
+            .Click("b_executa")
+            .Do([&](ui::TForm& form) {
+                auto& analitico = Control<report::TQuickRep>(form, "ppReport1");
+                auto& sintetico = Control<report::TQuickRep>(form, "ppReport2");
+                analitico.Prepare();
+                sintetico.Prepare();
+                take(analitico, sintetico);
+            })
+            .CloseForm();
+        Open();
+    }
+};
+
+TEST_F(CreditReports, BothReportsPrintTheListedCredits) {
     std::string analitico, sintetico;
-    Run(true, true, true)
-        .Type("Edit2", "12345-6")
-        .Focus("AdrockDateTimeEdit1")
-        .Click("b_executa")
-        .Do([&](ui::TForm& form) {
-            for (auto [name, text] : {std::pair{"ppReport1", &analitico}, std::pair{"ppReport2", &sintetico}}) {
-                auto& report = Control<report::TQuickRep>(form, name);
-                report.Prepare();
-                *text = print::PageSetText(report.Pages());
-            }
-        })
-        .CloseForm();
-    Open();
+    PrepareBothReports([&](const report::TQuickRep& analytic, const report::TQuickRep& synthetic) {
+        analitico = print::PageSetText(analytic.Pages());
+        sintetico = print::PageSetText(synthetic.Pages());
+    });
     const auto comData = [this](std::string text) { return text.replace(text.find("{hoje}"), 6, Today()); };
     EXPECT_EQ(analitico, comData(
                              "                                                    Identificação de Créditos - Analítico\n"
@@ -77,23 +90,14 @@ TEST_F(CreditTest, BothReportsPrintTheListedCredits) {
 // The reports as a person reads them, in PDF on their A4 page: the title drawn dark on the white page, the
 // list's filters, every column caption, a credit with its title, cheque and devolution lines, the totals
 // and the footer, each text whole and apart from the others.
-TEST_F(CreditTest, BothReportsInPdfShowTheirTitlesAndEveryColumnWholeAndApart) {
+TEST_F(CreditReports, BothReportsInPdfShowTheirTitlesAndEveryColumnWholeAndApart) {
     // Credit 2's movement also paid by the cheque 8001, so that the analytic report shows each sub-report.
     Exec("UPDATE VALMO_FIN.MOVIMENTO_CHEQUE_PRE SET SEQUENCIAL_MOVIMENTO_BANCARIO = 80002");
     std::optional<PdfPage> analitico, sintetico;
-    Run(true, true, true)
-        .Type("Edit2", "12345-6")
-        .Focus("AdrockDateTimeEdit1")
-        .Click("b_executa")
-        .Do([&](ui::TForm& form) {
-            for (auto [name, page] : {std::pair{"ppReport1", &analitico}, std::pair{"ppReport2", &sintetico}}) {
-                auto& report = Control<report::TQuickRep>(form, name);
-                report.Prepare();
-                page->emplace(report.Pages(), std::string("credit_") + name);
-            }
-        })
-        .CloseForm();
-    Open();
+    PrepareBothReports([&](const report::TQuickRep& analytic, const report::TQuickRep& synthetic) {
+        analitico.emplace(analytic.Pages(), "credit_ppReport1");
+        sintetico.emplace(synthetic.Pages(), "credit_ppReport2");
+    });
     using testing::Contains;
     using testing::HasSubstr;
     const std::vector<std::string> comuns = {

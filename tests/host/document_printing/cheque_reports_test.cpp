@@ -20,6 +20,19 @@ protected:
         return user.Type("AdrockSpinEdit1", "756").Focus("Edit1").Click("b_executa");
     }
 
+    // The numbering pass answered so that, after the faces, only the list of issued cheques is printed.
+    void PrintTheListOfIssuedCheques() {
+        ChooseAccount()
+            .Click("B_Print")
+            .Answer(ui::mrYes, "Deseja imprimir o(s) cheque(s) ?")
+            .AcceptPrint()
+            .Answer(ui::mrNo, "Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")
+            .Answer(ui::mrNo, "Deseja imprimir a(s) cópia(s) de cheque(s) ?")
+            .Answer(ui::mrYes, "Deseja imprimir a relação de cheques emitidos ?")
+            .CloseForm();
+        Open();
+    }
+
     // Every page of the last preview as text.
     std::string PreviewText() const {
         if (user.Previews().empty()) return "(no preview)";
@@ -33,15 +46,7 @@ protected:
 
 TEST_F(ChequeReportsTest, TheListOfIssuedChequesGroupsTheTitlesBySupplierInDateOrder) {
     // Within the numbering pass, after the faces: the cheques of the pass with their new numbers.
-    ChooseAccount()
-        .Click("B_Print")
-        .Answer(ui::mrYes, "Deseja imprimir o(s) cheque(s) ?")
-        .AcceptPrint()
-        .Answer(ui::mrNo, "Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")
-        .Answer(ui::mrNo, "Deseja imprimir a(s) cópia(s) de cheque(s) ?")
-        .Answer(ui::mrYes, "Deseja imprimir a relação de cheques emitidos ?")
-        .CloseForm();
-    Open();
+    PrintTheListOfIssuedCheques();
     ASSERT_EQ(user.Previews().size(), 1u);
     // The second supplier's title of cheque 1002 starts a group of its own; TRANSPORTES appears twice, for
     // its title and for its cheque without titles, as the groups follow the date order.
@@ -134,15 +139,7 @@ TEST_F(ChequeReportsTest, ReceiptsOfTheSelectedChequesEachWithItsOwnNetAmountInW
 // The list as a person reads it, in PDF: its title drawn dark on the white page, its column titles, and no
 // text overlapping another.
 TEST_F(ChequeReportsTest, InPdfTheListShowsItsTitleAndColumnsApart) {
-    ChooseAccount()
-        .Click("B_Print")
-        .Answer(ui::mrYes, "Deseja imprimir o(s) cheque(s) ?")
-        .AcceptPrint()
-        .Answer(ui::mrNo, "Deseja imprimir o(s) verso(s) do(s) cheque(s) ?")
-        .Answer(ui::mrNo, "Deseja imprimir a(s) cópia(s) de cheque(s) ?")
-        .Answer(ui::mrYes, "Deseja imprimir a relação de cheques emitidos ?")
-        .CloseForm();
-    Open();
+    PrintTheListOfIssuedCheques();
     ASSERT_EQ(user.Previews().size(), 1u);
     const PdfPage lista(user.Previews()[0], "rel_cheque_emitido", print::kLetterWidth);
     using testing::Contains;

@@ -2,12 +2,11 @@
 #include "platform/print/handoff.h"
 
 #include "print_fixture.h"
+#include "printer_gate.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <sys/inotify.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,8 +192,7 @@ TEST_F(HandOffTest, ACommandIsWaitedForAndOnlyItsSuccessCountsAsHandedOff) {
 // file goes once it has.
 TEST_F(HandOffTest, ACommandStillRunningAtTheBoundFailsAndItsFileGoesWhenItEnds) {
     const fs::path gate = dir / "gate";
-    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-    const int open_gate = open(gate.c_str(), O_RDWR | O_CLOEXEC); // the program's read waits for this test
+    const int open_gate = printtest::OpenGate(gate); // the program's read waits for this test
     ASSERT_NE(open_gate, -1);
     Settings("VALMO_PRINTER_COMMAND=sh -c \"read line < '" + gate.string() + "'; cp \"\"$0\"\" '" +
              (printer / "late.txt").string() + "'\"\nVALMO_PRINTER_TIMEOUT=1\n");
@@ -209,13 +207,7 @@ TEST_F(HandOffTest, ACommandStillRunningAtTheBoundFailsAndItsFileGoesWhenItEnds)
     const std::vector<fs::path> left = Temporaries();
     ASSERT_EQ(left.size(), 1u); // the program still needs it
 
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_NE(inotify_add_watch(watch, temporary.c_str(), IN_DELETE), -1);
-    ASSERT_EQ(write(open_gate, "go\n", 3), 3);
-    close(open_gate);
-    alignas(inotify_event) char buffer[4096];
-    ASSERT_GT(read(watch, buffer, sizeof buffer), 0); // blocks until the file goes
-    close(watch);
+    ASSERT_TRUE(printtest::ReleaseGateAndAwaitRemoval(open_gate, temporary));
     EXPECT_EQ(Read(printer / "late.txt"), "late\r\n");
     EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
 }
