@@ -202,26 +202,18 @@ void Connection::SchemaChanged() {
     catalog_->Clear();
 }
 
-void ExecInternal(Connection& connection, const std::string& sql) {
-    connection.KeepException(nullptr);
-    const int rc = sqlite3_exec(connection.Native(), sql.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) connection.RaiseEngineError(rc);
-}
+void Connection::BeginWork() { Exec(("SAVEPOINT " + sql::Quote(kTransactionSavepoint)).c_str()); }
 
-void BeginWork(Connection& connection) {
-    ExecInternal(connection, "SAVEPOINT " + sql::Quote(kTransactionSavepoint));
-}
-
-void UndoWorkTo(Connection& connection, const std::string& savepoint) {
-    ExecInternal(connection, "ROLLBACK TO " + sql::Quote(savepoint));
-    KeepDraws(connection);
-    ExecInternal(connection, "RELEASE " + sql::Quote(savepoint));
+void Connection::UndoWorkTo(const std::string& savepoint) {
+    Exec(("ROLLBACK TO " + sql::Quote(savepoint)).c_str());
+    KeepDraws(*this);
+    Exec(("RELEASE " + sql::Quote(savepoint)).c_str());
 }
 
 void Connection::StartTransaction() {
     savepoints_.clear();
     if (inTransaction_) DatabaseError("A transaction is already active");
-    BeginWork(*this);
+    BeginWork();
     inTransaction_ = true;
 }
 
@@ -243,7 +235,7 @@ void Connection::Rollback() {
     savepoints_.clear();
     if (!inTransaction_) DatabaseError("No transaction is active");
     inTransaction_ = false;
-    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(*this, kTransactionSavepoint);
+    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(kTransactionSavepoint);
 }
 
 void Connection::Savepoint(const std::string& name) {
@@ -263,14 +255,14 @@ void Connection::CommitWork() {
     savepoints_.clear();
     if (!inTransaction_) return;
     if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
-    BeginWork(*this);
+    BeginWork();
 }
 
 void Connection::RollbackWork() {
     savepoints_.clear();
     if (!inTransaction_) return;
-    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(*this, kTransactionSavepoint);
-    BeginWork(*this);
+    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(kTransactionSavepoint);
+    BeginWork();
 }
 
 } // namespace db

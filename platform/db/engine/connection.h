@@ -125,6 +125,10 @@ private:
     Connection(std::string userName, std::string sessionName);
     static uint64_t GlobalSchemaGeneration();
     void Exec(const char* sql);
+    // Opens an explicit transaction's work under its savepoint, so that undoing it keeps the write lock.
+    void BeginWork();
+    // Undoes the work done since the savepoint, keeps the sequence draws and releases the savepoint.
+    void UndoWorkTo(const std::string& savepoint);
     void EnsureSystemTables();
     bool HasTable(const char* name);
     std::shared_ptr<PlanNode> Plan(std::string_view sql, bool& cacheable);

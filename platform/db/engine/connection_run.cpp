@@ -211,7 +211,7 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
     } catch (...) {
         --draws.statementDepth;
         try {
-            if (own) UndoWorkTo(*this, savepoint);
+            if (own) UndoWorkTo(savepoint);
             else if (draws.count != drawsBefore) KeepDraws(*this);
         } catch (...) {
             // The statement's own error is the one to report.
@@ -228,7 +228,7 @@ void Connection::RunDdl(PlanNode& node) {
     pendingException_ = nullptr;
     const int rc = sqlite3_exec(db_, node.translation.sql.c_str(), nullptr, nullptr, nullptr);
     SchemaChanged();
-    if (inTransaction) BeginWork(*this);
+    if (inTransaction) BeginWork();
     if (rc != SQLITE_OK) RaiseEngineError(rc);
 }
 
@@ -248,13 +248,13 @@ void Connection::RunBlock(PlanNode& node, const BindLookup& binds) {
                 Exec(("RELEASE " + savepoint(1)).c_str());
                 if (inTransaction_) {
                     if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
-                    BeginWork(*this);
+                    BeginWork();
                 }
                 savepoints_.clear();
                 reopen();
             } else if (kind == Kind::Rollback) {
-                UndoWorkTo(*this, inTransaction_ ? kTransactionSavepoint : savepoint(1));
-                if (inTransaction_) BeginWork(*this);
+                UndoWorkTo(inTransaction_ ? kTransactionSavepoint : savepoint(1));
+                if (inTransaction_) BeginWork();
                 savepoints_.clear();
                 reopen();
             } else {

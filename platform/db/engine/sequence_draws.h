@@ -20,14 +20,8 @@ struct SequenceDraws {
 // The savepoint an explicit transaction opens with, so that undoing its work keeps the write lock.
 inline constexpr const char* kTransactionSavepoint = "$transaction";
 
-// Runs SQL that the engine itself needs (savepoints), raising the engine's error.
-void ExecInternal(Connection& connection, const std::string& sql);
-// Opens an explicit transaction's work.
-void BeginWork(Connection& connection);
 // Writes back the next value of each sequence whose draws on the connection were undone; writes nothing
 // (and waits for no lock) when none was.
 void KeepDraws(Connection& connection);
-// Undoes the work done since the savepoint, keeps the draws and releases the savepoint.
-void UndoWorkTo(Connection& connection, const std::string& savepoint);
 
 } // namespace db
