@@ -3,6 +3,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/whole_file.h"
 #include "platform/rtl/words.h"
 
 #include <cerrno>
@@ -41,12 +42,7 @@ void RemessaFile::Rewrite() {
 }
 
 void RemessaFile::Flush() {
-    for (size_t done = 0; done < pending_.size();) {
-        const ssize_t n = write(fd_, pending_.data() + done, pending_.size() - done);
-        if (n == -1 && errno == EINTR) continue;
-        if (n == -1) Fail("gravar", errno);
-        done += static_cast<size_t>(n);
-    }
+    if (!rtl::WriteAllBytes(fd_, pending_)) Fail("gravar", errno);
     pending_.clear();
 }
 

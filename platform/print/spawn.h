@@ -17,7 +17,6 @@ struct ProgramEnd {
     bool running = false; // still running at the bound, left to finish
     bool signalled = false;
     int code = 0; // the exit status, or the signal that ended it
-    bool Succeeded() const { return !running && !signalled && code == 0; }
 };
 
 // Runs the program as SpawnDetached does (standard input from /dev/null) and waits at most `bound` for its end.

@@ -29,35 +29,29 @@ Settings Settings::FromEnvironment() {
 }
 
 Settings Settings::FromText(std::string_view text) {
+    TStringList lines;
+    lines.SetText(text);
     Settings settings;
-    settings.text_ = std::string(text);
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string line = Trim(lines[i]);
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        const size_t eq = line.find('=');
+        Entry& entry = settings.entries_.emplace_back();
+        entry.line = i + 1;
+        entry.name = Trim(line.substr(0, eq));
+        if (eq != std::string::npos) entry.value = Trim(line.substr(eq + 1));
+    }
     return settings;
 }
 
 std::string Settings::Value(std::string_view name, std::string_view fallback) const {
     std::string value;
-    return Lookup(Entries(), name, value) ? value : std::string(fallback);
+    return Lookup(entries_, name, value) ? value : std::string(fallback);
 }
 
 bool Settings::Has(std::string_view name) const {
     std::string value;
-    return Lookup(Entries(), name, value);
-}
-
-std::vector<Settings::Entry> Settings::Entries() const {
-    TStringList lines;
-    lines.SetText(text_);
-    std::vector<Entry> entries;
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string line = Trim(lines[i]);
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        const size_t eq = line.find('=');
-        Entry& entry = entries.emplace_back();
-        entry.line = i + 1;
-        entry.name = Trim(line.substr(0, eq));
-        if (eq != std::string::npos) entry.value = Trim(line.substr(eq + 1));
-    }
-    return entries;
+    return Lookup(entries_, name, value);
 }
 
 } // namespace rtl

@@ -28,10 +28,10 @@ public:
         std::string name;
         std::optional<std::string> value;
     };
-    std::vector<Entry> Entries() const;
+    std::vector<Entry> Entries() const { return entries_; }
 
 private:
-    std::string text_;
+    std::vector<Entry> entries_;
 };
 
 } // namespace rtl

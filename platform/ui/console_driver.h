@@ -41,10 +41,9 @@ struct Answers {
 class ConsoleDriver : public Driver {
 public:
     ConsoleDriver(std::ostream& out, Answers answers, std::string previewFolder = ".");
-    // Lines "text substring = answer" (split at the first " = ", or at the first "=" when there is no
-    // " = ") and screen steps "> STEP"; blank
-    // lines and lines starting with '#' are skipped; a line without "=" or without text before it, or a bad
-    // step, raises Exception naming its number.
+    // Lines "text substring = answer" (split at the first " = ", or at the first "=" when there is no " = ")
+    // and screen steps "> STEP"; blank lines and lines starting with '#' are skipped; a line without "=" or
+    // without text before it, or a bad step, raises Exception naming its number.
     static Answers ParseAnswers(std::string_view text);
     // Reads and parses a UTF-8 answers file; one that cannot be read, or a folder, raises EInOutError naming it.
     static Answers ReadAnswersFile(const std::string& path);
