@@ -107,14 +107,14 @@ void TDataSet::Open() {
     try {
         OpenCursor(defs, rows_);
     } catch (...) {
-        rows_.clear();
+        rows_.Clear();
         throw;
     }
     fieldDefs_ = std::move(defs);
     try {
         BindFields();
     } catch (...) {
-        rows_.clear();
+        rows_.Clear();
         CloseCursor();
         throw;
     }
@@ -131,11 +131,11 @@ void TDataSet::Close() {
     if (!Active()) return;
     Run(BeforeClose);
     CloseCursor();
-    spare_.clear();
-    spare_.swap(rows_);
+    rows_.Clear();
     visible_.clear();
     current_ = -1;
     inserted_ = nullptr;
+    editBackup_ = nullptr;
     view_ = nullptr;
     modified_ = false;
     SetState(TDataSetState::dsInactive);
@@ -149,12 +149,12 @@ void TDataSet::Reread() {
     const int64_t rowid = cur ? cur->rowid : 0;
     const int index = current_;
     std::vector<TFieldDef> defs;
-    TRecords rows;
+    RecordStore rows;
     OpenCursor(defs, rows);
-    rows_.swap(rows);
+    rows_.Swap(rows);
     TRecord* keep = nullptr;
-    for (auto& r : rows_)
-        if (rowid && r->rowid == rowid) keep = r.get();
+    for (TRecord* r : rows_.Order())
+        if (rowid && r->rowid == rowid) keep = r;
     current_ = index;
     Rebuild(keep);
     DataEvent(TDataEvent::deDataSetChange);
@@ -246,9 +246,9 @@ const TRecord* TDataSet::CurrentRecord() const {
     return current_ >= 0 && current_ < static_cast<int>(visible_.size()) ? visible_[current_] : nullptr;
 }
 
-const SqlValue& TDataSet::FieldData(const TField& field) const {
+ValueView TDataSet::FieldData(const TField& field) const {
     const TRecord* r = CurrentRecord();
-    return r && field.column_ >= 0 ? r->values[field.column_] : kNoValue;
+    return r && field.column_ >= 0 ? rows_.Get(*r, field.column_) : ValueView();
 }
 
 int TDataSet::RecordCount() const {
@@ -261,8 +261,8 @@ void TDataSet::Rebuild(TRecord* keep) {
     if (!keep && current_ >= 0 && current_ < static_cast<int>(visible_.size())) keep = visible_[current_];
     const int before = current_;
     visible_.clear();
-    for (auto& r : rows_)
-        if (r->status != TUpdateStatus::usDeleted && (r.get() == inserted_ || Passes(*r))) visible_.push_back(r.get());
+    for (TRecord* r : rows_.Order())
+        if (r->status != TUpdateStatus::usDeleted && (r == inserted_ || Passes(*r))) visible_.push_back(r);
     const auto found = std::find(visible_.begin(), visible_.end(), keep);
     if (found != visible_.end()) current_ = static_cast<int>(found - visible_.begin());
     else current_ = std::min(std::max(before, 0), static_cast<int>(visible_.size()) - 1);
@@ -343,7 +343,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<rtl::Variant
     for (size_t row = 0; row < visible_.size(); ++row) {
         bool match = true;
         for (size_t k = 0; k < keys.size() && match; ++k) {
-            const rtl::Variant have = keys[k]->ToVariant(visible_[row]->values[keys[k]->column_]);
+            const rtl::Variant have = keys[k]->ToVariant(rows_.Get(*visible_[row], keys[k]->column_));
             const rtl::Variant& want = keyValues[k];
             if (have.IsNull() || want.IsNull() || want.IsEmpty()) {
                 match = have.IsNull() && (want.IsNull() || want.IsEmpty());

@@ -7,6 +7,7 @@
 
 #include "platform/db/engine/value.h"
 #include "platform/db/field.h"
+#include "platform/db/record_store.h"
 #include "platform/rtl/component.h"
 
 #include <deque>
@@ -22,7 +23,6 @@ class TDataSource;
 class TDataSet;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
-enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum class TUpdateKind { ukModify, ukInsert, ukDelete };
 // What happens to the dataset, as data sources pass it on to their links.
 enum class TDataEvent {
@@ -55,18 +55,6 @@ public:
 private:
     TDataSet* dataSet_ = nullptr;
 };
-
-// One record of a dataset.
-struct TRecord {
-    std::vector<SqlValue> values;
-    std::vector<SqlValue> original;  // as read, kept once the record changes; empty otherwise
-    std::vector<bool> blobModified;  // by column, once a blob field was set; empty until then
-    TUpdateStatus status = TUpdateStatus::usUnmodified;
-    int64_t rowid = 0;  // the table row a TTable record came from
-};
-
-// Records in dataset order; a deque, since rows are inserted at the current position.
-using TRecords = std::deque<std::unique_ptr<TRecord>>;
 
 // A column as the database describes it.
 struct TFieldDef {
@@ -188,9 +176,9 @@ public:
     TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnNewRecord;
 
     // For fields and data sources.
-    // The current record's value of the field (a Null when there is none).
-    const SqlValue& FieldData(const TField& field) const;
-    SqlValue OldFieldData(const TField& field) const;
+    // The current record's value of the field (a Null when there is none), read in place.
+    ValueView FieldData(const TField& field) const;
+    ValueView OldFieldData(const TField& field) const;
     bool BlobModified(const TField& field) const;
     void SetFieldData(TField& field, SqlValue&& value);
     // As SetFieldData of the text (Null when empty), copied into the slot's own string.
@@ -209,11 +197,8 @@ public:
 protected:
     // Reads every row; leaves exactly the column descriptions in defs (which may come in holding those of
     // the last open, to be reused or replaced) and appends the records (values in column order) to the
-    // empty rows.
-    virtual void OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) = 0;
-    // A record for the cursor to fill: one of the last close's, or a new one; its values are the cursor's
-    // to set.
-    std::unique_ptr<TRecord> SpareRecord();
+    // empty store, whose column count it sets.
+    virtual void OpenCursor(std::vector<TFieldDef>& defs, RecordStore& rows) = 0;
     virtual void CloseCursor() {}
     // Writes one record when no update object is set; the default refuses.
     virtual void ApplyRecord(TUpdateKind kind, TRecord& record);
@@ -222,6 +207,7 @@ protected:
     void Loaded() override;
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;
     const TRecord* CurrentRecord() const;
+    const RecordStore& Rows() const { return rows_; }
     bool streamedActive_ = false;
 
 private:
@@ -240,7 +226,10 @@ private:
     bool Passes(const TRecord& r) const;
     void Scrolled(int before);
     void InsertAt(bool append);
-    std::unique_ptr<TRecord> NewRecord();
+    // Takes the row out of the order and gives it back to the store.
+    void Drop(TRecord& record);
+    // Puts the values of the edit's backup back into the record and frees the backup.
+    void RestoreBackup(TRecord& record);
     void Write(TUpdateKind kind, TRecord& record);
     void SetState(TDataSetState state);
     void Run(const TDataSetNotifyEvent& event) {
@@ -253,18 +242,15 @@ private:
     std::vector<rtl::ComponentPtr<TField>> dynamicFields_;
     std::vector<rtl::ComponentPtr<TField>> closedFields_; // the dynamic fields of the last close
     std::vector<TField*> persistentFields_;
-    // Rows are inserted at the current position: a deque keeps filling from the front linear.
-    TRecords rows_;
-    // The records of the last close, taken again by the next open and the inserts that follow: a dataset
-    // emptied and filled again costs neither freeing nor allocating them.
-    TRecords spare_;
+    // Rows are inserted at the current position: the store's order, a deque, keeps filling from the front
+    // linear. Its first block outlives a close, so a lookup reopened for every line allocates nothing.
+    RecordStore rows_;
     std::deque<TRecord*> visible_;
     int current_ = -1;
     TRecord* view_ = nullptr;  // a row shown through ViewRow, or the record being applied
     bool eof_ = true, bof_ = true;
     bool modified_ = false;
-    std::vector<SqlValue> editBackup_;
-    std::vector<bool> blobBackup_;
+    TRecord* editBackup_ = nullptr; // a copy of the record being edited, as it was at Edit
     TRecord* inserted_ = nullptr;
     bool cachedUpdates_ = false;
     TDataSetUpdateObject* updateObject_ = nullptr;

@@ -26,8 +26,8 @@ void TDataSet::SetUpdateObject(TDataSetUpdateObject* updateObject) {
 }
 
 bool TDataSet::UpdatesPending() const {
-    return std::any_of(rows_.begin(), rows_.end(), [&](const auto& r) {
-        return r.get() != inserted_ && r->status != TUpdateStatus::usUnmodified;
+    return std::any_of(rows_.Order().begin(), rows_.Order().end(), [&](const TRecord* r) {
+        return r != inserted_ && r->status != TUpdateStatus::usUnmodified;
     });
 }
 
@@ -40,8 +40,8 @@ void TDataSet::ApplyUpdates() {
     CheckActive();
     CheckBrowseMode();
     std::vector<TRecord*> pending;
-    for (auto& r : rows_)
-        if (r->status != TUpdateStatus::usUnmodified) pending.push_back(r.get());
+    for (TRecord* r : rows_.Order())
+        if (r->status != TUpdateStatus::usUnmodified) pending.push_back(r);
     for (TRecord* r : pending) {
         const TUpdateKind kind = r->status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
                                  : r->status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
@@ -52,11 +52,15 @@ void TDataSet::ApplyUpdates() {
 
 void TDataSet::CommitUpdates() {
     CheckActive();
-    std::erase_if(rows_, [](const auto& r) { return r->status == TUpdateStatus::usDeleted; });
-    for (auto& r : rows_) {
+    std::erase_if(rows_.Order(), [this](TRecord* r) {
+        const bool gone = r->status == TUpdateStatus::usDeleted;
+        if (gone) rows_.Free(*r);
+        return gone;
+    });
+    for (TRecord* r : rows_.Order()) {
         r->status = TUpdateStatus::usUnmodified;
-        r->original.clear();
-        r->blobModified.clear();
+        rows_.FreeOriginal(*r);
+        rows_.ClearBlobMarks(*r);
     }
     Rebuild(nullptr);
     DataEvent(TDataEvent::deDataSetChange);
@@ -67,11 +71,11 @@ void TDataSet::RefreshCurrentRecord(const std::vector<SqlValue>& values) {
     if (state_ != TDataSetState::dsBrowse) DatabaseError(Name() + ": a record being edited cannot be refreshed");
     if (visible_.empty()) DatabaseError(Name() + ": no record to refresh");
     TRecord& r = *visible_[current_];
-    const size_t count = std::min(values.size(), r.values.size());
-    std::copy_n(values.begin(), count, r.values.begin());
+    const size_t count = std::min(values.size(), rows_.Columns());
+    for (size_t i = 0; i < count; ++i) rows_.Set(r, i, values[i]);
     r.status = TUpdateStatus::usUnmodified;
-    r.original.clear();
-    r.blobModified.clear();
+    rows_.FreeOriginal(r);
+    rows_.ClearBlobMarks(r);
     DataEvent(TDataEvent::deRecordChange);
 }
 
@@ -79,16 +83,17 @@ void TDataSet::CancelUpdates() {
     CheckActive();
     Cancel();
     TRecord* keep = const_cast<TRecord*>(CurrentRecord());
-    std::erase_if(rows_, [&](const auto& r) {
+    std::erase_if(rows_.Order(), [&](TRecord* r) {
         const bool gone = r->status == TUpdateStatus::usInserted;
-        if (gone && r.get() == keep) keep = nullptr;
+        if (gone && r == keep) keep = nullptr;
+        if (gone) rows_.Free(*r);
         return gone;
     });
-    for (auto& r : rows_) {
-        if (!r->original.empty()) r->values = r->original;
-        r->original.clear();
+    for (TRecord* r : rows_.Order()) {
+        if (r->original) rows_.CopyValues(*r->original, *r);
+        rows_.FreeOriginal(*r);
         r->status = TUpdateStatus::usUnmodified;
-        r->blobModified.clear();
+        rows_.ClearBlobMarks(*r);
     }
     current_ = keep ? current_ : 0;
     Rebuild(keep);

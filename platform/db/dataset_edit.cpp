@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace db {
 
@@ -23,18 +24,6 @@ private:
     TRecord* previous_;
 };
 
-// The value goes into the slot unless the field's OnValidate refuses it.
-void ValidatedInto(SqlValue& slot, SqlValue&& value, TField& field) {
-    SqlValue old = std::move(slot);
-    slot = std::move(value);
-    try {
-        field.OnValidate(&field);
-    } catch (...) {
-        slot = std::move(old);
-        throw;
-    }
-}
-
 } // namespace
 
 bool TDataSet::CanModify() const { return cachedUpdates_ || updateObject_; }
@@ -51,19 +40,18 @@ void TDataSet::CheckEditing() const {
     if (!Editing()) DatabaseError(Name() + ": Dataset not in edit or insert mode");
 }
 
-SqlValue TDataSet::OldFieldData(const TField& field) const {
+ValueView TDataSet::OldFieldData(const TField& field) const {
     const TRecord* r = CurrentRecord();
     if (!r || field.column_ < 0 || r->status == TUpdateStatus::usInserted) return {};
-    if (!r->original.empty()) return r->original[field.column_];
-    if (state_ == TDataSetState::dsEdit && r == visible_[current_] && !editBackup_.empty())
-        return editBackup_[field.column_];
-    return r->values[field.column_];
+    if (r->original) return rows_.Get(*r->original, field.column_);
+    if (state_ == TDataSetState::dsEdit && r == visible_[current_] && editBackup_)
+        return rows_.Get(*editBackup_, field.column_);
+    return rows_.Get(*r, field.column_);
 }
 
 bool TDataSet::BlobModified(const TField& field) const {
     const TRecord* r = CurrentRecord();
-    const auto column = static_cast<size_t>(field.column_);
-    return r && field.column_ >= 0 && column < r->blobModified.size() && r->blobModified[column];
+    return r && field.column_ >= 0 && rows_.BlobModified(*r, field.column_);
 }
 
 void TDataSet::RefuseFieldData(const TField& field) const {
@@ -89,18 +77,22 @@ inline TRecord& TDataSet::EditedRecord(const TField& field) {
         field.OnChange(&field);
 }
 
-void TDataSet::MarkBlobModified(const TField& field, TRecord& r) {
-    r.blobModified.resize(r.values.size());
-    r.blobModified[field.column_] = true;
-}
+void TDataSet::MarkBlobModified(const TField& field, TRecord& r) { rows_.MarkBlobModified(r, field.column_); }
 
 void TDataSet::SetFieldData(TField& field, SqlValue&& value) {
     TRecord& r = EditedRecord(field);
-    SqlValue& slot = r.values[field.column_];
     if (field.OnValidate) [[unlikely]] {
-        ValidatedInto(slot, std::move(value), field);
+        // The value stays only when the field's OnValidate accepts it.
+        const RecordStore::Saved old = rows_.Save(r, field.column_);
+        rows_.Set(r, field.column_, value);
+        try {
+            field.OnValidate(&field);
+        } catch (...) {
+            rows_.Restore(r, field.column_, old);
+            throw;
+        }
     } else {
-        slot = std::move(value);
+        rows_.Set(r, field.column_, value);
     }
     FieldChanged(field, r);
 }
@@ -109,27 +101,19 @@ void TDataSet::SetFieldText(TField& field, std::string_view text) {
     if (field.OnValidate) [[unlikely]]
         return SetFieldData(field, SqlValue::Text(std::string(text)));
     TRecord& r = EditedRecord(field);
-    SqlValue& slot = r.values[field.column_];
-    slot.integer = 0;
-    slot.text.clear();
-    slot.text.append(text); // into the storage the slot has, without assign's care for overlapping texts
-    slot.SetKindOfText();
+    rows_.SetText(r, field.column_, text);
     FieldChanged(field, r);
 }
 
-// The integer or float written into the slot in place; a field that validates gets it as a value. Readers
-// write every field of every row, so the slot and its text storage are kept rather than replaced.
+// The integer or float written into the row in place; a field that validates gets it as a value.
 template <typename Number> void TDataSet::SetFieldNumber(TField& field, Number value) {
     constexpr bool integer = std::is_integral_v<Number>;
     if (field.OnValidate) [[unlikely]]
         return SetFieldData(field, integer ? SqlValue::Int(static_cast<int64_t>(value))
                                            : SqlValue::Real(static_cast<double>(value)));
     TRecord& r = EditedRecord(field);
-    SqlValue& slot = r.values[field.column_];
-    slot.kind = integer ? SqlValue::Kind::Integer : SqlValue::Kind::Float;
-    slot.text.clear();
-    if constexpr (integer) slot.integer = value;
-    else slot.real = value;
+    if constexpr (integer) rows_.SetInteger(r, field.column_, value);
+    else rows_.SetReal(r, field.column_, value);
     FieldChanged(field, r);
 }
 
@@ -159,14 +143,12 @@ void TDataSet::InsertAt(bool append) {
     if (!CanModify()) DatabaseError(Name() + ": Cannot modify a read-only dataset");
     Run(BeforeInsert);
     Run(BeforeScroll);
-    std::unique_ptr<TRecord> record = NewRecord();
-    record->status = TUpdateStatus::usInserted;
-    TRecord* added = record.get();
+    TRecord* added = &rows_.Allocate();
+    added->status = TUpdateStatus::usInserted;
     const bool atEnd = append || visible_.empty();
     const TRecord* const next = atEnd ? nullptr : visible_[current_]; // the record the new one goes before
-    auto rowAt = atEnd ? rows_.end()
-                       : std::find_if(rows_.begin(), rows_.end(), [next](const auto& r) { return r.get() == next; });
-    rows_.insert(rowAt, std::move(record));
+    TRecords& order = rows_.Order();
+    order.insert(atEnd ? order.end() : std::find(order.begin(), order.end(), next), added);
     const int before = current_;
     current_ = atEnd ? static_cast<int>(visible_.size()) : current_;
     visible_.insert(visible_.begin() + current_, added);
@@ -185,30 +167,14 @@ void TDataSet::InsertAt(bool append) {
     Scrolled(before);
 }
 
-// Readers and writers open a lookup query for every return line and payment item, and each run fills its
-// rows again: records taken back cost neither the freeing nor the allocating of every record and value.
-std::unique_ptr<TRecord> TDataSet::SpareRecord() {
-    if (spare_.empty()) return std::make_unique<TRecord>();
-    // The spares were mostly inserted at the front: the last of them is the first allocated.
-    std::unique_ptr<TRecord> record = std::move(spare_.back());
-    spare_.pop_back();
-    record->original.clear();
-    record->blobModified.clear();
-    record->status = TUpdateStatus::usUnmodified;
-    record->rowid = 0;
-    return record;
+void TDataSet::Drop(TRecord& record) {
+    std::erase(rows_.Order(), &record);
+    rows_.Free(record);
 }
 
-std::unique_ptr<TRecord> TDataSet::NewRecord() {
-    std::unique_ptr<TRecord> record = SpareRecord();
-    record->values.resize(fieldDefs_.size());
-    // Emptied in place: a spare's texts keep their storage.
-    for (SqlValue& value : record->values) {
-        value.kind = SqlValue::Kind::Null;
-        value.integer = 0;
-        value.text.clear();
-    }
-    return record;
+void TDataSet::RestoreBackup(TRecord& record) {
+    rows_.CopyValues(*editBackup_, record);
+    rows_.Free(*std::exchange(editBackup_, nullptr));
 }
 
 void TDataSet::Edit() {
@@ -217,9 +183,7 @@ void TDataSet::Edit() {
     if (visible_.empty()) return Insert();
     if (!CanModify()) DatabaseError(Name() + ": Cannot modify a read-only dataset");
     Run(BeforeEdit);
-    const TRecord& r = *visible_[current_];
-    editBackup_ = r.values;
-    blobBackup_ = r.blobModified;
+    editBackup_ = &rows_.Copy(*visible_[current_]);
     modified_ = false;
     SetState(TDataSetState::dsEdit);
     DataEvent(TDataEvent::deRecordChange);
@@ -232,22 +196,23 @@ void TDataSet::Post() {
     Run(BeforePost);
     TRecord& r = *visible_[current_];
     for (TField* f : fields_.fields_)
-        if (f->Required && f->column_ >= 0 && r.values[f->column_].IsNull())
+        if (f->Required && f->column_ >= 0 && rows_.IsNull(r, f->column_))
             DatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
     const bool inserting = state_ == TDataSetState::dsInsert;
     if (cachedUpdates_) {
         if (!inserting && r.status == TUpdateStatus::usUnmodified) {
-            r.original = editBackup_;
+            // The values as read are the backup's.
+            r.original = std::exchange(editBackup_, nullptr);
             r.status = TUpdateStatus::usModified;
         }
     } else {
         Write(inserting ? TUpdateKind::ukInsert : TUpdateKind::ukModify, r);
         r.status = TUpdateStatus::usUnmodified;
-        r.original.clear();
-        r.blobModified.clear();
+        rows_.FreeOriginal(r);
+        rows_.ClearBlobMarks(r);
     }
+    if (editBackup_) rows_.Free(*std::exchange(editBackup_, nullptr));
     inserted_ = nullptr;
-    editBackup_.clear();
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
     // Without a filter the posted record stays where it is: rebuilding the view on every post would make
@@ -264,15 +229,12 @@ void TDataSet::Cancel() {
         TRecord* gone = inserted_;
         inserted_ = nullptr;
         visible_.erase(std::find(visible_.begin(), visible_.end(), gone));
-        std::erase_if(rows_, [&](const auto& r) { return r.get() == gone; });
+        Drop(*gone);
         current_ = std::min(current_, static_cast<int>(visible_.size()) - 1);
         if (visible_.empty()) eof_ = bof_ = true;
     } else {
-        TRecord& r = *visible_[current_];
-        r.values = editBackup_;
-        r.blobModified = blobBackup_;
+        RestoreBackup(*visible_[current_]);
     }
-    editBackup_.clear();
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
     DataEvent(TDataEvent::deDataSetChange);
@@ -288,22 +250,18 @@ void TDataSet::Delete() {
     Run(BeforeDelete);
     Run(BeforeScroll);
     TRecord& r = *visible_[current_];
-    if (state_ == TDataSetState::dsEdit) {
-        r.values = editBackup_;
-        r.blobModified = blobBackup_;
-        editBackup_.clear();
-    }
+    if (state_ == TDataSetState::dsEdit) RestoreBackup(r);
     const int before = current_;
     if (cachedUpdates_) {
         if (r.status == TUpdateStatus::usInserted) {
-            std::erase_if(rows_, [&](const auto& row) { return row.get() == &r; });
+            Drop(r);
         } else {
-            if (r.original.empty()) r.original = r.values;
+            if (!r.original) r.original = &rows_.Copy(r);
             r.status = TUpdateStatus::usDeleted;
         }
     } else {
         Write(TUpdateKind::ukDelete, r);
-        std::erase_if(rows_, [&](const auto& row) { return row.get() == &r; });
+        Drop(r);
     }
     modified_ = false;
     SetState(TDataSetState::dsBrowse);

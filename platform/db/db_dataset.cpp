@@ -20,8 +20,29 @@ namespace {
 
 using K = sql::OracleType::Kind;
 
+// The rows of a result as they are read, into a dataset's store.
+class StoreRows final : public RowSink {
+public:
+    StoreRows(RecordStore& rows, size_t hidden) : rows_(rows), hidden_(hidden) {}
+
+    void Row(std::vector<SqlValue>& values) override {
+        if (!started_) {
+            rows_.SetColumns(values.size() - hidden_);
+            started_ = true;
+        }
+        TRecord& r = rows_.Append();
+        if (hidden_) r.rowid = values[0].integer;
+        for (size_t i = hidden_; i < values.size(); ++i) rows_.Set(r, i - hidden_, values[i]);
+    }
+
+private:
+    RecordStore& rows_;
+    size_t hidden_;
+    bool started_ = false;
+};
+
 // Describes the column in d, whose name's storage is reused.
-void Describe(const ResultColumn& column, const TRecords& rows, size_t index, TFieldDef& d) {
+void Describe(const ResultColumn& column, const RecordStore& rows, size_t index, TFieldDef& d) {
     d.name.assign(column.name);
     d.type = TFieldType::ftUnknown;
     d.size = d.precision = d.scale = 0;
@@ -46,8 +67,8 @@ void Describe(const ResultColumn& column, const TRecords& rows, size_t index, TF
     // Neither a declaration nor the expression tells: the values do.
     d.type = TFieldType::ftString;
     d.size = 255;
-    for (const auto& r : rows) {
-        const SqlValue& v = r->values[index];
+    for (const TRecord* r : rows.Order()) {
+        const ValueView v = rows.Get(*r, index);
         if (v.IsNull()) continue;
         if (v.IsNumber()) d.type = TFieldType::ftFloat, d.size = 0;
         else if (v.kind == SqlValue::Kind::Blob) d.type = TFieldType::ftBlob, d.size = 0;
@@ -120,18 +141,20 @@ void TDBDataSet::Notification(rtl::TComponent* component, rtl::TOperation operat
     if (component == watched_) watched_ = nullptr;
 }
 
-void TDBDataSet::TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs, TRecords& rows,
+void TDBDataSet::ReadResult(Connection& connection, std::string_view sql, const BindLookup& binds, ResultSet& result,
+                            size_t hidden, std::vector<TFieldDef>& defs, RecordStore& rows,
                             const std::function<TFieldType(const std::string&)>& bindType) {
-    for (auto& values : result.rows) {
-        std::unique_ptr<TRecord> r = SpareRecord();
-        if (hidden) {
-            r->rowid = values[0].integer;
-            values.erase(values.begin(), values.begin() + static_cast<long>(hidden));
-        }
-        r->values = std::move(values);
-        rows.push_back(std::move(r));
+    StoreRows sink(rows, hidden);
+    result.sink = &sink;
+    try {
+        connection.Execute(sql, binds, &result);
+    } catch (...) {
+        result.sink = nullptr;
+        throw;
     }
+    result.sink = nullptr;
     const size_t count = result.columns.size() - std::min(hidden, result.columns.size());
+    if (rows.Order().empty()) rows.SetColumns(count);
     if (describedBy_ != 0 && describedBy_ == result.describedBy && defs.size() == count) return;
     describedBy_ = 0;
     defs.resize(count);

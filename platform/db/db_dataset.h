@@ -31,9 +31,11 @@ protected:
     // The database's connection, opening the database first when closed; a cursor also lists the dataset
     // as open on the database until CloseCursor.
     Connection& OpenConnection(bool cursor);
-    // Field descriptions and records of a result; the first `hidden` columns go to TRecord::rowid.
-    // A column that is just a bind takes the type bindType gives for its name.
-    void TakeResult(ResultSet& result, size_t hidden, std::vector<TFieldDef>& defs, TRecords& rows,
+    // Runs the query with its rows going straight into the store, then describes its columns; the first
+    // `hidden` columns go to TRecord::rowid. A column that is just a bind takes the type bindType gives for
+    // its name.
+    void ReadResult(Connection& connection, std::string_view sql, const BindLookup& binds, ResultSet& result,
+                    size_t hidden, std::vector<TFieldDef>& defs, RecordStore& rows,
                     const std::function<TFieldType(const std::string&)>& bindType = {});
     void CloseCursor() override;
     void Notification(rtl::TComponent* component, rtl::TOperation operation) override;

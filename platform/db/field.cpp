@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace db {
@@ -29,13 +30,24 @@ int64_t PlainDigits(std::string_view text) {
     return text.size() <= 15 && rtl::ParseDigits(text, value) ? value : -1;
 }
 
-double Number(const SqlValue& v) {
-    if (v.kind == SqlValue::Kind::Text || v.kind == SqlValue::Kind::Blob) return std::strtod(v.text.c_str(), nullptr);
+// The number a text starts with, as strtod reads it (0 when none).
+double LeadingNumber(std::string_view text) {
+    char few[64];
+    if (text.size() < sizeof few) {
+        std::memcpy(few, text.data(), text.size());
+        few[text.size()] = '\0';
+        return std::strtod(few, nullptr);
+    }
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+double Number(const ValueView& v) {
+    if (v.kind == SqlValue::Kind::Text || v.kind == SqlValue::Kind::Blob) return LeadingNumber(v.text);
     return v.AsDouble();
 }
 
 // A number that reads as a whole one, as FloatToStr writes up to 15 digits without its general formatting.
-std::optional<int64_t> WholeNumber(const SqlValue& v) {
+std::optional<int64_t> WholeNumber(const ValueView& v) {
     if (v.kind == SqlValue::Kind::Integer) return v.integer;
     const double value = Number(v);
     if (!(std::abs(value) < 1e15)) return std::nullopt;
@@ -116,10 +128,10 @@ void TField::ResetAsNew() {
     OnChange = nullptr;
 }
 
-SqlValue TField::Data() const { return Stored(); }
+SqlValue TField::Data() const { return Stored().ToValue(); }
 
-const SqlValue& TField::Stored() const {
-    if (!dataSet_ || column_ < 0) return kNoValue;
+ValueView TField::Stored() const {
+    if (!dataSet_ || column_ < 0) return {};
     return dataSet_->FieldData(*this);
 }
 
@@ -136,14 +148,14 @@ void TField::SetReal(double value) { WrittenDataSet().SetFieldReal(*this, value)
 
 bool TField::IsNull() const { return Stored().IsNull(); }
 
-rtl::Variant TField::ToVariant(const SqlValue& v) const {
+rtl::Variant TField::ToVariant(const ValueView& v) const {
     if (v.IsNull()) return rtl::Variant::Null();
     const FT t = dataType_;
     if (IsText(t) || t == FT::ftUnknown) {
         if (v.IsNumber()) return rtl::Variant(v.kind == SqlValue::Kind::Integer ? rtl::IntToStr(v.integer) : rtl::FloatToStr(v.real));
-        return rtl::Variant(v.text);
+        return rtl::Variant(std::string(v.text));
     }
-    if (t == FT::ftBlob || t == FT::ftGraphic) return rtl::Variant(v.text);
+    if (t == FT::ftBlob || t == FT::ftGraphic) return rtl::Variant(std::string(v.text));
     if (t == FT::ftBoolean) return rtl::Variant(Number(v) != 0);
     if (IsDate(t)) return rtl::Variant::Date(Number(v));
     if (t == FT::ftSmallint) return rtl::Variant::Smallint(static_cast<int16_t>(std::llround(Number(v))));
@@ -178,7 +190,7 @@ rtl::Variant TField::Value() const { return ToVariant(Stored()); }
 void TField::SetValue(const rtl::Variant& value, const rtl::TFormatSettings& fs) { SetData(FromVariant(value, fs)); }
 
 std::string TField::AsString(const rtl::TFormatSettings& fs) const {
-    const SqlValue& d = Stored();
+    const ValueView d = Stored();
     if (d.IsNull()) return {};
     if (IsFloat(dataType_) || IsInteger(dataType_)) {
         if (const std::optional<int64_t> whole = WholeNumber(d)) return rtl::IntToStr(*whole);
@@ -186,12 +198,14 @@ std::string TField::AsString(const rtl::TFormatSettings& fs) const {
     }
     if (dataType_ == FT::ftDate) return rtl::DateToStr(Number(d), fs);
     if (dataType_ == FT::ftTime) return rtl::TimeToStr(Number(d), fs);
-    if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) return d.text;
+    if (IsText(dataType_) && d.kind == SqlValue::Kind::Text) return std::string(d.text);
     return ToVariant(d).AsString(fs);
 }
 
 void TField::AppendAsString(std::string& out, const rtl::TFormatSettings& fs) const {
-    out += AsString(fs);
+    // A text field's text goes straight from the row.
+    if (const ValueView d = Stored(); IsText(dataType_) && d.kind == SqlValue::Kind::Text) out += d.text;
+    else out += AsString(fs);
 }
 
 void TField::SetAsString(std::string_view text, const rtl::TFormatSettings& fs) {
@@ -246,7 +260,7 @@ int TField::AsInteger(const rtl::TFormatSettings& fs) const {
 }
 
 int64_t TField::AsLargeInt(const rtl::TFormatSettings& fs) const {
-    const SqlValue& d = Stored();
+    const ValueView d = Stored();
     if (d.kind == SqlValue::Kind::Integer) return d.integer;
     const rtl::Variant v = ToVariant(d);
     return v.IsNull() ? 0 : v.AsInt64(fs);
@@ -254,7 +268,7 @@ int64_t TField::AsLargeInt(const rtl::TFormatSettings& fs) const {
 
 double TField::AsFloat(const rtl::TFormatSettings& fs) const {
     // A plain number field reads its number as the variant would give it.
-    if (const SqlValue& d = Stored(); (dataType_ == FT::ftFloat || dataType_ == FT::ftBCD) && d.IsNumber())
+    if (const ValueView d = Stored(); (dataType_ == FT::ftFloat || dataType_ == FT::ftBCD) && d.IsNumber())
         return d.AsDouble();
     const rtl::Variant v = Value();
     return v.IsNull() ? 0 : v.AsDouble(fs);
@@ -270,7 +284,7 @@ bool TField::AsBoolean(const rtl::TFormatSettings& fs) const {
     return v.IsNull() ? false : v.AsBoolean(fs);
 }
 
-std::string TField::AsBlob() const { return Stored().text; }
+std::string TField::AsBlob() const { return std::string(Stored().text); }
 
 void TField::SetAsBlob(std::string bytes) {
     SetData(dataType_ == FT::ftMemo ? SqlValue::Text(std::move(bytes)) : SqlValue::Bytes(std::move(bytes)));
@@ -286,7 +300,7 @@ rtl::Variant TField::OldValue() const {
 bool TField::Modified() const { return dataSet_ && column_ >= 0 && dataSet_->BlobModified(*this); }
 
 std::string TField::DisplayText(const rtl::TFormatSettings& fs) const {
-    const SqlValue& d = Stored();
+    const ValueView d = Stored();
     if (d.IsNull()) return {};
     if (IsFloat(dataType_) || IsInteger(dataType_)) {
         if (!DisplayFormat.empty()) return rtl::FormatFloat(DisplayFormat, Number(d), fs);
@@ -297,7 +311,7 @@ std::string TField::DisplayText(const rtl::TFormatSettings& fs) const {
 }
 
 std::string TField::Text(const rtl::TFormatSettings& fs) const {
-    const SqlValue& d = Stored();
+    const ValueView d = Stored();
     if (d.IsNull()) return {};
     if ((IsFloat(dataType_) || IsInteger(dataType_)) && !EditFormat.empty())
         return rtl::FormatFloat(EditFormat, Number(d), fs);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/db/engine/value.h"
+#include "platform/db/record_store.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/variant.h"
@@ -118,7 +119,7 @@ public:
     // The engine's value under the field's own type (for the dataset and update objects).
     SqlValue Data() const;
     void SetData(SqlValue&& value);
-    rtl::Variant ToVariant(const SqlValue& value) const;
+    rtl::Variant ToVariant(const ValueView& value) const;
     SqlValue FromVariant(const rtl::Variant& value, const rtl::TFormatSettings& fs) const;
 
 protected:
@@ -128,7 +129,7 @@ protected:
 private:
     friend class TDataSet;
     // The stored value itself, without a copy.
-    const SqlValue& Stored() const;
+    ValueView Stored() const;
     // The dataset a value is written into; raises for a field without one.
     TDataSet& WrittenDataSet() const;
     // SetData of a number of the field's own kind.

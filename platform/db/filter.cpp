@@ -20,6 +20,7 @@ using sql::ExprKind;
 
 struct Evaluator {
     const TDataSet& dataSet;
+    const RecordStore& rows;
     const TRecord& record;
 
     SqlValue Value(const sql::Expr& e) const {
@@ -29,7 +30,7 @@ struct Evaluator {
         case ExprKind::Number: return SqlValue::Real(std::strtod(e.text.c_str(), nullptr));
         case ExprKind::Column: {
             const TField& f = dataSet.FieldByName(e.names.back().text);
-            return f.FieldNo() > 0 ? record.values[f.FieldNo() - 1] : SqlValue();
+            return f.FieldNo() > 0 ? rows.Get(record, f.FieldNo() - 1).ToValue() : SqlValue();
         }
         case ExprKind::Unary:
             if (e.text == "-") {
@@ -125,7 +126,7 @@ struct Evaluator {
 
 bool TDataSet::Passes(const TRecord& r) const {
     if (!filtered_ || !compiledFilter_) return true;
-    const auto result = Evaluator{*this, r}.Test(*compiledFilter_->condition);
+    const auto result = Evaluator{*this, rows_, r}.Test(*compiledFilter_->condition);
     return result && *result;
 }
 

@@ -59,21 +59,18 @@ BindLookup TQuery::Binds() {
 
 bool TQuery::CanModify() const { return TDBDataSet::CanModify(); }
 
-void TQuery::OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) {
+void TQuery::OpenCursor(std::vector<TFieldDef>& defs, RecordStore& rows) {
     Connection& connection = OpenConnection(true);
     try {
         const std::string& text = SqlText();
         // Whether a text gives rows depends on the text alone: it is asked once.
         if (!returnsRows_ && !connection.ReturnsRows(text)) DatabaseError(Name() + ": Error creating cursor handle");
         returnsRows_ = true;
-        connection.Execute(text, Binds(), &result_);
-        TakeResult(result_, 0, defs, rows, [this](const std::string& name) {
+        ReadResult(connection, text, Binds(), result_, 0, defs, rows, [this](const std::string& name) {
             const TParam* p = params_.FindParam(name);
             return p ? p->DataType() : TFieldType::ftUnknown;
         });
-        result_.ClearRows();
     } catch (...) {
-        result_.ClearRows();
         CloseCursor();
         throw;
     }

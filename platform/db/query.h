@@ -37,7 +37,7 @@ public:
     bool CanModify() const override;
 
 protected:
-    void OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) override;
+    void OpenCursor(std::vector<TFieldDef>& defs, RecordStore& rows) override;
 
 private:
     class SqlLines : public rtl::TStringList {};

@@ -81,14 +81,13 @@ std::string TTable::OrderBy() {
     return order;
 }
 
-void TTable::OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) {
+void TTable::OpenCursor(std::vector<TFieldDef>& defs, RecordStore& rows) {
     Connection& connection = OpenConnection(true);
     try {
         const std::string table = CheckedName(tableName_);
         if (table.empty()) DatabaseError(Name() + ": no table name");
         ResultSet result;
-        connection.Execute("SELECT ROWID, T.* FROM " + table + " T" + OrderBy(), {}, &result);
-        TakeResult(result, 1, defs, rows);
+        ReadResult(connection, "SELECT ROWID, T.* FROM " + table + " T" + OrderBy(), {}, result, 1, defs, rows);
     } catch (...) {
         CloseCursor();
         throw;
@@ -119,7 +118,7 @@ void TTable::ApplyRecord(TUpdateKind kind, TRecord& record) {
     }
     const int64_t changed = connection.Execute(sql, [&](std::string_view name, SqlValue& value) {
         if (name == "ROW_ID") value = SqlValue::Int(record.rowid);
-        else value = record.values[std::stoul(std::string(name)) - 1];
+        else value = Rows().Get(record, std::stoul(std::string(name)) - 1).ToValue();
         return true;
     });
     if (changed != 1) DatabaseError("Update failed");

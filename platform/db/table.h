@@ -25,7 +25,7 @@ public:
     bool CanModify() const override;
 
 protected:
-    void OpenCursor(std::vector<TFieldDef>& defs, TRecords& rows) override;
+    void OpenCursor(std::vector<TFieldDef>& defs, RecordStore& rows) override;
     void ApplyRecord(TUpdateKind kind, TRecord& record) override;
 
 private:

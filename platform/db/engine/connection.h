@@ -36,10 +36,21 @@ struct ResultColumn {
     std::string bind;      // a column that is just a bind: its name, whose value's type is the column's
 };
 
+// Takes a query's rows one by one as they are read, in place of ResultSet::rows.
+class RowSink {
+public:
+    // The row's values in column order; the vector is the reader's, used again for the next row.
+    virtual void Row(std::vector<SqlValue>& values) = 0;
+
+protected:
+    ~RowSink() = default;
+};
+
 struct ResultSet {
     std::vector<ResultColumn> columns;
     std::vector<std::vector<SqlValue>> rows;
     uint64_t describedBy = 0; // the statement whose columns these are, so that running it again keeps them
+    RowSink* sink = nullptr;  // when set, the rows go there and `rows` stays empty
 
     // An empty row appended for the statement to fill.
     std::vector<SqlValue>& NewRow() { return rows.emplace_back(); }

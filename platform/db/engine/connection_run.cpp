@@ -123,16 +123,22 @@ int64_t Step(Connection& connection, PlanNode& node, const BindLookup& binds, Re
     }
     connection.KeepException(nullptr);
     const int width = sqlite3_column_count(s);
+    std::vector<SqlValue> sunk; // the row a sink takes, read again for each row
+    int64_t rowNumber = 0;
     for (;;) {
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) connection.RaiseEngineError(rc);
         if (query && result) {
-            std::vector<SqlValue>& row = result->NewRow();
-            row.reserve(width);
-            for (int i = 0; i < width; ++i) ReadInto(s, i, row.emplace_back());
-            for (const size_t column : node.translation.rownumColumns)
-                row[column] = SqlValue::Int(static_cast<int64_t>(result->rows.size()));
+            ++rowNumber;
+            std::vector<SqlValue>& row = result->sink ? sunk : result->NewRow();
+            row.resize(width);
+            for (int i = 0; i < width; ++i) {
+                row[i].kind = SqlValue::Kind::Null;
+                ReadInto(s, i, row[i]);
+            }
+            for (const size_t column : node.translation.rownumColumns) row[column] = SqlValue::Int(rowNumber);
+            if (result->sink) result->sink->Row(row);
         }
     }
     return node.translation.kind == Kind::Dml ? sqlite3_changes64(connection.Native()) : 0;
