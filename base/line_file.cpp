@@ -2,7 +2,6 @@
 #include "base/line_file.h"
 
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -98,15 +97,6 @@ LineFile::LineFile(const std::string& path, const std::string& description, Line
 std::string_view LineFile::Line(size_t index) const {
     const auto [start, length] = lines_.at(index);
     return std::string_view(bytes_.get() + start, length);
-}
-
-std::vector<std::u32string> DecodedLines(const std::string& path, const std::string& description, LineEnds ends) {
-    const LineFile file(path, description, ends);
-    std::vector<std::u32string> lines;
-    lines.reserve(file.LineCount());
-    for (size_t i = 0; i < file.LineCount(); ++i)
-        lines.push_back(rtl::ToChars(rtl::Cp1252ToUtf8(file.Line(i))));
-    return lines;
 }
 
 } // namespace base

@@ -34,8 +34,4 @@ private:
     std::vector<std::pair<size_t, size_t>> lines_; // start and length in bytes_
 };
 
-// Every line of the file, decoded to characters (see LineFile).
-std::vector<std::u32string> DecodedLines(const std::string& path, const std::string& description,
-                                         LineEnds ends = LineEnds::CrLfOrLf);
-
 } // namespace base

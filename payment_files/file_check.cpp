@@ -8,25 +8,27 @@
 #include "platform/ui/dialogs.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace payment_files {
 
 namespace {
 
-struct Lines {
-    std::vector<std::u32string> lines;
-    // The 1-based line, empty past the end.
-    std::u32string Line(size_t number) const { return number <= lines.size() ? lines[number - 1] : U""; }
-};
-
-std::string Chars(const std::u32string& line, int start, int width) {
-    if (start > static_cast<int>(line.size())) return {};
-    return rtl::FromChars(std::u32string_view(line).substr(start - 1, width));
+// The 1-based line, empty past the end.
+std::string_view Line(const base::LineFile& file, size_t number) {
+    return number <= file.LineCount() ? file.Line(number - 1) : std::string_view();
 }
 
-// The characters read as a whole number; raises rtl::EConvertError when they are not one.
-int Inteiro(const std::u32string& line, int start, int width) { return rtl::StrToInt(Chars(line, start, width)); }
+// Up to `width` bytes from the 1-based start: in Windows-1252 a byte is a character.
+std::string_view Chars(std::string_view line, int start, int width) {
+    if (start > static_cast<int>(line.size())) return {};
+    return line.substr(start - 1, width);
+}
+
+// The characters read as a whole number; raises rtl::EConvertError, quoting them decoded, when they are not one.
+int Inteiro(std::string_view line, int start, int width) {
+    return rtl::StrToInt(rtl::Cp1252ToUtf8(Chars(line, start, width)));
+}
 
 void Falha(const std::string& mensagem) {
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
@@ -64,10 +66,10 @@ std::string TrailerNaLinha(size_t n) {
     return "Problemas com o registro Trailler(linha " + std::to_string(n) + ")! Tente gerá-lo novamente!";
 }
 
-void CheckLengths(const Lines& file, int b, Lengths expected) {
-    for (size_t i = 0; i < file.lines.size(); ++i) {
-        const std::u32string& line = file.lines[i];
-        const std::string start = Chars(line, 1, 3);
+void CheckLengths(const base::LineFile& file, int b, Lengths expected) {
+    for (size_t i = 0; i < file.LineCount(); ++i) {
+        const std::string_view line = file.Line(i);
+        const std::string_view start = Chars(line, 1, 3);
         int wanted = expected.n;
         if (b == 745) {
             if (start == "PAY")
@@ -78,7 +80,7 @@ void CheckLengths(const Lines& file, int b, Lengths expected) {
                 continue;
         }
         // A lone CR or LF would break the record where the bank reads lines.
-        if (static_cast<int>(line.size()) != wanted || line.find_first_of(U"\r\n") != std::u32string::npos) {
+        if (static_cast<int>(line.size()) != wanted || line.find_first_of("\r\n") != std::string_view::npos) {
             Falha("Arquivo com erro na linha " + std::to_string(i + 1) +
                   " (Tamanho inválido).\rTente gerá-lo novamente!");
             return;
@@ -87,15 +89,15 @@ void CheckLengths(const Lines& file, int b, Lengths expected) {
 }
 
 // The header tests; false when one failed (the check ends). `read` gets the number of lines read.
-bool CheckHeader(const Lines& file, int b, const std::string& l, size_t& read) {
-    const std::u32string first = file.Line(1);
+bool CheckHeader(const base::LineFile& file, int b, const std::string& l, size_t& read) {
+    const std::string_view first = Line(file, 1);
     read = 1;
     if (b == 1 || (b == 237 && l == "CNAB 240") || b == 341 || b == 356 || b == 399) {
         if (Inteiro(first, 1, 3) != b || Inteiro(first, 8, 1) != 0) {
             Falha("Problemas com o Header do arquivo, tente gerá-lo novamente!");
             return false;
         }
-        const std::u32string second = file.Line(2);
+        const std::string_view second = Line(file, 2);
         read = 2;
         if (Inteiro(second, 1, 3) != b || Inteiro(second, 8, 1) != 1) {
             Falha("Problemas com o Header do Lote, tente gerá-lo novamente!");
@@ -115,15 +117,15 @@ bool CheckHeader(const Lines& file, int b, const std::string& l, size_t& read) {
     return true;
 }
 
-void CheckLastRecord(const Lines& file, int b, const std::string& l, size_t read) {
-    const size_t n = file.lines.size();
+void CheckLastRecord(const base::LineFile& file, int b, const std::string& l, size_t read) {
+    const size_t n = file.LineCount();
     const bool cnab240Tipo8 = b == 1 || b == 399 || (b == 237 && l == "CNAB 240") || b == 341 || b == 356;
     const bool pagfor = b == 237 && l == "CNAB 500";
     int tipo = 0;
     int sequencia = 0;
-    std::u32string last;
+    std::string_view last;
     for (size_t i = read + 1; i <= n; ++i) {
-        last = file.lines[i - 1];
+        last = file.Line(i - 1);
         if (cnab240Tipo8) tipo = Inteiro(last, 8, 1);
         if (pagfor) tipo = Inteiro(last, 1, 1), sequencia = Inteiro(last, 495, 6);
         if (b == 409) tipo = Inteiro(last, 1, 1), sequencia = Inteiro(last, 315, 6);
@@ -167,13 +169,12 @@ void CheckCounts(const PaymentForms& forms, int b, const std::string& l, size_t 
 void VerificaArquivoRemessa(PaymentForms& forms) {
     const int b = static_cast<int>(forms.pagamento.FieldByName("CODIGO_BANCO").AsFloat());
     const std::string l = forms.pagamento.FieldByName("LEIAUTE_PAGFOR").AsString();
-    const Lines file{
-        base::DecodedLines(Unidade().ArquivoRemessa.Path(), "arquivo de remessa", base::LineEnds::CrLfOnly)};
+    const base::LineFile file(Unidade().ArquivoRemessa.Path(), "arquivo de remessa", base::LineEnds::CrLfOnly);
     CheckLengths(file, b, ExpectedLengths(b, l));
     size_t read = 0;
     if (!CheckHeader(file, b, l, read)) return;
     CheckLastRecord(file, b, l, read);
-    CheckCounts(forms, b, l, file.lines.size());
+    CheckCounts(forms, b, l, file.LineCount());
     if (rtl::FormatFloat("0.00", forms.Total("ValorPagar")) != rtl::FormatFloat("0.00", forms.Total("ValorGerado")))
         Falha("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
 }

@@ -1,7 +1,6 @@
-// Bank files as lines: ended by CR LF or LF, decoded from Windows-1252, read whole from a file or a pipe.
+// Bank files as lines: ended by CR LF or LF, kept as their Windows-1252 bytes, read whole from a file or a pipe.
 #include "base/line_file.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/text.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +21,24 @@ std::string WriteTemporary(const std::string& bytes, const std::string& name = "
     return path;
 }
 
-TEST(LineFile, LinesEndByCrLfOrLfAndAreDecodedFromWindows1252) {
+std::vector<std::string> Lines(const std::string& path, LineEnds ends) {
+    const LineFile file(path, "arquivo", ends);
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < file.LineCount(); ++i)
+        lines.emplace_back(file.Line(i));
+    return lines;
+}
+
+TEST(LineFile, LinesEndByCrLfOrLfAndKeepTheirBytes) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"A\r\nB\r\n", {"A", "B"}},
         {"A\nB", {"A", "B"}},
         {"A\r\n\r\nB\n", {"A", "", "B"}},
-        {"Jo\xe3o \x80\r\n", {"João €"}},
+        {"Jo\xe3o \x80\r\n", {"Jo\xe3o \x80"}},
         {"", {}},
     };
-    for (const auto& [bytes, expected] : cases) {
-        std::vector<std::string> lines;
-        for (const std::u32string& line : DecodedLines(WriteTemporary(bytes), "arquivo de retorno"))
-            lines.push_back(rtl::FromChars(line));
-        EXPECT_EQ(lines, expected) << bytes;
-    }
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ(Lines(WriteTemporary(bytes), LineEnds::CrLfOrLf), expected) << bytes;
     std::remove(WriteTemporary("").c_str());
 }
 
@@ -47,13 +50,8 @@ TEST(LineFile, OnlyCrLfEndsARecordOfARemessa) {
         {"A\nB\r", {"A\nB\r"}},
         {"A\r\n\r\nB", {"A", "", "B"}},
     };
-    for (const auto& [bytes, expected] : cases) {
-        std::vector<std::string> lines;
-        const std::string path = WriteTemporary(bytes, "line_file_remessa_test.txt");
-        for (const std::u32string& line : DecodedLines(path, "arquivo de remessa", LineEnds::CrLfOnly))
-            lines.push_back(rtl::FromChars(line));
-        EXPECT_EQ(lines, expected) << bytes;
-    }
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ(Lines(WriteTemporary(bytes, "line_file_remessa_test.txt"), LineEnds::CrLfOnly), expected) << bytes;
     std::remove(WriteTemporary("", "line_file_remessa_test.txt").c_str());
 }
 
@@ -78,7 +76,7 @@ TEST(LineFile, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
     };
     for (const auto& [path, reason] : cases) {
         try {
-            DecodedLines(path, "arquivo de remessa");
+            const LineFile file(path, "arquivo de remessa");
             ADD_FAILURE() << path << " was read";
         } catch (const rtl::EInOutError& e) {
             EXPECT_EQ(e.Message(), "Não foi possível abrir o arquivo de remessa \"" + path + "\": " + reason);

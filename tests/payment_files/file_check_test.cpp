@@ -63,6 +63,17 @@ const Case kCases[] = {
      0,
      {"Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!",
       "Problemas com o registro Trailler(linha 7)! Tente gerá-lo novamente!"}},
+    {"a non-ASCII byte is one character, a lone LF breaks its record",
+     341,
+     "CNAB 240",
+     {kHeader341, kBatch341, Line(240, "34100013", {{44, "JOS\xc9"}}), Line(240, "34100013", {{44, "NO\nME"}}),
+      kBatchEnd341, kEnd341},
+     2,
+     4,
+     6,
+     0,
+     0,
+     {"Arquivo com erro na linha 4 (Tamanho inválido).\rTente gerá-lo novamente!"}},
     {"counts that do not match",
      1,
      "CNAB 240",
@@ -240,9 +251,16 @@ class FileCheckErrors : public FileCheck {};
 TEST_P(FileCheckErrors, APositionWithoutANumberOrAMissingFileRaises) {
     payment_files::Unidade().ArquivoRemessa.Assign(path);
     payment_files::PaymentForms forms(*form, *form);
-    Write({}); // an empty file for a bank with a header test
-    EXPECT_EQ(testsupport::ErrorOf<rtl::EConvertError>([&] { payment_files::VerificaArquivoRemessa(forms); }),
-              "'' is not a valid integer value");
+    // An empty file for a bank with a header test; a bank code holding a non-ASCII byte, quoted decoded.
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "'' is not a valid integer value"},
+        {{Line(240, "34\xc9" "00000")}, "'34É' is not a valid integer value"},
+    };
+    for (const auto& [lines, message] : cases) {
+        Write(lines);
+        EXPECT_EQ(testsupport::ErrorOf<rtl::EConvertError>([&] { payment_files::VerificaArquivoRemessa(forms); }),
+                  message);
+    }
     std::filesystem::remove(path);
     EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] { payment_files::VerificaArquivoRemessa(forms); }),
               "Não foi possível abrir o arquivo de remessa \"" + path + "\": No such file or directory");
