@@ -1,12 +1,13 @@
 // The remessa file check.
 #include "payment_files/file_check.h"
 
-#include "base/line_file.h"
+#include "base/line_reader.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,8 @@ namespace payment_files {
 
 namespace {
 
-// The 1-based line, empty past the end.
-std::string_view Line(const base::LineFile& file, size_t number) {
-    return number <= file.LineCount() ? file.Line(number - 1) : std::string_view();
-}
+// The next line, empty past the end.
+std::string_view NextLine(base::LineReader& file) { return file.NextLine().value_or(std::string_view()); }
 
 // Up to `width` bytes from the 1-based start: in Windows-1252 a byte is a character.
 std::string_view Chars(std::string_view line, int start, int width) {
@@ -66,9 +65,9 @@ std::string TrailerNaLinha(size_t n) {
     return "Problemas com o registro Trailler(linha " + std::to_string(n) + ")! Tente gerá-lo novamente!";
 }
 
-void CheckLengths(const base::LineFile& file, int b, Lengths expected) {
-    for (size_t i = 0; i < file.LineCount(); ++i) {
-        const std::string_view line = file.Line(i);
+void CheckLengths(base::LineReader& file, int b, Lengths expected) {
+    for (size_t number = 1; const std::optional<std::string_view> next = file.NextLine(); ++number) {
+        const std::string_view line = *next;
         const std::string_view start = Chars(line, 1, 3);
         int wanted = expected.n;
         if (b == 745) {
@@ -81,24 +80,22 @@ void CheckLengths(const base::LineFile& file, int b, Lengths expected) {
         }
         // A lone CR or LF would break the record where the bank reads lines.
         if (static_cast<int>(line.size()) != wanted || line.find_first_of("\r\n") != std::string_view::npos) {
-            Falha("Arquivo com erro na linha " + std::to_string(i + 1) +
+            Falha("Arquivo com erro na linha " + std::to_string(number) +
                   " (Tamanho inválido).\rTente gerá-lo novamente!");
             return;
         }
     }
 }
 
-// The header tests; false when one failed (the check ends). `read` gets the number of lines read.
-bool CheckHeader(const base::LineFile& file, int b, const std::string& l, size_t& read) {
-    const std::string_view first = Line(file, 1);
-    read = 1;
+// The header tests on the first lines; false when one failed (the check ends).
+bool CheckHeader(base::LineReader& file, int b, const std::string& l) {
+    const std::string_view first = NextLine(file);
     if (b == 1 || (b == 237 && l == "CNAB 240") || b == 341 || b == 356 || b == 399) {
         if (Inteiro(first, 1, 3) != b || Inteiro(first, 8, 1) != 0) {
             Falha("Problemas com o Header do arquivo, tente gerá-lo novamente!");
             return false;
         }
-        const std::string_view second = Line(file, 2);
-        read = 2;
+        const std::string_view second = NextLine(file);
         if (Inteiro(second, 1, 3) != b || Inteiro(second, 8, 1) != 1) {
             Falha("Problemas com o Header do Lote, tente gerá-lo novamente!");
             return false;
@@ -117,15 +114,16 @@ bool CheckHeader(const base::LineFile& file, int b, const std::string& l, size_t
     return true;
 }
 
-void CheckLastRecord(const base::LineFile& file, int b, const std::string& l, size_t read) {
+// The last record's tests, on the lines that follow the header's.
+void CheckLastRecord(base::LineReader& file, int b, const std::string& l) {
     const size_t n = file.LineCount();
     const bool cnab240Tipo8 = b == 1 || b == 399 || (b == 237 && l == "CNAB 240") || b == 341 || b == 356;
     const bool pagfor = b == 237 && l == "CNAB 500";
     int tipo = 0;
     int sequencia = 0;
-    std::string_view last;
-    for (size_t i = read + 1; i <= n; ++i) {
-        last = file.Line(i - 1);
+    std::string last;
+    while (const std::optional<std::string_view> line = file.NextLine()) {
+        last = *line;
         if (cnab240Tipo8) tipo = Inteiro(last, 8, 1);
         if (pagfor) tipo = Inteiro(last, 1, 1), sequencia = Inteiro(last, 495, 6);
         if (b == 409) tipo = Inteiro(last, 1, 1), sequencia = Inteiro(last, 315, 6);
@@ -169,11 +167,11 @@ void CheckCounts(const PaymentForms& forms, int b, const std::string& l, size_t 
 void VerificaArquivoRemessa(PaymentForms& forms) {
     const int b = static_cast<int>(forms.pagamento.FieldByName("CODIGO_BANCO").AsFloat());
     const std::string l = forms.pagamento.FieldByName("LEIAUTE_PAGFOR").AsString();
-    const base::LineFile file(Unidade().ArquivoRemessa.Path(), "arquivo de remessa", base::LineEnds::CrLfOnly);
+    base::LineReader file(Unidade().ArquivoRemessa.Path(), "arquivo de remessa", base::LineEnds::CrLfOnly);
     CheckLengths(file, b, ExpectedLengths(b, l));
-    size_t read = 0;
-    if (!CheckHeader(file, b, l, read)) return;
-    CheckLastRecord(file, b, l, read);
+    file.Rewind();
+    if (!CheckHeader(file, b, l)) return;
+    CheckLastRecord(file, b, l);
     CheckCounts(forms, b, l, file.LineCount());
     if (rtl::FormatFloat("0.00", forms.Total("ValorPagar")) != rtl::FormatFloat("0.00", forms.Total("ValorGerado")))
         Falha("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");

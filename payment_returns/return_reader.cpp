@@ -1,7 +1,7 @@
 // The reading skeleton of the return readers and their end rules.
 #include "payment_returns/return_reader.h"
 
-#include "base/line_file.h"
+#include "base/line_reader.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/dialogs.h"
 
@@ -50,19 +50,23 @@ void ReturnReader::ReadLines(Reading& reading) {
     if (!rows.IsEmpty()) rows.Delete();
     reading.fields.emplace(rows);
 
-    const base::LineFile file(reading.form.Path(), "arquivo de retorno");
+    base::LineReader file(reading.form.Path(), "arquivo de retorno");
     reading.lineCount = static_cast<int>(file.LineCount());
-    if (file.LineCount() > 0 && IsRemittance(file.Line(0))) RefuseRemittanceFile();
-    size_t next = 0;
-    if (!FirstLineInLoop())
-        NamingTheLine(next, [&] { FirstLine(reading, next < file.LineCount() ? file.Line(next++) : ""); });
-    SetModeAndCaption(reading);
-    while (next < file.LineCount() && WithinBound(reading)) {
-        const size_t index = next++;
-        NamingTheLine(index, [&] {
-            if (ReadLine(reading, file.Line(index))) ++reading.processed;
-        });
+    std::optional<std::string_view> line = file.NextLine();
+    if (line && IsRemittance(*line)) RefuseRemittanceFile();
+    size_t index = 0;
+    if (!FirstLineInLoop()) {
+        NamingTheLine(index, [&] { FirstLine(reading, line.value_or("")); });
+        if (line) {
+            line = file.NextLine();
+            ++index;
+        }
     }
+    SetModeAndCaption(reading);
+    for (; line && WithinBound(reading); line = file.NextLine(), ++index)
+        NamingTheLine(index, [&] {
+            if (ReadLine(reading, *line)) ++reading.processed;
+        });
     rows.First();
     End(reading);
 }

@@ -37,9 +37,9 @@ public:
     virtual ~ReturnReader() = default;
 
     // Reads the file named by the form's Edit2 into Q_Retorno. The rows are emptied first; the file cannot
-    // be opened: rtl::EInOutError. The silent abort of a refusal leaves unchanged. Any other error cancels
-    // the row being filled, disables b_processa and leaves the call (the rows already posted stay); a
-    // conversion error names the line.
+    // be opened: rtl::EInOutError. The silent abort of a refusal leaves unchanged. Any other error (a file
+    // that cannot be read or changes while it is read included) cancels the row being filled, disables
+    // b_processa and leaves the call (the rows already posted stay); a conversion error names the line.
     void Run(ui::TForm& form);
 
 protected:

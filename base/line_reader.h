@@ -1,0 +1,72 @@
+// Bank files read line by line: return files, and remessa files read back by their check. Read in
+// Windows-1252, each line ended by CR LF or a lone LF (a remessa read back by its check by CR LF only); every
+// byte of that code page is one character, so a line is given as its bytes and a position counts bytes.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// What ends a line: CR LF or a lone LF, or CR LF only (a lone CR or LF then stays in its line).
+enum class LineEnds { CrLfOrLf, CrLfOnly };
+
+// The lines of a file, counted first and then given in order. A regular file is read in chunks twice, once
+// to count and once to give the lines, so that only a chunk and the line being given are held; anything else
+// (a pipe) cannot be read twice and is held whole.
+class LineReader {
+public:
+    static constexpr size_t kChunkSize = 65536;
+
+    // Opens the file and counts its lines. Raises rtl::EInOutError when the file cannot be opened or read, or
+    // is a FIFO that no process writes to; the message names it as `description` (e.g. "arquivo de retorno")
+    // followed by its path in double quotes.
+    LineReader(const std::string& path, const std::string& description, LineEnds ends = LineEnds::CrLfOrLf,
+               size_t chunkSize = kChunkSize);
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The lines, each without its line end; a last line without one counts, a final line end adds no
+    // empty line.
+    size_t LineCount() const { return lineCount_; }
+    // The next line's bytes, valid until the next call; none after the counted lines. Raises
+    // rtl::EInOutError when the file cannot be read, or when it no longer holds the lines and bytes that were
+    // counted: "O " + description + " \"PATH\" mudou durante a leitura".
+    std::optional<std::string_view> NextLine();
+    // Gives the lines again from the first.
+    void Rewind();
+
+private:
+    // Closes the descriptor when it goes, also when the constructor raises.
+    struct Descriptor {
+        explicit Descriptor(int fd) : fd(fd) {}
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor();
+        const int fd;
+    };
+
+    std::string_view LineEnd() const { return ends_ == LineEnds::CrLfOnly ? "\r\n" : "\n"; }
+    size_t ReadAt(char* into, size_t size, size_t offset) const;
+    void CountLines();
+    bool Fill();
+    void CheckEnd() const;
+    [[noreturn]] void Changed() const;
+
+    const std::string path_, description_;
+    const LineEnds ends_;
+    const size_t chunkSize_;
+    const Descriptor file_;
+    bool whole_ = false;    // the file's bytes are all in buffer_
+    size_t size_ = 0;       // bytes counted
+    size_t lineCount_ = 0;
+    size_t given_ = 0;      // lines given since the first
+    size_t offset_ = 0;     // where the next chunk starts in the file
+    std::string buffer_;    // the bytes read and not yet given
+    size_t start_ = 0;      // where the next line starts in buffer_
+    size_t searched_ = 0;   // where the search for its line end goes on
+};
+
+} // namespace base

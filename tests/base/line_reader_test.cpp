@@ -1,0 +1,175 @@
+// Bank files as lines: ended by CR LF or LF, kept as their Windows-1252 bytes, counted and then given one by
+// one from a file in chunks of any size, or from a pipe held whole.
+#include "base/line_reader.h"
+#include "platform/rtl/exceptions.h"
+#include "tests/error_of.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace base;
+
+// Each test its own file: CTest runs them side by side.
+std::string WriteTemporary(const std::string& bytes, const std::string& name = "line_reader_test.txt") {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// The lines the reader has still to give.
+std::vector<std::string> Given(LineReader& file) {
+    std::vector<std::string> lines;
+    while (const std::optional<std::string_view> line = file.NextLine())
+        lines.emplace_back(*line);
+    return lines;
+}
+
+std::vector<std::string> Lines(const std::string& path, LineEnds ends) {
+    LineReader file(path, "arquivo", ends);
+    return Given(file);
+}
+
+// A FIFO at `name` that a thread writes the bytes to while a reader opens it; gone with its writer.
+struct Pipe {
+    Pipe(const std::string& name, const std::string& bytes) : path(testing::TempDir() + name) {
+        std::remove(path.c_str());
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        writer = std::thread([this, bytes] { std::ofstream(path, std::ios::binary) << bytes; });
+    }
+    ~Pipe() {
+        writer.join();
+        std::remove(path.c_str());
+    }
+    const std::string path;
+    std::thread writer;
+};
+
+TEST(LineReader, LinesEndByCrLfOrLfAndKeepTheirBytes) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\nB", {"A", "B"}},
+        {"A\r\n\r\nB\n", {"A", "", "B"}},
+        {"Jo\xe3o \x80\r\n", {"Jo\xe3o \x80"}},
+        {"", {}},
+    };
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ(Lines(WriteTemporary(bytes), LineEnds::CrLfOrLf), expected) << bytes;
+    std::remove(WriteTemporary("").c_str());
+}
+
+// A remessa read back by its check: only CR LF ends a record, a lone CR or LF stays inside it.
+TEST(LineReader, OnlyCrLfEndsARecordOfARemessa) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"No\rme\r\nB", {"No\rme", "B"}},
+        {"A\nB\r", {"A\nB\r"}},
+        {"A\r\n\r\nB", {"A", "", "B"}},
+    };
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ(Lines(WriteTemporary(bytes, "line_reader_remessa_test.txt"), LineEnds::CrLfOnly), expected) << bytes;
+    std::remove(WriteTemporary("", "line_reader_remessa_test.txt").c_str());
+}
+
+// The count pass and the line pass cut the file alike whatever the chunk: a CR LF split between two chunks
+// ends its line, a CR that no LF follows stays in its line. A rewind gives the same lines again.
+TEST(LineReader, EveryChunkSizeGivesTheLinesItCounted) {
+    struct Case {
+        std::string bytes;
+        LineEnds ends;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"AB\r\nCD\r\n", LineEnds::CrLfOrLf, {"AB", "CD"}},
+        {"AB\nC\r", LineEnds::CrLfOrLf, {"AB", "C"}},
+        {"A\r\r\nB\r", LineEnds::CrLfOnly, {"A\r", "B\r"}},
+        {"\r\n\r\nABCDEFG", LineEnds::CrLfOnly, {"", "", "ABCDEFG"}},
+        {"A\n\rB\r\n", LineEnds::CrLfOnly, {"A\n\rB"}},
+    };
+    for (const auto& [bytes, ends, lines] : cases)
+        for (const size_t chunkSize : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, LineReader::kChunkSize}) {
+            LineReader file(WriteTemporary(bytes, "line_reader_chunk_test.txt"), "arquivo", ends, chunkSize);
+            EXPECT_EQ(file.LineCount(), lines.size()) << bytes << " in chunks of " << chunkSize;
+            EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize;
+            file.Rewind();
+            EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize << ", rewound";
+        }
+    std::remove(WriteTemporary("", "line_reader_chunk_test.txt").c_str());
+}
+
+// A file written again after its lines were counted, before they are given or before they are given again,
+// is an error naming it rather than lines read wrong, also for a reader that stops before the end.
+TEST(LineReader, AFileThatChangesAfterItsCountIsAnError) {
+    struct Case {
+        std::string before, after;
+        size_t chunkSize, calls; // the lines asked for
+    };
+    const Case cases[] = {
+        {"A\r\nB\r\nC\r\n", "A\r\nB\r\n", 2, 3},                      // a line fewer: the file ends first
+        {"A\r\nB\r\n", "A\r\nB\r\nC\r\n", 2, 2},                      // a line more, after the last counted one
+        {"A\r\nB\r\n", "A\r\nB\r\nC\r\n", LineReader::kChunkSize, 1}, // a line more, in the first chunk read
+        {"A\nB\n", "AB\r\n", 2, 2},                                   // as many bytes, a line fewer
+        {"AB\r\n", "A\nB\n", LineReader::kChunkSize, 1},              // as many bytes, a line more
+        {"A\r\nB\r\n", "A\r\nBC\r\n", 2, 2},                          // as many lines, a byte more
+        {"AB\r\nC\r\n", "A\r\nB\r\n", 2, 2},                          // as many lines, a byte fewer
+        {"", "A", LineReader::kChunkSize, 1},                         // an empty file written
+    };
+    const std::string path = testing::TempDir() + "line_reader_changed_test.txt";
+    for (const Case& c : cases)
+        for (const bool rewound : {false, true}) {
+            WriteTemporary(c.before, "line_reader_changed_test.txt");
+            LineReader file(path, "arquivo de retorno", LineEnds::CrLfOrLf, c.chunkSize);
+            if (rewound) Given(file);
+            WriteTemporary(c.after, "line_reader_changed_test.txt");
+            if (rewound) file.Rewind();
+            EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] {
+                          for (size_t call = 0; call < c.calls; ++call)
+                              file.NextLine();
+                      }),
+                      "O arquivo de retorno \"" + path + "\" mudou durante a leitura")
+                << c.before << " -> " << c.after << " in chunks of " << c.chunkSize << (rewound ? ", rewound" : "");
+        }
+    std::remove(path.c_str());
+}
+
+TEST(LineReader, APipeIsReadToItsEnd) {
+    const Pipe pipe("line_reader_test.fifo", "A\r\nJo\xe3o\nC");
+    LineReader file(pipe.path, "arquivo de retorno");
+    ASSERT_EQ(file.LineCount(), 3u);
+    EXPECT_EQ(file.NextLine(), "A");
+    EXPECT_EQ(file.NextLine(), "Jo\xe3o");
+    EXPECT_EQ(file.NextLine(), "C");
+}
+
+// A pipe cannot be read twice: held whole, it is given again from there.
+TEST(LineReader, APipeIsGivenAgainAfterARewind) {
+    const Pipe pipe("line_reader_rewind_test.fifo", "A\r\nB\nC\r");
+    LineReader file(pipe.path, "arquivo de remessa", LineEnds::CrLfOnly);
+    const std::vector<std::string> lines = {"A", "B\nC\r"};
+    EXPECT_EQ(Given(file), lines);
+    file.Rewind();
+    EXPECT_EQ(Given(file), lines);
+}
+
+TEST(LineReader, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/remessa.rem", "No such file or directory"},
+        {testing::TempDir(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            const LineReader file(path, "arquivo de remessa");
+            ADD_FAILURE() << path << " was read";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.Message(), "Não foi possível abrir o arquivo de remessa \"" + path + "\": " + reason);
+        }
+    }
+}
+
+} // namespace
