@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing) and builds the project into build/
-# (RelWithDebInfo), or with "tools/setup.sh Release" the optimised build into build-release/. Warnings are
-# errors in both. Arguments after the build type go to cmake.
+# Installs the Debian packages the build and bench/ need (only those missing) and builds the project into
+# build/ (RelWithDebInfo), or with "tools/setup.sh Release" the optimised build into build-release/. Warnings
+# are errors in both. Arguments after the build type go to cmake.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev poppler-utils clang)
+packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev poppler-utils clang sqlite3 time valgrind)
 install_missing() {
   local missing=()
   for p in "$@"; do
