@@ -3,6 +3,7 @@
 
 #include "platform/rtl/exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -62,7 +63,8 @@ LineReader::LineReader(const std::string& path, const std::string& description, 
     struct stat status {};
     if (fstat(file_.fd, &status) != 0) CannotOpen(path, description, errno, std::strerror(errno));
     if (S_ISDIR(status.st_mode)) CannotOpen(path, description, EISDIR, std::strerror(EISDIR));
-    if (S_ISFIFO(status.st_mode)) AwaitWriter(file_.fd, path, description, buffer_);
+    std::string piped;
+    if (S_ISFIFO(status.st_mode)) AwaitWriter(file_.fd, path, description, piped);
     else fcntl(file_.fd, F_SETFL, fcntl(file_.fd, F_GETFL) & ~O_NONBLOCK);
     if (S_ISREG(status.st_mode)) {
         CountLines();
@@ -74,10 +76,23 @@ LineReader::LineReader(const std::string& path, const std::string& description, 
         if (n == 0) break;
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) CannotRead(path, description, errno);
-        buffer_.append(chunk, static_cast<size_t>(n));
+        piped.append(chunk, static_cast<size_t>(n));
     }
     whole_ = true;
-    lineCount_ = LineEndsIn(buffer_, LineEnd()) + (!buffer_.empty() && !buffer_.ends_with(LineEnd()) ? 1 : 0);
+    MakeRoom(piped.size());
+    if (!piped.empty()) std::memcpy(buffer_.get(), piped.data(), piped.size());
+    filled_ = piped.size();
+    lineCount_ = LineEndsIn(piped, LineEnd()) + (!piped.empty() && !piped.ends_with(LineEnd()) ? 1 : 0);
+}
+
+// Room for `size` bytes in the buffer, those filled kept.
+void LineReader::MakeRoom(size_t size) {
+    if (size <= capacity_) return;
+    const size_t capacity = std::max(size, 2 * capacity_);
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (filled_) std::memcpy(grown.get(), buffer_.get(), filled_);
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
 }
 
 // Up to `size` bytes of the file from `offset`; 0 at its end.
@@ -92,32 +107,34 @@ size_t LineReader::ReadAt(char* into, size_t size, size_t offset) const {
 void LineReader::CountLines() {
     size_t lineEnds = 0;
     bool lastLineOpen = false; // bytes follow the last line end
+    MakeRoom(chunkSize_ + 1);
+    size_t kept = 0;
     for (;;) {
-        // A CR at the end of a chunk may be the first half of a CR LF: it stays for the next chunk.
-        const size_t kept = ends_ == LineEnds::CrLfOnly && buffer_.ends_with('\r') ? 1 : 0;
-        buffer_.erase(0, buffer_.size() - kept);
-        buffer_.resize(kept + chunkSize_);
-        const size_t n = ReadAt(buffer_.data() + kept, chunkSize_, size_);
-        buffer_.resize(kept + n);
+        const size_t n = ReadAt(buffer_.get() + kept, chunkSize_, size_);
         if (n == 0) break;
         size_ += n;
-        lineEnds += LineEndsIn(buffer_, LineEnd());
-        lastLineOpen = !buffer_.ends_with(LineEnd());
+        const std::string_view bytes(buffer_.get(), kept + n);
+        lineEnds += LineEndsIn(bytes, LineEnd());
+        lastLineOpen = !bytes.ends_with(LineEnd());
+        // A CR at the end of a chunk may be the first half of a CR LF: it stays for the next chunk.
+        kept = ends_ == LineEnds::CrLfOnly && bytes.ends_with('\r') ? 1 : 0;
+        if (kept) buffer_[0] = '\r';
     }
     lineCount_ = lineEnds + (lastLineOpen ? 1 : 0);
-    buffer_.clear();
 }
 
 // Appends the file's next chunk to the bytes not yet given; false at the file's end.
 bool LineReader::Fill() {
     if (whole_) return false;
-    buffer_.erase(0, start_);
+    // The bytes not yet given go to the front, the next chunk after them.
+    const size_t kept = filled_ - start_;
+    if (kept) std::memmove(buffer_.get(), buffer_.get() + start_, kept);
+    filled_ = kept;
     searched_ -= start_;
     start_ = 0;
-    const size_t kept = buffer_.size();
-    buffer_.resize(kept + chunkSize_);
-    const size_t n = ReadAt(buffer_.data() + kept, chunkSize_, offset_);
-    buffer_.resize(kept + n);
+    MakeRoom(kept + chunkSize_);
+    const size_t n = ReadAt(buffer_.get() + kept, chunkSize_, offset_);
+    filled_ += n;
     offset_ += n;
     // Read again, the file holds no more bytes than were counted.
     if (offset_ > size_) Changed();
@@ -133,23 +150,22 @@ std::optional<std::string_view> LineReader::NextLine() {
     size_t end = std::string_view::npos;
     size_t next = 0;
     for (;;) {
-        end = std::string_view(buffer_).find(lineEnd, searched_);
+        end = std::string_view(buffer_.get(), filled_).find(lineEnd, searched_);
         if (end != std::string_view::npos) {
             next = end + lineEnd.size();
             break;
         }
         // A CR at the end may be the first half of a CR LF that the next chunk completes.
-        searched_ = buffer_.size() > start_ && ends_ == LineEnds::CrLfOnly && buffer_.back() == '\r'
-                        ? buffer_.size() - 1
-                        : buffer_.size();
+        searched_ = filled_ > start_ && ends_ == LineEnds::CrLfOnly && buffer_[filled_ - 1] == '\r' ? filled_ - 1
+                                                                                                     : filled_;
         if (!Fill()) {
-            if (start_ == buffer_.size()) Changed();
-            end = next = buffer_.size();
+            if (start_ == filled_) Changed();
+            end = next = filled_;
             break;
         }
     }
     if (ends_ == LineEnds::CrLfOrLf && end > start_ && buffer_[end - 1] == '\r') --end;
-    const std::string_view line(buffer_.data() + start_, end - start_);
+    const std::string_view line(buffer_.get() + start_, end - start_);
     start_ = searched_ = next;
     if (++given_ == lineCount_) CheckEnd();
     return line;
@@ -158,13 +174,13 @@ std::optional<std::string_view> LineReader::NextLine() {
 void LineReader::Rewind() {
     given_ = start_ = searched_ = 0;
     if (whole_) return;
-    buffer_.clear();
+    filled_ = 0;
     offset_ = 0;
 }
 
 // After the counted lines the file ends: no byte follows them, here or in the file.
 void LineReader::CheckEnd() const {
-    if (start_ != buffer_.size()) Changed();
+    if (start_ != filled_) Changed();
     char probe;
     if (!whole_ && (offset_ != size_ || ReadAt(&probe, 1, offset_) != 0)) Changed();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ private:
     std::string_view LineEnd() const { return ends_ == LineEnds::CrLfOnly ? "\r\n" : "\n"; }
     size_t ReadAt(char* into, size_t size, size_t offset) const;
     void CountLines();
+    void MakeRoom(size_t size);
     bool Fill();
     void CheckEnd() const;
     [[noreturn]] void Changed() const;
@@ -64,7 +66,10 @@ private:
     size_t lineCount_ = 0;
     size_t given_ = 0;      // lines given since the first
     size_t offset_ = 0;     // where the next chunk starts in the file
-    std::string buffer_;    // the bytes read and not yet given
+    // The bytes read and not yet given (a pipe's: all of them), not zeroed before they are read into.
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = 0;
+    size_t filled_ = 0;
     size_t start_ = 0;      // where the next line starts in buffer_
     size_t searched_ = 0;   // where the search for its line end goes on
 };
