@@ -251,6 +251,11 @@ ValueView TDataSet::FieldData(const TField& field) const {
     return r && field.column_ >= 0 ? rows_.Get(*r, field.column_) : ValueView();
 }
 
+bool TDataSet::FieldIsNull(const TField& field) const {
+    const TRecord* r = CurrentRecord();
+    return !r || field.column_ < 0 || rows_.IsNull(*r, field.column_);
+}
+
 int TDataSet::RecordCount() const {
     return static_cast<int>(visible_.size()) - (inserted_ ? 1 : 0);
 }

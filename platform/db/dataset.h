@@ -178,6 +178,7 @@ public:
     // For fields and data sources.
     // The current record's value of the field (a Null when there is none), read in place.
     ValueView FieldData(const TField& field) const;
+    bool FieldIsNull(const TField& field) const;
     ValueView OldFieldData(const TField& field) const;
     bool BlobModified(const TField& field) const;
     void SetFieldData(TField& field, SqlValue&& value);

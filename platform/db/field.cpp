@@ -146,7 +146,7 @@ void TField::SetInteger(int64_t value) { WrittenDataSet().SetFieldInteger(*this,
 
 void TField::SetReal(double value) { WrittenDataSet().SetFieldReal(*this, value); }
 
-bool TField::IsNull() const { return Stored().IsNull(); }
+bool TField::IsNull() const { return !dataSet_ || column_ < 0 || dataSet_->FieldIsNull(*this); }
 
 rtl::Variant TField::ToVariant(const ValueView& v) const {
     if (v.IsNull()) return rtl::Variant::Null();

@@ -32,12 +32,6 @@ const char* TextArena::Add(std::string_view bytes) {
     return entry;
 }
 
-std::string_view TextArena::Text(const char* entry) {
-    uint32_t length;
-    std::memcpy(&length, entry, sizeof length);
-    return {entry + sizeof length, length};
-}
-
 void TextArena::Clear() {
     if (!chunks_.empty() && chunks_.front().size == kFirstChunk) chunks_.resize(1);
     else chunks_.clear();

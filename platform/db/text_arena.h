@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,11 @@ class TextArena {
 public:
     // A copy of the bytes; the address stays valid until Clear and reads back through Text.
     const char* Add(std::string_view bytes);
-    static std::string_view Text(const char* entry);
+    static std::string_view Text(const char* entry) {
+        uint32_t length;
+        std::memcpy(&length, entry, sizeof length);
+        return {entry + sizeof length, length};
+    }
     // Frees every text; the first chunk stays for the texts to come.
     void Clear();
 
