@@ -33,8 +33,8 @@ void Bind(sqlite3_stmt* s, int i, const SqlValue& v) {
     }
 }
 
-// The column's value in the current row, into a value made for it.
-// The value object is read at once, on the connection's one thread.
+// The column's value in the current row, into a value that may hold the last row's (a sink's row is read
+// again for each row). The value object is read at once, on the connection's one thread.
 void ReadInto(sqlite3_stmt* s, int i, SqlValue& out) {
     sqlite3_value* value = sqlite3_column_value(s, i);
     switch (sqlite3_value_type(value)) {
@@ -56,11 +56,12 @@ void ReadInto(sqlite3_stmt* s, int i, SqlValue& out) {
         // An empty blob has no bytes to point at.
         const void* blob = sqlite3_value_blob(value);
         if (blob) out.text.assign(static_cast<const char*>(blob), static_cast<size_t>(sqlite3_value_bytes(value)));
+        else out.text.clear();
         out.kind = SqlValue::Kind::Blob;
         ToPlatformForm(out);
         break;
     }
-    default: break;
+    default: out.kind = SqlValue::Kind::Null; break;
     }
 }
 
@@ -133,10 +134,7 @@ int64_t Step(Connection& connection, PlanNode& node, const BindLookup& binds, Re
             ++rowNumber;
             std::vector<SqlValue>& row = result->sink ? sunk : result->NewRow();
             row.resize(width);
-            for (int i = 0; i < width; ++i) {
-                row[i].kind = SqlValue::Kind::Null;
-                ReadInto(s, i, row[i]);
-            }
+            for (int i = 0; i < width; ++i) ReadInto(s, i, row[i]);
             for (const size_t column : node.translation.rownumColumns) row[column] = SqlValue::Int(rowNumber);
             if (result->sink) result->sink->Row(row);
         }

@@ -5,6 +5,7 @@
 #include "platform/db/record_store.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,14 +84,25 @@ protected:
     }
 };
 
-// Each row of a query is read into the buffer the last one used: a Null after a value stays Null.
+// Each row of a query is read into the buffer the last one used: a Null or an empty blob after a value is
+// read as itself.
 TEST_F(FlatRows, QueryRowsReadAsTheDatabaseHoldsThem) {
-    auto q = Query("SELECT id, nome, valor, ROWNUM n FROM valmo_fin.linha ORDER BY id");
+    auto photo = Query("UPDATE valmo_fin.linha SET foto = :foto WHERE id = :id");
+    for (const auto& [id, bytes] : {std::pair{1, std::string("foto da linha 1")}, std::pair{2, std::string()}}) {
+        photo->ParamByName("id").SetAsInteger(id);
+        photo->ParamByName("foto").SetAsBlob(bytes);
+        photo->ExecSQL();
+    }
+    auto q = Query("SELECT id, nome, valor, foto, ROWNUM n FROM valmo_fin.linha ORDER BY id");
     q->Open();
     EXPECT_EQ(Rows(*q), "1:curto:1,5 2:: 3:um nome bem mais longo que a coluna:3 4:: ");
+    q->Locate("ID", 2);
+    EXPECT_FALSE(q->FieldByName("FOTO").IsNull());
+    EXPECT_EQ(q->FieldByName("FOTO").AsBlob(), "");
     q->Last();
     EXPECT_TRUE(q->FieldByName("NOME").IsNull());
     EXPECT_TRUE(q->FieldByName("VALOR").IsNull());
+    EXPECT_TRUE(q->FieldByName("FOTO").IsNull());
     EXPECT_EQ(q->FieldByName("N").AsInteger(), 4);
 }
 
