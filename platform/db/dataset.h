@@ -182,7 +182,7 @@ public:
     ValueView OldFieldData(const TField& field) const;
     bool BlobModified(const TField& field) const;
     void SetFieldData(TField& field, SqlValue&& value);
-    // As SetFieldData of the text (Null when empty), copied into the slot's own string.
+    // As SetFieldData of the text (Null when empty), copied into the row.
     void SetFieldText(TField& field, std::string_view text);
     // As SetFieldData of an integer or a float, written into the slot without a value made for it.
     void SetFieldInteger(TField& field, int64_t value);
@@ -229,6 +229,10 @@ private:
     void InsertAt(bool append);
     // Takes the row out of the order and gives it back to the store.
     void Drop(TRecord& record);
+    // Drops every row of that status.
+    void DropAll(TUpdateStatus status);
+    // The record holds what the database holds: no pending change, no original, no blob marks.
+    void Settle(TRecord& record);
     // Puts the values of the edit's backup back into the record and frees the backup.
     void RestoreBackup(TRecord& record);
     void Write(TUpdateKind kind, TRecord& record);

@@ -52,16 +52,8 @@ void TDataSet::ApplyUpdates() {
 
 void TDataSet::CommitUpdates() {
     CheckActive();
-    std::erase_if(rows_.Order(), [this](TRecord* r) {
-        const bool gone = r->status == TUpdateStatus::usDeleted;
-        if (gone) rows_.Free(*r);
-        return gone;
-    });
-    for (TRecord* r : rows_.Order()) {
-        r->status = TUpdateStatus::usUnmodified;
-        rows_.FreeOriginal(*r);
-        rows_.ClearBlobMarks(*r);
-    }
+    DropAll(TUpdateStatus::usDeleted);
+    for (TRecord* r : rows_.Order()) Settle(*r);
     Rebuild(nullptr);
     DataEvent(TDataEvent::deDataSetChange);
 }
@@ -73,9 +65,7 @@ void TDataSet::RefreshCurrentRecord(const std::vector<SqlValue>& values) {
     TRecord& r = *visible_[current_];
     const size_t count = std::min(values.size(), rows_.Columns());
     for (size_t i = 0; i < count; ++i) rows_.Set(r, i, values[i]);
-    r.status = TUpdateStatus::usUnmodified;
-    rows_.FreeOriginal(r);
-    rows_.ClearBlobMarks(r);
+    Settle(r);
     DataEvent(TDataEvent::deRecordChange);
 }
 
@@ -83,17 +73,11 @@ void TDataSet::CancelUpdates() {
     CheckActive();
     Cancel();
     TRecord* keep = const_cast<TRecord*>(CurrentRecord());
-    std::erase_if(rows_.Order(), [&](TRecord* r) {
-        const bool gone = r->status == TUpdateStatus::usInserted;
-        if (gone && r == keep) keep = nullptr;
-        if (gone) rows_.Free(*r);
-        return gone;
-    });
+    if (keep && keep->status == TUpdateStatus::usInserted) keep = nullptr;
+    DropAll(TUpdateStatus::usInserted);
     for (TRecord* r : rows_.Order()) {
         if (r->original) rows_.CopyValues(*r->original, *r);
-        rows_.FreeOriginal(*r);
-        r->status = TUpdateStatus::usUnmodified;
-        rows_.ClearBlobMarks(*r);
+        Settle(*r);
     }
     current_ = keep ? current_ : 0;
     Rebuild(keep);

@@ -172,6 +172,20 @@ void TDataSet::Drop(TRecord& record) {
     rows_.Free(record);
 }
 
+void TDataSet::DropAll(TUpdateStatus status) {
+    std::erase_if(rows_.Order(), [&](TRecord* r) {
+        if (r->status != status) return false;
+        rows_.Free(*r);
+        return true;
+    });
+}
+
+void TDataSet::Settle(TRecord& record) {
+    record.status = TUpdateStatus::usUnmodified;
+    rows_.FreeOriginal(record);
+    rows_.ClearBlobMarks(record);
+}
+
 void TDataSet::RestoreBackup(TRecord& record) {
     rows_.CopyValues(*editBackup_, record);
     rows_.Free(*std::exchange(editBackup_, nullptr));
@@ -207,9 +221,7 @@ void TDataSet::Post() {
         }
     } else {
         Write(inserting ? TUpdateKind::ukInsert : TUpdateKind::ukModify, r);
-        r.status = TUpdateStatus::usUnmodified;
-        rows_.FreeOriginal(r);
-        rows_.ClearBlobMarks(r);
+        Settle(r);
     }
     if (editBackup_) rows_.Free(*std::exchange(editBackup_, nullptr));
     inserted_ = nullptr;
