@@ -61,7 +61,4 @@ struct SqlValue {
     }
 };
 
-// What a field reads outside a record.
-inline const SqlValue kNoValue{};
-
 } // namespace db
