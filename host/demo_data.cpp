@@ -323,12 +323,14 @@ void CreateDemoDatabase(const std::string& path, bool replace) {
             throw;
         }
         database.Commit();
+        // Closing the last connection moves the write-ahead log into the file: the file is the whole database.
         database.Close();
+        // An old database's log beside the name would be read as the new one's.
+        for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(path + log);
         std::filesystem::rename(building, path);
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(building, ignored);
-        std::filesystem::remove(building + "-journal", ignored);
+        for (const char* part : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(building + part, ignored);
         throw;
     }
 }

@@ -12,6 +12,7 @@
 #include "host/return_job.h"
 #include "host/screen_job.h"
 #include "host/temporary_folder.h"
+#include "platform/db/errors.h"
 #include "platform/rtl/exceptions.h"
 
 #include <filesystem>
@@ -93,14 +94,33 @@ int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work) {
     return status;
 }
 
+namespace {
+
+constexpr int kResourceBusy = 54;
+
+// A job that met another session's lock before it committed anything says so.
+[[noreturn]] void RaiseBusy(const db::EDBEngineError& e, bool committedNothing) {
+    if (!committedNothing) throw;
+    throw db::EDBEngineError(std::string(e.what()) + "\rNothing of this job was done; run it again when the "
+                             "other session has saved or left its work.", e.OracleCode(), e.EngineMessage());
+}
+
+} // namespace
+
 int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work) {
     db::TDatabase database(nullptr);
     OpenErpDatabase(database, context.line.database);
+    const uint64_t committed = database.Engine().SharedCommits();
     const Plugin plugin(context.pluginPath);
-    return ReleasingPlugin(plugin, [&] {
-        plugin.DBSync(database);
-        return work(plugin, database);
-    });
+    try {
+        return ReleasingPlugin(plugin, [&] {
+            plugin.DBSync(database);
+            return work(plugin, database);
+        });
+    } catch (const db::EDBEngineError& e) {
+        if (e.OracleCode() != kResourceBusy) throw;
+        RaiseBusy(e, database.Engine().SharedCommits() == committed);
+    }
 }
 
 namespace {

@@ -166,6 +166,7 @@ void TDatabase::RemoveDataSet(TDataSet* dataSet) { std::erase(dataSets_, dataSet
 void TDatabase::StartTransaction() { Engine().StartTransaction(); }
 void TDatabase::Commit() { Engine().Commit(); }
 void TDatabase::Rollback() { Engine().Rollback(); }
+void TDatabase::LockForWrite() { Engine().LockForWrite(); }
 bool TDatabase::InTransaction() const { return connection_ && connection_->InTransaction(); }
 
 } // namespace db

@@ -62,6 +62,9 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // Inside a transaction: the write lock taken now, so that what is read next stays current (see
+    // Connection::LockForWrite).
+    void LockForWrite();
 
     std::function<void(rtl::TComponent* sender)> AfterConnect;
 

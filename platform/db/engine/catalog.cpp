@@ -26,6 +26,13 @@ const sql::TableInfo* ConnectionCatalog::FindTable(const std::string& storageNam
             }
         }
         sqlite3_finalize(s);
+        // The connection's own copy of a global temporary table hides nothing else of that name.
+        if (info && sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_temp_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1,
+                                       &s, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, storageName.c_str(), -1, SQLITE_TRANSIENT);
+            info->privateToSession = sqlite3_step(s) == SQLITE_ROW;
+            sqlite3_finalize(s);
+        }
         found = tables_.emplace(key, std::move(info)).first;
     }
     return found->second ? &*found->second : nullptr;

@@ -90,6 +90,7 @@ Connection::Connection(std::string userName, std::string sessionName)
 std::unique_ptr<Connection> Connection::Open(const std::string& file, std::string userName, std::string sessionName,
                                              bool readOnly) {
     std::unique_ptr<Connection> c(new Connection(std::move(userName), std::move(sessionName)));
+    c->file_ = file;
     // A connection is used by one thread at a time: no per-call locking.
     const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     errno = 0;
@@ -121,7 +122,20 @@ std::unique_ptr<Connection> Connection::Open(const std::string& file, std::strin
     functions::InstallArithmetic(c->db_, c.get());
     for (const PackageFunction* f : PackageFunctions()) c->InstallFunction(*f);
     c->Exec("PRAGMA foreign_keys = ON");
+    // The connection's own tables live in memory: they write no file of their own.
+    c->Exec("PRAGMA temp_store = MEMORY");
+    // Several sessions share a database file: with the write-ahead log readers never wait for a writer.
+    if (!readOnly && !c->ReadOnly() && file != ":memory:" && !file.empty()) c->Exec("PRAGMA journal_mode = WAL");
+    sqlite3_commit_hook(
+        c->db_,
+        [](void* self) {
+            auto* connection = static_cast<Connection*>(self);
+            if (sqlite3_txn_state(connection->db_, "main") == SQLITE_TXN_WRITE) ++connection->sharedCommits_;
+            return 0;
+        },
+        c.get());
     c->EnsureSystemTables();
+    c->CreatePrivateTables();
     std::lock_guard lock(liveMutex);
     Live().insert(c.get());
     return c;
@@ -194,6 +208,18 @@ void Connection::EnsureSystemTables() {
              "INCREMENT INTEGER NOT NULL)");
 }
 
+void Connection::CreatePrivateTables() {
+    if (!HasTable("$PRIVATE_TABLES")) return;
+    std::vector<std::string> statements;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT DDL FROM \"$PRIVATE_TABLES\" ORDER BY rowid", -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
+        statements.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) RaiseEngineError(rc);
+    for (const std::string& create : statements) Exec(create.c_str());
+}
+
 uint64_t Connection::GlobalSchemaGeneration() { return schemaGeneration.load(); }
 
 void Connection::SchemaChanged() {
@@ -210,11 +236,26 @@ void Connection::UndoWorkTo(const std::string& savepoint) {
     Exec(("RELEASE " + sql::Quote(savepoint)).c_str());
 }
 
+void Connection::BeginWorkIfIdle() {
+    if (inTransaction_ && sqlite3_get_autocommit(db_)) BeginWork();
+}
+
 void Connection::StartTransaction() {
     savepoints_.clear();
     if (inTransaction_) DatabaseError("A transaction is already active");
-    BeginWork();
     inTransaction_ = true;
+}
+
+void Connection::LockForWrite() {
+    if (!inTransaction_) DatabaseError("No transaction is active");
+    if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE) return;
+    if (sqlite3_get_autocommit(db_)) {
+        Exec("BEGIN IMMEDIATE");
+        BeginWork();
+        return;
+    }
+    // A statement that writes nothing still takes the lock.
+    Exec("DELETE FROM main.\"DUAL\" WHERE 0");
 }
 
 void Connection::Commit() {
@@ -235,11 +276,15 @@ void Connection::Rollback() {
     savepoints_.clear();
     if (!inTransaction_) DatabaseError("No transaction is active");
     inTransaction_ = false;
-    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(kTransactionSavepoint);
+    if (sqlite3_get_autocommit(db_)) return;
+    UndoWorkTo(kTransactionSavepoint);
+    // A transaction that took the write lock first began before its savepoint: it ends here.
+    if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
 }
 
 void Connection::Savepoint(const std::string& name) {
     if (!inTransaction_) return;
+    BeginWorkIfIdle();
     Exec(("SAVEPOINT " + sql::Quote("sp_" + name)).c_str());
     savepoints_.insert(name);
 }
@@ -255,14 +300,13 @@ void Connection::CommitWork() {
     savepoints_.clear();
     if (!inTransaction_) return;
     if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
-    BeginWork();
 }
 
 void Connection::RollbackWork() {
     savepoints_.clear();
-    if (!inTransaction_) return;
-    if (!sqlite3_get_autocommit(db_)) UndoWorkTo(kTransactionSavepoint);
-    BeginWork();
+    if (!inTransaction_ || sqlite3_get_autocommit(db_)) return;
+    UndoWorkTo(kTransactionSavepoint);
+    if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
 }
 
 } // namespace db

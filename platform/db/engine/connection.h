@@ -77,6 +77,10 @@ public:
     static uint64_t Closings();
 
     const std::string& SessionName() const { return sessionName_; }
+    // The database file as opened.
+    const std::string& File() const { return file_; }
+    // Commits that wrote the shared database (a connection's global temporary tables are its own).
+    uint64_t SharedCommits() const { return sharedCommits_; }
     // True when the database cannot be written: opened read-only, or a file the process may not write.
     bool ReadOnly() const;
     // The database user (upper-case), which USER returns.
@@ -94,8 +98,14 @@ public:
     bool ReturnsRows(std::string_view sql);
 
     // An explicit transaction: work stays pending until Commit or Rollback. Outside one every statement
-    // commits by itself.
+    // commits by itself. Until its first write a transaction holds nothing: each query reads what is
+    // committed when it runs (Oracle's read committed), so a transaction waiting for a person stops no other
+    // session until it writes; its first write takes the database's write lock, which it keeps to its end.
     void StartTransaction();
+    // Inside an explicit transaction: takes the write lock now (waiting as any writer does), so that what is
+    // read next stays current until the commit. Raises ORA-00054 naming the database when another session
+    // keeps it; work of the transaction that read the database before and wrote nothing may be refused so.
+    void LockForWrite();
     void Commit();
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
@@ -141,6 +151,10 @@ private:
     // Undoes the work done since the savepoint, keeps the sequence draws and releases the savepoint.
     void UndoWorkTo(const std::string& savepoint);
     void EnsureSystemTables();
+    // Makes the connection's own copies of the global temporary tables the database registers.
+    void CreatePrivateTables();
+    // Inside an explicit transaction, opens its work before its first write.
+    void BeginWorkIfIdle();
     bool HasTable(const char* name);
     std::shared_ptr<PlanNode> Plan(std::string_view sql, bool& cacheable);
     int64_t Run(PlanNode& node, const BindLookup& binds, ResultSet* result);
@@ -151,7 +165,9 @@ private:
 
     std::string userName_;
     std::string sessionName_;
+    std::string file_;
     sqlite3* db_ = nullptr;
+    uint64_t sharedCommits_ = 0;
     NlsSettings nls_;
     bool inTransaction_ = false;
     std::unique_ptr<ConnectionCatalog> catalog_;

@@ -147,10 +147,12 @@ int64_t Step(Connection& connection, PlanNode& node, const BindLookup& binds, Re
 std::shared_ptr<PlanNode> Connection::Plan(std::string_view text, bool& cacheable) {
     cacheable = true;
     if (schemaGeneration_ != GlobalSchemaGeneration()) {
-        // Another connection changed the schema: what was translated against the old one goes.
+        // Another connection changed the schema: what was translated against the old one goes, and a
+        // global temporary table it made gets this connection's copy.
         schemaGeneration_ = GlobalSchemaGeneration();
         cache_->Clear();
         catalog_->Clear();
+        CreatePrivateTables();
     }
     if (auto plan = cache_->Find(text)) return plan;
     const sql::StatementPtr statement = sql::Parse(text);
@@ -181,7 +183,12 @@ bool Connection::ReturnsRows(std::string_view sql) {
 }
 
 int64_t Connection::Run(PlanNode& node, const BindLookup& binds, ResultSet* result) {
-    switch (node.translation.kind) {
+    const Kind kind = node.translation.kind;
+    // A statement run by a package function inside another belongs to that one's work.
+    if ((kind == Kind::Dml || kind == Kind::Call || kind == Kind::Block) &&
+        SessionState<SequenceDraws>().statementDepth == 0)
+        BeginWorkIfIdle();
+    switch (kind) {
     case Kind::Query:
     case Kind::Dml:
     case Kind::Call: return RunStatement(node, binds, result);
@@ -232,7 +239,6 @@ void Connection::RunDdl(PlanNode& node) {
     pendingException_ = nullptr;
     const int rc = sqlite3_exec(db_, node.translation.sql.c_str(), nullptr, nullptr, nullptr);
     SchemaChanged();
-    if (inTransaction) BeginWork();
     if (rc != SQLITE_OK) RaiseEngineError(rc);
 }
 

@@ -94,7 +94,12 @@ void Connection::RaiseEngineError(int code) {
     } else if (message == "integer overflow") {
         oracle = 1426, text = "numeric overflow";
     } else if (message == "database is locked" || (code & 0xff) == SQLITE_BUSY) {
-        oracle = 54, text = "resource busy and acquire with NOWAIT specified or timeout expired";
+        oracle = 54, text = "resource busy and acquire with NOWAIT specified or timeout expired (" +
+                            (code == SQLITE_BUSY_SNAPSHOT
+                                 ? "another session changed the database " + file_ +
+                                       " after this transaction read it"
+                                 : "the database " + file_ + " is held by another session's unsaved work") +
+                            ")";
     } else if (message.find("syntax error") != std::string::npos) {
         oracle = 900, text = "invalid SQL statement";
     }

@@ -151,6 +151,7 @@ struct Statement {
     ExprPtr where;                    // Update, Delete
     std::vector<ColumnDef> columnDefs;             // CreateTable
     std::vector<TableConstraint> constraints;      // CreateTable
+    bool privateToSession = false;    // CreateTable: GLOBAL TEMPORARY, each session's rows its own
     Names indexTable;                 // CreateIndex
     std::vector<bool> descending;     // CreateIndex, per column
     bool unique = false;              // CreateIndex

@@ -77,7 +77,7 @@ private:
     StatementPtr Update();
     StatementPtr Delete();
     StatementPtr Create();
-    StatementPtr CreateTable();
+    StatementPtr CreateTable(bool temporary);
     StatementPtr CreateIndex(bool unique);
     StatementPtr CreateSequence();
     StatementPtr CreateView(bool orReplace);

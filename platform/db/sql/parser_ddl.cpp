@@ -14,8 +14,10 @@ StatementPtr Parser::Create() {
         ExpectWord("REPLACE", 922, "missing or invalid option");
         orReplace = true;
     }
-    if (AcceptWord("GLOBAL")) ExpectWord("TEMPORARY", 922, "missing or invalid option");
-    if (Peek().IsWord("TABLE")) return CreateTable();
+    const bool temporary = AcceptWord("GLOBAL");
+    if (temporary) ExpectWord("TEMPORARY", 922, "missing or invalid option");
+    if (Peek().IsWord("TABLE")) return CreateTable(temporary);
+    if (temporary) RaiseOracle(901, "invalid CREATE command");
     if (AcceptWord("UNIQUE")) return CreateIndex(true);
     if (Peek().IsWord("INDEX")) return CreateIndex(false);
     if (Peek().IsWord("SEQUENCE")) return CreateSequence();
@@ -24,9 +26,10 @@ StatementPtr Parser::Create() {
     RaiseOracle(901, "invalid CREATE command");
 }
 
-StatementPtr Parser::CreateTable() {
+StatementPtr Parser::CreateTable(bool temporary) {
     Advance();
     auto s = NewStatement(Statement::Kind::CreateTable);
+    s->privateToSession = temporary;
     s->target = DottedName();
     ExpectOp("(");
     do {
@@ -37,6 +40,11 @@ StatementPtr Parser::CreateTable() {
             s->columnDefs.push_back(ColumnDefinition());
     } while (AcceptOp(","));
     ExpectClose();
+    if (temporary) {
+        // A session's rows stay until it ends; rows that vanish at each commit are not kept here.
+        const bool preserve = AcceptWord("ON") && AcceptWord("COMMIT") && AcceptWord("PRESERVE") && AcceptWord("ROWS");
+        if (!preserve) RaiseOracle(14451, "unsupported feature with temporary table (only ON COMMIT PRESERVE ROWS)");
+    }
     SkipStorageClauses();
     return s;
 }
@@ -168,6 +176,11 @@ StatementPtr Parser::CreateIndex(bool unique) {
         if (!s->descending.back()) AcceptWord("ASC");
     } while (AcceptOp(","));
     ExpectClose();
+    if (temporary) {
+        // A session's rows stay until it ends; rows that vanish at each commit are not kept here.
+        const bool preserve = AcceptWord("ON") && AcceptWord("COMMIT") && AcceptWord("PRESERVE") && AcceptWord("ROWS");
+        if (!preserve) RaiseOracle(14451, "unsupported feature with temporary table (only ON COMMIT PRESERVE ROWS)");
+    }
     SkipStorageClauses();
     return s;
 }

@@ -10,6 +10,17 @@ namespace {
 
 using SK = Statement::Kind;
 
+// The register of global temporary tables and their indexes, from which every connection makes its own.
+constexpr const char* kPrivateTables = "\"$PRIVATE_TABLES\"";
+
+// Runs the statement and registers it, as made again by each connection, under the object's name.
+std::string Registered(const std::string& object, const std::string& table, const std::string& create,
+                       const std::string& again) {
+    return create + "; CREATE TABLE IF NOT EXISTS " + kPrivateTables +
+           " (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, DDL TEXT NOT NULL); INSERT INTO " + kPrivateTables +
+           " VALUES (" + Literal(object) + ", " + Literal(table) + ", " + Literal(again) + ")";
+}
+
 const ColumnInfo& FindColumn(const TableInfo& table, const Name& column) {
     for (const ColumnInfo& c : table.columns)
         if (rtl::SameText(c.name, column.text)) return c;
@@ -109,7 +120,7 @@ Translation Translator::CreateTable(const sql::Statement& s) {
         }
         return sql;
     };
-    std::string sql = "CREATE TABLE " + Quote(storage) + " (";
+    std::string sql = " (";
     for (size_t i = 0; i < s.columnDefs.size(); ++i) {
         const ColumnDef& c = s.columnDefs[i];
         const OracleType type = ParseOracleType(c.type);
@@ -136,9 +147,17 @@ Translation Translator::CreateTable(const sql::Statement& s) {
         sql += ")";
         if (!c.references.empty()) sql += references(c.references, c.referencedColumns);
     }
+    sql += ")";
     Translation t;
     t.kind = Translation::Kind::Ddl;
-    t.sql = sql + ")";
+    if (!s.privateToSession) {
+        t.sql = "CREATE TABLE " + Quote(storage) + sql;
+        return t;
+    }
+    // A permanent table of that name would hide nothing: Oracle refuses the name.
+    if (catalog_.FindTable(storage)) RaiseOracle(955, "name is already used by an existing object");
+    t.sql = Registered(storage, storage, "CREATE TEMP TABLE " + Quote(storage) + sql,
+                       "CREATE TEMP TABLE IF NOT EXISTS " + Quote(storage) + sql);
     return t;
 }
 
@@ -149,11 +168,18 @@ Translation Translator::Ddl(const sql::Statement& s) {
     switch (s.kind) {
     case SK::CreateTable: return CreateTable(s);
     case SK::CreateIndex: {
-        t.sql = std::string("CREATE ") + (s.unique ? "UNIQUE " : "") + "INDEX " + Quote(storage) + " ON " +
-                Quote(StorageName(s.indexTable, catalog_.UserName())) + " (";
+        const std::string table = StorageName(s.indexTable, catalog_.UserName());
+        std::string on = " ON " + Quote(table) + " (";
         for (size_t i = 0; i < s.columns.size(); ++i)
-            t.sql += (i ? ", " : "") + Quote(s.columns[i].text) + (s.descending[i] ? " DESC" : "");
-        t.sql += ")";
+            on += (i ? ", " : "") + Quote(s.columns[i].text) + (s.descending[i] ? " DESC" : "");
+        on += ")";
+        const std::string kind = std::string("CREATE ") + (s.unique ? "UNIQUE " : "") + "INDEX ";
+        const TableInfo* indexed = catalog_.FindTable(table);
+        if (indexed && indexed->privateToSession)
+            t.sql = Registered(storage, table, kind + "temp." + Quote(storage) + on,
+                               kind + "IF NOT EXISTS temp." + Quote(storage) + on);
+        else
+            t.sql = kind + Quote(storage) + on;
         break;
     }
     case SK::CreateSequence:
@@ -169,8 +195,15 @@ Translation Translator::Ddl(const sql::Statement& s) {
         break;
     }
     case SK::Drop:
-        if (s.objectKind == "SEQUENCE") t.sql = "SELECT ORA_DROP_SEQUENCE(" + Literal(storage) + ")";
-        else t.sql = "DROP " + s.objectKind + " " + Quote(storage);
+        if (s.objectKind == "SEQUENCE") {
+            t.sql = "SELECT ORA_DROP_SEQUENCE(" + Literal(storage) + ")";
+        } else if (const TableInfo* table = s.objectKind == "TABLE" ? catalog_.FindTable(storage) : nullptr;
+                   table && table->privateToSession) {
+            t.sql = "DROP TABLE temp." + Quote(storage) + "; DELETE FROM " + kPrivateTables +
+                    " WHERE TABLE_NAME = " + Literal(storage);
+        } else {
+            t.sql = "DROP " + s.objectKind + " " + Quote(storage);
+        }
         break;
     case SK::Truncate:
         ExistingTable(storage);

@@ -20,6 +20,7 @@ struct ColumnInfo {
 
 struct TableInfo {
     std::vector<ColumnInfo> columns;
+    bool privateToSession = false;  // a global temporary table: each connection has rows of its own
 };
 
 // What the translation asks of the database it translates for.

@@ -1,0 +1,133 @@
+// Two connections on one database file, as two clerks' sessions: global temporary tables keep each
+// session's rows, readers never wait for a writer, a transaction holds the write lock only from its first
+// write (or LockForWrite), and a session that cannot have the lock is told which database another holds.
+#include "platform/db/engine/connection.h"
+#include "platform/db/errors.h"
+#include "tests/error_of.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Sessions : public testing::Test {
+protected:
+    Sessions() {
+        std::string pattern = (fs::temp_directory_path() / "valmo-sessions-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        file = (folder / "erp.db").string();
+        a = Open();
+        a->Execute("CREATE TABLE valmo_fin.titulo (id NUMBER(10), valor NUMBER(15,2))", {});
+        a->Execute("INSERT INTO valmo_fin.titulo VALUES (1, 300)", {});
+        a->Execute("CREATE GLOBAL TEMPORARY TABLE valmo.clausula_in (chave NUMBER(10) NOT NULL, numero NUMBER) "
+                   "ON COMMIT PRESERVE ROWS",
+                   {});
+        a->Execute("CREATE INDEX valmo.ix_clausula_in ON valmo.clausula_in (chave)", {});
+        b = Open();
+    }
+    ~Sessions() override {
+        a.reset();
+        b.reset();
+        fs::remove_all(folder);
+    }
+
+    std::unique_ptr<db::Connection> Open() { return db::Connection::Open(file, "VALMO", "Default"); }
+
+    static std::string Scalar(db::Connection& c, const std::string& sql) {
+        db::ResultSet result;
+        c.Execute(sql, {}, &result);
+        if (result.rows.empty()) return "";
+        const db::SqlValue& v = result.rows[0][0];
+        return v.kind == db::SqlValue::Kind::Integer ? std::to_string(v.integer) : v.text;
+    }
+
+    fs::path folder;
+    std::string file;
+    std::unique_ptr<db::Connection> a, b;
+};
+
+TEST_F(Sessions, AGlobalTemporaryTableKeepsEachSessionsRowsApartAndWritesNothingShared) {
+    a->Execute("INSERT INTO valmo.clausula_in (chave, numero) VALUES (1, 226)", {});
+    b->Execute("INSERT INTO valmo.clausula_in (chave, numero) VALUES (1, 224)", {});
+    EXPECT_EQ(Scalar(*a, "SELECT numero FROM valmo.clausula_in WHERE chave = 1"), "226");
+    EXPECT_EQ(Scalar(*b, "SELECT numero FROM valmo.clausula_in WHERE chave = 1"), "224");
+    // Its rows outlive commits, and a session's writes there wait for no other session's lock.
+    b->StartTransaction();
+    b->Execute("UPDATE valmo_fin.titulo SET valor = 200", {});
+    a->Execute("DELETE valmo.clausula_in WHERE chave = 1", {});
+    a->Execute("INSERT INTO valmo.clausula_in (chave, numero) VALUES (2, 7)", {});
+    b->Rollback();
+    EXPECT_EQ(a->SharedCommits(), 0u);
+    EXPECT_EQ(Scalar(*a, "SELECT COUNT(*) FROM valmo.clausula_in"), "1");
+    // A session opened later gets its own empty copy, index included.
+    const auto c = Open();
+    EXPECT_EQ(Scalar(*c, "SELECT COUNT(*) FROM valmo.clausula_in"), "0");
+    EXPECT_EQ(Scalar(*c, "SELECT COUNT(*) FROM sqlite_temp_schema WHERE type = 'index'"), "1");
+}
+
+TEST_F(Sessions, GlobalTemporaryTablesAreDeclaredAsOracleDeclaresThem) {
+    EXPECT_EQ(testsupport::ErrorOf([&] {
+                  a->Execute("CREATE GLOBAL TEMPORARY TABLE valmo.lista (chave NUMBER) ON COMMIT DELETE ROWS", {});
+              }),
+              "ORA-14451: unsupported feature with temporary table (only ON COMMIT PRESERVE ROWS)");
+    EXPECT_EQ(testsupport::ErrorOf([&] {
+                  a->Execute("CREATE GLOBAL TEMPORARY TABLE valmo_fin.titulo (id NUMBER) ON COMMIT PRESERVE ROWS", {});
+              }),
+              "ORA-00955: name is already used by an existing object");
+    a->Execute("DROP TABLE valmo.clausula_in", {});
+    EXPECT_EQ(testsupport::ErrorOf([&] { Scalar(*a, "SELECT COUNT(*) FROM valmo.clausula_in"); }),
+              "ORA-00942: table or view does not exist");
+    EXPECT_EQ(testsupport::ErrorOf([&] { Scalar(*Open(), "SELECT COUNT(*) FROM valmo.clausula_in"); }),
+              "ORA-00942: table or view does not exist");
+}
+
+TEST_F(Sessions, ATransactionHoldsNothingUntilItWritesAndReadersNeverWait) {
+    // A transaction that has only read lets another session write, and its next query sees that write.
+    a->StartTransaction();
+    EXPECT_EQ(Scalar(*a, "SELECT valor FROM valmo_fin.titulo"), "300");
+    b->Execute("UPDATE valmo_fin.titulo SET valor = 250", {});
+    EXPECT_EQ(Scalar(*a, "SELECT valor FROM valmo_fin.titulo"), "250");
+    // Once it writes, it holds the lock; a reader still reads what was committed, without waiting.
+    a->Execute("UPDATE valmo_fin.titulo SET valor = 100", {});
+    EXPECT_EQ(Scalar(*b, "SELECT valor FROM valmo_fin.titulo"), "250");
+    const std::string busy = testsupport::ErrorOf([&] { b->Execute("UPDATE valmo_fin.titulo SET valor = 1", {}); });
+    EXPECT_EQ(busy, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (the database " +
+                        file + " is held by another session's unsaved work)");
+    a->Rollback();
+    EXPECT_FALSE(a->InTransaction());
+    EXPECT_EQ(Scalar(*b, "SELECT valor FROM valmo_fin.titulo"), "250");
+}
+
+TEST_F(Sessions, LockForWriteTakesTheLockBeforeTheFirstReadAndEndsWithTheTransaction) {
+    a->StartTransaction();
+    a->LockForWrite();
+    EXPECT_NE(testsupport::ErrorOf([&] { b->Execute("UPDATE valmo_fin.titulo SET valor = 1", {}); }), "");
+    EXPECT_EQ(Scalar(*a, "SELECT valor FROM valmo_fin.titulo"), "300");
+    a->Rollback();
+    b->Execute("UPDATE valmo_fin.titulo SET valor = 1", {});
+    // Taken after the transaction has written, it changes nothing; the commit releases it.
+    a->StartTransaction();
+    a->Execute("UPDATE valmo_fin.titulo SET valor = 2", {});
+    a->LockForWrite();
+    a->Commit();
+    EXPECT_EQ(Scalar(*b, "SELECT valor FROM valmo_fin.titulo"), "2");
+    // A transaction that read before another session wrote cannot take the lock: it is told why.
+    a->StartTransaction();
+    a->Execute("INSERT INTO valmo.clausula_in (chave, numero) VALUES (1, 1)", {});
+    Scalar(*a, "SELECT valor FROM valmo_fin.titulo");
+    b->Execute("UPDATE valmo_fin.titulo SET valor = 3", {});
+    EXPECT_EQ(testsupport::ErrorOf([&] { a->LockForWrite(); }),
+              "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (another session "
+              "changed the database " +
+                  file + " after this transaction read it)");
+    a->Rollback();
+    EXPECT_EQ(Scalar(*a, "SELECT valor FROM valmo_fin.titulo"), "3");
+}
+
+} // namespace
