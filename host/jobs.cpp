@@ -12,12 +12,12 @@
 #include "host/return_job.h"
 #include "host/screen_job.h"
 #include "host/temporary_folder.h"
-#include "platform/db/errors.h"
 #include "platform/rtl/exceptions.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace host {
 
@@ -66,6 +66,14 @@ void OpenNamingTheFile(db::TDatabase& database, const std::string& file) {
 void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
     if (!std::filesystem::exists(file))
         throw rtl::Exception("The database file " + file + " does not exist; create it with init");
+    const rtl::Exception readOnly("The database file " + file +
+                                  " is read-only; every job writes to it (its start-up deletes the session rows)");
+    if (access(file.c_str(), W_OK) != 0) throw readOnly;
+    // The write-ahead log and its shared memory are files beside the database.
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    if (access(folder.c_str(), W_OK) != 0)
+        throw rtl::Exception("The database file " + file + " cannot be used: its folder " + folder.string() +
+                             " may not be written, and the database keeps its write-ahead log beside it");
     // A journal left by a write that did not finish is rolled back by the read/write open, which a
     // read-only one cannot do; such a file was being written as a database.
     if (!std::filesystem::exists(file + "-journal")) {
@@ -75,9 +83,7 @@ void OpenErpDatabase(db::TDatabase& database, const std::string& file) {
         RequireErpDatabase(probe, file);
     }
     OpenNamingTheFile(database, file);
-    if (database.Engine().ReadOnly())
-        throw rtl::Exception("The database file " + file +
-                             " is read-only; every job writes to it (its start-up deletes the session rows)");
+    if (database.Engine().ReadOnly()) throw readOnly;
     // The person works in the first company, as the ERP's log-in would have chosen it.
     database::SetCompany(database.Engine(), rtl::Variant(kHostCompany));
 }
@@ -94,33 +100,32 @@ int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work) {
     return status;
 }
 
-namespace {
-
-constexpr int kResourceBusy = 54;
-
-// A job that met another session's lock before it committed anything says so.
-[[noreturn]] void RaiseBusy(const db::EDBEngineError& e, bool committedNothing) {
-    if (!committedNothing) throw;
-    throw db::EDBEngineError(std::string(e.what()) + "\rNothing of this job was done; run it again when the "
-                             "other session has saved or left its work.", e.OracleCode(), e.EngineMessage());
-}
-
-} // namespace
-
-int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work) {
+int WithDatabase(const JobContext& context, const std::function<int(db::TDatabase&)>& work) {
     db::TDatabase database(nullptr);
     OpenErpDatabase(database, context.line.database);
-    const uint64_t committed = database.Engine().SharedCommits();
-    const Plugin plugin(context.pluginPath);
+    const db::Connection& connection = database.Engine();
+    const uint64_t busy = connection.BusyErrors();
+    const uint64_t committed = connection.SharedCommits();
     try {
+        return work(database);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A job that met another session's lock before it committed anything says so.
+        if (connection.BusyErrors() == busy || connection.SharedCommits() != committed) throw;
+        throw rtl::Exception(std::string(e.what()) + "\rNothing of this job was done; run it again once the other "
+                                                     "session has saved or left its work.");
+    }
+}
+
+int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work) {
+    return WithDatabase(context, [&](db::TDatabase& database) {
+        const Plugin plugin(context.pluginPath);
         return ReleasingPlugin(plugin, [&] {
             plugin.DBSync(database);
             return work(plugin, database);
         });
-    } catch (const db::EDBEngineError& e) {
-        if (e.OracleCode() != kResourceBusy) throw;
-        RaiseBusy(e, database.Engine().SharedCommits() == committed);
-    }
+    });
 }
 
 namespace {

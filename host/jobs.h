@@ -33,7 +33,11 @@ int InTransaction(db::TDatabase& database, const std::function<int()>& work);
 int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work);
 
 // Opens the command line's database (a file that is missing, is not a database or lacks the ERP schema
-// raises Exception naming it), loads the plug-in, hands it the connection (DBSync) and runs the work; once
+// raises Exception naming it) and runs the work; an error after another session's lock stopped the work
+// before it committed anything says that nothing of the job was done.
+int WithDatabase(const JobContext& context, const std::function<int(db::TDatabase&)>& work);
+
+// WithDatabase, then loads the plug-in, hands it the connection (DBSync) and runs the work; once
 // the plug-in is loaded, LibExit follows on every path.
 int WithPlugin(const JobContext& context, const std::function<int(const Plugin&, db::TDatabase&)>& work);
 

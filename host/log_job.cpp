@@ -2,6 +2,7 @@
 #include "host/log_job.h"
 
 #include "host/dataset_text.h"
+#include "host/jobs.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 
@@ -50,11 +51,11 @@ int LogJob(const JobContext& context) {
     const std::vector<std::string>& args = context.line.args;
     const bool clear = args.size() == 1 && args[0] == "--clear";
     if (!args.empty() && !clear) throw rtl::Exception("log: the only argument is --clear (log [--clear])");
-    db::TDatabase database(nullptr);
-    OpenErpDatabase(database, context.line.database);
-    if (clear) ClearLog(database, context.out);
-    else PrintLog(database, context.out);
-    return 0;
+    return WithDatabase(context, [&](db::TDatabase& database) {
+        if (clear) ClearLog(database, context.out);
+        else PrintLog(database, context.out);
+        return 0;
+    });
 }
 
 } // namespace host

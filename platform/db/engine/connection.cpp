@@ -213,8 +213,9 @@ void Connection::CreatePrivateTables() {
     std::vector<std::string> statements;
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT DDL FROM \"$PRIVATE_TABLES\" ORDER BY rowid", -1, &statement, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
-        statements.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            statements.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) RaiseEngineError(rc);
     for (const std::string& create : statements) Exec(create.c_str());

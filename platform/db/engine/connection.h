@@ -81,6 +81,8 @@ public:
     const std::string& File() const { return file_; }
     // Commits that wrote the shared database (a connection's global temporary tables are its own).
     uint64_t SharedCommits() const { return sharedCommits_; }
+    // Errors raised because another session held the database.
+    uint64_t BusyErrors() const { return busyErrors_; }
     // True when the database cannot be written: opened read-only, or a file the process may not write.
     bool ReadOnly() const;
     // The database user (upper-case), which USER returns.
@@ -168,6 +170,7 @@ private:
     std::string file_;
     sqlite3* db_ = nullptr;
     uint64_t sharedCommits_ = 0;
+    uint64_t busyErrors_ = 0;
     NlsSettings nls_;
     bool inTransaction_ = false;
     std::unique_ptr<ConnectionCatalog> catalog_;

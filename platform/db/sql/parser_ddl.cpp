@@ -176,11 +176,6 @@ StatementPtr Parser::CreateIndex(bool unique) {
         if (!s->descending.back()) AcceptWord("ASC");
     } while (AcceptOp(","));
     ExpectClose();
-    if (temporary) {
-        // A session's rows stay until it ends; rows that vanish at each commit are not kept here.
-        const bool preserve = AcceptWord("ON") && AcceptWord("COMMIT") && AcceptWord("PRESERVE") && AcceptWord("ROWS");
-        if (!preserve) RaiseOracle(14451, "unsupported feature with temporary table (only ON COMMIT PRESERVE ROWS)");
-    }
     SkipStorageClauses();
     return s;
 }

@@ -53,6 +53,7 @@ protected:
 };
 
 TEST_F(Sessions, AGlobalTemporaryTableKeepsEachSessionsRowsApartAndWritesNothingShared) {
+    const uint64_t shared = a->SharedCommits();
     a->Execute("INSERT INTO valmo.clausula_in (chave, numero) VALUES (1, 226)", {});
     b->Execute("INSERT INTO valmo.clausula_in (chave, numero) VALUES (1, 224)", {});
     EXPECT_EQ(Scalar(*a, "SELECT numero FROM valmo.clausula_in WHERE chave = 1"), "226");
@@ -63,7 +64,7 @@ TEST_F(Sessions, AGlobalTemporaryTableKeepsEachSessionsRowsApartAndWritesNothing
     a->Execute("DELETE valmo.clausula_in WHERE chave = 1", {});
     a->Execute("INSERT INTO valmo.clausula_in (chave, numero) VALUES (2, 7)", {});
     b->Rollback();
-    EXPECT_EQ(a->SharedCommits(), 0u);
+    EXPECT_EQ(a->SharedCommits(), shared);
     EXPECT_EQ(Scalar(*a, "SELECT COUNT(*) FROM valmo.clausula_in"), "1");
     // A session opened later gets its own empty copy, index included.
     const auto c = Open();
