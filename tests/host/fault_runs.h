@@ -68,8 +68,9 @@ public:
     // Lets the held call run, and waits for the run's end.
     ProgramRun Release() {
         if (Held()) {
-            // The run waits in its opening of the FIFO for reading, which this opening ends.
-            const int fd = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            // The run has said it waits and opens the FIFO for reading (or is about to): the two openings
+            // wait for each other.
+            const int fd = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd != -1) {
                 [[maybe_unused]] const ssize_t written = write(fd, "x", 1);
                 close(fd);

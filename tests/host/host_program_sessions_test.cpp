@@ -177,6 +177,26 @@ TEST_F(Sessions, APaymentSentByAnotherSessionMeanwhileIsNotMarkedAgain) {
     EXPECT_EQ(QueryFile(file, counters), raisedOnce);
 }
 
+// A file that takes the name after the run tested it (another program's, or a person's) is not replaced: the
+// payment is marked, its file stays under the temporary name and the error says so.
+TEST_F(Sessions, AFileThatAppearsAfterTheNameWasTestedIsNotReplaced) {
+    HeldRun held(folder, Pay("cnab240", "1", remessa), "fsync .gravando");
+    ASSERT_TRUE(held.Held()) << held.Output();
+    std::ofstream(final, std::ios::binary) << "outro arquivo";
+    const ProgramRun run = held.Release();
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("[error] Não foi possível renomear o arquivo " + temporary.string() + " para " +
+                              final.string() +
+                              ": File exists\nO pagamento foi marcado como enviado: o arquivo de remessa está em " +
+                              temporary.string() + " e deve ser renomeado para um nome livre (" + final.string() +
+                              " é outro arquivo, que ficou como estava) antes de ir ao banco.\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(FileText(final.string()), "outro arquivo");
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{final.filename().string(), temporary.filename().string()}));
+    EXPECT_EQ(Marks("1"), "E/" + name + "\n");
+}
+
 // What the sessions' rules leave as it was: with ask once, a confirmed choice of an existing file is written
 // over, without a second question.
 TEST_F(Sessions, AnExistingFileChosenInTheAskOnceDialogIsWrittenOver) {
