@@ -22,11 +22,35 @@ namespace host {
 
 namespace {
 
-// SITUACAO and NOME_ARQUIVO of the payment as Q_Pagamento reads them.
-std::string Marca(TF_Enviar_Pagamento_Banco& envio, double payment) {
-    envio.AbrePagamento(payment);
+// SITUACAO and NOME_ARQUIVO of the payment as Q_Pagamento read them.
+std::string Marca(const TF_Enviar_Pagamento_Banco& envio) {
     return envio.Q_Pagamento->FieldByName("SITUACAO").AsString() + "/" +
            envio.Q_Pagamento->FieldByName("NOME_ARQUIVO").AsString();
+}
+
+// The folder of the payment's files as the writers take it.
+std::string RemessaFolder(const TF_Enviar_Pagamento_Banco& envio) {
+    return envio.Q_Parametro->IsEmpty() ? std::string()
+                                        : envio.Q_Parametro->FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
+}
+
+// The path as one word of a shell command.
+std::string ShellWord(const std::string& path) {
+    std::string word = "'";
+    for (const char c : path)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+// The final path of a sent payment's file that exists only under its temporary name (its rename failed or
+// was cut short); empty when there is none.
+std::string LeftUnrenamed(const std::string& sentName) {
+    for (const char* extension : {".REM", ".TXT"}) {
+        const std::string path = sentName + extension;
+        if (std::filesystem::exists(path)) return {};
+        if (std::filesystem::exists(path + ".gravando")) return path;
+    }
+    return {};
 }
 
 // A SEQUENCIAL_PAGAMENTO is written as plain digits: "1,0" or "1e0" is no payment number.
@@ -44,10 +68,17 @@ int64_t PaymentNumber(const std::string& text) {
 bool WriteAgainConfirmed(const TF_Enviar_Pagamento_Banco& envio) {
     const db::TQuery& pagamento = *envio.Q_Pagamento;
     if (pagamento.FieldByName("SITUACAO").AsString() != "E") return true;
+    const std::string name = pagamento.FieldByName("NOME_ARQUIVO").AsString();
+    const std::string unrenamed = LeftUnrenamed(RemessaFolder(envio) + name);
+    const std::string howToFinish = unrenamed.empty()
+                                        ? std::string()
+                                        : "; its file exists only as " + unrenamed + ".gravando: rename it to " +
+                                              unrenamed + " (mv " + ShellWord(unrenamed + ".gravando") + " " +
+                                              ShellWord(unrenamed) + ") before sending it to the bank";
     ui::MessageRequest box;
     box.type = ui::TMsgDlgType::mtConfirmation;
-    box.text = "payment " + pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsString() + " was already sent as " +
-               pagamento.FieldByName("NOME_ARQUIVO").AsString() + "; write it again?";
+    box.text = "payment " + pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsString() + " was already sent as " + name +
+               howToFinish + "; write it again?";
     box.buttons = ui::mbYes | ui::mbNo;
     box.defaultResult = ui::mrNo;
     return ui::ShowMessageBox(box) == ui::mrYes;
@@ -63,17 +94,17 @@ std::optional<std::string> SendPayment(const Plugin& plugin, db::TDatabase& data
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const rtl::ComponentPtr<TF_Enviar_Pagamento_Banco> envio = ui::CreateForm<TF_Enviar_Pagamento_Banco>();
     envio->BindDatabase(database);
-    const std::string before = Marca(*envio, payment);
-    if (!WriteAgainConfirmed(*envio)) return std::nullopt;
+    // The writer marks the payment only while it is as read here, which the question shows, or unsent.
     envio->AbrePagamento(payment, folder);
-    const std::string stored = envio->Q_Parametro->IsEmpty()
-                                   ? std::string()
-                                   : envio->Q_Parametro->FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString();
+    const std::string before = Marca(*envio);
+    if (!WriteAgainConfirmed(*envio)) return std::nullopt;
+    const std::string stored = RemessaFolder(*envio);
     // A new confirmation screen for each run, as the host creates it.
     const rtl::ComponentPtr<TF_Enviar_Pagamento_Banco_Senha> senha = ui::CreateForm<TF_Enviar_Pagamento_Banco_Senha>();
     ui::TForm* variable = envio.get();
     writer(&variable, senha.get());
-    const std::string after = Marca(*envio, payment);
+    envio->AbrePagamento(payment, folder);
+    const std::string after = Marca(*envio);
     if (after == before || after.rfind("E/", 0) != 0) return std::nullopt;
     // The name picked in the file dialog, or the folder, the bare name and the writer's extension (".TXT" for
     // Santander's file, ".REM" for the others').

@@ -6,10 +6,13 @@
 #include "payment_files/file_check.h"
 #include "payment_files/remessa_file.h"
 #include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_temporario.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/dialogs.h"
 
+#include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace payment_files {
@@ -39,14 +42,37 @@ void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRem
     sent->ExecSQL();
 }
 
-// The marks in one transaction (the caller's, when one is active); raises what failed, nothing committed.
-void MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora) {
+// The NOME_ARQUIVO under which another session sent the payment since Q_Pagamento read it: the payment is
+// sent now, and was unsent then or sent under another name.
+std::optional<std::string> EnviadoPorOutraSessao(PaymentForms& forms) {
+    const db::TQuery& inicio = forms.pagamento;
+    auto agora = base::DataBaseQuery({"SELECT SITUACAO, NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO",
+                                      " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
+    agora->ParamByName("sequencial_pagamento").SetAsFloat(inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+    agora->Open();
+    if (agora->IsEmpty() || agora->FieldByName("SITUACAO").AsString() != "E") return std::nullopt;
+    const std::string nome = agora->FieldByName("NOME_ARQUIVO").AsString();
+    if (inicio.FieldByName("SITUACAO").AsString() == "E" && inicio.FieldByName("NOME_ARQUIVO").AsString() == nome)
+        return std::nullopt;
+    return nome;
+}
+
+// The marks in one transaction (the caller's, when one is active), written only when no other session sent
+// the payment meanwhile: else nothing is written and the name it was sent under comes back. Raises what
+// failed, nothing committed.
+std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
+                                        bool soContaPagadora) {
     db::TDatabase& database = forms.pagamento.Database();
     const bool propria = !database.InTransaction();
     if (propria) database.StartTransaction();
     try {
-        GravaMarcas(forms, programa, nome, soContaPagadora);
-        if (propria) database.Commit();
+        const std::optional<std::string> outra = EnviadoPorOutraSessao(forms);
+        if (!outra) GravaMarcas(forms, programa, nome, soContaPagadora);
+        if (propria && outra)
+            database.Rollback();
+        else if (propria)
+            database.Commit();
+        return outra;
     } catch (...) {
         // A commit that failed has ended the transaction already.
         if (propria && database.InTransaction()) database.Rollback();
@@ -62,15 +88,25 @@ std::string RemoveTemporario(const std::string& temporario) {
     return "o arquivo " + temporario + " não pôde ser removido (" + motivo + ") e não vale como remessa";
 }
 
-} // namespace
+// The file under its final name; only a file chosen over in the dialog is replaced there.
+void PoeNoLugar(const std::string& temporario, const NomeRemessa& nome) {
+    if (nome.substitui)
+        Renomeia(temporario, nome.caminho);
+    else
+        RenomeiaSemSubstituir(temporario, nome.caminho);
+}
 
-std::string CaminhoTemporario(const std::string& caminho) { return caminho + ".gravando"; }
+// Gives up the file's lock when the delivery ends, whichever way.
+struct FimDaEntrega {
+    ~FimDaEntrega() { Unidade().ArquivoRemessa.Release(); }
+};
+
+} // namespace
 
 void GravaArquivo(const std::string& caminho, const std::function<void()>& grava) {
     RemessaFile& arquivo = Unidade().ArquivoRemessa;
-    arquivo.Assign(CaminhoTemporario(caminho));
     try {
-        arquivo.Rewrite();
+        CriaTemporario(arquivo, caminho);
         grava();
         arquivo.Close();
     } catch (const std::exception& e) {
@@ -85,10 +121,11 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
 
 void EntregaRemessa(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                     const std::string& mensagem) {
+    const FimDaEntrega fim;
     const std::string temporario = Unidade().ArquivoRemessa.Path();
     const auto guardaReprovado = [&] {
         try {
-            Renomeia(temporario, nome.caminho);
+            PoeNoLugar(temporario, nome);
         } catch (const std::exception& e) {
             throw rtl::EInOutError(std::string(e.what()) +
                                    "\rO arquivo não passou na conferência e o pagamento não foi marcado como enviado.");
@@ -106,18 +143,31 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
         guardaReprovado();
         return;
     }
+    std::optional<std::string> outraSessao;
     try {
         SincronizaNoDisco(temporario);
-        MarcaEnviado(forms, programa, nome, soContaPagadora);
+        outraSessao = MarcaEnviado(forms, programa, nome, soContaPagadora);
     } catch (const std::exception& e) {
         throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
                              RemoveTemporario(temporario) + ".");
     }
+    if (outraSessao) {
+        const std::string motivo = Unidade().ArquivoRemessa.Discard();
+        ui::MessageDlg("O pagamento " + forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsString() +
+                           " já foi enviado por outra sessão como " + *outraSessao + "; o arquivo não foi gerado." +
+                           (motivo.empty() ? "" : "\rO arquivo " + temporario + " não pôde ser removido: " + motivo),
+                       ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
     try {
-        Renomeia(temporario, nome.caminho);
-    } catch (const std::exception& e) {
+        PoeNoLugar(temporario, nome);
+    } catch (const rtl::EInOutError& e) {
+        // A file that took the name meanwhile is not replaced: the person gives this one another name.
+        const std::string destino = e.ErrorCode() == EEXIST
+                                        ? "um nome livre (" + nome.caminho + " é outro arquivo, que ficou como estava)"
+                                        : nome.caminho;
         throw rtl::EInOutError(std::string(e.what()) + "\rO pagamento foi marcado como enviado: o arquivo de remessa "
-                               "está em " + temporario + " e deve ser renomeado para " + nome.caminho +
+                               "está em " + temporario + " e deve ser renomeado para " + destino +
                                " antes de ir ao banco.");
     }
     try {

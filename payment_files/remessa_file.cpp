@@ -11,6 +11,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace payment_files {
@@ -22,10 +25,30 @@ constexpr size_t kBlock = 64 * 1024;
 
 std::string Motivo(int error) { return std::strerror(error); }
 
+[[noreturn]] void FalhaAoRenomear(const std::string& de, const std::string& para, int error) {
+    throw rtl::EInOutError("Não foi possível renomear o arquivo " + de + " para " + para + ": " + Motivo(error), error);
+}
+
+std::string PastaDe(const std::string& path) {
+    const std::filesystem::path pasta = std::filesystem::path(path).parent_path();
+    return pasta.empty() ? std::string(".") : pasta.string();
+}
+
+// A name beside the path that no other run picks: a random part before its last extension.
+std::string NomeVizinho(const std::string& path) {
+    static std::mt19937_64 random{std::random_device{}()};
+    const size_t ponto = path.rfind('.');
+    const size_t fim = ponto == std::string::npos || ponto < path.rfind('/') + 1 ? path.size() : ponto;
+    char parte[17];
+    std::snprintf(parte, sizeof parte, "%016llx", static_cast<unsigned long long>(random()));
+    return path.substr(0, fim) + "." + parte + path.substr(fim);
+}
+
 } // namespace
 
 RemessaFile::~RemessaFile() {
     if (fd_ != -1) close(fd_);
+    Release();
 }
 
 void RemessaFile::Assign(std::string path) { path_ = std::move(path); }
@@ -34,11 +57,58 @@ void RemessaFile::Fail(const std::string& what, int error) {
     throw rtl::EInOutError("Não foi possível " + what + " o arquivo " + path_ + ": " + Motivo(error), error);
 }
 
-void RemessaFile::Rewrite() {
+void RemessaFile::CreateLocked() {
     if (fd_ != -1) close(fd_);
+    fd_ = -1;
+    Release();
     pending_.clear();
-    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ == -1) Fail("criar", errno);
+    // A file without a name, locked before the name is given to it: no other run ever sees it unlocked.
+    const int fd = open(PastaDe(path_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd == -1 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        CreateNamed();
+        return;
+    }
+    if (fd == -1) Fail("criar", errno);
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        const int error = errno;
+        close(fd);
+        Fail("criar", error);
+    }
+    Own(fd);
+}
+
+void RemessaFile::CreateNamed() {
+    // Created and locked under a name of its own, then linked under the path, which fails when it exists.
+    std::string vizinho;
+    int fd = -1;
+    for (int tentativa = 0; fd == -1 && tentativa < 100; ++tentativa) {
+        vizinho = NomeVizinho(path_);
+        fd = open(vizinho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd == -1 && errno != EEXIST) break;
+    }
+    if (fd == -1) Fail("criar", errno);
+    const bool nomeado = flock(fd, LOCK_EX | LOCK_NB) == 0 && link(vizinho.c_str(), path_.c_str()) == 0;
+    const int error = errno;
+    unlink(vizinho.c_str());
+    if (!nomeado) {
+        close(fd);
+        Fail("criar", error);
+    }
+    Own(fd);
+}
+
+void RemessaFile::Own(int fd) {
+    lock_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (lock_ != -1) {
+        fd_ = fd;
+        return;
+    }
+    const int error = errno;
+    unlink(path_.c_str());
+    close(fd);
+    Fail("criar", error);
 }
 
 void RemessaFile::Flush() {
@@ -65,8 +135,41 @@ std::string RemessaFile::Discard() noexcept {
     if (fd_ != -1) close(fd_);
     fd_ = -1;
     pending_.clear();
-    if (std::remove(path_.c_str()) == 0 || errno == ENOENT) return {};
-    return Motivo(errno);
+    // A file this run did not create is another's.
+    if (lock_ == -1) return {};
+    const std::string motivo = std::remove(path_.c_str()) == 0 || errno == ENOENT ? std::string() : Motivo(errno);
+    Release();
+    return motivo;
+}
+
+void RemessaFile::Release() noexcept {
+    if (lock_ != -1) close(lock_);
+    lock_ = -1;
+}
+
+Ocupacao OcupacaoDe(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd == -1) return errno == ENOENT ? Ocupacao::Ausente : Ocupacao::EmGravacao;
+    const bool livre = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    return livre ? Ocupacao::Largado : Ocupacao::EmGravacao;
+}
+
+void RemoveLargado(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd == -1) return;
+    // Under its lock the name must still name the file locked: another run may have replaced it meanwhile.
+    struct stat aberto{};
+    struct stat nomeado{};
+    const bool largado = flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &aberto) == 0 &&
+                         stat(path.c_str(), &nomeado) == 0 && aberto.st_dev == nomeado.st_dev &&
+                         aberto.st_ino == nomeado.st_ino;
+    const int error = largado && unlink(path.c_str()) != 0 ? errno : 0;
+    close(fd);
+    if (error != 0)
+        throw rtl::EInOutError("Não foi possível remover o arquivo " + path +
+                                   ", deixado por uma gravação interrompida: " + Motivo(error),
+                               error);
 }
 
 void SincronizaNoDisco(const std::string& path) {
@@ -80,14 +183,23 @@ void SincronizaNoDisco(const std::string& path) {
 }
 
 void Renomeia(const std::string& de, const std::string& para) {
-    if (std::rename(de.c_str(), para.c_str()) == 0) return;
-    const int error = errno;
-    throw rtl::EInOutError("Não foi possível renomear o arquivo " + de + " para " + para + ": " + Motivo(error), error);
+    if (std::rename(de.c_str(), para.c_str()) != 0) FalhaAoRenomear(de, para, errno);
 }
 
-void SincronizaPasta(const std::string& caminho) {
-    const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
-    SincronizaNoDisco(pasta.empty() ? std::string(".") : pasta.string());
+void RenomeiaSemSubstituir(const std::string& de, const std::string& para) {
+    if (renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, para.c_str(), RENAME_NOREPLACE) == 0) return;
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        if (link(de.c_str(), para.c_str()) == 0) {
+            // The file is in place; an old name that stays is only a second name of it.
+            unlink(de.c_str());
+            return;
+        }
+        error = errno;
+    }
+    FalhaAoRenomear(de, para, error);
 }
+
+void SincronizaPasta(const std::string& caminho) { SincronizaNoDisco(PastaDe(caminho)); }
 
 } // namespace payment_files

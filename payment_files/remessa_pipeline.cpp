@@ -6,6 +6,7 @@
 #include "payment_files/fill_routines.h"
 #include "payment_files/log_report.h"
 #include "payment_files/remessa_entrega.h"
+#include "payment_files/remessa_temporario.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -24,10 +25,7 @@ bool Existe(const std::string& caminho) {
     return std::filesystem::exists(caminho, ignored);
 }
 
-// The dialog's file name without folder and extension.
-std::string NomeSemPastaNemExtensao(const std::string& caminho) {
-    return std::filesystem::path(caminho).stem().string();
-}
+bool Tomado(const std::string& caminho) { return Existe(caminho) || TemporarioTomado(caminho); }
 
 } // namespace
 
@@ -150,14 +148,18 @@ NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, con
     NomeRemessa nome;
     nome.nomePuro = nomePuro;
     nome.caminho = forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString() + nome.nomePuro + extensao;
-    while (Existe(nome.caminho)) {
+    while (Tomado(nome.caminho)) {
         ui::MessageDlg("O arquivo " + nome.caminho + " já existe no diretório! Por favor, digite outro nome!",
                        ui::TMsgDlgType::mtWarning, ui::mbOK);
         forms.openDialog.FileName = nome.caminho;
         if (!forms.openDialog.Execute()) rtl::Abort();
         nome.caminho = forms.openDialog.FileName;
         nome.nomePuro = NomeSemPastaNemExtensao(nome.caminho);
-        if (regra == RegraNome::PerguntaUmaVez) break;
+        if (regra == RegraNome::PerguntaUmaVez) {
+            // Taken as chosen: a file there is written over, one that appears later is not.
+            nome.substitui = Existe(nome.caminho);
+            break;
+        }
     }
     return nome;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <csignal>
+#include <fcntl.h>
 #include <pty.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -64,6 +66,16 @@ inline std::string FileText(const std::string& path) {
     return text.str();
 }
 
+// Whole when it is the reference file but for the digits the clock writes (the time of writing).
+inline bool SameBarTheClock(const std::string& file, const std::string& reference) {
+    if (file.size() != reference.size()) return false;
+    for (size_t i = 0; i < file.size(); ++i)
+        if (file[i] != reference[i] && !(std::isdigit(static_cast<unsigned char>(file[i])) &&
+                                         std::isdigit(static_cast<unsigned char>(reference[i]))))
+            return false;
+    return true;
+}
+
 // Runs one statement on the database file.
 inline void RunSql(const std::string& file, const std::string& sql) {
     db::TDatabase database(nullptr);
@@ -106,32 +118,54 @@ inline std::string IntegrityCheck(const std::string& file) {
     return result;
 }
 
-// Runs `start` in a child process whose standard output and error come back as the run's output. `start`
-// sets the child up and replaces it with the program; a child that returns from it ends with status 127.
-// The status is -1 when the child was killed.
-inline ProgramRun RunInChild(const std::function<void()>& start) {
+// A child process under way and the end of the pipe its standard output and error go to.
+struct ChildRun {
+    pid_t pid;
+    int output;
+};
+
+// Starts `start` in a child process whose standard output and error go to the run's pipe. `start` sets the
+// child up and replaces it with the program; a child that returns from it ends with status 127.
+inline ChildRun StartInChild(const std::function<void()>& start) {
     int ends[2];
-    if (pipe(ends) != 0) throw rtl::Exception("no pipe for the host program");
+    // Close-on-exec, so that no other child holds the pipe open.
+    if (pipe2(ends, O_CLOEXEC) != 0) throw rtl::Exception("no pipe for the host program");
     const pid_t child = fork();
     if (child == 0) {
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
-        close(ends[0]);
-        close(ends[1]);
         start();
         _exit(127);
     }
     close(ends[1]);
-    ProgramRun run{-1, {}};
+    return {child, ends[0]};
+}
+
+// Reads the child's output into `output` until it holds `text` (true) or to its end (false).
+inline bool ReadChildOutputUntil(const ChildRun& child, const std::string& text, std::string& output) {
     std::array<char, 512> buffer{};
-    for (ssize_t n; (n = read(ends[0], buffer.data(), buffer.size())) > 0;)
-        run.output.append(buffer.data(), static_cast<size_t>(n));
-    close(ends[0]);
+    while (text.empty() || output.find(text) == std::string::npos) {
+        const ssize_t n = read(child.output, buffer.data(), buffer.size());
+        if (n <= 0) return false;
+        output.append(buffer.data(), static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Reads the rest of the child's output after `output`, read already, and waits for its end. The status is
+// -1 when the child was killed.
+inline ProgramRun FinishChild(const ChildRun& child, std::string output = {}) {
+    ProgramRun run{-1, std::move(output)};
+    ReadChildOutputUntil(child, {}, run.output);
+    close(child.output);
     int raw = 0;
-    waitpid(child, &raw, 0);
+    waitpid(child.pid, &raw, 0);
     if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
     return run;
 }
+
+// Runs `start` as StartInChild does, to the child's end.
+inline ProgramRun RunInChild(const std::function<void()>& start) { return FinishChild(StartInChild(start)); }
 
 // As RunHost, with each file the program writes limited to `bytes` and SIGXFSZ ignored, so that a write past
 // the limit fails as it does on a full disk (the limit set between the sizes that matter to the test).

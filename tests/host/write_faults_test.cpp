@@ -4,8 +4,8 @@
 // check, no remessa file is under its final name for an unsent payment and a sent one has its file, a failed
 // payment is sent whole by its retry, no cut printer file is in the printer folder and nothing is recorded as
 // printed that was not handed off. Each job prints the runs it made and how many held.
+#include "fault_runs.h"
 #include "host/demo_data.h"
-#include "host_program_run.h"
 
 #include "platform/db/query.h"
 
@@ -31,8 +31,7 @@ namespace fs = std::filesystem;
 using hosttest::FileText;
 using hosttest::Names;
 using hosttest::IntegrityCheck;
-
-extern "C" char** environ;
+using hosttest::SameBarTheClock;
 
 struct FaultRun {
     int status = 0;     // the exit status, -1 when the process was killed
@@ -46,25 +45,10 @@ struct FaultRun {
 FaultRun RunWithFault(const fs::path& folder, const std::vector<std::string>& args, long at, const char* mode) {
     const fs::path report = folder.parent_path() / (folder.filename().string() + ".faults");
     fs::remove(report);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("VALMO_FAULT_", 0) != 0 && std::string_view(*e).rfind("LD_PRELOAD=", 0) != 0)
-            env.emplace_back(*e);
-    env.push_back(std::string("LD_PRELOAD=") + VALMO_WRITE_FAULTS);
-    env.push_back("VALMO_FAULT_AT=" + std::to_string(at));
-    env.push_back(std::string("VALMO_FAULT_MODE=") + mode);
-    env.push_back("VALMO_FAULT_REPORT=" + report.string());
-    std::vector<char*> envp, argv = {const_cast<char*>(VALMO_HOST_PROGRAM)};
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> words = args;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const hosttest::ProgramRun program = hosttest::RunInChild([&] {
-        if (chdir(folder.c_str()) == 0) execve(VALMO_HOST_PROGRAM, argv.data(), envp.data());
-    });
+    const hosttest::ProgramRun program =
+        hosttest::RunWithFaults(folder, args,
+                                {"VALMO_FAULT_AT=" + std::to_string(at), std::string("VALMO_FAULT_MODE=") + mode,
+                                 "VALMO_FAULT_REPORT=" + report.string()});
     FaultRun run;
     run.mode = mode;
     run.status = program.status;
@@ -86,16 +70,6 @@ std::string Value(const fs::path& file, const std::string& sql) {
     q.SQL().SetText(sql);
     q.Open();
     return q.Eof() ? std::string() : q.Fields()[0].AsString();
-}
-
-// Whole when it is the reference file but for the digits the clock writes (the time of writing).
-bool SameBarTheClock(const std::string& file, const std::string& reference) {
-    if (file.size() != reference.size()) return false;
-    for (size_t i = 0; i < file.size(); ++i)
-        if (file[i] != reference[i] && !(std::isdigit(static_cast<unsigned char>(file[i])) &&
-                                         std::isdigit(static_cast<unsigned char>(reference[i]))))
-            return false;
-    return true;
 }
 
 constexpr const char* kTemporarySuffix = ".gravando";

@@ -1,11 +1,17 @@
 // A shared object that the fault-injection tests preload (LD_PRELOAD) into the host program: it counts the
-// write-like calls of the process it was loaded into and fails the N-th one, or ends the process there.
+// write-like calls of the process it was loaded into and fails the N-th one, or ends the process there, or
+// holds it there until the test lets it go on.
 //
 // Environment:
-//   VALMO_FAULT_AT      N, the 1-based call that fails; 0 or unset only counts
-//   VALMO_FAULT_MODE    ENOSPC or EIO (the call returns -1 with that errno) or KILL (SIGKILL before the call)
-//   VALMO_FAULT_REPORT  a file to which "hit N CALL WHAT" is appended when the fault is hit and
-//                       "calls COUNT" when the process exits (WHAT is the path, " (folder)" after a folder's)
+//   VALMO_FAULT_AT      N, the 1-based call that fails; 0 or unset only counts. Or "CALL TEXT": the first
+//                       call of that name whose WHAT contains TEXT
+//   VALMO_FAULT_MODE    ENOSPC, EIO or EOPNOTSUPP (the call returns -1 with that errno), KILL (SIGKILL before
+//                       the call) or PAUSE (the call waits, then runs: see VALMO_FAULT_FIFO)
+//   VALMO_FAULT_REPORT  a file to which "hit N CALL WHAT" is appended when the fault is hit, "paused CALL WHAT"
+//                       when the call waits, and "calls COUNT" when the process exits (WHAT is the path,
+//                       " (folder)" after a folder's)
+//   VALMO_FAULT_FIFO    the FIFO that a paused call opens for reading: the call runs once the test has opened
+//                       it for writing and written to it or closed it
 // The first process that loads the object owns it (VALMO_FAULT_OWNER): the programs it starts (a printer
 // command) inherit the environment and count nothing. Writes to the standard streams are not counted.
 #include <atomic>
@@ -18,6 +24,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -28,9 +35,14 @@ namespace {
 
 std::atomic<long> calls{0};
 long faultAt = 0;
-int faultErrno = 0; // 0: end the process
+// The call named instead of a number: views of the environment, which need no construction (Start runs
+// before the object's globals are constructed).
+std::string_view faultCall, faultText;
+int faultErrno = 0;               // 0: end the process
+bool pause = false;
 pid_t owner = 0;
 const char* report = nullptr;
+const char* fifo = nullptr;
 
 template <typename F> F Real(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
 
@@ -50,23 +62,56 @@ __attribute__((constructor)) void Start() {
     if (ownerText && std::atol(ownerText) != getpid()) return;
     owner = getpid();
     setenv("VALMO_FAULT_OWNER", std::to_string(owner).c_str(), 1);
-    const char* at = std::getenv("VALMO_FAULT_AT");
-    faultAt = at ? std::atol(at) : 0;
+    const std::string_view at = std::getenv("VALMO_FAULT_AT") ? std::getenv("VALMO_FAULT_AT") : "";
+    const size_t blank = at.find(' ');
+    if (blank == std::string_view::npos) {
+        faultAt = std::atol(at.data());
+    } else {
+        faultCall = at.substr(0, blank);
+        faultText = at.substr(blank + 1);
+    }
     const char* mode = std::getenv("VALMO_FAULT_MODE");
     const std::string m = mode ? mode : "";
-    faultErrno = m == "ENOSPC" ? ENOSPC : m == "EIO" ? EIO : 0;
+    faultErrno = m == "ENOSPC" ? ENOSPC : m == "EIO" ? EIO : m == "EOPNOTSUPP" ? EOPNOTSUPP : 0;
+    pause = m == "PAUSE";
     report = std::getenv("VALMO_FAULT_REPORT");
+    fifo = std::getenv("VALMO_FAULT_FIFO");
 }
 
 __attribute__((destructor)) void Stop() {
     if (owner == getpid()) Report("calls " + std::to_string(calls.load()));
 }
 
-// True when this call is the one that fails (errno set); a call that ends the process does not return.
+// Whether the call is the one of VALMO_FAULT_AT: by its number, or the first that matches its name and text.
+bool Chosen(long n, const char* call, const std::string& what) {
+    if (faultCall.empty()) return n == faultAt;
+    static bool met = false;
+    if (met || faultCall != call || what.find(faultText) == std::string::npos) return false;
+    met = true;
+    return true;
+}
+
+// Waits until the test has opened the FIFO for writing and written to it or closed it.
+void Hold(const char* call, const std::string& what) {
+    Report(std::string("paused ") + call + " " + what);
+    static const auto realOpen = Real<int (*)(const char*, int, ...)>("open");
+    const int fd = fifo ? realOpen(fifo, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd == -1) return;
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(fd, &byte, 1);
+    close(fd);
+}
+
+// True when this call is the one that fails (errno set); a call that ends the process does not return; a
+// paused call runs once the test lets it.
 bool Fails(const char* call, const std::string& what) {
     if (owner == 0 || owner != getpid()) return false;
     const long n = ++calls;
-    if (n != faultAt) return false;
+    if (!Chosen(n, call, what)) return false;
+    if (pause) {
+        Hold(call, what);
+        return false;
+    }
     Report("hit " + std::to_string(n) + " " + call + " " + what);
     if (faultErrno == 0) raise(SIGKILL);
     errno = faultErrno;
@@ -201,6 +246,18 @@ extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to
 extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept {
     if (Fails("renameat2", std::string(from) + " " + to)) return -1;
     static const auto real = Real<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    return real(fromDir, from, toDir, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (Fails("link", std::string(from) + " " + to)) return -1;
+    static const auto real = Real<int (*)(const char*, const char*)>("link");
+    return real(from, to);
+}
+
+extern "C" int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) noexcept {
+    if (Fails("linkat", std::string(from) + " " + to)) return -1;
+    static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
     return real(fromDir, from, toDir, to, flags);
 }
 

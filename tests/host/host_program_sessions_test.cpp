@@ -1,0 +1,255 @@
+// Two host programs on one database, as two clerks' sessions: the second started while the first is held
+// at a named call by the write-fault object. Each payment ends with one whole file under the name it is
+// marked with; no run writes over another's file, nor over a sent payment's file left under its temporary
+// name; a payment that another session sent meanwhile is not marked again.
+#include "fault_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using hosttest::FileText;
+using hosttest::HeldRun;
+using hosttest::Names;
+using hosttest::ProgramRun;
+using hosttest::QueryFile;
+using hosttest::RunHost;
+using hosttest::SameBarTheClock;
+
+// The bare name of the first file of a payment date written today: "PG" + today's day and month + "00".
+std::string FirstNameOfTheDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    char name[16];
+    std::strftime(name, sizeof name, "PG%d%m00", &today);
+    return name;
+}
+
+class Sessions : public hosttest::HostProgram {
+protected:
+    Sessions() {
+        const ProgramRun init = RunHost("--db " + file + " init");
+        EXPECT_EQ(init.status, 0) << init.output;
+        fs::create_directories(remessa);
+    }
+
+    std::vector<std::string> Pay(const std::string& bank, const std::string& payment, const fs::path& dir) const {
+        return {"--db", file, "pay", bank, payment, "--dir", dir.string()};
+    }
+
+    static std::string PayLine(const std::string& bank, const std::string& payment, const fs::path& dir) {
+        return "pay " + bank + " " + payment + " --dir " + dir.string();
+    }
+
+    // SITUACAO/NOME_ARQUIVO of the payment.
+    std::string Marks(const std::string& payment) const {
+        return QueryFile(file, "SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
+                               "WHERE SEQUENCIAL_PAGAMENTO = " +
+                                   payment);
+    }
+
+    // The file that the payment gets from its writer alone, on a copy of the database as it is now.
+    std::string Reference(const std::string& bank, const std::string& payment) const {
+        const fs::path copy = folder / ("reference-" + bank);
+        fs::create_directories(copy / "remessa");
+        fs::copy_file(file, copy / "erp.db");
+        const ProgramRun run =
+            RunHost("--db " + (copy / "erp.db").string() + " " + PayLine(bank, payment, copy / "remessa"));
+        EXPECT_EQ(run.status, 0) << run.output;
+        const std::vector<std::string> files = Names(copy / "remessa");
+        EXPECT_EQ(files.size(), 1u) << run.output;
+        const std::string bytes = files.empty() ? std::string() : FileText((copy / "remessa" / files[0]).string());
+        fs::remove_all(copy);
+        return bytes;
+    }
+
+    static void ExpectWhole(const fs::path& path, const std::string& reference) {
+        EXPECT_TRUE(SameBarTheClock(FileText(path.string()), reference)) << path;
+    }
+
+    static std::string Taken(const fs::path& path) {
+        return "[warning] O arquivo " + path.string() + " já existe no diretório! Por favor, digite outro nome!\n";
+    }
+
+    const fs::path remessa = folder / "remessa";
+    const std::string name = FirstNameOfTheDay();
+    const fs::path final = remessa / (name + ".REM");
+    const fs::path temporary = remessa / (name + ".REM.gravando");
+};
+
+// Two writers whose files take one name at once: the second finds the name being written, says it is taken
+// and asks for another (the ask once rule of both), and each payment gets its own whole file.
+TEST_F(Sessions, ANameBeingWrittenIsTakenAndEachPaymentGetsItsOwnFile) {
+    const std::string safraFile = Reference("safra", "12");
+    const std::string pagforFile = Reference("bradesco", "11");
+    HeldRun safra(folder, Pay("safra", "12", remessa), "fsync .gravando");
+    ASSERT_TRUE(safra.Held()) << safra.Output();
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{temporary.filename().string()});
+
+    const fs::path other = remessa / "PAGFOR.REM";
+    const ProgramRun pagfor = RunWithAnswers(PayLine("bradesco", "11", remessa), "Open = " + other.string() + "\n");
+    EXPECT_EQ(pagfor.status, 0) << pagfor.output;
+    EXPECT_NE(pagfor.output.find(Taken(final) + "[file] Open -> " + other.string() + "\n"), std::string::npos)
+        << pagfor.output;
+
+    const ProgramRun held = safra.Release();
+    EXPECT_EQ(held.status, 0) << held.output;
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{"PAGFOR.REM", final.filename().string()}));
+    ExpectWhole(final, safraFile);
+    ExpectWhole(other, pagforFile);
+    EXPECT_EQ(Marks("12"), "E/" + name + "\n");
+    EXPECT_EQ(Marks("11"), "E/PAGFOR\n");
+}
+
+// A sent payment whose file was left under its temporary name (the rename failed): its name is taken for a
+// payment of another date, asked until free, and the file stays as it was; the host's question for the sent
+// payment tells how to finish the rename.
+TEST_F(Sessions, ASentPaymentsFileLeftUnderItsTemporaryNameIsNeverWrittenOver) {
+    const ProgramRun failed = hosttest::RunWithFaults(folder, Pay("safra", "12", remessa),
+                                                      {"VALMO_FAULT_AT=renameat2 .gravando", "VALMO_FAULT_MODE=EIO"});
+    ASSERT_EQ(failed.status, 2) << failed.output;
+    ASSERT_EQ(Marks("12"), "E/" + name + "\n");
+    ASSERT_EQ(Names(remessa), std::vector<std::string>{temporary.filename().string()});
+    const std::string left = FileText(temporary.string());
+
+    // Another payment date, whose first file of the day takes the same name.
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = TO_DATE('18/12/2026', "
+                           "'DD/MM/YYYY') WHERE SEQUENCIAL_PAGAMENTO = 14");
+    const std::string citibankFile = Reference("citibank", "14");
+    const fs::path other = remessa / "CITI.REM";
+    const ProgramRun citibank = RunWithAnswers(PayLine("citibank", "14", remessa), "Open = " + other.string() + "\n");
+    EXPECT_EQ(citibank.status, 0) << citibank.output;
+    EXPECT_NE(citibank.output.find(Taken(final) + "[file] Open -> " + other.string() + "\n"), std::string::npos)
+        << citibank.output;
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{"CITI.REM", temporary.filename().string()}));
+    EXPECT_EQ(FileText(temporary.string()), left);
+    ExpectWhole(other, citibankFile);
+    EXPECT_EQ(Marks("14"), "E/CITI\n");
+    EXPECT_EQ(Marks("12"), "E/" + name + "\n");
+
+    const ProgramRun again = RunHost("--db " + file + " " + PayLine("safra", "12", remessa) + " </dev/null");
+    EXPECT_EQ(again.status, 1) << again.output;
+    EXPECT_NE(again.output.find("[confirmation] payment 12 was already sent as " + name + "; its file exists only as " +
+                                temporary.string() + ": rename it to " + final.string() + " (mv '" +
+                                temporary.string() + "' '" + final.string() +
+                                "') before sending it to the bank; write it again? -> No\n"),
+              std::string::npos)
+        << again.output;
+    EXPECT_EQ(FileText(temporary.string()), left);
+}
+
+// One payment sent by two runs at once: the run that marks it second finds it sent by the other session,
+// writes no mark, removes its file and says so.
+TEST_F(Sessions, APaymentSentByAnotherSessionMeanwhileIsNotMarkedAgain) {
+    const fs::path first = folder / "d1", second = folder / "d2";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    const char* const counters = "SELECT SEQUENCIAL_CONTA_CORRENTE, NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) "
+                                 "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1";
+    const std::string raisedOnce =
+        QueryFile(file, "SELECT SEQUENCIAL_CONTA_CORRENTE, NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 "
+                        "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
+    HeldRun held(folder, Pay("cnab240", "1", first), "fsync .gravando");
+    ASSERT_TRUE(held.Held()) << held.Output();
+
+    const ProgramRun other = RunHost("--db " + file + " " + PayLine("cnab240", "1", second));
+    EXPECT_EQ(other.status, 0) << other.output;
+    EXPECT_EQ(Marks("1"), "E/" + name + "\n");
+
+    const ProgramRun late = held.Release();
+    EXPECT_EQ(late.status, 1) << late.output;
+    EXPECT_NE(late.output.find("[error] O pagamento 1 já foi enviado por outra sessão como " + name +
+                               "; o arquivo não foi gerado.\n"),
+              std::string::npos)
+        << late.output;
+    EXPECT_EQ(late.output.find("gerado !"), std::string::npos) << late.output;
+    EXPECT_EQ(Names(first), std::vector<std::string>{});
+    EXPECT_EQ(Names(second), std::vector<std::string>{final.filename().string()});
+    EXPECT_EQ(Marks("1"), "E/" + name + "\n");
+    EXPECT_EQ(QueryFile(file, counters), raisedOnce);
+}
+
+// A file that takes the name after the run tested it (another program's, or a person's) is not replaced: the
+// payment is marked, its file stays under the temporary name and the error says so.
+TEST_F(Sessions, AFileThatAppearsAfterTheNameWasTestedIsNotReplaced) {
+    HeldRun held(folder, Pay("cnab240", "1", remessa), "fsync .gravando");
+    ASSERT_TRUE(held.Held()) << held.Output();
+    std::ofstream(final, std::ios::binary) << "outro arquivo";
+    const ProgramRun run = held.Release();
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("[error] Não foi possível renomear o arquivo " + temporary.string() + " para " +
+                              final.string() +
+                              ": File exists\nO pagamento foi marcado como enviado: o arquivo de remessa está em " +
+                              temporary.string() + " e deve ser renomeado para um nome livre (" + final.string() +
+                              " é outro arquivo, que ficou como estava) antes de ir ao banco.\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(FileText(final.string()), "outro arquivo");
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{final.filename().string(), temporary.filename().string()}));
+    EXPECT_EQ(Marks("1"), "E/" + name + "\n");
+}
+
+// What the sessions' rules leave as it was: with ask once, a confirmed choice of an existing file is written
+// over, without a second question.
+TEST_F(Sessions, AnExistingFileChosenInTheAskOnceDialogIsWrittenOver) {
+    const std::string safraFile = Reference("safra", "12");
+    std::ofstream(final, std::ios::binary) << "outro arquivo";
+    const fs::path chosen = remessa / "ESCOLHIDO.REM";
+    std::ofstream(chosen, std::ios::binary) << "arquivo antigo";
+    const ProgramRun run = RunWithAnswers(PayLine("safra", "12", remessa), "Open = " + chosen.string() + "\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(Taken(final) + "[file] Open -> " + chosen.string() + "\n[information] Arquivo " +
+                              chosen.string() + " gerado !\n"),
+              std::string::npos)
+        << run.output;
+    ExpectWhole(chosen, safraFile);
+    EXPECT_EQ(FileText(final.string()), "outro arquivo");
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{"ESCOLHIDO.REM", final.filename().string()}));
+    EXPECT_EQ(Marks("12"), "E/ESCOLHIDO\n");
+}
+
+struct Creation {
+    const char* name;
+    bool leftover;                  // a file under the temporary name left by a run that is gone
+    std::vector<std::string> fault; // the write-fault object's settings, its report on the run's output
+};
+
+void PrintTo(const Creation& c, std::ostream* out) { *out << c.name; }
+
+// The folder's file system refuses a file without a name, as some do.
+const std::vector<std::string> kNoUnnamedFiles = {"VALMO_FAULT_AT=open remessa", "VALMO_FAULT_MODE=EOPNOTSUPP",
+                                                  "VALMO_FAULT_REPORT=/dev/stderr"};
+
+class TemporaryFile : public Sessions, public testing::WithParamInterface<Creation> {};
+
+// The temporary file is created afresh whether or not the folder's file system makes files without a name
+// (O_TMPFILE); a leftover of a run that is gone, named by no sent payment, is removed, not asked about.
+TEST_P(TemporaryFile, IsCreatedAfreshAndLeavesNothingBeside) {
+    const std::string cnab240File = Reference("cnab240", "1");
+    if (GetParam().leftover) std::ofstream(temporary, std::ios::binary) << "resto de uma gravação interrompida";
+    const ProgramRun run = hosttest::RunWithFaults(folder, Pay("cnab240", "1", remessa), GetParam().fault);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("já existe"), std::string::npos) << run.output;
+    if (!GetParam().fault.empty()) {
+        EXPECT_NE(run.output.find(" open " + remessa.string() + "\n"), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{final.filename().string()});
+    ExpectWhole(final, cnab240File);
+    EXPECT_EQ(Marks("1"), "E/" + name + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TemporaryFile,
+                         testing::Values(Creation{"StaleLeftover", true, {}},
+                                         Creation{"NoUnnamedFiles", false, kNoUnnamedFiles},
+                                         Creation{"StaleLeftoverNoUnnamedFiles", true, kNoUnnamedFiles}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
