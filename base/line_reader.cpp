@@ -136,8 +136,9 @@ bool LineReader::Fill() {
     const size_t n = ReadAt(buffer_.get() + kept, chunkSize_, offset_);
     filled_ += n;
     offset_ += n;
-    // Read again, the file holds no more bytes than were counted.
-    if (offset_ > size_) Changed();
+    // Read again, the file holds no more bytes than were counted, nor fewer: a file cut short ends inside a
+    // line, which is not given.
+    if (offset_ > size_ || (n == 0 && offset_ < size_)) Changed();
     return n > 0;
 }
 

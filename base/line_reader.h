@@ -34,7 +34,7 @@ public:
     size_t LineCount() const { return lineCount_; }
     // The next line's bytes, valid until the next call; none after the counted lines. Raises
     // rtl::EInOutError when the file cannot be read, or when it no longer holds the lines and bytes that were
-    // counted: "O " + description + " \"PATH\" mudou durante a leitura".
+    // counted: "O " + description + " \"PATH\" mudou durante a leitura", before a line cut short is given.
     std::optional<std::string_view> NextLine();
     // Gives the lines again from the first.
     void Rewind();

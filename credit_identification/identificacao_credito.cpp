@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace credit_identification {
 
@@ -274,6 +275,14 @@ void TF_Identificacao_Credito::GeraMovimentoDevolucao() {
                "preenchidos!");
     }
     l.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").SetValue(chave);
+    movimentoDaGravacao_ = true;
+}
+
+void TF_Identificacao_Credito::DesfazGravacao() {
+    if (!std::exchange(movimentoDaGravacao_, false)) return;
+    db::TQuery& l = *Q_Identificao_Credito;
+    if (!l.Editing()) l.Edit();
+    l.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").Clear();
 }
 
 void TF_Identificacao_Credito::VerificaHistorico() {

@@ -73,6 +73,11 @@ public:
 
     // The chosen company (key of DBLookupComboBox1).
     rtl::Variant Empresa() const;
+    // The detail screen's save around its transaction: a save starts with no devolution movement of its own,
+    // and one that fails takes back from the row the movement key its rollback undid, so that the next save
+    // inserts the movement again.
+    void ComecaGravacao() { movimentoDaGravacao_ = false; }
+    void DesfazGravacao();
 
     void FormCreate(rtl::TComponent* sender);
     void FormShow(rtl::TComponent* sender);
@@ -111,6 +116,8 @@ private:
     // The checks of a new credit's history and movement kind.
     void VerificaHistorico();
     void AtualizaLinha();
+
+    bool movimentoDaGravacao_ = false; // the save under way inserted the row's devolution movement
 };
 
 // The list screen of the export, reached by the other screens of the credit identification.

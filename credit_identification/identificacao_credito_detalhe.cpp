@@ -114,6 +114,17 @@ void TF_Identificacao_Credito_Detalhe::CarregaMovimentoBancario() {
         .SetAsFloat(MovimentoBancarioCredito(credito.FieldByName("ID_CREDITO_INDEFINIDO").AsFloat()));
 }
 
+void TF_Identificacao_Credito_Detalhe::Grava() {
+    auto& lista = dynamic_cast<TF_Identificacao_Credito&>(*Owner());
+    lista.ComecaGravacao();
+    try {
+        TF_DetailGrid2::Grava();
+    } catch (...) {
+        lista.DesfazGravacao();
+        throw;
+    }
+}
+
 void TF_Identificacao_Credito_Detalhe::AtualizaMoeda(double moeda, double titulo) {
     Q_AtualizaMoeda->ParamByName("MOEDA_RECEBIMENTO").SetAsFloat(moeda);
     Q_AtualizaMoeda->ParamByName("SEQUENCIAL_TITULO_RECEBER").SetAsFloat(titulo);

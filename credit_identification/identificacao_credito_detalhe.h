@@ -262,6 +262,8 @@ public:
     void ComboBox2Change(rtl::TComponent* sender);
     // The customer rules, the over-identification check, then the base's save.
     void B_GravaClick(rtl::TComponent* sender);
+    // The base's save; one that fails leaves the credit without the devolution movement its rollback undid.
+    void Grava() override;
     // The customer rules, then the base's close.
     void B_SairClick(rtl::TComponent* sender);
     void FormClose(rtl::TComponent* sender, ui::TCloseAction& action);

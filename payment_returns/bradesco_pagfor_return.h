@@ -67,6 +67,7 @@ protected:
     bool IsRemittance(std::string_view firstLine) const override {
         return Bytes(firstLine, kPagforHeader.remessa) == "0";
     }
+    int RecordWidth() const override { return 500; }
     bool FirstLineInLoop() const override { return false; }
     void FirstLine(Reading& reading, std::string_view line) override;
     void SetModeAndCaption(Reading& reading) override;

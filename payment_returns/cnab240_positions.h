@@ -34,8 +34,14 @@ inline constexpr Cnab240Line kCnab240Line{
 };
 // clang-format on
 
+// The width of every CNAB 240 record.
+inline constexpr int kCnab240RecordWidth = 240;
+
 // The file header's kind of file: "1" a remessa, "2" a return.
 inline constexpr ReadField kCnab240TipoArquivo{"tipo_arquivo", 143, 143, Untrimmed};
+
+// Whether the file header is a remessa's: its kind of file is "1".
+inline bool IsCnab240Remessa(std::string_view header) { return Bytes(header, kCnab240TipoArquivo) == "1"; }
 
 // How CAMPO_TOTAL is built: with the account, with the name, or with the account only when BANCO is the
 // segment's account bank (whose bar code carries agency and account).

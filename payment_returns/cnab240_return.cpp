@@ -8,10 +8,6 @@
 
 namespace payment_returns {
 
-bool Cnab240Return::IsRemittance(std::string_view firstLine) const {
-    return Bytes(firstLine, kCnab240TipoArquivo) == "1";
-}
-
 void Cnab240Return::SetModeAndCaption(Reading& reading) {
     reading.form.SetMode(0);
     reading.form.SetCaption(kConfirmacaoPagamentos);
@@ -44,6 +40,8 @@ bool Cnab240Return::ReadLine(Reading& reading, std::string_view line) {
     if (recordType != "3" || !layout || (segment == 'J' && IsJ52(line))) return false;
 
     BeforeLookup(reading, line);
+    // The J of an item sent as A and J is the item's second record: its row came from the A.
+    if (segment == 'J' && SentAsAAndJ(batchPaymentForm_)) return true;
     const std::optional<int64_t> key = Key(Bytes(line, layout->key), numeroPagamento_);
     if (const std::optional<PaymentItem> item = LookUp(lookup_, key)) FillRow(reading, line, *layout, *item);
     return true;

@@ -25,7 +25,8 @@ protected:
     explicit Cnab240Return(const std::vector<std::string>& statement) : lookup_(statement) {}
 
     // A file whose header's position 143 is "1" is a remessa.
-    bool IsRemittance(std::string_view firstLine) const override;
+    bool IsRemittance(std::string_view firstLine) const override { return IsCnab240Remessa(firstLine); }
+    int RecordWidth() const override { return kCnab240RecordWidth; }
     void SetModeAndCaption(Reading& reading) override;
     bool ReadLine(Reading& reading, std::string_view line) override;
     void End(Reading& reading) override { EndRuleE1(reading); }
@@ -39,6 +40,9 @@ protected:
     // The lookup key of the key field's text and the NUMERO_PAGAMENTO it gives: the field's digits, leading
     // zeros kept; no key when it has no digit.
     virtual std::optional<int64_t> Key(std::string_view field, std::string& numeroPagamento) const;
+    // Whether the writer sends each item of a batch of that payment form as a segment A followed by a J (a
+    // PIX QR code): the A gives the item's row, the J stays a handled detail without a lookup or a row.
+    virtual bool SentAsAAndJ(std::string_view /*batchPaymentForm*/) const { return false; }
     // Runs for every handled detail before its lookup, matched or not.
     virtual void BeforeLookup(Reading&, std::string_view /*line*/) {}
     // SITUACAO, DATA_PAGAMENTO and AGENDAMENTO of the row by the payment date P (trimmed): none for

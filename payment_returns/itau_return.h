@@ -1,6 +1,7 @@
 // Itaú's CNAB 240 return: the CNAB 240 reader with the file header skipped, Itaú's own positions (separate
 // document and paid amounts), every segment J handled, the key read as a number as it stands, mode and
-// caption set by each handled detail, a status that follows the detail's mode, and end rule E2.
+// caption set by each handled detail, a status that follows the detail's mode, the PIX QR code's J without a
+// row of its own, and end rule E2.
 #pragma once
 
 #include "payment_returns/cnab240_return.h"
@@ -21,6 +22,8 @@ protected:
     // carry their amounts and dates where the Itaú writer puts them; an unknown form reads as GPS.
     const Cnab240Segment* SegmentOf(char segment, std::string_view line) const override;
     bool IsJ52(std::string_view) const override { return false; }
+    // The PIX QR code: A, B, J and J-52 (read as a J).
+    bool SentAsAAndJ(std::string_view batchPaymentForm) const override { return batchPaymentForm == "47"; }
     std::optional<int64_t> Key(std::string_view field, std::string& numeroPagamento) const override {
         return NumberKey(field, numeroPagamento);
     }

@@ -69,9 +69,14 @@ TransferLookup TransferItemLookup() {
 }
 
 ItemLookup TrackingLookup() {
+    // Only a modality with an open item matches, as every other lookup matches only open items: a boleto
+    // whose item was processed ('O') is not paid twice.
     return ItemLookup({"Select /*PRG# 7327*/ rownum, id_titulo_pagar_modalidade from "
-                       "valmo_fin.titulo_pagar_modalidade ",
-                       " where codigo_rastreamento = :codigo_rastreamento "},
+                       "valmo_fin.titulo_pagar_modalidade m ",
+                       " where codigo_rastreamento = :codigo_rastreamento ",
+                       "   and exists (select 1 from valmo_fin.item_pagamento_eletronico i ",
+                       "                where i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade ",
+                       "                  and (i.retorno <> 'O' or i.retorno is null)) "},
                       "codigo_rastreamento");
 }
 

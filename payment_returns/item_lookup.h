@@ -67,7 +67,7 @@ public:
 
 // The statements of the readers of the banks' own layouts (Bradesco Pagfor 500, Safra): the open item of a
 // title payment with its modality, the open transfer item, and the title modality of a boleto by its
-// codigo_rastreamento in valmo_fin.titulo_pagar_modalidade.
+// codigo_rastreamento in valmo_fin.titulo_pagar_modalidade, while the modality has an open item.
 ItemLookup TitleLookup();
 TransferLookup TransferItemLookup();
 ItemLookup TrackingLookup();

@@ -25,6 +25,40 @@ template <typename Work> void NamingTheLine(size_t index, Work work) {
     rtl::Abort();
 }
 
+// What a first line holds that no bank's header begins with (an editor's save of the file); empty when none.
+std::string FirstLineFault(std::string_view line) {
+    if (line.starts_with("\xEF\xBB\xBF")) return "começa com a marca de ordem de bytes (BOM) de um texto UTF-8";
+    if (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF"))
+        return "começa com a marca de ordem de bytes (BOM) de um texto UTF-16";
+    if (line.empty()) return "está vazia";
+    if (line.find_first_not_of(' ') == std::string_view::npos) return "só tem espaços em branco";
+    if (line.front() == ' ') return "começa com um espaço em branco";
+    return {};
+}
+
+// Refuses the file before any row when its first line cannot be a bank's header: the remessa test would miss
+// a remessa there, and every position of the header would be read shifted.
+void RefuseFirstLineFault(ReturnForm& form, std::string_view line) {
+    const std::string fault = FirstLineFault(line);
+    if (fault.empty()) return;
+    form.SetProcessEnabled(false);
+    ui::MessageDlg("O arquivo de retorno \"" + form.Path() + "\" não foi lido: sua primeira linha " + fault +
+                       ", e a de um arquivo do banco é o header do arquivo. Use o arquivo como o banco o enviou.",
+                   ui::TMsgDlgType::mtError, ui::mbOK);
+    rtl::Abort();
+}
+
+// Stops the reading at a line that holds more than blanks past the layout's record width: a file of another
+// layout, one saved in UTF-8 (an accent takes two characters) or one whose lines end in a lone CR.
+void CheckWidth(const ReturnForm& form, std::string_view line, size_t index, size_t width) {
+    if (line.size() <= width || line.find_first_not_of(' ', width) == std::string_view::npos) return;
+    throw rtl::Exception("Arquivo de retorno \"" + form.Path() + "\", linha " + std::to_string(index + 1) +
+                         ": a linha tem " + std::to_string(line.size()) +
+                         " caracteres e o registro deste layout tem " + std::to_string(width) +
+                         "; o arquivo é de outro layout, foi gravado em outra codificação (UTF-8) ou suas linhas "
+                         "não terminam em CR LF");
+}
+
 } // namespace
 
 void ReturnReader::Run(ui::TForm& form) {
@@ -53,7 +87,12 @@ void ReturnReader::ReadLines(Reading& reading) {
     base::LineReader file(reading.form.Path(), "arquivo de retorno");
     reading.lineCount = static_cast<int>(file.LineCount());
     std::optional<std::string_view> line = file.NextLine();
-    if (line && IsRemittance(*line)) RefuseRemittanceFile();
+    const size_t width = static_cast<size_t>(RecordWidth());
+    if (line) {
+        RefuseFirstLineFault(reading.form, *line);
+        CheckWidth(reading.form, *line, 0, width);
+        if (IsRemittance(*line)) RefuseRemittanceFile();
+    }
     size_t index = 0;
     if (!FirstLineInLoop()) {
         NamingTheLine(index, [&] { FirstLine(reading, line.value_or("")); });
@@ -63,10 +102,12 @@ void ReturnReader::ReadLines(Reading& reading) {
         }
     }
     SetModeAndCaption(reading);
-    for (; line && WithinBound(reading); line = file.NextLine(), ++index)
+    for (; line && WithinBound(reading); line = file.NextLine(), ++index) {
+        if (index > 0) CheckWidth(reading.form, *line, index, width);
         NamingTheLine(index, [&] {
             if (ReadLine(reading, *line)) ++reading.processed;
         });
+    }
     rows.First();
     End(reading);
 }

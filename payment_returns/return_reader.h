@@ -37,12 +37,18 @@ public:
     virtual ~ReturnReader() = default;
 
     // Reads the file named by the form's Edit2 into Q_Retorno. The rows are emptied first; the file cannot
-    // be opened: rtl::EInOutError. The silent abort of a refusal leaves unchanged. Any other error (a file
-    // that cannot be read or changes while it is read included) cancels the row being filled, disables
-    // b_processa and leaves the call (the rows already posted stay); a conversion error names the line.
+    // be opened: rtl::EInOutError. A first line that begins with a byte-order mark or a blank, or is empty,
+    // is refused with a message naming the file, b_processa disabled, and the silent abort; a remessa file
+    // with the remessa message and the silent abort, b_processa as it was. Any other error (a file that
+    // cannot be read or changes while it is read, a line longer than the layout's record included) cancels
+    // the row being filled, disables b_processa and leaves the call (the rows already posted stay); a
+    // conversion error names the line.
     void Run(ui::TForm& form);
 
 protected:
+    // The layout's record width, or the last position the reader reads where the layout gives none: a line
+    // with more than blanks past it stops the reading.
+    virtual int RecordWidth() const = 0;
     // Start values, before the rows are emptied.
     virtual void Start(Reading&) {}
     // Whether the first line is the header of a remittance file, which is refused before anything is read

@@ -80,6 +80,7 @@ protected:
     bool IsRemittance(std::string_view firstLine) const override {
         return Bytes(firstLine, kSafraHeader.remessa) == "1";
     }
+    int RecordWidth() const override { return 400; }
     bool FirstLineInLoop() const override { return false; }
     void SetModeAndCaption(Reading&) override {}
     bool ReadLine(Reading& reading, std::string_view line) override;

@@ -134,6 +134,8 @@ protected:
     bool IsRemittance(std::string_view firstLine) const override {
         return Bytes(firstLine, kUnibancoLiteralArquivo) == "REMESSA";
     }
+    // The layout gives no width: the last position read, the kind 1 record's paid amount at 500.
+    int RecordWidth() const override { return 500; }
     bool FirstLineInLoop() const override { return false; }
     void SetModeAndCaption(Reading&) override {}
     // Every detail is read, whatever the file's trailers.

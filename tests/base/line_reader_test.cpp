@@ -138,6 +138,27 @@ TEST(LineReader, AFileThatChangesAfterItsCountIsAnError) {
     std::remove(path.c_str());
 }
 
+// A file cut short after its count ends inside a line: the lines before the cut are given, the cut one never
+// is, whatever the chunk; the error comes in its place.
+TEST(LineReader, ALineCutShortIsNeverGiven) {
+    const std::string path = testing::TempDir() + "line_reader_cut_test.txt";
+    for (const size_t chunkSize : {size_t{2}, size_t{5}, LineReader::kChunkSize})
+        for (const char* cut : {"A\r\nBB", "A\r\nBBBB\r", "A\r\n"}) {
+            WriteTemporary("A\r\nBBBB\r\nC\r\n", "line_reader_cut_test.txt");
+            LineReader file(path, "arquivo de retorno", LineEnds::CrLfOrLf, chunkSize);
+            WriteTemporary(cut, "line_reader_cut_test.txt");
+            std::vector<std::string> given;
+            EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] {
+                          while (const std::optional<std::string_view> line = file.NextLine())
+                              given.emplace_back(*line);
+                      }),
+                      "O arquivo de retorno \"" + path + "\" mudou durante a leitura")
+                << cut << " in chunks of " << chunkSize;
+            EXPECT_EQ(given, std::vector<std::string>{"A"}) << cut << " in chunks of " << chunkSize;
+        }
+    std::remove(path.c_str());
+}
+
 TEST(LineReader, APipeIsReadToItsEnd) {
     const Pipe pipe("line_reader_test.fifo", "A\r\nJo\xe3o\nC");
     LineReader file(pipe.path, "arquivo de retorno");

@@ -107,6 +107,41 @@ TEST_F(HostProgramCommits, EachNewCreditGetsAKeyOfItsOwnAfterARefusedSave) {
               (std::vector<std::string>{"1000|100|10", "1001|200|10"}));
 }
 
+// A credit returned as undue (credit 5, the second pending one, created 'I') without its devolution movement:
+// the save that inserts the movement is refused for the missing type-change date and rolled back, the corrected
+// save inserts it again under a key of its own and the credit names it. Guards the credit that kept the
+// rolled-back key and was stored naming a movement that does not exist.
+TEST_F(HostProgramCommits, ACorrectedSaveOfAnUndueCreditNamesTheMovementItInserted) {
+    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET TIPO = 'V', TIPO_CRIACAO = 'I', DATA_ALTERACAO_TIPO = NULL, "
+         "HISTORICO_BANCARIO_DEVOLUCAO = 21, ESPECIE_MOVIMENTO_DEVOLUCAO = 'DEV', DOCUMENTO_DEVOLUCAO = 'DV5', "
+         "DATA_DEVOLUCAO = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE ID_CREDITO_INDEFINIDO = 5");
+    const int drawn = std::stoi(Rows("SELECT VALMO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL")[0]);
+    const ProgramRun run = RunWithAnswers("screen creditos", kPendentes +
+                                                                 "> rows DBGrid1 2\n"
+                                                                 "> click B_Altera\n"
+                                                                 "> set edtDataAlteracaoTipo \"\"\n"
+                                                                 "> click B_Grava\n"
+                                                                 "> set edtDataAlteracaoTipo 16/12/2026\n"
+                                                                 "> click B_Grava\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[error] Houve alteração no tipo de identificação Crédito, é necessário informar a "
+                              "data de alteração!\n"),
+              std::string::npos)
+        << run.output;
+    // The rolled-back key is not drawn again: the movement has the next one.
+    EXPECT_EQ(Rows("SELECT ci.SEQUENCIAL_MOVIMENTO_DEVOLUCAO, m.VALOR, m.DOCUMENTO, m.COMPLEMENTO, "
+                   "DECODE(ci.DATA_IDENTIFICACAO, NULL, '-', 'identified') FROM VALMO_FIN.CREDITO_INDEFINIDO ci, "
+                   "VALMO_FIN.MOVIMENTO_BANCARIO m WHERE m.SEQUENCIAL_MOVIMENTO_BANCARIO = "
+                   "ci.SEQUENCIAL_MOVIMENTO_DEVOLUCAO AND ci.ID_CREDITO_INDEFINIDO = 5"),
+              std::vector<std::string>{std::to_string(drawn + 2) + "|780|DV5|Crédito Indevido|identified"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE COMPLEMENTO = 'Crédito Indevido'"),
+              std::vector<std::string>{"1"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.CREDITO_INDEFINIDO ci WHERE ci.SEQUENCIAL_MOVIMENTO_DEVOLUCAO IS "
+                   "NOT NULL AND NOT EXISTS (SELECT 1 FROM VALMO_FIN.MOVIMENTO_BANCARIO m WHERE "
+                   "m.SEQUENCIAL_MOVIMENTO_BANCARIO = ci.SEQUENCIAL_MOVIMENTO_DEVOLUCAO)"),
+              std::vector<std::string>{"0"});
+}
+
 TEST_F(HostProgramCommits, AReversalAndASettlementStayWhenALaterSaveIsRefused) {
     // Three pending credits that together pay the title 6101 of 100,00.
     const std::pair<int, const char*> creditos[] = {{101, "25"}, {102, "35"}, {103, "40"}};

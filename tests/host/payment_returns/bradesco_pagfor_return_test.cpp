@@ -29,15 +29,13 @@ protected:
 // Columns as in cnab240_return_test.cpp; the last detail read comes first.
 // pagfor_mixed.ret, header mode 0: BW paid; item with RETORNO 'O' (ID 2 skipped); BD, which only a
 // scheduling confirmation accepts; a digit at 120, so the key spans 120-135 and TIPO is "X", with HF in
-// IR2; transfer 555; boleto RAST70 without payment date; boleto RAST99, whose modality has no item; a key
-// that is no number (ID 8 skipped); and as the last line a detail that is never read.
+// IR2; transfer 555; boleto RAST70 without payment date; boleto RAST99, whose modality has no open item (ID 7
+// skipped); a key that is no number (ID 8 skipped); and as the last line a detail that is never read.
 TEST_F(PagforReturn, PaymentConfirmationMatchesTitlesTransfersAndBoletos) {
     form->ModoRetorno = 1;
     ReadPagfor("pagfor_mixed.ret");
     ReadPagfor("pagfor_mixed.ret");
     const RowList expected = {
-        "7|OK|012345678000199|FORNECEDOR PAGFOR|341|01234|5|12345|6|341/01234-5/12345-6|0|123,45|123,45|1|30|"
-        "10/01/2026|12/01/2026|BW|||||NF 123/1|D||99||",
         "6||012345678000199|FORNECEDOR PAGFOR|341|01234|5|12345|6|341/01234-5/12345-6|12345|123,45|123,45|1|30|||"
         "BW|||||NF 123/1|D||70||",
         "5|OK|012345678000199|FORNECEDOR PAGFOR|341|01234|5|12345|6|341/01234-5/12345-6|000000000000555|123,45|"

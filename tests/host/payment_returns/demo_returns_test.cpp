@@ -1,7 +1,7 @@
 // The host program's return job on the demo database: each bank's return of its demo payment matches the
 // demo's items (titles, transfers and the Pagfor boleto by its tracking code) and prints the screen the
 // reader filled.
-#include "tests/host/host_program_run.h"
+#include "tests/host/payment_returns/return_of_remessa.h"
 
 #include <map>
 #include <sstream>
@@ -35,26 +35,7 @@ TEST_F(HostProgram, ReturnOfEachBanksDemoPaymentMatchesItsItems) {
 
 namespace {
 
-// Q_Retorno's rows as the return job prints them, each row's columns by name.
-std::vector<std::map<std::string, std::string>> PrintedRows(const std::string& output) {
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line) && line.find('\t') != std::string::npos;) {
-        std::vector<std::string> cells;
-        std::istringstream cellsIn(line);
-        for (std::string cell; std::getline(cellsIn, cell, '\t');)
-            cells.push_back(cell);
-        if (line.back() == '\t') cells.emplace_back();
-        lines.push_back(cells);
-    }
-    std::vector<std::map<std::string, std::string>> rows;
-    for (size_t i = 1; i < lines.size(); ++i) {
-        std::map<std::string, std::string>& row = rows.emplace_back();
-        for (size_t c = 0; c < lines[0].size() && c < lines[i].size(); ++c)
-            row[lines[0][c]] = lines[i][c];
-    }
-    return rows;
-}
+using hosttest::PrintedRows;
 
 // The Itaú writer's demo file made into the bank's return of it (a return header, every tax detail paid with
 // "00"), read by the Itaú reader: each of the six tax forms gives back its item, both amounts and the payment

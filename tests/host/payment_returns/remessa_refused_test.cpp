@@ -1,6 +1,7 @@
 // Every return reader refuses a remessa file on its first line, before any row, caption, mode or button is
 // touched: a CNAB 240 file whose header has "1" at 143, a Unibanco file whose header reads "REMESSA" at 3-9.
-// Guards the readers that used to read such a file as a return and enable processing it.
+// Guards the readers that used to read such a file as a return and enable processing it, and HSBC's, which
+// stopped on a conversion error of position 181.
 #include "return_fixture.h"
 
 namespace {
@@ -23,6 +24,7 @@ TEST_F(ReturnScreen, EveryReaderRefusesARemessaFile) {
         {"santander", "santander_demo.TXT", 1},
         {"bradesco", "pagfor_demo.REM", 0},
         {"safra", "safra_demo.REM", 0},
+        {"hsbc", "hsbc_demo.REM", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
