@@ -37,6 +37,7 @@ void RemessaFile::Fail(const std::string& what, int error) {
 void RemessaFile::Rewrite() {
     if (fd_ != -1) close(fd_);
     pending_.clear();
+    records_ = 0;
     fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ == -1) Fail("criar", errno);
 }
@@ -50,6 +51,7 @@ void RemessaFile::WriteRecord(const std::string& record) {
     if (fd_ == -1) Fail("gravar", EBADF);
     pending_ += rtl::IsAscii(record) ? record : rtl::Utf8ToCp1252(record);
     pending_ += "\r\n";
+    ++records_;
     if (pending_.size() >= kBlock) Flush();
 }
 

@@ -26,6 +26,8 @@ public:
     // Closes the file without raising and deletes it; the reason when it could not be deleted, else empty.
     std::string Discard() noexcept;
     bool IsOpen() const { return fd_ != -1; }
+    // The records written since the file was created.
+    int Records() const { return records_; }
 
 private:
     void Flush();
@@ -33,6 +35,7 @@ private:
 
     std::string path_;
     int fd_ = -1;
+    int records_ = 0;
     std::string pending_;
 };
 
