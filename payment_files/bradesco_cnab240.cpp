@@ -2,6 +2,7 @@
 // deductions.
 #include "payment_files/bradesco_cnab240.h"
 
+#include "payment_files/document_check.h"
 #include "payment_files/bradesco_cnab240_records.h"
 #include "payment_files/cnab240_item_values.h"
 #include "payment_files/codigo_barras.h"
@@ -26,6 +27,7 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const bool bradesco = m == "31" && Valor(a, "CODIGO_BANCO_FORNECEDOR") == 237;
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
     if (Texto(a, "TIPO") == "D") liquidado.Verifica(forms);
+    VerificaCaracteresDocumentos(forms);
     if (rtl::Trim(m).empty())
         log("Modalidade de pagamento inválida ou não preenchida!");
     else if (VersaoLoteBradesco240(m).empty())

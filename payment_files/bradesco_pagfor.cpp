@@ -1,6 +1,7 @@
 // The Bradesco Pagfor 500 writer: its item checks, the item amounts and the order of its records.
 #include "payment_files/bradesco_pagfor.h"
 
+#include "payment_files/record_output.h"
 #include "payment_files/bradesco_pagfor_records.h"
 #include "payment_files/document_check.h"
 #include "payment_files/fill_routines.h"
@@ -100,8 +101,7 @@ public:
 
 private:
     void Registro(const PagforRecord& record) {
-        ComposeRecord(record, p_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
+        GravaRegistro(record, p_, linha_);
     }
 
     PaymentForms& f_;

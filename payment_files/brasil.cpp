@@ -1,6 +1,7 @@
 // Banco do Brasil's CNAB 240 writer: its item checks, batches, segments by modality and item amounts.
 #include "payment_files/brasil.h"
 
+#include "payment_files/document_check.h"
 #include "payment_files/brasil_records.h"
 #include "payment_files/cnab240_batches.h"
 #include "payment_files/codigo_barras.h"
@@ -33,8 +34,9 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     const std::string servico = Texto(a, "FINALIDADE_DOC");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
+    if (titulo) liquidado.Verifica(forms);
+    VerificaCaracteresDocumentos(forms);
     if (titulo) {
-        liquidado.Verifica(forms);
         if (m == "04" && servico != "30")
             log("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
         if (m == "05" && servico == "20")

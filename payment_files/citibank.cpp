@@ -1,6 +1,7 @@
 // The Citibank writer: its item checks, the item amounts and the order of its lines.
 #include "payment_files/citibank.h"
 
+#include "payment_files/record_output.h"
 #include "payment_files/citibank_records.h"
 #include "payment_files/document_check.h"
 #include "payment_files/item_amounts.h"
@@ -20,9 +21,10 @@ const char* const kPrograma = "/*PRG #7977*/";
 // blank branch counts as given.
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
     const db::TQuery& a = forms.arquivo;
-    if (Texto(a, "TIPO") == "D") {
-        liquidado.Verifica(forms);
-        documento.Verifica(forms);
+    const bool titulo = Texto(a, "TIPO") == "D";
+    if (titulo) liquidado.Verifica(forms);
+    documento.Verifica(forms);
+    if (titulo) {
         if (Texto(a, "MODALIDADE_PAGAMENTO") == "073" && Texto(a, "CODIGO_FILIAL").empty())
             GravaLogItem(forms, "Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!");
     }
@@ -69,8 +71,7 @@ public:
 
 private:
     void Registro(const CitibankRecord& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
+        GravaRegistro(record, c_, linha_);
     }
 
     PaymentForms& f_;

@@ -1,6 +1,7 @@
 // The generic CNAB 240 writer: its item checks, batches, segments by modality and item amounts.
 #include "payment_files/cnab240_generic.h"
 
+#include "payment_files/document_check.h"
 #include "payment_files/cnab240_batches.h"
 #include "payment_files/cnab240_generic_records.h"
 #include "payment_files/codigo_barras.h"
@@ -29,6 +30,7 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
     if (tipo == "D") liquidado.Verifica(forms);
+    VerificaCaracteresDocumentos(forms);
     if (rtl::Trim(m).empty())
         log("Modalidade de pagamento inválida ou não preenchida!");
     else if (!ModalidadeGravavel(m))

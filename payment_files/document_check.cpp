@@ -10,6 +10,13 @@ namespace payment_files {
 
 namespace {
 
+// Blanks, "-", ".", "/" and digits only, as ValidaCNPJ allows.
+bool SoCaracteresDeCnpj(const std::string& numero) {
+    for (char c : numero)
+        if (!(c == ' ' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
 bool LeChave(LeituraChave leitura) {
     const rtl::Variant valor = base::LeParametro("validar_cnpj_cpf");
     if (valor.IsNull()) return false;
@@ -32,27 +39,53 @@ bool DocumentoFornecedor::ChaveLigada() const {
 }
 
 void DocumentoFornecedor::Verifica(PaymentForms& forms) {
+    VerificaCaracteresDocumentos(forms, VerificaPelaChave(forms));
+}
+
+std::string DocumentoFornecedor::VerificaPelaChave(PaymentForms& forms) {
     const db::TQuery& item = forms.arquivo;
-    if (item.FieldByName("TIPO").AsString() != "D") return;
+    if (item.FieldByName("TIPO").AsString() != "D") return {};
     bool ligada = false;
     if (regra_.tipoPessoa == LeituraTipoPessoa::ComChaveLigada) {
         ligada = ChaveLigada();
-        if (!ligada) return;
+        if (!ligada) return {};
     }
     db::TQuery& fornecedor = *fornecedor_;
     fornecedor.Close();
     fornecedor.ParamByName("CODIGO_FORNECEDOR").SetAsFloat(item.FieldByName("CODIGO_FORNECEDOR").AsFloat());
     fornecedor.Open();
     if (regra_.tipoPessoa == LeituraTipoPessoa::TodoTitulo) ligada = ChaveLigada();
-    if (!ligada) return;
+    if (!ligada) return {};
     const bool fisica = !fornecedor.IsEmpty() && fornecedor.FieldByName("TIPO_PESSOA").AsString() == "F";
     const std::string documento = item.FieldByName("CGC_FORNECEDOR").AsString();
+    bool valido = true;
     if (fisica) {
         forms.checkCPF.SetCPF(documento);
-        if (!forms.checkCPF.Valid()) GravaLogItem(forms, "CPF " + documento + " está inválido!");
+        valido = forms.checkCPF.Valid();
     } else {
         forms.checkCGC.SetCGC(documento);
-        if (!forms.checkCGC.Valid()) GravaLogItem(forms, "CNPJ " + documento + " está inválido!");
+        valido = forms.checkCGC.Valid();
+    }
+    if (valido) return {};
+    GravaLogItem(forms, (fisica ? "CPF " : "CNPJ ") + documento + " está inválido!");
+    return documento;
+}
+
+void VerificaCaracteresDocumentos(PaymentForms& forms, const std::string& jaRegistrado) {
+    const db::TQuery& item = forms.arquivo;
+    const std::pair<const char*, const char*> documentos[] = {{"CGC_FORNECEDOR", "TIPO_PESSOA"},
+                                                              {"CNPJ_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO"}};
+    std::string registrado = jaRegistrado;
+    for (const auto& [coluna, tipoPessoa] : documentos) {
+        // Items read without the column carry no such number.
+        const db::TField* documento = item.FindField(coluna);
+        if (!documento) continue;
+        const std::string numero = documento->AsString();
+        if (numero == registrado || SoCaracteresDeCnpj(numero)) continue;
+        const db::TField* tipo = item.FindField(tipoPessoa);
+        const bool fisica = tipo && tipo->AsString() == "F";
+        GravaLogItem(forms, (fisica ? "CPF " : "CNPJ ") + numero + " está inválido!");
+        registrado = numero;
     }
 }
 

@@ -40,15 +40,25 @@ public:
     // For the current item of Q_Arquivo when it is a title (TIPO "D"): reads the supplier's TIPO_PESSOA by
     // CODIGO_FORNECEDOR; with the switch on, gives CGC_FORNECEDOR to CheckCPF1 for "F", otherwise (any other
     // type, or no supplier row) to CheckCGC1, and logs "CPF <n> está inválido!" or "CNPJ <n> está inválido!"
-    // when the component finds it invalid. Other items are left alone.
+    // when the component finds it invalid. Then, for every item, VerificaCaracteresDocumentos, skipping the
+    // number already logged.
     void Verifica(PaymentForms& forms);
 
 private:
     bool ChaveLigada() const;
+    // The switch's test; the number it logged, or empty.
+    std::string VerificaPelaChave(PaymentForms& forms);
 
     RegraDocumento regra_;
     bool ligada_ = false; // the switch as read once
     std::unique_ptr<db::TQuery> fornecedor_;
 };
+
+// For the current item: each document number its records carry (CGC_FORNECEDOR, CNPJ_FAVORECIDO) that holds a
+// character ValidaCNPJ does not allow (anything but blanks, "-", ".", "/" and digits) gets the log row
+// "CNPJ <n> está inválido!" ("CPF <n> está inválido!" when its person type, TIPO_PESSOA or
+// TIPO_PESSOA_FAVORECIDO, is "F"), once per number; `jaRegistrado` is a number already logged for the item.
+// A number of digits and those separators is left to the switch's test.
+void VerificaCaracteresDocumentos(PaymentForms& forms, const std::string& jaRegistrado = {});
 
 } // namespace payment_files

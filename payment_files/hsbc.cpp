@@ -29,10 +29,8 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornec
     const db::TQuery& a = forms.arquivo;
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
-    if (Texto(a, "TIPO") == "D") {
-        liquidado.Verifica(forms);
-        documento.Verifica(forms);
-    }
+    if (Texto(a, "TIPO") == "D") liquidado.Verifica(forms);
+    documento.Verifica(forms);
     if (rtl::Trim(m).empty()) log("Modalidade de pagamento inválida ou não preenchida!");
     const bool semBanco = Vazio(a, "CODIGO_BANCO_FORNECEDOR");
     if (Uma(m, {"01", "02", "03", "05", "07", "30", "31", "34"}) && semBanco)

@@ -23,9 +23,10 @@ const char* const kPrograma = "/*PRG #7990*/";
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
     const db::TQuery& a = forms.arquivo;
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
-    if (Texto(a, "TIPO") == "D") {
-        liquidado.Verifica(forms);
-        documento.Verifica(forms);
+    const bool titulo = Texto(a, "TIPO") == "D";
+    if (titulo) liquidado.Verifica(forms);
+    documento.Verifica(forms);
+    if (titulo) {
         if (Vazio(a, "MODALIDADE_PAGAMENTO")) log("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
         if (Vazio(a, "FINALIDADE_DOC")) log("\"Tipo de Serviço\" inválido ou não preenchido!");
         if (Uma(rtl::Trim(Texto(a, "MODALIDADE_PAGAMENTO")), {"13", "19", "28"}) && Vazio(a, "LINHA_DIGITAVEL_BOLETO"))

@@ -5,13 +5,19 @@
 #include "platform/db/field.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/unicode_forms.h"
+#include "platform/rtl/words.h"
 
 #include <initializer_list>
 #include <string>
 
 namespace payment_files {
 
-inline std::string Texto(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsString(); }
+// The column's text in its composed form (NFC), as the writers take every text of the data.
+inline std::string Texto(const db::TDataSet& ds, const char* name) {
+    std::string text = ds.FieldByName(name).AsString();
+    return rtl::IsAscii(text) ? text : rtl::Composed(text);
+}
 inline std::string Texto(const db::TDataSet* ds, const char* name) { return Texto(*ds, name); }
 inline double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
 inline double Valor(const db::TDataSet* ds, const char* name) { return Valor(*ds, name); }

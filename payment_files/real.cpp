@@ -25,10 +25,8 @@ const std::initializer_list<const char*> kModalidadesJ = {"30", "31"};
 const std::initializer_list<const char*> kModalidadesN = {"16", "17", "18", "19", "22", "23", "24", "25", "26", "27"};
 
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
-    if (Texto(forms.arquivo, "TIPO") == "D") {
-        liquidado.Verifica(forms);
-        documento.Verifica(forms);
-    }
+    if (Texto(forms.arquivo, "TIPO") == "D") liquidado.Verifica(forms);
+    documento.Verifica(forms);
     if (Vazio(forms.arquivo, "MODALIDADE_PAGAMENTO"))
         GravaLogItem(forms, "Modalidade/Lançamento de pagamento inválida ou não preenchida!");
 }

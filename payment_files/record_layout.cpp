@@ -6,6 +6,7 @@
 #include "platform/db/field.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/unicode_forms.h"
 #include "platform/rtl/words.h"
 
 #include <algorithm>
@@ -78,6 +79,13 @@ bool AppendedWhole(std::string& line, const std::string& amount, int width) {
     return true;
 }
 
+// The value's text cut and treated, before its fill.
+std::string Prepared(std::string text, Cut cut, Treatment treatment, int width) {
+    if (cut.rule != CutRule::Uncut) text = Cutting(std::move(text), cut, width);
+    if (treatment != Treatment::AsStored) text = Treating(std::move(text), treatment);
+    return text;
+}
+
 std::string Where(const char* name, int first, int last) {
     return "field \"" + std::string(name) + "\" (" + std::to_string(first) + "-" + std::to_string(last) + ")";
 }
@@ -104,10 +112,14 @@ void AppendFiller(std::string& line, Filler filler, int width) {
     line.append(static_cast<size_t>(std::max(width, 0)), filler == Filler::Zeros ? '0' : ' ');
 }
 
-void AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment, int width) {
+char32_t AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment, int width) {
+    if (!rtl::IsAscii(text)) text = rtl::Composed(text);
     if (cut.rule != CutRule::Uncut) text = Cutting(std::move(text), cut, width);
+    // Before the upper case, so that a base letter is upper-cased as any other.
+    if (const char32_t refused = TrocaPorLetraBase(text)) return refused;
     if (treatment != Treatment::AsStored) text = Treating(std::move(text), treatment);
     Filling(line, text, kind.fill, width);
+    return 0;
 }
 
 void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width) {
@@ -125,15 +137,15 @@ void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment
         text = rtl::FormatFloat(std::string(static_cast<size_t>(width), '0'), static_cast<double>(rtl::Round(value)));
         break;
     default:
-        AppendText(line, NumberText(value), kind, cut, treatment, width);
-        return;
+        text = NumberText(value);
+        break;
     }
-    if (AppendedWhole(line, text, width)) return;
-    AppendText(line, std::move(text), kind, cut, treatment, width);
+    if (kind.rendering != Rendering::Text && AppendedWhole(line, text, width)) return;
+    Filling(line, Prepared(std::move(text), cut, treatment, width), kind.fill, width);
 }
 
 void AppendDate(std::string& line, rtl::TDateTime value, Kind kind, Cut cut, Treatment treatment, int width) {
-    AppendText(line, rtl::FormatDateTime(kind.mask, value), kind, cut, treatment, width);
+    Filling(line, Prepared(rtl::FormatDateTime(kind.mask, value), cut, treatment, width), kind.fill, width);
 }
 
 std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, ColumnText text) {
@@ -142,7 +154,7 @@ std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, Column
     case ColumnText::AsRead:
         return field.AsString();
     case ColumnText::Trimmed:
-        return rtl::Trim(field.AsString());
+        return rtl::Trim(rtl::Composed(field.AsString()));
     case ColumnText::DigitsOnly:
         return base::SomenteNumeros(field.AsString());
     case ColumnText::PersonFlag:

@@ -36,6 +36,7 @@
 #pragma once
 
 #include "base/record_layout.h"
+#include "payment_files/caractere_invalido.h"
 #include "platform/db/dataset.h"
 #include "platform/rtl/datetime.h"
 
@@ -233,15 +234,38 @@ private:
     base::LayoutRegistration registration_{table_};
 };
 
-// Appending one field to a record's text, by its class, kind, cut and treatment (record_layout.cpp).
+// Appending one field to a record's text, by its class, kind, cut and treatment (record_layout.cpp). A text
+// is taken in its composed form (NFC) before the cut; a character that Windows-1252 lacks is written as its
+// base letter, and AppendText returns the first that has none (0 when the text was appended).
 void AppendFiller(std::string& line, Filler filler, int width);
-void AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment, int width);
+[[nodiscard]] char32_t AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment,
+                                  int width);
 void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width);
 void AppendDate(std::string& line, rtl::TDateTime value, Kind kind, Cut cut, Treatment treatment, int width);
 // The text of a column by its ColumnText.
 std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, ColumnText text);
 // A number run value as text: without decimals when whole.
 std::string NumberText(double value);
+
+// The refusal of a character of the field that the file cannot hold, naming the column it comes from: the
+// field's own column, or else the first column of the state's rows that holds it.
+template <class S> ECaractereInvalido CaractereRecusado(char32_t c, const Field<S>& f, const S& state) {
+    using From = typename Source<S>::From;
+    const db::TDataSet* item = nullptr;
+    std::vector<const db::TDataSet*> datasets;
+    if constexpr (requires { state.parametro; }) datasets.push_back(state.parametro);
+    if constexpr (requires { state.pagamento; }) datasets.push_back(state.pagamento);
+    if constexpr (requires { state.lote; }) datasets.push_back(state.lote);
+    if constexpr (requires { state.arquivo; }) datasets.push_back(item = state.arquivo);
+    if (f.source.from == From::Column) {
+        const db::TDataSet* dataset = state.*f.source.dataset;
+        return {c, f.name, f.source.column, dataset == item ? item : nullptr};
+    }
+    for (const db::TDataSet* dataset : datasets)
+        if (std::string column = ColunaComCaractere(dataset, c); !column.empty())
+            return {c, f.name, column, dataset == item ? item : nullptr};
+    return {c, f.name, "valor calculado", nullptr};
+}
 
 template <class S> void AppendField(std::string& line, const Field<S>& f, const S& state) {
     using From = typename Source<S>::From;
@@ -274,7 +298,8 @@ template <class S> void AppendField(std::string& line, const Field<S>& f, const 
         default:
             break;
         }
-        AppendText(line, std::move(text), f.kind, f.cut, f.treatment, width);
+        if (const char32_t refused = AppendText(line, std::move(text), f.kind, f.cut, f.treatment, width))
+            throw CaractereRecusado(refused, f, state);
         return;
     }
     case Rendering::Date: {
@@ -319,7 +344,8 @@ template <class S> void AppendField(std::string& line, const Field<S>& f, const 
     }
 }
 
-// The record's fields in order into `line` (emptied first), without the line end.
+// The record's fields in order into `line` (emptied first), without the line end. A character the file cannot
+// hold raises ECaractereInvalido.
 template <class S> void ComposeRecord(const Record<S>& record, const S& state, std::string& line) {
     line.clear();
     for (const Field<S>& f : record.FieldList())

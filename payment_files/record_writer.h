@@ -6,6 +6,7 @@
 
 #include "payment_files/payment_forms.h"
 #include "payment_files/record_layout.h"
+#include "payment_files/record_output.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/field.h"
 
@@ -31,8 +32,7 @@ protected:
     ~GravadorRegistros() = default;
 
     void Registro(const Record<S>& record) {
-        ComposeRecord(record, c_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
+        GravaRegistro(record, c_, linha_);
     }
 
     // The whole file: the counts start again (QtdeRegistrosDetalhe, the count chosen, ValorPagar, the batch's

@@ -3,6 +3,7 @@
 #include "payment_files/remessa_entrega.h"
 
 #include "base/database_routines.h"
+#include "payment_files/caractere_invalido.h"
 #include "payment_files/file_check.h"
 #include "payment_files/remessa_file.h"
 #include "payment_files/remessa_pipeline.h"
@@ -112,7 +113,10 @@ void GravaArquivo(const std::string& caminho, const std::function<void()>& grava
     } catch (const std::exception& e) {
         const std::string motivo = arquivo.Discard();
         Unidade().ErroRemessa = 1;
-        ui::MessageDlg("Erro ao gravar o arquivo " + caminho + ": " + e.what() + "\rO arquivo não foi gerado." +
+        // A character the file cannot hold is a refusal of the data, told as it stands.
+        const bool recusado = dynamic_cast<const ECaractereInvalido*>(&e) != nullptr;
+        ui::MessageDlg((recusado ? std::string(e.what())
+                                 : "Erro ao gravar o arquivo " + caminho + ": " + e.what() + "\rO arquivo não foi gerado.") +
                            (motivo.empty() ? "" : "\rO arquivo " + arquivo.Path() + " não pôde ser removido: " + motivo),
                        ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();

@@ -62,6 +62,7 @@ void RemessaFile::CreateLocked() {
     fd_ = -1;
     Release();
     pending_.clear();
+    records_ = 0;
     // A file without a name, locked before the name is given to it: no other run ever sees it unlocked.
     const int fd = open(PastaDe(path_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd == -1 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
@@ -120,6 +121,7 @@ void RemessaFile::WriteRecord(const std::string& record) {
     if (fd_ == -1) Fail("gravar", EBADF);
     pending_ += rtl::IsAscii(record) ? record : rtl::Utf8ToCp1252(record);
     pending_ += "\r\n";
+    ++records_;
     if (pending_.size() >= kBlock) Flush();
 }
 

@@ -31,6 +31,8 @@ public:
     // Gives up the lock (once the file has its final name, or was left for a person to rename).
     void Release() noexcept;
     bool IsOpen() const { return fd_ != -1; }
+    // The records written since the file was created.
+    int Records() const { return records_; }
 
 private:
     void Flush();
@@ -41,6 +43,7 @@ private:
     std::string path_;
     int fd_ = -1;
     int lock_ = -1; // the file's lock while this run owns the file
+    int records_ = 0;
     std::string pending_;
 };
 

@@ -1,6 +1,7 @@
 // The Safra 400 writer: its item checks, the item amounts and the order of its records.
 #include "payment_files/safra.h"
 
+#include "payment_files/record_output.h"
 #include "payment_files/document_check.h"
 #include "payment_files/item_amounts.h"
 #include "payment_files/remessa_conta_pagadora.h"
@@ -18,9 +19,10 @@ const char* const kPrograma = "/*PRG #7326*/";
 
 // Transfers are not checked.
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
-    if (forms.arquivo.FieldByName("TIPO").AsString() != "D") return;
-    liquidado.Verifica(forms);
+    const bool titulo = forms.arquivo.FieldByName("TIPO").AsString() == "D";
+    if (titulo) liquidado.Verifica(forms);
     documento.Verifica(forms);
+    if (!titulo) return;
     if (rtl::Trim(forms.arquivo.FieldByName("MODALIDADE_PAGAMENTO").AsString()).empty())
         GravaLogItem(forms, "Modalidade de pagamento inválida ou não preenchida!");
 }
@@ -80,8 +82,7 @@ public:
 
 private:
     void Registro(const SafraRecord& record) {
-        ComposeRecord(record, s_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
+        GravaRegistro(record, s_, linha_);
     }
 
     PaymentForms& f_;

@@ -3,6 +3,7 @@
 #include "payment_files/safra_records.h"
 
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_columns.h"
 #include "platform/db/field.h"
 #include "platform/rtl/text.h"
 
@@ -16,7 +17,7 @@ constexpr auto parametro = &S::parametro;
 constexpr auto pagamento = &S::pagamento;
 constexpr auto arquivo = &S::arquivo;
 
-std::string Texto(const S& s, const char* name) { return s.arquivo->FieldByName(name).AsString(); }
+std::string Texto(const S& s, const char* name) { return payment_files::Texto(*s.arquivo, name); }
 double Valor(const S& s, const char* name) { return s.arquivo->FieldByName(name).AsFloat(); }
 bool Favorecido(const S& s) { return !s.arquivo->FieldByName("RAZAO_SOCIAL_FAVORECIDO").IsNull(); }
 

@@ -35,9 +35,9 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornec
     const bool titulo = Texto(a, "TIPO") == "D";
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
+    if (titulo) liquidado.Verifica(forms);
+    documento.Verifica(forms);
     if (titulo) {
-        liquidado.Verifica(forms);
-        documento.Verifica(forms);
         if (rtl::Trim(m).empty()) log("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
         if (Vazio(a, "FINALIDADE_DOC")) log("\"Tipo de Serviço\" inválido ou não preenchido!");
         if (Uma(rtl::Trim(m), {"13", "19", "28"}) && Vazio(a, "LINHA_DIGITAVEL_BOLETO"))

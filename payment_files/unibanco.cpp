@@ -1,6 +1,7 @@
 // The Unibanco 320 writer: its item checks, the item amounts, the control field and the order of its records.
 #include "payment_files/unibanco.h"
 
+#include "payment_files/record_output.h"
 #include "base/database_routines.h"
 #include "payment_files/document_check.h"
 #include "payment_files/fill_routines.h"
@@ -66,6 +67,7 @@ void ValidaTitulo(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoForn
 // Titles are checked in full, transfers only for their modality.
 void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornecedor& documento) {
     if (Texto(forms.arquivo, "TIPO") == "D") ValidaTitulo(forms, liquidado, documento);
+    else documento.Verifica(forms);
     if (Vazio(forms.arquivo, "MODALIDADE_PAGAMENTO"))
         GravaLogItem(forms, "Modalidade de pagamento inválida ou não preenchida!");
 }
@@ -184,8 +186,7 @@ private:
     }
 
     void Registro(const UnibancoRecord& record) {
-        ComposeRecord(record, u_, linha_);
-        Unidade().ArquivoRemessa.WriteRecord(linha_);
+        GravaRegistro(record, u_, linha_);
     }
 
     PaymentForms& f_;

@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev poppler-utils clang sqlite3 time valgrind)
+packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libicu-dev poppler-utils clang sqlite3 time valgrind)
 install_missing() {
   local missing=()
   for p in "$@"; do

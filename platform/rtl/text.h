@@ -53,5 +53,7 @@ std::string StringReplaceAllText(std::string_view s, std::string_view from, std:
 std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; a character the code page cannot hold is written as "?".
 std::string Utf8ToCp1252(std::string_view utf8);
+// The character has a byte of Windows-1252.
+bool InCp1252(char32_t c);
 
 } // namespace rtl

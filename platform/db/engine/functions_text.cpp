@@ -1,5 +1,5 @@
 // Oracle's text functions on characters (never UTF-8 bytes): LPAD, RPAD, SUBSTR, INSTR, LTRIM, RTRIM, TRIM,
-// UPPER and LOWER on every letter. An empty result is NULL, as Oracle has no empty text.
+// REPLACE, UPPER and LOWER on every letter. An empty result is NULL, as Oracle has no empty text.
 #include "platform/db/engine/sql_functions.h"
 #include "platform/rtl/text.h"
 
@@ -85,6 +85,16 @@ void Ltrim(sqlite3_context* c, int argc, sqlite3_value** argv) { Trim(c, argc, a
 void Rtrim(sqlite3_context* c, int argc, sqlite3_value** argv) { Trim(c, argc, argv, false, true); }
 void BothTrim(sqlite3_context* c, int argc, sqlite3_value** argv) { Trim(c, argc, argv, true, true); }
 
+// REPLACE(text, search[, replacement]): a Null search leaves the text as it is, a Null replacement removes it.
+void Replace(sqlite3_context* c, int argc, sqlite3_value** argv) {
+    if (AnyNull(1, argv)) return sqlite3_result_null(c);
+    const NlsSettings& nls = Session(c).Nls();
+    const std::string text = Text(Arg(argv[0]), nls);
+    if (AnyNull(1, argv + 1)) return Result(c, SqlValue::Text(text));
+    const std::string replacement = argc > 2 && !AnyNull(1, argv + 2) ? Text(Arg(argv[2]), nls) : "";
+    Result(c, SqlValue::Text(rtl::StringReplaceAll(text, Text(Arg(argv[1]), nls), replacement)));
+}
+
 void Upper(sqlite3_context* c, int, sqlite3_value** argv) {
     if (AnyNull(1, argv)) return sqlite3_result_null(c);
     Result(c, SqlValue::Text(rtl::AnsiUpperCase(Text(Arg(argv[0]), Session(c).Nls()))));
@@ -105,6 +115,7 @@ void InstallText(sqlite3* db, Connection* connection) {
     Register(db, connection, "ORA_LTRIM", -1, Ltrim);
     Register(db, connection, "ORA_RTRIM", -1, Rtrim);
     Register(db, connection, "ORA_TRIM", 1, BothTrim);
+    Register(db, connection, "ORA_REPLACE", -1, Replace);
     Register(db, connection, "ORA_UPPER", 1, Upper);
     Register(db, connection, "ORA_LOWER", 1, Lower);
 }

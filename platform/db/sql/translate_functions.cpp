@@ -1,5 +1,5 @@
 // Translating Oracle's built-in functions (NVL, DECODE, TO_CHAR, TO_DATE, TO_NUMBER, TRUNC, ROUND, LPAD,
-// RPAD, SUBSTR, INSTR, LTRIM, RTRIM, UPPER, LOWER, aggregates and their analytic form ...) into the
+// RPAD, SUBSTR, INSTR, LTRIM, RTRIM, REPLACE, UPPER, LOWER, aggregates and their analytic form ...) into the
 // dialect's SQL functions.
 #include "platform/db/errors.h"
 #include "platform/db/sql/translator_internal.h"
@@ -100,6 +100,12 @@ Typed TextOf(BuiltinCall& c) {
 
 Typed Length(BuiltinCall& c) { return {"length(" + AsText(c.a[0]) + ")", OracleType::Number()}; }
 
+Typed Replace(BuiltinCall& c) {
+    // Removing (no replacement) never lengthens the text.
+    const int length = c.Count() == 2 ? c.a[0].type.length : 4000;
+    return {"ORA_REPLACE(" + AsText(c.a[0]) + ", " + c.List(1) + ")", OracleType::Varchar(length)};
+}
+
 Typed Abs(BuiltinCall& c) { return {"ORA_ABS(" + c.a[0].sql + ")", OracleType::Number()}; }
 
 Typed Mod(BuiltinCall& c) { return {"ORA_MOD(" + c.List() + ")", OracleType::Number()}; }
@@ -131,6 +137,7 @@ const Builtin kBuiltins[] = {
     {"TRIM",      1, 1,    TextOf},
     {"UPPER",     1, 1,    TextOf},
     {"LOWER",     1, 1,    TextOf},
+    {"REPLACE",   2, 3,    Replace},
     {"LENGTH",    1, 1,    Length},
     {"ABS",       1, 1,    Abs},
     {"MOD",       2, 2,    Mod},
