@@ -323,8 +323,12 @@ void CreateDemoDatabase(const std::string& path, bool replace) {
             throw;
         }
         database.Commit();
-        // Closing the last connection moves the write-ahead log into the file: the file is the whole database.
+        // The file alone is the whole database before it takes the name; what the closing leaves of the log
+        // is empty.
+        database.Engine().Checkpoint();
         database.Close();
+        std::error_code ignored;
+        for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(building + log, ignored);
         // An old database's log beside the name would be read as the new one's.
         for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(path + log);
         std::filesystem::rename(building, path);

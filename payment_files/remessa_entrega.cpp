@@ -67,6 +67,8 @@ std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& 
     const bool propria = !database.InTransaction();
     if (propria) database.StartTransaction();
     try {
+        // What the payment's row says is current only under the write lock, held to the commit.
+        database.LockForWrite();
         const std::optional<std::string> outra = EnviadoPorOutraSessao(forms);
         if (!outra) GravaMarcas(forms, programa, nome, soContaPagadora);
         if (propria && outra)

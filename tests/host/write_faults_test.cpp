@@ -175,7 +175,9 @@ protected:
         const bool reason = out.find(std::strerror(r.mode == "ENOSPC" ? ENOSPC : EIO)) != std::string::npos ||
                             out.find("disk I/O error") != std::string::npos ||
                             out.find("database or disk is full") != std::string::npos ||
-                            out.find("unable to open database file") != std::string::npos;
+                            out.find("unable to open database file") != std::string::npos ||
+                            // the engine keeps no reason when it could open its log only for reading
+                            out.find("-wal or its shared memory") != std::string::npos;
         const bool outcome = out.find("não foi gerado") != std::string::npos ||
                              out.find("marcado como enviado") != std::string::npos ||
                              out.find("cannot be opened") != std::string::npos;

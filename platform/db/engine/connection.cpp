@@ -237,6 +237,13 @@ void Connection::UndoWorkTo(const std::string& savepoint) {
     Exec(("RELEASE " + sql::Quote(savepoint)).c_str());
 }
 
+void Connection::Checkpoint() {
+    int logged = 0, moved = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &logged, &moved);
+    if (rc != SQLITE_OK) RaiseEngineError(rc);
+    if (logged > 0 && moved != logged) RaiseEngineError(SQLITE_BUSY);
+}
+
 void Connection::BeginWorkIfIdle() {
     if (inTransaction_ && sqlite3_get_autocommit(db_)) BeginWork();
 }

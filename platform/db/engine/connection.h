@@ -81,6 +81,9 @@ public:
     const std::string& File() const { return file_; }
     // Commits that wrote the shared database (a connection's global temporary tables are its own).
     uint64_t SharedCommits() const { return sharedCommits_; }
+    // Moves the write-ahead log into the database file and empties it, so that the file alone is the whole
+    // database; raises what failed.
+    void Checkpoint();
     // Errors raised because another session held the database.
     uint64_t BusyErrors() const { return busyErrors_; }
     // True when the database cannot be written: opened read-only, or a file the process may not write.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace db {
 
@@ -51,6 +52,16 @@ std::string FileFailureText(sqlite3* db, int code, const std::string& message) {
     const std::string what = ioError ? "disk I/O error" : message;
     if ((code & 0xff) == SQLITE_FULL) return what + " (database file " + name + ": " + std::strerror(ENOSPC) + ")";
     if (ioError && error != 0) return what + " (database file " + name + ": " + std::strerror(error) + ")";
+    // A file that may be written is read-only to a connection whose write-ahead log could not be opened for
+    // writing; the engine keeps no reason of its own then, so the files are asked again.
+    if ((code & 0xff) == SQLITE_READONLY && sqlite3_db_readonly(db, "main") == 0) {
+        std::string reason = "could not be opened for writing";
+        for (const char* part : {"-wal", "-shm"})
+            if (access((name + part).c_str(), W_OK) != 0 && errno != ENOENT)
+                reason += std::string(" (") + name + part + ": " + std::strerror(errno) + ")";
+        return what + " (database file " + name + ": its write-ahead log " + name + "-wal or its shared memory " +
+               name + "-shm " + reason + ")";
+    }
     return what + " (database file " + name + ")";
 }
 
