@@ -8,6 +8,7 @@
 #include "credit_identification/identificacao_credito_por_titulo.h"
 #include "credit_identification/rel_identificacao_credito.h"
 #include "credit_identification/relatorio_identificacao_credito.h"
+#include "credit_identification/saldo_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/dialogs.h"
@@ -402,7 +403,9 @@ void TF_Identificacao_Credito::bEstornarClick(rtl::TComponent*) {
                                       "USUARIO_ESTORNO = NULL WHERE id_credito_indefinido = :id_credito_indefinido");
     estorno.ParamByName("id_credito_indefinido")
         .SetValue(Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").Value());
-    estorno.ExecSQL();
+    // One statement: done whole or not at all.
+    NadaGravadoSeOcupado(pEstornar ? "this reversal" : "this undoing of the reversal",
+                         [&estorno] { estorno.ExecSQL(); });
     b_executa->Click();
 }
 

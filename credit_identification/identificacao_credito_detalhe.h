@@ -297,7 +297,8 @@ private:
     // The credit header saved, its bank movement loaded and the row back in edit mode, when it is being
     // inserted or edited.
     void SalvaCabecalho();
-    // The credit header saved before an addition; "Erro! Não foi possível efetuar a baixa!" when it fails.
+    // The credit header saved before an addition; "Erro! Não foi possível efetuar a baixa!" when it fails,
+    // with the reason when another session's unsaved work keeps the database.
     void GravaCabecalho();
     // The approval state of the searched title; a refusal with the message when it is not approved.
     void VerificaAprovacao(const char* mensagem);
@@ -315,6 +316,9 @@ private:
     [[noreturn]] void RecusaCheque(const char* mensagem, ui::TWinControl* corrigir = nullptr);
     // A refusal inside the filling of a new title: the row discarded, the message, a silent abort.
     [[noreturn]] void RecusaTitulo(const char* mensagem);
+    // The last check of a new title's save, after every message of the addition: under the write lock, a gross
+    // value above what the title still has to receive rolls the save back and is refused.
+    void ConfereValorAReceber(db::TQuery& titulo);
     // The receipt key of the title being added by the detailed addition.
     double novoRecebimento_ = 0;
 };

@@ -291,7 +291,8 @@ void TF_Identificacao_Credito_Por_Titulo::LimpaCampos() {
 
 void TF_Identificacao_Credito_Por_Titulo::Baixa(
     double liquido, const char* diferente,
-    const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve) {
+    const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve,
+    const std::function<const char*(const std::vector<ParteDoCredito>& partes)>& confere) {
     db::TQuery& creditos = *qryCredito;
     if (!creditos.Active() || creditos.IsEmpty()) Recusa("Adicione os créditos que pagam a baixa.");
     if (creditos.Editing()) creditos.Post();
@@ -312,24 +313,33 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
         Q_Trecho->SQL().SetText(sql);
         Q_Trecho->ExecSQL();
     };
-    if (transacaoDoHost)
-        trecho(std::string("SAVEPOINT ") + kSavepoint);
-    else
-        database.StartTransaction();
-    try {
-        size_t i = 0;
-        for (creditos.First(); !creditos.Eof(); creditos.Next()) {
-            escreve(creditos, (*partes)[i++]);
-            AtualizaDataCredito();
-        }
-        if (!transacaoDoHost) database.Commit();
-    } catch (...) {
+    const auto desfaz = [&] {
         if (transacaoDoHost)
             trecho(std::string("ROLLBACK TO SAVEPOINT ") + kSavepoint);
         else if (database.InTransaction())
             database.Rollback();
+    };
+    if (transacaoDoHost)
+        trecho(std::string("SAVEPOINT ") + kSavepoint);
+    else
+        database.StartTransaction();
+    const char* recusa = nullptr;
+    try {
+        recusa = confere ? confere(*partes) : nullptr;
+        size_t i = 0;
+        for (creditos.First(); !recusa && !creditos.Eof(); creditos.Next()) {
+            escreve(creditos, (*partes)[i++]);
+            AtualizaDataCredito();
+        }
+        if (recusa)
+            desfaz();
+        else if (!transacaoDoHost)
+            database.Commit();
+    } catch (...) {
+        desfaz();
         throw;
     }
+    if (recusa) Recusa(recusa);
     F_Identificacao_Credito->b_executa->Click();
     LimpaCampos();
     AtualizaTotalCreditos();

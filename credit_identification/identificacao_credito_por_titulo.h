@@ -189,9 +189,11 @@ private:
     // Settles the working set against the item's net value: refuses a total that differs from it to the cent (with the
     // message), then splits the additions and discounts and, for each credit, writes what `escreve` writes for that
     // part and its identification date, in one transaction (a savepoint inside the host's) that a failure undoes whole.
-    // The list, the screen and the total are refreshed after.
+    // `confere`, when given, runs first inside it and returns the message of a refusal (nullptr to go on): the
+    // transaction is then undone before the message shows. The list, the screen and the total are refreshed after.
     void Baixa(double liquido, const char* diferente,
-               const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve);
+               const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve,
+               const std::function<const char*(const std::vector<ParteDoCredito>& partes)>& confere = {});
     // The item's number, due date, open value of the day, gross value, additions, discounts and net value in
     // the seven labels of its tab.
     void MostraItem(const std::array<ui::TLabel*, 7>& rotulos);

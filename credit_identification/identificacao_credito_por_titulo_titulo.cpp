@@ -7,6 +7,7 @@
 #include "credit_identification/dialogo_valores.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_titulo_detalhe.h"
+#include "credit_identification/saldo_titulo.h"
 #include "credit_identification/valoracao_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
@@ -184,6 +185,14 @@ void TF_Identificacao_Credito_Por_Titulo::BaixaTitulo() {
               link.ParamByName("id_credito_indefinido").SetValue(credito.FieldByName("ID_CREDITO_INDEFINIDO").Value());
               link.ParamByName("id_recebimento_titulo").SetAsFloat(recebimento);
               link.ExecSQL();
+          },
+          [this](const std::vector<ParteDoCredito>& partes) -> const char* {
+              std::vector<double> brutos;
+              for (const ParteDoCredito& parte : partes) brutos.push_back(parte.ValorBruto);
+              const double aReceber = ValorAReceberNaGravacao(qryCredito->Database(), sequencial_titulo_escolhido);
+              return MaiorNoCentavo(Soma(brutos), aReceber)
+                         ? "O valor bruto não pode ser maior que o valor em aberto do título."
+                         : nullptr;
           });
 }
 

@@ -6,6 +6,8 @@
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
 #include "credit_identification/identificacao_credito_titulo.h"
+#include "credit_identification/rateio_baixa.h"
+#include "credit_identification/saldo_titulo.h"
 #include "credit_identification/valoracao_titulo.h"
 
 #include "base/database_routines.h"
@@ -317,6 +319,16 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloBeforePost(db::TDataSet*) {
         if (F_Identificacao_Credito_Titulo->New_ValorBruto > F_Identificacao_Credito_Titulo->Old_ValorBruto)
             Recusa("Total de Valor Bruto maior que Valor do Título!");
     }
+    if (titulo.State() == db::TDataSetState::dsInsert) ConfereValorAReceber(titulo);
+}
+
+void TF_Identificacao_Credito_Detalhe::ConfereValorAReceber(db::TQuery& titulo) {
+    db::TDatabase& database = titulo.Database();
+    const double aReceber = ValorAReceberNaGravacao(database, Numero(titulo.FieldByName("SEQUENCIAL_TITULO_RECEBER")));
+    if (!MaiorNoCentavo(Numero(titulo.FieldByName("VALOR_BRUTO")), aReceber)) return;
+    // Nothing of the save stays, and no lock is kept while the message waits for the person.
+    database.Rollback();
+    Recusa("Total de Valor Bruto maior que Valor do Título!");
 }
 
 void TF_Identificacao_Credito_Detalhe::Q_TituloAfterPost(db::TDataSet*) {
@@ -334,8 +346,9 @@ void TF_Identificacao_Credito_Detalhe::SalvaCabecalho() {
 void TF_Identificacao_Credito_Detalhe::GravaCabecalho() {
     try {
         SalvaCabecalho();
-    } catch (const std::exception&) {
-        Recusa("Erro! Não foi possível efetuar a baixa!");
+    } catch (const std::exception& e) {
+        if (!Ocupado(e)) Recusa("Erro! Não foi possível efetuar a baixa!");
+        Recusa(("Erro! Não foi possível efetuar a baixa!\r" + ComNotaNadaGravado(e, "this addition")).c_str());
     }
 }
 

@@ -91,4 +91,6 @@ double SomaNoCentavo(const std::vector<double>& valores) {
 
 bool IguaisNoCentavo(double a, double b) { return rtl::FormatFloat(",0.00", a) == rtl::FormatFloat(",0.00", b); }
 
+bool MaiorNoCentavo(double a, double b) { return Menor(Centavos(b), Centavos(a)); }
+
 } // namespace credit_identification

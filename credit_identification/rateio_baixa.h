@@ -35,4 +35,7 @@ double SomaNoCentavo(const std::vector<double>& valores);
 // True when both amounts show the same in ",0.00" form, the credit identification's test of equal money.
 bool IguaisNoCentavo(double a, double b);
 
+// True when the first amount, rounded to the cent, is above the second, rounded to the cent.
+bool MaiorNoCentavo(double a, double b);
+
 } // namespace credit_identification

@@ -179,10 +179,10 @@ inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) 
     });
 }
 
-// As RunHost, on a terminal (its standard input, output and error) at which `typed` is typed ahead: lines,
-// and "\x04" (Ctrl+D) at a line's start for the end of the input. The terminal neither echoes what is typed
-// nor turns line ends into CR LF, so the output is what the program wrote.
-inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::string& typed) {
+// Starts the host program with the arguments on a terminal of its own (its standard input, output and error),
+// which neither echoes what is typed nor turns line ends into CR LF, so that its output is what the program
+// wrote; the child's id, and the test's side of the terminal in `terminal`.
+inline pid_t StartHostOnTerminal(const std::string& arguments, int& terminal) {
     const std::string command = std::string(VALMO_HOST_PROGRAM) + " " + arguments;
     termios mode{};
     mode.c_iflag = ICRNL;
@@ -192,16 +192,19 @@ inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::str
     mode.c_cc[VINTR] = 3;
     mode.c_cc[VMIN] = 1;
     cfsetspeed(&mode, B38400);
-    int terminal = -1;
     const pid_t child = forkpty(&terminal, nullptr, &mode, nullptr);
     if (child < 0) throw rtl::Exception("cannot open a terminal for " + command);
     if (child == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
-        throw rtl::Exception("cannot type at the terminal of " + command);
-    ProgramRun run{-1, {}};
+    return child;
+}
+
+// Reads the rest of the program's output from its terminal, closes the terminal and waits for the program: its
+// run, `output` being what was read before.
+inline ProgramRun FinishOnTerminal(pid_t child, int terminal, std::string output) {
+    ProgramRun run{-1, std::move(output)};
     std::array<char, 512> buffer{};
     // Reading ends with EIO once the program and its children have closed the terminal.
     for (ssize_t n; (n = read(terminal, buffer.data(), buffer.size())) > 0;)
@@ -211,6 +214,16 @@ inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::str
     waitpid(child, &raw, 0);
     if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
     return run;
+}
+
+// As RunHost, on a terminal at which `typed` is typed ahead: lines, and "\x04" (Ctrl+D) at a line's start for
+// the end of the input.
+inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::string& typed) {
+    int terminal = -1;
+    const pid_t child = StartHostOnTerminal(arguments, terminal);
+    if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+        throw rtl::Exception("cannot type at the terminal of " + arguments);
+    return FinishOnTerminal(child, terminal, {});
 }
 
 // The program, the libraries it loads and the plug-in, linked (or copied) into a folder of their own that

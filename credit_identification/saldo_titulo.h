@@ -1,0 +1,37 @@
+// What a receivable title still has to receive when a receipt of it is saved, read where no other session's
+// receipt can come in before the save commits; and the note a busy database's error gets when nothing of the
+// action was saved.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/db/errors.h"
+
+#include <exception>
+#include <string>
+
+namespace credit_identification {
+
+// Inside the save's transaction, before it has read anything: takes the database's write lock and reads the
+// title's VALOR less every receipt saved of it, whatever its date (VALMO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO);
+// 0 for a title that no longer exists. When another session's unsaved work keeps the lock, the ORA-00054 error
+// raised says that nothing of the receipt was saved.
+double ValorAReceberNaGravacao(db::TDatabase& database, double titulo);
+
+// True for the error of a database that another session keeps (ORA-00054).
+bool Ocupado(const std::exception& e);
+
+// The error's text and, after a line break, that nothing of the action (named, as "this reversal") was saved
+// and that it can be done again.
+std::string ComNotaNadaGravado(const std::exception& e, const char* acao);
+
+// Runs one action's writing, which saves all or nothing; a busy database's error leaves it with the note.
+template <typename Trabalho> void NadaGravadoSeOcupado(const char* acao, Trabalho trabalho) {
+    try {
+        trabalho();
+    } catch (const db::EDBEngineError& e) {
+        if (!Ocupado(e)) throw;
+        throw db::EDBEngineError(ComNotaNadaGravado(e, acao), e.OracleCode(), e.EngineMessage());
+    }
+}
+
+} // namespace credit_identification

@@ -1,0 +1,62 @@
+// The host program on a terminal that the test answers as it goes: the test waits until the program shows a
+// step's prompt or a question and types the next line only then, so that another program can act while this
+// one waits for its person.
+#pragma once
+
+#include "host_program_run.h"
+
+#include <poll.h>
+#include <utility>
+
+namespace hosttest {
+
+class HostOnTerminal {
+public:
+    explicit HostOnTerminal(const std::string& arguments) : child_(StartHostOnTerminal(arguments, terminal_)) {}
+    ~HostOnTerminal() {
+        if (terminal_ < 0) return;
+        kill(child_, SIGKILL);
+        FinishOnTerminal(child_, terminal_, {});
+    }
+    HostOnTerminal(const HostOnTerminal&) = delete;
+    HostOnTerminal& operator=(const HostOnTerminal&) = delete;
+
+    // Reads until the output, past what the last wait found, shows the text. Raises, with the output, when the
+    // program ends first or shows nothing for two minutes (a program that waits for something else).
+    void WaitFor(const std::string& text) {
+        for (;;) {
+            const size_t found = output_.find(text, from_);
+            if (found != std::string::npos) {
+                from_ = found + text.size();
+                return;
+            }
+            pollfd ready{terminal_, POLLIN, 0};
+            std::array<char, 512> buffer{};
+            const ssize_t n = poll(&ready, 1, 120000) == 1 ? read(terminal_, buffer.data(), buffer.size()) : -1;
+            if (n <= 0) throw rtl::Exception("the program did not show \"" + text + "\":\n" + output_);
+            output_.append(buffer.data(), static_cast<size_t>(n));
+        }
+    }
+
+    // Types a line at the terminal.
+    void Type(const std::string& line) {
+        const std::string typed = line + "\n";
+        if (write(terminal_, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+            throw rtl::Exception("cannot type at the program's terminal");
+    }
+
+    // Ends the input (Ctrl+D), which closes the open forms as after a script's last step, and waits for the end.
+    ProgramRun End() {
+        if (write(terminal_, "\x04", 1) != 1) throw rtl::Exception("cannot end the program's input");
+        const int terminal = std::exchange(terminal_, -1);
+        return FinishOnTerminal(child_, terminal, std::move(output_));
+    }
+
+private:
+    int terminal_ = -1;
+    pid_t child_;
+    std::string output_;
+    size_t from_ = 0;
+};
+
+} // namespace hosttest
