@@ -21,14 +21,16 @@ public:
     HostOnTerminal(const HostOnTerminal&) = delete;
     HostOnTerminal& operator=(const HostOnTerminal&) = delete;
 
-    // Reads until the output, past what the last wait found, shows the text. Raises, with the output, when the
-    // program ends first or shows nothing for two minutes (a program that waits for something else).
-    void WaitFor(const std::string& text) {
+    // Reads until the output, past what the last wait found, shows the text; what it read to the text's end.
+    // Raises, with the output, when the program ends first or shows nothing for two minutes (a program that
+    // waits for something else).
+    std::string WaitFor(const std::string& text) {
         for (;;) {
             const size_t found = output_.find(text, from_);
             if (found != std::string::npos) {
+                std::string seen = output_.substr(from_, found + text.size() - from_);
                 from_ = found + text.size();
-                return;
+                return seen;
             }
             pollfd ready{terminal_, POLLIN, 0};
             std::array<char, 512> buffer{};

@@ -2,8 +2,8 @@
 // while another session holds a write transaction, a writer that cannot have the database says which one is
 // busy and that nothing of its job was done, and two clerks' working sets never meet.
 #include "host/demo_data.h"
-#include "host_at_terminal.h"
 #include "host_program_run.h"
+#include "host_program_session.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ const std::string kSettlement = "> set Edit2 12345-6\n"
 
 TEST_F(SharedDatabase, TwoClerksWorkingSetsNeverMeet) {
     // Clerk A puts credit 1 in its working set and stays at the screen.
-    hosttest::HostAtTerminal a(folder.string(), "--db " + file + " screen creditos");
+    hosttest::HostOnTerminal a("--db " + file + " screen creditos");
     a.WaitFor("> ");
     std::istringstream steps(kSettlement + "> rows DBGrid1 1\n> click btnAdiciona\n");
     for (std::string step; std::getline(steps, step);) {
@@ -115,7 +115,8 @@ TEST_F(SharedDatabase, TwoClerksWorkingSetsNeverMeet) {
     const std::string shown = a.WaitFor("[step] ");
     a.Type("click B_Sair");
     a.WaitFor("[step] ");
-    EXPECT_EQ(a.Finish(), 0) << a.Output();
+    const ProgramRun ended = a.End();
+    EXPECT_EQ(ended.status, 0) << ended.output;
     // 1.500,00 and 480,00: B's credit never took the place of A's.
     EXPECT_NE(shown.find("1.980,00"), std::string::npos) << shown;
 }
