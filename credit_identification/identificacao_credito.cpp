@@ -404,7 +404,7 @@ void TF_Identificacao_Credito::bEstornarClick(rtl::TComponent*) {
     estorno.ParamByName("id_credito_indefinido")
         .SetValue(Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").Value());
     // One statement: done whole or not at all.
-    NadaGravadoSeOcupado(pEstornar ? "this reversal" : "this undoing of the reversal",
+    NadaGravadoSeOcupado(pEstornar ? "deste estorno" : "da desfeita do estorno",
                          [&estorno] { estorno.ExecSQL(); });
     b_executa->Click();
 }

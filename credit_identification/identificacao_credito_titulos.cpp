@@ -348,7 +348,7 @@ void TF_Identificacao_Credito_Detalhe::GravaCabecalho() {
         SalvaCabecalho();
     } catch (const std::exception& e) {
         if (!Ocupado(e)) Recusa("Erro! Não foi possível efetuar a baixa!");
-        Recusa(("Erro! Não foi possível efetuar a baixa!\r" + ComNotaNadaGravado(e, "this addition")).c_str());
+        Recusa(("Erro! Não foi possível efetuar a baixa!\r" + ComNotaNadaGravado(e, "desta baixa")).c_str());
     }
 }
 

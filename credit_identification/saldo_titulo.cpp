@@ -12,7 +12,7 @@ constexpr int kRecursoOcupado = 54;
 } // namespace
 
 double ValorAReceberNaGravacao(db::TDatabase& database, double titulo) {
-    NadaGravadoSeOcupado("this receipt", [&database] { database.LockForWrite(); });
+    NadaGravadoSeOcupado("deste recebimento", [&database] { database.LockForWrite(); });
     db::TQuery q(nullptr);
     q.SetDatabase(&database);
     q.SQL().SetText("SELECT t.valor - VALMO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO(t.sequencial_titulo_receber) "
@@ -32,8 +32,8 @@ bool Ocupado(const std::exception& e) {
 }
 
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao) {
-    return std::string(e.what()) + "\rNothing of " + acao +
-           " was saved; do it again once the other session has saved or left its work.";
+    return std::string(e.what()) + "\rNada " + acao +
+           " foi gravado; faça de novo quando a outra sessão tiver gravado ou deixado o seu trabalho.";
 }
 
 } // namespace credit_identification

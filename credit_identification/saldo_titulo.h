@@ -20,7 +20,7 @@ double ValorAReceberNaGravacao(db::TDatabase& database, double titulo);
 // True for the error of a database that another session keeps (ORA-00054).
 bool Ocupado(const std::exception& e);
 
-// The error's text and, after a line break, that nothing of the action (named, as "this reversal") was saved
+// The error's text and, after a line break, that nothing of the action (named, as "deste estorno") was saved
 // and that it can be done again.
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao);
 

@@ -216,8 +216,8 @@ TEST_F(HostSessionsReceipts, AQuestionThatWaitsStopsNoReversalAndABusyReversalSa
     Digita(*c, Lista("11/11/2026"), "F_Identificacao_Credito");
     // The reversal waits the busy timeout for the lock, then its error shows.
     c->Type("click bEstornar");
-    c->WaitFor(" is held by another session's unsaved work)\nNothing of this reversal was saved; do it again once "
-               "the other session has saved or left its work.\n");
+    c->WaitFor(" is held by another session's unsaved work)\nNada deste estorno foi gravado; faça de novo quando a "
+               "outra sessão tiver gravado ou deixado o seu trabalho.\n");
     c->WaitFor(Prompt("F_Erro"));
     EXPECT_EQ(Estado(243), "pending not reversed\n");
     outra.Rollback();
