@@ -3,6 +3,7 @@
 // --force on old remessa files, boletos of a second layout and the demo's files.
 #include "host/boletos_job.h"
 #include "host_program_run.h"
+#include "tests/platform/print/pdf_check.h"
 
 #include <gtest/gtest.h>
 
@@ -134,16 +135,24 @@ TEST_F(FirstRun, InitForceRemovesThePaymentFilesOfItsRemessaFolderNamingEachAndK
     EXPECT_TRUE(again.output.ends_with("\n" + sent + "\n")) << again.output;
 }
 
-TEST_F(FirstRun, EachBoletoLayoutHasUnprintedDemoTitlesAfterAnother) {
+// Each layout's PDF holds every cell of its pages inside the page (guards the mend of the cells' width).
+TEST_F(FirstRun, EachBoletoLayoutHasUnprintedDemoTitlesAfterAnotherAndItsPdfKeepsEveryCellOnThePage) {
     const std::string spool = (folder / "spool").string();
     fs::create_directory(spool);
     const std::string settings = Write("settings.ini", "VALMO_PRINTER_FOLDER=" + spool + "\n");
     for (const std::string& layout : host::BoletoLayoutNames()) {
         SCOPED_TRACE(layout);
-        const ProgramRun run = RunHost(db + " --settings " + settings + " boletos " + layout + " --pdf " +
-                                       (folder / (layout + ".pdf")).string());
+        const std::string pdf = (folder / (layout + ".pdf")).string();
+        const ProgramRun run = RunHost(db + " --settings " + settings + " boletos " + layout + " --pdf " + pdf);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_TRUE(Has(run, "titles numbered: ")) << run.output;
+        const double width = pdfcheck::PageWidth(pdf, 1);
+        const std::vector<pdfcheck::Word> words = pdfcheck::Words(pdf, 1);
+        EXPECT_FALSE(words.empty());
+        for (const pdfcheck::Word& word : words) {
+            EXPECT_LE(word.right, width + 0.01) << word.text;
+            EXPECT_GE(word.left, 0) << word.text;
+        }
     }
     const ProgramRun none = RunHost(db + " --settings " + settings + " boletos real --pdf " +
                                     (folder / "again.pdf").string());
