@@ -78,12 +78,40 @@ TEST_F(CreditReports, BothReportsPrintTheListedCredits) {
                              "    Periodo  01/12/2026 à 31/12/2026\n"
                              "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
                              "    Manual       12345-6     15/12/2026 DEPOSITO NAO IDENTIF100201          1.500,00                       PENDENTE           1.500,00\n"
-                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
                              "    Recebimento  12345-6     14/12/2026 CREDITO DO EXTRATO  558812            845,50  14/12/2026           IDENTIFICADO           0,00\n"
-                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
                              "    Manual       12345-6     10/12/2026 DEPOSITO NAO IDENTIF100198            780,00                       PENDENTE             480,00\n"
                              "                                                            Total           3.125,50                                          1.980,00\n"
                              "    VALMO - Sistemas Corporativos                     Emissão: {hoje} Pag.: 1           Usuário: VALMO\n"));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// Guards the mend: the synthetic report's captions head each page once, under the page header, also on a page
+// that a break starts (a page here holds two credits).
+TEST_F(CreditReports, TheSyntheticReportsCaptionsHeadEachPageOnce) {
+    std::vector<std::string> pages;
+    Run(true, true, true)
+        .Type("Edit2", "12345-6")
+        .Focus("AdrockDateTimeEdit1")
+        .Click("b_executa")
+        .Do([&](ui::TForm& form) {
+            auto& sintetico = Control<report::TQuickRep>(form, "ppReport2");
+            sintetico.Page.BottomMargin = sintetico.Page.Height() - 222;
+            sintetico.Prepare();
+            for (const print::Page& page : sintetico.Pages().pages)
+                pages.push_back(print::PageText(page));
+        })
+        .CloseForm();
+    Open();
+    ASSERT_GE(pages.size(), 2u);
+    const std::string captions = "Origem       Conta       Data       Histórico";
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        const size_t first = page.find(captions);
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_EQ(page.find(captions, first + 1), std::string::npos);
+        EXPECT_LT(page.find("Periodo"), first); // under the page header
+        EXPECT_LT(first, page.find("12345-6     1"));
+    }
     EXPECT_EQ(user.Problems(), "");
 }
 
