@@ -148,8 +148,9 @@ inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) 
 // As RunHost, on a terminal (its standard input, output and error) at which `typed` is typed ahead: lines,
 // and "\x04" (Ctrl+D) at a line's start for the end of the input. The terminal neither echoes what is typed
 // nor turns line ends into CR LF, so the output is what the program wrote.
-inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::string& typed) {
-    const std::string command = std::string(VALMO_HOST_PROGRAM) + " " + arguments;
+inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::string& typed,
+                                    const std::string& program = VALMO_HOST_PROGRAM) {
+    const std::string command = program + " " + arguments;
     termios mode{};
     mode.c_iflag = ICRNL;
     mode.c_cflag = CS8 | CREAD;
