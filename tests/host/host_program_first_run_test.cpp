@@ -114,6 +114,9 @@ TEST_F(HostProgram, TheReadmesFirstRunWorksAsWrittenAndItAndHelpGiveTheExitStatu
     for (const char* status : {"### Exit status\n\n- 0: the job ran to its end", "\n- 1: the library refused the job",
                                "\n- 2: an error"})
         EXPECT_NE(readme.find(status), std::string::npos) << status;
+    // Where a return file to read comes from, which the demo leaves (DemoKeepsItsFiles...).
+    EXPECT_NE(readme.find("`valmo-host demo --keep DIR` leaves `DIR/remessa/retorno.ret`"), std::string::npos);
+    EXPECT_TRUE(Has(help, "return file to read: demo --keep DIR leaves DIR/remessa/retorno.ret")) << help.output;
 }
 
 TEST_F(FirstRun, InitForceRemovesThePaymentFilesOfItsRemessaFolderNamingEachAndKeepsTheOthers) {

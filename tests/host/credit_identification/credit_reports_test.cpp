@@ -18,9 +18,11 @@ namespace {
 
 class CreditReports : public CreditTest {
 protected:
-    // Lists account 12345-6's credits and hands both reports, prepared, to take.
+    // Lists account 12345-6's credits and hands both reports, prepared, to take; `setUp` may change the
+    // synthetic report before it is prepared.
     void PrepareBothReports(
-        const std::function<void(const report::TQuickRep& analitico, const report::TQuickRep& sintetico)>& take) {
+        const std::function<void(const report::TQuickRep& analitico, const report::TQuickRep& sintetico)>& take,
+        const std::function<void(report::TQuickRep& sintetico)>& setUp = {}) {
         Run(true, true, true)
             .Type("Edit2", "12345-6")
             .Focus("AdrockDateTimeEdit1")
@@ -28,6 +30,7 @@ protected:
             .Do([&](ui::TForm& form) {
                 auto& analitico = Control<report::TQuickRep>(form, "ppReport1");
                 auto& sintetico = Control<report::TQuickRep>(form, "ppReport2");
+                if (setUp) setUp(sintetico);
                 analitico.Prepare();
                 sintetico.Prepare();
                 take(analitico, sintetico);
@@ -89,19 +92,12 @@ TEST_F(CreditReports, BothReportsPrintTheListedCredits) {
 // that a break starts (a page here holds two credits).
 TEST_F(CreditReports, TheSyntheticReportsCaptionsHeadEachPageOnce) {
     std::vector<std::string> pages;
-    Run(true, true, true)
-        .Type("Edit2", "12345-6")
-        .Focus("AdrockDateTimeEdit1")
-        .Click("b_executa")
-        .Do([&](ui::TForm& form) {
-            auto& sintetico = Control<report::TQuickRep>(form, "ppReport2");
-            sintetico.Page.BottomMargin = sintetico.Page.Height() - 222;
-            sintetico.Prepare();
+    PrepareBothReports(
+        [&](const report::TQuickRep&, const report::TQuickRep& sintetico) {
             for (const print::Page& page : sintetico.Pages().pages)
                 pages.push_back(print::PageText(page));
-        })
-        .CloseForm();
-    Open();
+        },
+        [](report::TQuickRep& sintetico) { sintetico.Page.BottomMargin = sintetico.Page.Height() - 222; });
     ASSERT_GE(pages.size(), 2u);
     const std::string captions = "Origem       Conta       Data       Histórico";
     for (const std::string& page : pages) {
