@@ -138,7 +138,8 @@ TEST_F(FirstRun, InitForceRemovesThePaymentFilesOfItsRemessaFolderNamingEachAndK
     EXPECT_TRUE(again.output.ends_with("\n" + sent + "\n")) << again.output;
 }
 
-// Each layout's PDF holds every cell of its pages inside the page (guards the mend of the cells' width).
+// Each layout's PDF holds every cell of its pages inside the page (the cells that end at a page's last column
+// are pinned by the platform's character-page test).
 TEST_F(FirstRun, EachBoletoLayoutHasUnprintedDemoTitlesAfterAnotherAndItsPdfKeepsEveryCellOnThePage) {
     const std::string spool = (folder / "spool").string();
     fs::create_directory(spool);
