@@ -199,6 +199,9 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterOpen(db::TDataSet*) {
     for (const char* campo : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMOS", "DESCONTOS", "VALOR", "VALOR_ABERTO",
                               "VALOR_ABERTO_DIA", "VALOR_ATUALIZADO"})
         Q_Cheque->FieldByName(campo).DisplayFormat = "##,###,###,##0.00";
+    // The additions and discounts that the cheque dialog edits have no format of their own: the amounts' own.
+    for (const char* campo : {"ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
+        Q_Cheque->FieldByName(campo).DisplayFormat = ",0.00";
 }
 
 void TF_Identificacao_Credito_Detalhe::AtualizaCheques() {

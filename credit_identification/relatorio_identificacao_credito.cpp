@@ -19,8 +19,28 @@ void TF_Relatorio_Identificacao_Credito::Configura(TF_Identificacao_Credito& lis
         if (auto* campo = dynamic_cast<report::TQRDBText*>(Components(i)); campo && !campo->DataSet())
             campo->SetDataSet(lista.Q_Identificao_Credito);
     lbTitulo->Caption = analitico ? "Identificação de Créditos - Analítico" : "Identificação de Créditos - Sintético";
+    ReportTitle = lbTitulo->Caption;
     for (report::TQRSubDetail* sub : {SubTitulos, SubCheques, SubDevolucoes})
         sub->Enabled = analitico;
+    if (!analitico) CaptionsOnEachPage();
+}
+
+void TF_Relatorio_Identificacao_Credito::CaptionsOnEachPage() {
+    // Owned by the report, which frees its components.
+    auto* colunas = new report::TQRBand(this);
+    colunas->BandType = report::TQRBandType::rbColumnHeader;
+    colunas->Height = QRGroup1->Height;
+    const report::TQRFont& fonte = QRGroup1->Font();
+    colunas->Font().SetFontName(fonte.FontName());
+    colunas->Font().SetSize(fonte.Size());
+    colunas->Font().SetStyle(fonte.Style());
+    colunas->Font().SetColor(fonte.Color());
+    colunas->ParentFont = QRGroup1->ParentFont;
+    colunas->SetParent(this);
+    const std::vector<report::TQRPrintable*> legendas = QRGroup1->Printables();
+    for (report::TQRPrintable* legenda : legendas)
+        legenda->SetParent(colunas);
+    QRGroup1->Enabled = false;
 }
 
 void TF_Relatorio_Identificacao_Credito::RelatorioBeforePrint(rtl::TComponent*, bool&) {
@@ -65,6 +85,7 @@ VALMO_DEFINE_CLASS(TF_Relatorio_Identificacao_Credito, report::TQuickRep, [](rtl
     c.Field<F>("pplbPeriodo", &F::pplbPeriodo);
     c.Field<F>("pplbEmissao", &F::pplbEmissao);
     c.Field<F>("pplbUsuario", &F::pplbUsuario);
+    c.Field<F>("QRGroup1", &F::QRGroup1);
     c.Field<F>("BandaCredito", &F::BandaCredito);
     c.Field<F>("SubTitulos", &F::SubTitulos);
     c.Field<F>("SubCheques", &F::SubCheques);

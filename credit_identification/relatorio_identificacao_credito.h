@@ -28,6 +28,7 @@ public:
     report::TQRLabel* pplbPeriodo = nullptr;
     report::TQRLabel* pplbEmissao = nullptr;
     report::TQRLabel* pplbUsuario = nullptr;
+    report::TQRGroup* QRGroup1 = nullptr; // the column captions above each credit of the analytic report
     report::TQRBand* BandaCredito = nullptr;
     report::TQRSubDetail* SubTitulos = nullptr;
     report::TQRSubDetail* SubCheques = nullptr;
@@ -44,6 +45,9 @@ public:
     void BandaCreditoBeforePrint(rtl::TComponent* sender, bool& printBand);
 
 private:
+    // The synthetic report's captions: once at the top of each page, under the page header.
+    void CaptionsOnEachPage();
+
     TF_Identificacao_Credito* lista_ = nullptr;
     bool analitico_ = true;
 };

@@ -70,7 +70,9 @@ std::string Usage(const std::string& pluginPath) {
            "  log [--clear]   lists the payment log VALMO_FIN.LOG_REMESSA_PAGFOR, whose rows stop the payment\n"
            "                  writers; --clear empties it\n"
            "  return BANK FILE\n"
-           "                  reads FILE through ex_processar_retorno_BANK and prints the rows read\n"
+           "                  reads FILE through ex_processar_retorno_BANK and prints the rows read; a\n"
+           "                  return file to read: demo --keep DIR leaves DIR/remessa/retorno.ret, the\n"
+           "                  bank's return (cnab240) of the payment file the demo wrote\n"
            "                  BANK: " +
            Banks(pluginPath, kReturnReaderPrefix) +
            "\n"
@@ -95,7 +97,7 @@ std::string Usage(const std::string& pluginPath) {
            "  " +
            print::kPrinterCommandSetting +
            "  the printer hand-off's program and its arguments (default: " + print::kDefaultPrinterCommand +
-           ")\n"
+           "); what it writes goes to a log of its own in the temporary folder\n"
            "  " +
            print::kPrinterDeviceSetting +
            "   a device the printer files are copied to (default: none)\n"

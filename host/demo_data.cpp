@@ -7,6 +7,7 @@
 #include "host/demo_credits.h"
 #include "host/demo_documents.h"
 #include "host/demo_rows.h"
+#include "host/init_leftovers.h"
 #include "host/remessa_folder.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
@@ -14,9 +15,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -303,14 +306,20 @@ static void StoreRemessaFolder(db::TDatabase& database, const std::string& path)
 void CreateDemoDatabase(const std::string& path, bool replace) {
     if (!replace && std::filesystem::exists(path))
         throw rtl::Exception("The database file " + path + " exists; use init --force to replace it");
-    std::string building = path + ".init-XXXXXX";
-    const int fd = mkstemp(building.data());
+    std::string building = BuildingPattern(path);
+    const int fd = mkostemp(building.data(), O_CLOEXEC);
     if (fd < 0) throw rtl::EInOutError("Cannot create the database file " + building + ": " + std::strerror(errno), errno);
     // The mode a file created by the program gets, not mkstemp's private one.
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
-    close(fd);
+    // Held while the file is built, so that another init leaves it alone; kept open until the database
+    // engine has closed the file, as closing it earlier would drop the engine's own locks on it.
+    flock(fd, LOCK_EX);
+    struct Closing {
+        int fd;
+        ~Closing() { close(fd); }
+    } closing{fd};
     try {
         db::TDatabase database(nullptr);
         OpenHostDatabase(database, building);

@@ -5,6 +5,7 @@
 #include "host/database/packages.h"
 #include "host/demo_data.h"
 #include "host/duplicatas_job.h"
+#include "host/init_leftovers.h"
 #include "host/log_job.h"
 #include "host/pay_job.h"
 #include "host/plugin.h"
@@ -136,6 +137,8 @@ int Init(const JobContext& context) {
         if (arg != "--force") throw rtl::Exception("init: unknown argument " + arg);
         force = true;
     }
+    for (const std::string& removed : RemoveStoppedInitFiles(context.line.database))
+        context.out << "removed " << removed << ", left by an init that was stopped\n";
     if (!force && std::filesystem::exists(context.line.database)) {
         context.out << "The database file " << context.line.database << " exists; use init --force to replace it\n";
         return 1;

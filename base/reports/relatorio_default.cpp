@@ -7,6 +7,11 @@ namespace base {
 
 void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(rtl::TComponent*, bool&) { CarregaLogotipo(*QRImage1); }
 
+std::string TF_Relatorio_Default::Title() const {
+    if (!ReportTitle.empty() || !QRLabel1 || QRLabel1->Caption.empty()) return report::TQuickRep::Title();
+    return QRLabel1->Caption;
+}
+
 VALMO_DEFINE_CLASS(TF_Relatorio_Default, report::TQuickRep, [](rtl::ClassInfo& c) {
     using R = TF_Relatorio_Default;
     c.Method<R>("F_Relatorio_DefaultBeforePrint", &R::F_Relatorio_DefaultBeforePrint);

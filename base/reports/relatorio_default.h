@@ -28,6 +28,8 @@ public:
 
     // The logo step.
     void F_Relatorio_DefaultBeforePrint(rtl::TComponent* sender, bool& printReport);
+    // ReportTitle, else the title its page header prints, else the report's name.
+    std::string Title() const override;
 };
 
 } // namespace base

@@ -23,10 +23,11 @@ private:
     db::TDataSet& banco_;
 };
 
-// A cheque's number and payee, written back to its movement once its face was printed.
+// A cheque's number and payee, written back to its movement once its face was printed; its amount as the
+// face shows it, to name the cheque to the person.
 struct PrintedCheque {
     rtl::Variant movimento;
-    std::string documento, nominal;
+    std::string documento, nominal, valor;
 };
 
 std::string WordsOf(print::TExtenso& extenso, double valor) {
@@ -37,6 +38,17 @@ std::string WordsOf(print::TExtenso& extenso, double valor) {
 std::string AsNumberText(double number) { return rtl::FloatToStrF(number, rtl::TFloatFormat::ffFixed, 15, 0); }
 
 constexpr const char* kChequesNaoNumerados = "Nenhum cheque foi numerado.";
+constexpr const char* kChequesEnviadosNaoGravados =
+    "Os cheques foram enviados à impressora, mas o número e o nominal destes cheques não foram gravados: ";
+
+// The cheques from `first` on, handed off but not written back, as a person would write them down.
+std::string NaoGravados(const std::vector<PrintedCheque>& cheques, size_t first) {
+    std::string lista;
+    for (size_t i = first; i < cheques.size(); ++i)
+        lista += (lista.empty() ? "" : ", ") + cheques[i].documento + " (" + cheques[i].nominal + ", R$ " +
+                 cheques[i].valor + ")";
+    return kChequesEnviadosNaoGravados + lista + ".";
+}
 
 // A text of a face: a dot-matrix printer in its default character table would print accented letters as
 // other glyphs, so each goes out as its base letter.
@@ -138,7 +150,7 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
         ++k;
         novaFolha = k == form["QUANTIDADE_CHEQUES"];
         if (novaFolha) k = 0;
-        impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal});
+        impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v});
         NumeroCheque += 1;
     }
     // Numbers and payees are written once the job has reached the printer: a hand-off that fails leaves
@@ -149,11 +161,16 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
         e.SetMessage(e.Message() + "\r" + kChequesNaoNumerados);
         throw;
     }
-    for (const PrintedCheque& cheque : impressos) {
-        Q_Update_Movimento->ParamByName("doc").SetAsString(cheque.documento);
-        Q_Update_Movimento->ParamByName("nome").SetAsString(cheque.nominal);
-        Q_Update_Movimento->ParamByName("sequencial").SetValue(cheque.movimento);
-        Q_Update_Movimento->ExecSQL();
+    for (size_t i = 0; i < impressos.size(); ++i) {
+        Q_Update_Movimento->ParamByName("doc").SetAsString(impressos[i].documento);
+        Q_Update_Movimento->ParamByName("nome").SetAsString(impressos[i].nominal);
+        Q_Update_Movimento->ParamByName("sequencial").SetValue(impressos[i].movimento);
+        try {
+            Q_Update_Movimento->ExecSQL();
+        } catch (rtl::Exception& e) {
+            e.SetMessage(e.Message() + "\r" + NaoGravados(impressos, i));
+            throw;
+        }
     }
 }
 

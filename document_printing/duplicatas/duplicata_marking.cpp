@@ -1,7 +1,8 @@
-// The statement that marks a duplicata printed.
+// The statement that marks a duplicata printed, and the marking of those handed to the printer.
 #include "document_printing/duplicatas/duplicata_marking.h"
 
 #include "platform/db/query.h"
+#include "platform/rtl/exceptions.h"
 
 namespace document_printing {
 
@@ -14,6 +15,20 @@ void MarcaDuplicataImpressa(double sequencialTituloReceber) {
                         "   AND tr.situacao_duplicata = 'G'                       ");
     query.ParamByName("p_sequencial_titulo_receber").SetAsFloat(sequencialTituloReceber);
     query.ExecSQL();
+}
+
+void MarcaDuplicatasEnviadas(const std::vector<DuplicataEnviada>& duplicatas) {
+    for (size_t i = 0; i < duplicatas.size(); ++i) {
+        try {
+            MarcaDuplicataImpressa(duplicatas[i].sequencialTituloReceber);
+        } catch (rtl::Exception& e) {
+            std::string titulos;
+            for (size_t j = i; j < duplicatas.size(); ++j)
+                titulos += (titulos.empty() ? "" : ", ") + duplicatas[j].numeroTitulo;
+            e.SetMessage(e.Message() + "\r" + kDuplicatasEnviadasNaoMarcadas + titulos + ".");
+            throw;
+        }
+    }
 }
 
 } // namespace document_printing

@@ -160,7 +160,12 @@ private:
         rd_.ImpF(18, 39, rtl::Copy(Text("praca_pagamento"), 1, 70), kComp17);
         rd_.ImpF(19, 39, rtl::Copy(Text("bairro_cobranca"), 1, 50), kComp17);
         std::string cgc = Text("cgc");
-        rd_.ImpF(20, 39, Text("tipo_pessoa") == "J" ? FormataCNPJ(cgc) : FormataCPF(cgc), kComp17);
+        const bool juridica = Text("tipo_pessoa") == "J";
+        // Without digits the mask has no number to show: the export ends here, naming whom to correct.
+        if (base::SomenteNumeros(cgc).empty())
+            throw rtl::Exception("Título " + Text("numero_titulo") + ": o cliente " + Text("razao_social") +
+                                 " não tem " + (juridica ? "CNPJ" : "CPF") + " cadastrado!");
+        rd_.ImpF(20, 39, juridica ? FormataCNPJ(cgc) : FormataCPF(cgc), kComp17);
         rd_.ImpF(20, 66, Propriedade("INSCRICAO_PRODUTOR", "inscricao_estadual"), kComp17);
     }
 
@@ -233,7 +238,7 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
                          " não foi marcada como impressa.");
             throw;
         }
-        MarcaDuplicataImpressa(chave.AsDouble());
+        MarcaDuplicatasEnviadas({{chave.AsDouble(), titulos.FieldByName("numero_titulo").AsString()}});
     }
 }
 

@@ -65,24 +65,25 @@ std::vector<std::string> Bloco(DuplicataForm& form, db::TDataSet& d) {
     return lines;
 }
 
-// Writes the file and returns the keys of the duplicatas it holds.
-std::vector<double> EscreveArquivo(DuplicataForm& form, const std::string& path) {
+// Writes the file and returns the duplicatas it holds.
+std::vector<DuplicataEnviada> EscreveArquivo(DuplicataForm& form, const std::string& path) {
     PrinterTextFile file(path);
     AbreDuplicatas(form);
     if (form.Duplicatas().IsEmpty() && RomaneioTemPedidos(form)) {
         form.SetSqlBase(form.DuplicatasRomaneio().SQL().Text());
         AbreDuplicatas(form);
     }
-    std::vector<double> keys;
+    std::vector<DuplicataEnviada> escritas;
     db::TQuery& duplicatas = form.Duplicatas();
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
         for (const std::string& line : Bloco(form, duplicatas))
             file.WriteLine(line);
-        keys.push_back(duplicatas.FieldByName("sequencial_titulo_receber").AsFloat());
+        escritas.push_back({duplicatas.FieldByName("sequencial_titulo_receber").AsFloat(),
+                            duplicatas.FieldByName("numero_titulo").AsString()});
     }
     file.WriteLine(kNormal);
     file.Close();
-    return keys;
+    return escritas;
 }
 
 } // namespace
@@ -90,9 +91,9 @@ std::vector<double> EscreveArquivo(DuplicataForm& form, const std::string& path)
 void ImprimeDuplicatasArquivo(ui::TForm& host) {
     DuplicataForm form(host);
     const std::string path = std::filesystem::absolute(kArquivoDuplicatas).string();
-    std::vector<double> keys;
+    std::vector<DuplicataEnviada> duplicatas;
     try {
-        keys = EscreveArquivo(form, path);
+        duplicatas = EscreveArquivo(form, path);
     } catch (rtl::Exception& e) {
         e.SetMessage(e.Message() + "\r" + kDuplicatasNaoMarcadas);
         throw;
@@ -104,8 +105,7 @@ void ImprimeDuplicatasArquivo(ui::TForm& host) {
                      "\r" + kDuplicatasNaoMarcadas);
         throw;
     }
-    for (double key : keys)
-        MarcaDuplicataImpressa(key);
+    MarcaDuplicatasEnviadas(duplicatas);
 }
 
 } // namespace document_printing

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <unistd.h>
 
 namespace print {
@@ -67,13 +69,19 @@ void ToDevice(const std::string& path, const std::string& device) {
     close(fd);
 }
 
-// A new file in the temporary folder holding the bytes; the path is returned.
-std::string TemporaryFile(const std::string& extension) {
-    std::string pattern = (fs::temp_directory_path() / ("valmo-print-XXXXXX" + extension)).string();
-    const int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
+// A new file in the temporary folder, open for writing (closed on exec); its path goes to `path`.
+int CreateTemporary(const std::string& stem, const std::string& extension, std::string& path) {
+    path = (fs::temp_directory_path() / (stem + "-XXXXXX" + extension)).string();
+    const int fd = mkostemps(path.data(), static_cast<int>(extension.size()), O_CLOEXEC);
     if (fd == -1) throw EPrinterError("No temporary file for printing can be made: " + Reason());
-    close(fd);
-    return pattern;
+    return fd;
+}
+
+// A new empty file in the temporary folder; the path is returned.
+std::string TemporaryFile(const std::string& extension) {
+    std::string path;
+    close(CreateTemporary("valmo-print", extension, path));
+    return path;
 }
 
 void WriteAll(const std::string& path, const std::string& bytes) {
@@ -98,16 +106,56 @@ void RemoveAfterHandOff(const std::string& path) {
                                   error.message() + "); it may be deleted by hand");
 }
 
-void RequireSucceeded(const std::string& program, const ProgramEnd& end, std::chrono::seconds wait) {
-    if (end.running)
+// What a printer program writes to its standard output and error: a log of its own, so that the program
+// holds none of this process's descriptors (a caller reading them is never kept waiting for it). A log that
+// is not kept goes with the object.
+class ProgramLog {
+public:
+    ProgramLog() : fd_(CreateTemporary("valmo-printer", ".log", path_)) {}
+    ~ProgramLog() {
+        close(fd_);
+        if (!keep_) RemoveQuietly(path_);
+    }
+    ProgramLog(const ProgramLog&) = delete;
+    ProgramLog& operator=(const ProgramLog&) = delete;
+
+    int Fd() const { return fd_; }
+    const std::string& Path() const { return path_; }
+    void Keep() { keep_ = true; }
+    // What the program wrote, without the blanks and line ends around it; its last part when it is long.
+    std::string Text() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        constexpr size_t kMostShown = 2000;
+        if (text.size() > kMostShown) text = "..." + text.substr(text.size() - kMostShown);
+        const size_t first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) return {};
+        return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    }
+
+private:
+    std::string path_;
+    int fd_;
+    bool keep_ = false;
+};
+
+void RequireSucceeded(const std::string& program, const ProgramEnd& end, std::chrono::seconds wait,
+                      ProgramLog& log) {
+    if (end.running) {
+        log.Keep(); // the program may still write to it
         throw EPrinterError("The printer program " + program + " had not ended after " + std::to_string(wait.count()) +
                             (wait.count() == 1 ? " second" : " seconds") + " (the setting " + kWait +
-                            "); it was left to finish, so the printout may still come out");
+                            "); it was left to finish, so the printout may still come out; its output goes to " +
+                            log.Path());
+    }
+    const std::string output = log.Text();
+    const std::string said = output.empty() ? std::string() : ": " + output;
     if (end.signalled)
         throw EPrinterError("The printer program " + program + " was ended by signal " + std::to_string(end.code) +
-                            " (" + strsignal(end.code) + ")");
+                            " (" + strsignal(end.code) + ")" + said);
     if (end.code != 0)
-        throw EPrinterError("The printer program " + program + " ended with exit status " + std::to_string(end.code));
+        throw EPrinterError("The printer program " + program + " ended with exit status " + std::to_string(end.code) +
+                            said);
 }
 
 // Runs the command on the file and waits for its end; a temporary file is removed once the program is done
@@ -116,8 +164,10 @@ void ToCommand(const std::string& path, const PrinterSetting& setting, bool temp
     std::vector<std::string> argv = setting.command;
     argv.push_back(path);
     ProgramEnd end;
+    std::optional<ProgramLog> log;
     try {
-        end = RunWithin(argv, setting.wait, temporary ? path : std::string());
+        log.emplace();
+        end = RunWithin(argv, setting.wait, log->Fd(), temporary ? path : std::string());
     } catch (const EPrinterError& e) {
         if (temporary) RemoveQuietly(path);
         // Nobody chose the default: say how to choose a hand-off that works.
@@ -126,7 +176,7 @@ void ToCommand(const std::string& path, const PrinterSetting& setting, bool temp
                             " choose the printer hand-off");
     }
     if (temporary && !end.running) RemoveAfterHandOff(path);
-    RequireSucceeded(setting.command[0], end, setting.wait);
+    RequireSucceeded(setting.command[0], end, setting.wait, *log);
 }
 
 void HandOffTemporary(const std::string& path, const PrinterSetting& setting) {

@@ -4,7 +4,9 @@
 //
 // Settings (rtl::Settings, the file named by VALMO_SETTINGS); at most one of them may be given:
 //   VALMO_PRINTER_COMMAND  a program and its arguments, blank-separated ("..." keeps blanks, "" is a quote);
-//                          run directly with the file's path as its last argument, never through a shell
+//                          run directly with the file's path as its last argument, never through a shell; its
+//                          standard output and error go to a log of its own in the temporary folder, never to
+//                          this process's, and what it wrote is told when it fails
 //   VALMO_PRINTER_DEVICE   a device (or any file) the file's bytes are copied to by a child process
 //   VALMO_PRINTER_FOLDER   a folder the file is copied into under a name not yet taken there, written under a
 //                          hidden name first so that a spooler watching the folder never sees it cut
@@ -52,8 +54,8 @@ struct PrinterSetting {
 };
 
 // Hands the file to the printer: a command has ended with success, a folder holds the whole copy, a device
-// copy has started. The file stays where it is. Raises EPrinterError saying what failed; a command still
-// running at the bound is left to finish.
+// copy has started. The file stays where it is. Raises EPrinterError saying what failed (with what a failed
+// command wrote); a command still running at the bound is left to finish, and the message names its log.
 void HandOffFile(const std::string& path, const PrinterSetting& setting = PrinterSetting::FromEnvironment());
 // Hands printer bytes over through a temporary file (extension such as ".txt"), removed once the printer is
 // done with it; one that cannot be removed is named to the person as a warning, and the hand-off stands.

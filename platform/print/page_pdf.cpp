@@ -2,6 +2,7 @@
 #include "platform/print/page_pdf.h"
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/file_placing.h"
 #include "platform/rtl/text.h"
 
 #include <cairo-pdf.h>
@@ -10,7 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace print {
 
@@ -138,27 +141,43 @@ void Draw(cairo_t* cr, const ImageItem& image) {
     cairo_restore(cr);
 }
 
-// The PDF file, written through checked writes: the first failed write's errno is kept for the message.
+// The PDF file, written through checked writes under a working name beside its place and renamed into place
+// once whole, so that no cut PDF is ever under its name: the first failed write's errno is kept for the
+// message.
 class PdfFile {
 public:
-    explicit PdfFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
-        if (!file_) Fail();
+    explicit PdfFile(const std::string& path) : path_(path) {
+        const std::filesystem::path place(path);
+        const std::string folder = place.parent_path().empty() ? "." : place.parent_path().string();
+        const int fd = rtl::CreateWorkingFile(folder, place.filename().string(), working_);
+        file_ = fd == -1 ? nullptr : fdopen(fd, "wb");
+        if (!file_) {
+            const int error = errno;
+            if (fd != -1) {
+                close(fd);
+                std::remove(working_.c_str());
+            }
+            errno = error;
+            Fail();
+        }
     }
     ~PdfFile() {
-        if (file_) std::fclose(file_);
+        if (file_) Discard();
     }
     static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
         auto* self = static_cast<PdfFile*>(closure);
         if (self->error_ == 0 && std::fwrite(data, 1, length, self->file_) != length) self->error_ = errno ? errno : EIO;
         return self->error_ ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
     }
-    // Closes the file; a write that failed, now or before, removes what was written and raises.
+    // Closes the file and gives it its name (replacing a file of that name); a write that failed, now or
+    // before, or a rename that failed, removes what was written and raises.
     void Close() {
         const int closed = std::fclose(file_);
         file_ = nullptr;
         if (error_ == 0 && closed != 0) error_ = errno;
+        if (error_ == 0 && std::rename(working_.c_str(), path_.c_str()) != 0) error_ = errno;
         if (error_ != 0) {
-            std::remove(path_.c_str());
+            std::remove(working_.c_str());
             errno = error_;
             Fail();
         }
@@ -167,7 +186,7 @@ public:
     void Discard() {
         std::fclose(file_);
         file_ = nullptr;
-        std::remove(path_.c_str());
+        std::remove(working_.c_str());
     }
 
     const std::string& Path() const { return path_; }
@@ -178,7 +197,8 @@ private:
         throw rtl::EInOutError("Cannot write the PDF file " + path_ + ": " + std::strerror(code), code);
     }
     std::string path_;
-    FILE* file_;
+    std::string working_;
+    FILE* file_ = nullptr;
     int error_ = 0;
 };
 

@@ -41,7 +41,8 @@ struct FileActions {
     FileActions& operator=(const FileActions&) = delete;
 };
 
-pid_t Start(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd) {
+// The program's standard output and error go to the descriptors given, /dev/null where one is -1.
+pid_t Start(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd, int errorFd) {
     if (argv.empty() || argv[0].empty()) throw EPrinterError("The printer hand-off has no program to run");
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -51,7 +52,12 @@ pid_t Start(const std::vector<std::string>& argv, const std::string& inputPath, 
     FileActions files;
     posix_spawn_file_actions_addopen(&files.actions, 0, inputPath.empty() ? "/dev/null" : inputPath.c_str(), O_RDONLY,
                                      0);
-    if (outputFd != -1) posix_spawn_file_actions_adddup2(&files.actions, outputFd, 1);
+    for (const auto& [fd, target] : {std::pair{outputFd, 1}, std::pair{errorFd, 2}}) {
+        if (fd != -1)
+            posix_spawn_file_actions_adddup2(&files.actions, fd, target);
+        else
+            posix_spawn_file_actions_addopen(&files.actions, target, "/dev/null", O_WRONLY, 0);
+    }
 
     std::lock_guard lock(startedMutex);
     ReapFinished();
@@ -94,13 +100,13 @@ void RemoveWhenEnded(int pidfd, const std::string& path) {
 } // namespace
 
 void SpawnDetached(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd) {
-    LeaveRunning(Start(argv, inputPath, outputFd));
+    LeaveRunning(Start(argv, inputPath, outputFd, -1));
 }
 
-ProgramEnd RunWithin(const std::vector<std::string>& argv, std::chrono::seconds bound,
+ProgramEnd RunWithin(const std::vector<std::string>& argv, std::chrono::seconds bound, int logFd,
                      const std::string& removeWhenDone) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    const pid_t pid = Start(argv, {}, -1);
+    const pid_t pid = Start(argv, {}, logFd, logFd);
     // A descriptor that becomes readable when the program ends (glibc's wrapper lacks C linkage in C++).
     const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     if (pidfd == -1) {

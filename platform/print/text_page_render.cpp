@@ -60,6 +60,9 @@ PageSet TextPagesToPageSet(const std::vector<TextPage>& pages, const TextLayout&
                 item.text = rtl::FromChars(run);
                 item.font = {"Courier", PointsOf(cpi), fonts.Has(TTipoFonte::negrito), fonts.Has(TTipoFonte::italico),
                              fonts.Has(TTipoFonte::sublinhado)};
+                // The face found for "Courier" may draw a little wider than its pitch: the run keeps to its
+                // cells, so the last column ends at the page's edge.
+                item.measured = item.box.width;
                 if (rtl::Trim(item.text).size()) page.items.push_back(item);
                 start = end;
             }

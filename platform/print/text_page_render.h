@@ -14,7 +14,8 @@ namespace print {
 std::string TextPagesText(const std::vector<TextPage>& pages);
 
 // The pages as a page set: each run of cells of the same fonts becomes one text at its line and column, in a
-// fixed-pitch font of its pitch; the page is as large as the layout's lines and columns.
+// fixed-pitch font of its pitch, drawn no wider than its cells; the page is as large as the layout's lines
+// and columns.
 PageSet TextPagesToPageSet(const std::vector<TextPage>& pages, const TextLayout& layout, const std::string& title);
 
 } // namespace print

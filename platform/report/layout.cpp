@@ -29,8 +29,8 @@ print::PageSet Layout::Run() {
     bool printReport = true;
     if (report_.BeforePrint) report_.BeforePrint(&report_, printReport);
     out_ = print::PageSet{};
-    // A preview and its PDF are named by the report's title, or by the report itself when it has none.
-    out_.title = report_.ReportTitle.empty() ? report_.Name() : report_.ReportTitle;
+    // A preview and its PDF are named by the report's title.
+    out_.title = report_.Title();
     if (!printReport) return out_;
     context_.report = &report_;
     context_.printedAt = rtl::Now();

@@ -39,6 +39,8 @@ public:
 
     TQRPage Page;
     std::string ReportTitle;
+    // What names the report to a person (its preview, its PDF): ReportTitle, else the report's name.
+    virtual std::string Title() const { return ReportTitle.empty() ? Name() : ReportTitle; }
     // Options: the page header on the first page, the page footer on the last one.
     bool FirstPageHeader = true;
     bool LastPageFooter = true;

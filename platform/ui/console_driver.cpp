@@ -2,13 +2,14 @@
 #include "platform/ui/console_driver.h"
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/file_placing.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/stdctrls.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,6 +41,23 @@ constexpr int kMostAnswersPerStep = 1000;
 constexpr const char* kClosingNote = " (the host closes the form after the last step; no step asked for it)";
 
 std::string LineText(const AnswerLine& line) { return line.substring + " = " + line.answer; }
+
+// A person's answer to a box: a button's name in English or Portuguese, in any case, or S or N for Sim or Não.
+TModalResult AnsweredResult(const std::string& word) {
+    if (rtl::SameText(word, "S")) return mrYes;
+    if (rtl::SameText(word, "N")) return mrNo;
+    return ModalResultFromName(word);
+}
+
+// The words that answer with the result, as the person is told them: "Yes (Sim, S)".
+std::string AnswerNames(TModalResult result) {
+    const std::string names = ModalResultName(result);
+    const std::string portuguese = ModalResultPortugueseName(result);
+    std::string others = portuguese != names ? portuguese : "";
+    if (result == mrYes || result == mrNo)
+        others += std::string(others.empty() ? "" : ", ") + (result == mrYes ? "S" : "N");
+    return others.empty() ? names : names + " (" + others + ")";
+}
 
 } // namespace
 
@@ -149,16 +167,23 @@ std::optional<std::string> ConsoleDriver::AskLine(const std::string& prompt) {
 }
 
 TModalResult ConsoleDriver::AskButton(const MessageRequest& box, TModalResult fallback) {
-    std::string choices;
-    for (TMsgDlgButtons b : kButtons)
-        if (box.buttons & b) choices += (choices.empty() ? "" : "/") + ModalResultName(ButtonResult(b));
+    std::string choices, answers;
+    for (TMsgDlgButtons b : kButtons) {
+        if (!(box.buttons & b)) continue;
+        const TModalResult result = ButtonResult(b);
+        choices += (choices.empty() ? "" : "/") + ModalResultName(result);
+        answers += (answers.empty() ? "" : ", ") + AnswerNames(result);
+    }
     const std::string prompt = "[" + MsgDlgTypeName(box.type) + "] " + ConsoleText(box.text) + " (" + choices +
                                ", Enter: " + ModalResultName(fallback) + ") ";
     for (std::optional<std::string> typed = AskLine(prompt); typed && !rtl::Trim(*typed).empty();
          typed = AskLine(prompt)) {
-        const std::string word = rtl::Trim(*typed);
-        for (TMsgDlgButtons b : kButtons)
-            if ((box.buttons & b) && rtl::SameText(ModalResultName(ButtonResult(b)), word)) return ButtonResult(b);
+        const TModalResult chosen = AnsweredResult(rtl::Trim(*typed));
+        if (Offers(box.buttons, chosen)) return chosen;
+        Print("error",
+              "\"" + rtl::Trim(*typed) + "\" is no answer to this question; it takes " + answers + ", or Enter for " +
+                  ModalResultName(fallback),
+              "");
     }
     return fallback;
 }
@@ -229,27 +254,42 @@ bool ConsoleDriver::PrintDialog(PrintRequest& request) {
     return accepted;
 }
 
-std::string ConsoleDriver::NewPreviewFile() {
+std::string ConsoleDriver::PreviewPath(int number) const {
     const bool separated = !previewFolder_.empty() && previewFolder_.back() == '/';
+    return previewFolder_ + (separated ? "" : "/") + "preview-" + std::to_string(number) + ".pdf";
+}
+
+std::string ConsoleDriver::SavePreview(const PreviewRequest& request) {
+    std::string working;
+    const int fd = rtl::CreateWorkingFile(previewFolder_, "preview.pdf", working);
+    if (fd == -1)
+        throw rtl::EInOutError("Cannot write the PDF file " + PreviewPath(nextPreview_) + ": " + std::strerror(errno),
+                               errno);
+    ::close(fd);
+    try {
+        if (request.savePdf) request.savePdf(working);
+    } catch (...) {
+        std::remove(working.c_str());
+        throw;
+    }
     for (;; ++nextPreview_) {
-        const std::string path =
-            previewFolder_ + (separated ? "" : "/") + "preview-" + std::to_string(nextPreview_) + ".pdf";
-        // Created exclusively, so that no earlier preview, nor one of another job at the same time, is replaced.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
+        const std::string path = PreviewPath(nextPreview_);
+        // No earlier preview, nor one of another job at the same time, is replaced.
+        if (rtl::RenameWithoutReplacing(working, path)) {
             ++nextPreview_;
             return path;
         }
-        if (errno != EEXIST)
-            throw rtl::EInOutError("Cannot write the PDF file " + path + ": " + std::strerror(errno), errno);
+        if (errno != EEXIST) {
+            const int error = errno;
+            std::remove(working.c_str());
+            throw rtl::EInOutError("Cannot write the PDF file " + path + ": " + std::strerror(error), error);
+        }
     }
 }
 
 void ConsoleDriver::Preview(const PreviewRequest& request) {
     try {
-        const std::string path = NewPreviewFile();
-        if (request.savePdf) request.savePdf(path);
+        const std::string path = SavePreview(request);
         Print("preview", request.title, path);
     } catch (const std::exception& e) {
         unwritten_.push_back("The preview \"" + request.title + "\" was not saved, so the report was not written: " +

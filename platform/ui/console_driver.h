@@ -66,7 +66,8 @@ public:
     std::optional<std::string> FileDialog(const FileRequest& request) override;
     bool PrintDialog(PrintRequest& request) override;
     // Saves the pages as PDF into the preview folder under the first free name "preview-N.pdf", never
-    // replacing a file; a preview that cannot be saved is printed as an error naming it and the path.
+    // replacing a file, and only once the document is whole; a preview that cannot be saved is printed as an
+    // error naming it and the path.
     void Preview(const PreviewRequest& request) override;
     void ModalStep(TForm& form) override;
     // A modal form that the person works is printed as it opens: its title and its message, if it has one.
@@ -88,13 +89,16 @@ private:
     void RunScriptStep(TForm& form);
     // Asks the person for a step and takes it; false at the end of the person's input.
     bool RunPersonStep(TForm& form);
-    // Creates the next free preview file; raises EInOutError naming the path when it cannot.
-    std::string NewPreviewFile();
+    std::string PreviewPath(int number) const;
+    // Writes the preview under a working name and gives it the next free preview name, which it returns;
+    // raises EInOutError naming the path when it cannot.
+    std::string SavePreview(const PreviewRequest& request);
     void Print(const std::string& tag, const std::string& text, const std::string& answer);
     // The person's line after a prompt; nothing at the end of the input.
     std::optional<std::string> AskLine(const std::string& prompt);
-    // The button the person names (in any case); an empty line or the end of the input keeps `fallback`,
-    // another word asks again.
+    // The button the person names (in any case, in English or Portuguese, S or N for Sim or Não); an empty
+    // line or the end of the input keeps `fallback`, another word is told with the answers the box takes and
+    // asks again.
     TModalResult AskButton(const MessageRequest& box, TModalResult fallback);
 
     std::ostream& out_;

@@ -8,6 +8,7 @@
 #include "platform/ui/screen_steps.h"
 #include "platform/ui/user_actions.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -37,6 +38,7 @@ int RowNumber(const std::string& word, const std::string& step) {
 struct Verb {
     const char* name;
     const char* arguments; // as the help shows them
+    const char* example;   // a step as a person writes it
     const char* what;
     // Makes the action from the words after the verb (the last argument takes the rest of the line).
     std::function<std::function<void(TForm&, std::ostream&)>(const std::string& rest)> make;
@@ -56,26 +58,28 @@ Action Ticking(const std::string& rest, const char* verb, bool ticked) {
     return [name, ticked](TForm& form, std::ostream&) { steps::Tick(form, name, ticked); };
 }
 
+std::string StepExamples();
+
 // The actions take the words they need by init-capture: clang 14 cannot capture a structured binding.
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
-        {"set", "CONTROL TEXT",
+        {"set", "CONTROL TEXT", "set AdrockSpinEdit1 756",
          "types TEXT into the control, replacing its text; TEXT in double quotes is what is between them, so "
          "set CONTROL \"\" clears the control",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "set");
              return [name = name, text = Unquoted(tail)](TForm& form, std::ostream&) { steps::SetText(form, name, text); };
          }},
-        {"tick", "CHECKBOX", "ticks the box (nothing when it is ticked)",
+        {"tick", "CHECKBOX", "tick CheckBox1", "ticks the box (nothing when it is ticked)",
          [](const std::string& rest) { return Ticking(rest, "tick", true); }},
-        {"untick", "CHECKBOX", "unticks the box (nothing when it is not ticked)",
+        {"untick", "CHECKBOX", "untick CheckBox2", "unticks the box (nothing when it is not ticked)",
          [](const std::string& rest) { return Ticking(rest, "untick", false); }},
-        {"choose", "CONTROL ITEM", "picks a combo box's, list's or radio group's item or a tab, by its text",
+        {"choose", "CONTROL ITEM", "choose AdrockRadioGroup1 Impressos", "picks a combo box's, list's or radio group's item or a tab, by its text",
          [](const std::string& rest) -> Action {
              auto [name, item] = Named(rest, "choose");
              return [name = name, item = item](TForm& form, std::ostream&) { steps::Choose(form, name, item); };
          }},
-        {"rows", "GRID N [N ...]", "selects grid rows (1 is the first) in that order; the last is current",
+        {"rows", "GRID N [N ...]", "rows DBGrid1 2 4", "selects grid rows (1 is the first) in that order; the last is current",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "rows");
              std::vector<int> rows;
@@ -84,7 +88,7 @@ const std::vector<Verb>& Verbs() {
              if (rows.empty()) throw rtl::Exception("rows needs the grid's row numbers");
              return [name = name, rows](TForm& form, std::ostream&) { steps::ChooseRows(form, name, rows); };
          }},
-        {"cell", "GRID N COLUMN TEXT", "types TEXT into row N's cell of COLUMN (its title or field)",
+        {"cell", "GRID N COLUMN TEXT", "cell DBGrid1 1 Valor 10,00", "types TEXT into row N's cell of COLUMN (its title or field)",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "cell");
              auto [rowWord, afterRow] = FirstWord(tail);
@@ -93,19 +97,19 @@ const std::vector<Verb>& Verbs() {
              if (column.empty()) throw rtl::Exception("cell needs a column");
              return [name = name, row, column = column, text = text](TForm& form, std::ostream&) { steps::TypeInCell(form, name, row, column, text); };
          }},
-        {"double-click", "CONTROL | GRID N", "double-clicks the control, or the grid's row N",
+        {"double-click", "CONTROL | GRID N", "double-click DBGrid1 2", "double-clicks the control, or the grid's row N",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "double-click");
              if (tail.empty()) return [name = name](TForm& form, std::ostream&) { steps::DoubleClick(form, name); };
              const int row = RowNumber(tail, "double-click");
              return [name = name, row](TForm& form, std::ostream&) { steps::DoubleClickRow(form, name, row); };
          }},
-        {"title", "GRID COLUMN", "clicks the title of the grid's column (its title or field)",
+        {"title", "GRID COLUMN", "title DBGrid1 Valor", "clicks the title of the grid's column (its title or field)",
          [](const std::string& rest) -> Action {
              auto [name, column] = Named(rest, "title");
              return [name = name, column = column](TForm& form, std::ostream&) { steps::ClickTitle(form, name, column); };
          }},
-        {"press", "[CONTROL] KEY",
+        {"press", "[CONTROL] KEY", "press AdrockSpinEdit1 Tab",
          "presses KEY (Enter, Esc, Tab, F1-F12, Insert, Del, Up, Ctrl+Enter, Ctrl+Del, "
          "Ctrl+S ...) on the control, or on the focused one",
          [](const std::string& rest) -> Action {
@@ -118,22 +122,37 @@ const std::vector<Verb>& Verbs() {
              if (tail.empty()) return [key, shift](TForm& form, std::ostream&) { steps::Key(form, key, shift); };
              return [name = first, key, shift](TForm& form, std::ostream&) { steps::KeyOn(form, name, key, shift); };
          }},
-        {"click", "NAME", "clicks a button, another control or a menu item",
+        {"click", "NAME", "click b_executa", "clicks a button, another control or a menu item",
          [](const std::string& rest) -> Action {
              auto [name, tail] = Named(rest, "click");
              return [name = name](TForm& form, std::ostream&) { steps::Click(form, name); };
          }},
-        {"show", "",
-         "prints the form: its caption, each visible control with the label tied to it (its focus control) "
-         "and its value, the focused one marked, a list box's items, each grid's rows tab-separated under a "
-         "header",
+        {"show", "", "show",
+         "prints the form: its caption, each visible control with the label a person sees beside it and its "
+         "value, a button with its caption (or its hint), the focused control marked, a list box's items, each "
+         "grid's rows in aligned columns under a header",
          [](const std::string&) -> Action {
              return [](TForm& form, std::ostream& out) { out << steps::FormState(form) << std::flush; };
          }},
-        {"close", "", "closes the form with its close box",
+        {"close", "", "close", "closes the form with its close box",
          [](const std::string&) -> Action { return [](TForm& form, std::ostream&) { user::Close(form); }; }},
+        {"help", "", "help", "lists the steps, with an example of each",
+         [](const std::string&) -> Action {
+             return [](TForm&, std::ostream& out) { out << StepExamples() << std::flush; };
+         }},
     };
     return verbs;
+}
+
+// Each step with its arguments and an example.
+std::string StepExamples() {
+    std::string text = "screen steps (one a line, with or without \">\"; CONTROL is a component name):\n";
+    for (const Verb& v : Verbs()) {
+        std::string line = std::string("  ") + v.name + (*v.arguments ? " " : "") + v.arguments;
+        line.resize(std::max<size_t>(line.size() + 2, 28), ' ');
+        text += line + "e.g. " + v.example + "\n";
+    }
+    return text;
 }
 
 } // namespace
@@ -149,7 +168,7 @@ ScreenStep ParseScreenStep(int line, std::string_view text) {
         }
     }
     throw rtl::Exception("Answers line " + std::to_string(line) + ": unknown screen step \"" + verb +
-                         "\" (valmo-host --help lists the steps)");
+                         "\" (the step help lists the steps, as valmo-host --help does)");
 }
 
 std::string ScreenScriptHelp() {

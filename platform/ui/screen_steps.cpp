@@ -2,6 +2,7 @@
 #include "platform/ui/screen_steps.h"
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/data/dbctrls.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/stdctrls.h"
 #include "platform/ui/user_actions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace ui::steps {
@@ -86,8 +89,78 @@ const TLabel* LabelOf(const TForm& form, const TControl& control) {
     return nullptr;
 }
 
-// A label shown beside the control it is tied to instead of on its own.
-bool NamesAControl(const TLabel& label) { return label.FocusControl && label.FocusControl->Showing(); }
+// A text of its own on the form: a label, not a data text shown in a label's place.
+bool IsLabel(const TControl& control) {
+    return dynamic_cast<const TLabel*>(&control) && !dynamic_cast<const TDBText*>(&control);
+}
+
+// Letters of another alphabet than ASCII's count too (their UTF-8 bytes are above 127).
+bool HasLetter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return std::isalpha(byte) || byte > 127;
+    });
+}
+
+// Controls that show a caption of their own, which no label beside them names.
+bool HasOwnCaption(const TControl& control) {
+    return dynamic_cast<const TButton*>(&control) || dynamic_cast<const TSpeedButton*>(&control) ||
+           dynamic_cast<const TCheckBox*>(&control) || dynamic_cast<const TRadioButton*>(&control) ||
+           dynamic_cast<const TRadioGroup*>(&control) || IsLabel(control);
+}
+
+// The label a person reads beside a control: the one the form ties to it, else the nearest free label before
+// it on its parent (left of it or above it: the forms lay their controls out in reading order), unless a
+// control with a label of its own stands between them.
+const TLabel* LabelBeside(const TForm& form, const TControl& control) {
+    if (const TLabel* tied = LabelOf(form, control)) return tied;
+    const TWinControl* parent = control.Parent();
+    if (!parent || HasOwnCaption(control) || IsContainer(control) || dynamic_cast<const TDBGrid*>(&control))
+        return nullptr;
+    int at = 0;
+    while (at < parent->ControlCount() && parent->Controls(at) != &control)
+        ++at;
+    for (int i = at - 1; i >= 0; --i) {
+        const TControl& before = *parent->Controls(i);
+        if (!before.Showing()) continue;
+        if (IsContainer(before)) return nullptr;
+        if (IsLabel(before)) {
+            // A label without a letter ("-", "0,00") shows a value, not what the control is.
+            const auto& label = dynamic_cast<const TLabel&>(before);
+            return label.FocusControl || !HasLetter(label.Caption()) ? nullptr : &label;
+        }
+        if (LabelOf(form, before)) return nullptr;
+    }
+    return nullptr;
+}
+
+// A label shown beside the control it names instead of on its own.
+bool NamesAControl(const TForm& form, const TLabel& label) {
+    if (label.FocusControl) return label.FocusControl->Showing();
+    const TWinControl* parent = label.Parent();
+    if (!parent) return false;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+        if (const TControl& c = *parent->Controls(i); &c != &label && c.Showing() && LabelBeside(form, c) == &label)
+            return true;
+    return false;
+}
+
+// Rows of cells in columns as wide as their widest cell, " | " between them, so that every cell shows.
+void AlignedRows(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
+    std::vector<int> widths;
+    for (const std::vector<std::string>& row : rows)
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c) widths.push_back(0);
+            widths[c] = std::max(widths[c], rtl::Length(row[c]));
+        }
+    for (const std::vector<std::string>& row : rows) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            out << (c ? " | " : "") << row[c];
+            if (c + 1 < row.size()) out << std::string(static_cast<size_t>(widths[c] - rtl::Length(row[c])), ' ');
+        }
+        out << "\n";
+    }
+}
 
 // "NAME (focused; current row N; selected rows A, B):", counting from 1, and the rows under their header.
 void GridState(const TDBGrid& grid, bool focused, std::ostream& out) {
@@ -100,17 +173,27 @@ void GridState(const TDBGrid& grid, bool focused, std::ostream& out) {
         if (!selected.empty()) state += "; selected rows " + selected;
     }
     out << grid.Name() << (state.empty() ? "" : " (" + state + ")") << ":\n";
+    std::vector<std::vector<std::string>> rows(1);
     for (int c = 0; c < grid.ColumnCount(); ++c)
-        out << (c ? "\t" : "") << grid.ColumnTitle(c);
-    out << "\n";
+        rows[0].push_back(grid.ColumnTitle(c));
     for (int r = 0; r < grid.RowCount(); ++r) {
+        rows.emplace_back();
         for (int c = 0; c < grid.ColumnCount(); ++c)
-            out << (c ? "\t" : "") << grid.CellText(r, c);
-        out << "\n";
+            rows.back().push_back(grid.CellText(r, c));
     }
+    AlignedRows(rows, out);
+}
+
+// A button reads as its caption; one that shows only a picture, as the hint it gives.
+std::string ButtonText(const TControl& control) {
+    const std::string caption = Shown(control.Text());
+    if (!caption.empty() || control.Hint.empty()) return caption;
+    return control.Hint + " (hint)";
 }
 
 std::string ValueOf(const TControl& control) {
+    if (dynamic_cast<const TButton*>(&control) || dynamic_cast<const TSpeedButton*>(&control))
+        return ButtonText(control);
     if (const auto* box = dynamic_cast<const TCheckBox*>(&control))
         return (box->Checked() ? "[x] " : "[ ] ") + Shown(box->Caption());
     if (const auto* radio = dynamic_cast<const TRadioButton*>(&control))
@@ -144,9 +227,9 @@ void ControlsState(const TForm& form, const TWinControl& parent, std::ostream& o
             continue;
         }
         const auto* label = dynamic_cast<const TLabel*>(&control);
-        if (!IsContainer(control) && !(label && NamesAControl(*label))) {
+        if (!IsContainer(control) && !(label && IsLabel(control) && NamesAControl(form, *label))) {
             out << control.Name();
-            if (const TLabel* named = LabelOf(form, control)) out << " [" << Shown(named->Caption()) << "]";
+            if (const TLabel* named = LabelBeside(form, control)) out << " [" << Shown(named->Caption()) << "]";
             out << ": " << ValueOf(control) << (control.Usable() ? "" : " (disabled)") << (focused ? " (focused)" : "")
                 << "\n";
             if (const auto* box = dynamic_cast<const TListBox*>(&control)) ItemsState(*box, out);

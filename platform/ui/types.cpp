@@ -43,6 +43,12 @@ std::string ModalResultName(TModalResult result) {
     return "None";
 }
 
+std::string ModalResultPortugueseName(TModalResult result) {
+    for (const ResultName& r : kResults)
+        if (r.result == result) return r.portuguese;
+    return {};
+}
+
 TModalResult ModalResultFromName(std::string_view name) {
     const std::string trimmed = rtl::Trim(name);
     for (const ResultName& r : kResults)

@@ -23,6 +23,8 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
 std::string ModalResultName(TModalResult result);
 // The result of a name ("yes", "Não" ...), case-insensitive, English or Portuguese; mrNone when unknown.
 TModalResult ModalResultFromName(std::string_view name);
+// The result's Portuguese name ("Sim", "Não", "Cancelar" ...), "" for none.
+std::string ModalResultPortugueseName(TModalResult result);
 
 using TShiftState = unsigned;
 constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4;

@@ -192,20 +192,35 @@ TEST_F(HostProgramCommits, AReversalAndASettlementStayWhenALaterSaveIsRefused) {
     }
 }
 
-// The second demo duplicata's customer has no CPF/CNPJ: the first duplicata reached the printer and stays
-// marked as printed, the second stays to print.
+// The second demo duplicata's customer has no CPF/CNPJ (none, or one without digits): the export ends with a
+// message naming the title and the customer; the first duplicata reached the printer and stays marked as
+// printed, the second stays to print (guards the mend of the message, which was the number conversion's).
 TEST_F(HostProgramCommits, ADuplicataPrintedStaysMarkedWhenTheNextOneFails) {
     const std::string printer = (folder / "printer").string();
     std::filesystem::create_directory(printer);
     const std::string settings = Write("settings.txt", "VALMO_PRINTER_FOLDER=" + printer + "\n");
-    Exec("UPDATE VALMO_FIN.CLIENTE SET CGC = NULL WHERE CODIGO_CLIENTE = 202");
-    const ProgramRun run = RunWithAnswers("--settings " + settings + " duplicatas brolvaten", "");
-    EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("[error] '' is not a valid integer value\n"), std::string::npos) << run.output;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(printer), {}), 1);
-    EXPECT_EQ(Rows("SELECT SEQUENCIAL_TITULO_RECEBER, SITUACAO_DUPLICATA FROM VALMO_FIN.TITULO_RECEBER WHERE "
-                   "SEQUENCIAL_TITULO_RECEBER IN (5001, 5002) ORDER BY 1"),
-              (std::vector<std::string>{"5001|I", "5002|G"}));
+    struct Case {
+        const char* cgc;
+        const char* kind; // TIPO_PESSOA
+        const char* document;
+    };
+    int printed = 0;
+    for (const Case& c : {Case{"NULL", "J", "CNPJ"}, Case{"' ./- '", "J", "CNPJ"}, Case{"NULL", "F", "CPF"}}) {
+        SCOPED_TRACE(std::string(c.cgc) + " " + c.kind);
+        Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G' WHERE SEQUENCIAL_TITULO_RECEBER = 5001");
+        Exec(std::string("UPDATE VALMO_FIN.CLIENTE SET CGC = ") + c.cgc + ", TIPO_PESSOA = '" + c.kind +
+             "' WHERE CODIGO_CLIENTE = 202");
+        const ProgramRun run = RunWithAnswers("--settings " + settings + " duplicatas brolvaten", "");
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(std::string("[error] Título 000124-1: o cliente COOPERATIVA MISTA SÃO JOÃO não tem ") +
+                                  c.document + " cadastrado!\n"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(printer), {}), ++printed);
+        EXPECT_EQ(Rows("SELECT SEQUENCIAL_TITULO_RECEBER, SITUACAO_DUPLICATA FROM VALMO_FIN.TITULO_RECEBER WHERE "
+                       "SEQUENCIAL_TITULO_RECEBER IN (5001, 5002) ORDER BY 1"),
+                  (std::vector<std::string>{"5001|I", "5002|G"}));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // --force on old remessa files, boletos of a second layout and the demo's files.
 #include "host/boletos_job.h"
 #include "host_program_run.h"
+#include "tests/platform/print/pdf_check.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,9 @@ TEST_F(HostProgram, TheReadmesFirstRunWorksAsWrittenAndItAndHelpGiveTheExitStatu
     for (const char* status : {"### Exit status\n\n- 0: the job ran to its end", "\n- 1: the library refused the job",
                                "\n- 2: an error"})
         EXPECT_NE(readme.find(status), std::string::npos) << status;
+    // Where a return file to read comes from, which the demo leaves (DemoKeepsItsFiles...).
+    EXPECT_NE(readme.find("`valmo-host demo --keep DIR` leaves `DIR/remessa/retorno.ret`"), std::string::npos);
+    EXPECT_TRUE(Has(help, "return file to read: demo --keep DIR leaves DIR/remessa/retorno.ret")) << help.output;
 }
 
 TEST_F(FirstRun, InitForceRemovesThePaymentFilesOfItsRemessaFolderNamingEachAndKeepsTheOthers) {
@@ -134,16 +138,25 @@ TEST_F(FirstRun, InitForceRemovesThePaymentFilesOfItsRemessaFolderNamingEachAndK
     EXPECT_TRUE(again.output.ends_with("\n" + sent + "\n")) << again.output;
 }
 
-TEST_F(FirstRun, EachBoletoLayoutHasUnprintedDemoTitlesAfterAnother) {
+// Each layout's PDF holds every cell of its pages inside the page (the cells that end at a page's last column
+// are pinned by the platform's character-page test).
+TEST_F(FirstRun, EachBoletoLayoutHasUnprintedDemoTitlesAfterAnotherAndItsPdfKeepsEveryCellOnThePage) {
     const std::string spool = (folder / "spool").string();
     fs::create_directory(spool);
     const std::string settings = Write("settings.ini", "VALMO_PRINTER_FOLDER=" + spool + "\n");
     for (const std::string& layout : host::BoletoLayoutNames()) {
         SCOPED_TRACE(layout);
-        const ProgramRun run = RunHost(db + " --settings " + settings + " boletos " + layout + " --pdf " +
-                                       (folder / (layout + ".pdf")).string());
+        const std::string pdf = (folder / (layout + ".pdf")).string();
+        const ProgramRun run = RunHost(db + " --settings " + settings + " boletos " + layout + " --pdf " + pdf);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_TRUE(Has(run, "titles numbered: ")) << run.output;
+        const double width = pdfcheck::PageWidth(pdf, 1);
+        const std::vector<pdfcheck::Word> words = pdfcheck::Words(pdf, 1);
+        EXPECT_FALSE(words.empty());
+        for (const pdfcheck::Word& word : words) {
+            EXPECT_LE(word.right, width + 0.01) << word.text;
+            EXPECT_GE(word.left, 0) << word.text;
+        }
     }
     const ProgramRun none = RunHost(db + " --settings " + settings + " boletos real --pdf " +
                                     (folder / "again.pdf").string());

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 namespace {
 
 using hosttest::HostProgram;
+using hosttest::Names;
+using hosttest::QueryFile;
 using hosttest::ProgramRun;
 using hosttest::RunHost;
 
@@ -84,27 +88,35 @@ TEST_F(HostPrinter, APrinterCommandThatFailsNumbersAndMarksNothing) {
     EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
 }
 
-// A command still running at the bound fails the hand-off; it is left to finish, and its file goes after it.
-TEST_F(HostPrinter, APrinterCommandStillRunningAtTheBoundNumbersNothingAndIsLeftToFinish) {
+// Guards the mend: a command still running at the bound fails the hand-off and is left to finish, writing to a
+// log of its own, so that the host's output, read here through a pipe, ends with the host while the program
+// still runs; its file goes after it.
+TEST_F(HostPrinter, APrinterCommandStillRunningAtTheBoundNumbersNothingAndHoldsNoneOfTheHostsOutput) {
     const fs::path gate = folder / "gate";
     const int openGate = printtest::OpenGate(gate); // the program waits on this test
     ASSERT_NE(openGate, -1);
-    // The program lets go of the host's output at once, so that the test reads the host's end.
-    const ProgramRun run = Job("VALMO_PRINTER_COMMAND=sh -c \"exec >/dev/null 2>&1; read line < '" + gate.string() +
-                                   "'; cp \"\"$0\"\" '" + printer.string() + "'\"\nVALMO_PRINTER_TIMEOUT=1\n",
+    // Were the program's output the host's, reading the host's to its end would wait for the gate.
+    const ProgramRun run = Job("VALMO_PRINTER_COMMAND=sh -c \"echo queued; echo slow printer >&2; read line < '" +
+                                   gate.string() + "'; cp \"\"$0\"\" '" + printer.string() +
+                                   "'\"\nVALMO_PRINTER_TIMEOUT=1\n",
                                boletos);
     EXPECT_EQ(run.status, 2) << run.output;
+    const std::vector<fs::path> left = Temporaries();
+    ASSERT_EQ(left.size(), 2u); // the printer file and the program's log
+    const fs::path log = left[0].extension() == ".log" ? left[0] : left[1];
     EXPECT_NE(run.output.find("[error] The printer program sh had not ended after 1 second (the setting "
-                              "VALMO_PRINTER_TIMEOUT); it was left to finish, so the printout may still come out\n" +
-                              std::string(kNotHandedOff)),
+                              "VALMO_PRINTER_TIMEOUT); it was left to finish, so the printout may still come out; "
+                              "its output goes to " +
+                              log.string() + "\n" + std::string(kNotHandedOff)),
               std::string::npos)
         << run.output;
+    EXPECT_EQ(run.output.find("queued"), std::string::npos) << run.output;
     EXPECT_EQ(Count(kNumbered), "0");
-    ASSERT_EQ(Temporaries().size(), 1u);
 
     ASSERT_TRUE(printtest::ReleaseGateAndAwaitRemoval(openGate, temporary));
     EXPECT_EQ(Printed(), 1u);
-    EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
+    EXPECT_EQ(Temporaries(), std::vector<fs::path>{log});
+    EXPECT_EQ(hosttest::FileText(log.string()), "queued\nslow printer\n");
 }
 
 // A temporary file left after a hand-off that worked is named; the titles are numbered and the job succeeds.
@@ -161,6 +173,132 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
                               expected + ".\n"),
               std::string::npos)
         << run.output;
+}
+
+// A printer command that copies the file into the printer folder and then has another session take the
+// database's write lock, held until the test lets it go: the printer took the job, and the recording that
+// follows fails as when another clerk's session holds the database.
+class HeldDatabase : public HostPrinter {
+protected:
+    HeldDatabase() : openGate(printtest::OpenGate(gate)) {
+        EXPECT_NE(openGate, -1);
+        // The holder waits for the lock it takes; the probe, which does not wait, fails once it is held.
+        Write("hold.sh", "cp \"$1\" '" + printer.string() +
+                             "'\n"
+                             "{ echo '.timeout 60000'; echo 'BEGIN IMMEDIATE;'; read line < '" +
+                             gate.string() + "'; echo 'ROLLBACK;'; } | sqlite3 '" + file +
+                             "' >/dev/null 2>&1 &\n"
+                             "while sqlite3 '" +
+                             file + "' 'BEGIN IMMEDIATE; ROLLBACK;' >/dev/null 2>&1; do sleep 0.01; done\n");
+    }
+    ~HeldDatabase() override { ReleaseTheDatabase(); }
+
+    ProgramRun HeldJob(const std::string& job, const std::string& answers = "") const {
+        std::string line = "--db " + file + " --settings " +
+                           Write("settings.ini", "VALMO_PRINTER_COMMAND=sh " + (folder / "hold.sh").string() + "\n");
+        if (!answers.empty()) line += " --answers " + Write("answers.txt", answers);
+        return RunHost(line + " " + job, "TMPDIR=" + temporary.string() + " " VALMO_HOST_PROGRAM);
+    }
+    // Lets the holder roll back and waits until the lock is free again.
+    void ReleaseTheDatabase() {
+        if (openGate == -1) return;
+        EXPECT_EQ(write(openGate, "go\n", 3), 3);
+        close(openGate);
+        openGate = -1;
+        const std::string free =
+            "until sqlite3 '" + file + "' 'BEGIN IMMEDIATE; ROLLBACK;' >/dev/null 2>&1; do sleep 0.01; done";
+        EXPECT_EQ(std::system(free.c_str()), 0);
+    }
+    // The names the message gives after `lead`, up to the line's end (or the answer of the error dialog that
+    // shows it).
+    static std::string Named(const ProgramRun& run, const std::string& lead) {
+        const size_t at = run.output.find(lead);
+        if (at == std::string::npos) return "(not named) " + run.output;
+        const size_t from = at + lead.size();
+        const std::string named = run.output.substr(from, run.output.find('\n', from) - from);
+        return named.substr(0, named.rfind(" -> Cancel"));
+    }
+
+    const fs::path gate = folder / "gate";
+    int openGate;
+};
+
+constexpr const char* kDuplicatasNotMarked =
+    "As duplicatas foram enviadas à impressora, mas estes títulos não foram marcados como impressos: ";
+
+// Guards the mend: duplicatas that went to the printer and could not be marked afterwards are named.
+TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
+    const std::string before = Count(kDuplicatasMarked);
+    const ProgramRun run = HeldJob("duplicatas kellomarsh");
+    ReleaseTheDatabase();
+    EXPECT_EQ(run.status, 2) << run.output;
+    ASSERT_EQ(Printed(), 1u);
+    EXPECT_EQ(Count(kDuplicatasMarked), before);
+    // Every duplicata of the file, in its order: the number stands on line 10 of each block of 36.
+    std::istringstream lines(hosttest::FileText((printer / "Dup.txt").string()));
+    std::string expected;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (++number % 36 == 10) {
+            std::istringstream words(line);
+            std::string word, titulo;
+            for (int i = 0; i < 3 && words >> word; ++i)
+                titulo = word;
+            expected += (expected.empty() ? "" : ", ") + titulo;
+        }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(Named(run, kDuplicatasNotMarked), expected + ".");
+}
+
+TEST_F(HeldDatabase, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
+    const std::string first = QueryFile(file, "SELECT NUMERO_TITULO FROM VALMO_FIN.TITULO_RECEBER WHERE "
+                                              "SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM "
+                                              "VALMO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'G')");
+    ASSERT_FALSE(first.empty());
+    const std::string before = Count(kDuplicatasMarked);
+    const ProgramRun run = HeldJob("duplicatas brolvaten");
+    ReleaseTheDatabase();
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(Printed(), 1u); // the first title's job; the export ends with its error
+    EXPECT_EQ(Count(kDuplicatasMarked), before);
+    EXPECT_EQ(Named(run, kDuplicatasNotMarked), first.substr(0, first.size() - 1) + ".");
+}
+
+// Each cheque whose face went to the printer is named with the number it was printed with, its payee and
+// its amount as the face shows them.
+TEST_F(HeldDatabase, ChequeFacesHandedOffButNotRecordedAreNamedWithTheirNumbersPayeesAndAmounts) {
+    constexpr const char* kNumberedCheques = "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE "
+                                             "CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND DOCUMENTO <> '-'";
+    const std::string before = Count(kNumberedCheques);
+    const ProgramRun run = HeldJob("screen cheques", "Deseja imprimir o(s) cheque(s) = Sim\n"
+                                                     "verso(s) = Não\n"
+                                                     "cópia(s) = Não\n"
+                                                     "relação de cheques = Não\n"
+                                                     "> set AdrockSpinEdit1 756\n"
+                                                     "> press AdrockSpinEdit1 Tab\n"
+                                                     "> click b_executa\n"
+                                                     "> click B_Print\n");
+    ReleaseTheDatabase();
+    ASSERT_EQ(Printed(), 1u);
+    EXPECT_EQ(Count(kNumberedCheques), before);
+    const std::string list = Named(
+        run, "Os cheques foram enviados à impressora, mas o número e o nominal destes cheques não foram gravados: ");
+    ASSERT_TRUE(list.ends_with(").")) << list;
+    const std::string faces = hosttest::FileText((printer / Names(printer)[0]).string());
+    int cheques = 0, previous = 0;
+    for (size_t from = 0; from < list.size(); ++cheques) {
+        const size_t open = list.find(" (", from), close = list.find(')', open);
+        const int number = std::stoi(list.substr(from, open - from));
+        const std::string cheque = list.substr(open + 2, close - open - 2);
+        const std::string payee = cheque.substr(0, cheque.rfind(", R$ "));
+        const std::string amount = cheque.substr(cheque.rfind("R$ ") + 3);
+        EXPECT_TRUE(previous == 0 || number == previous + 1) << list;
+        EXPECT_NE(faces.find(payee + "*"), std::string::npos) << payee;
+        EXPECT_NE(faces.find("(" + amount + ")"), std::string::npos) << amount;
+        previous = number;
+        from = close + 3; // past "), "
+    }
+    EXPECT_EQ(cheques, 3) << list;
 }
 
 } // namespace

@@ -182,8 +182,9 @@ inline ProgramRun RunHostOnFullDisk(const std::string& arguments, rlim_t bytes) 
 // Starts the host program with the arguments on a terminal of its own (its standard input, output and error),
 // which neither echoes what is typed nor turns line ends into CR LF, so that its output is what the program
 // wrote; the child's id, and the test's side of the terminal in `terminal`.
-inline pid_t StartHostOnTerminal(const std::string& arguments, int& terminal) {
-    const std::string command = std::string(VALMO_HOST_PROGRAM) + " " + arguments;
+inline pid_t StartHostOnTerminal(const std::string& arguments, int& terminal,
+                                 const std::string& program = VALMO_HOST_PROGRAM) {
+    const std::string command = program + " " + arguments;
     termios mode{};
     mode.c_iflag = ICRNL;
     mode.c_cflag = CS8 | CREAD;
@@ -218,9 +219,10 @@ inline ProgramRun FinishOnTerminal(pid_t child, int terminal, std::string output
 
 // As RunHost, on a terminal at which `typed` is typed ahead: lines, and "\x04" (Ctrl+D) at a line's start for
 // the end of the input.
-inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::string& typed) {
+inline ProgramRun RunHostOnTerminal(const std::string& arguments, const std::string& typed,
+                                    const std::string& program = VALMO_HOST_PROGRAM) {
     int terminal = -1;
-    const pid_t child = StartHostOnTerminal(arguments, terminal);
+    const pid_t child = StartHostOnTerminal(arguments, terminal, program);
     if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
         throw rtl::Exception("cannot type at the terminal of " + arguments);
     return FinishOnTerminal(child, terminal, {});

@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +65,35 @@ TEST_F(HostProgram, InitCreatesTheDatabaseAndReplacesItOnlyWithForce) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.output.find("exists; use init --force to replace it"), std::string::npos) << refused.output;
     EXPECT_EQ(RunHost("--db " + file + " init --force").status, 0);
+}
+
+// Guards the mend: what an init that was stopped left beside the file goes with the next init, each file
+// named; the files of an init still building (which holds the lock of its file) stay.
+TEST_F(HostProgram, InitRemovesAndNamesTheLeftoversOfAStoppedInitAndKeepsThoseOfOneStillBuilding) {
+    const std::vector<std::string> stopped = {"erp.db.init-a1B2c3", "erp.db.init-a1B2c3-journal",
+                                              "erp.db.init-Zz9yY8-wal"};
+    const std::vector<std::string> kept = {"erp.db.init-q7R8s9", "erp.db.init-q7R8s9-journal", "other.db.init-a1B2c3",
+                                           "erp.db.init-"};
+    for (const std::vector<std::string>* names : {&stopped, &kept})
+        for (const std::string& name : *names)
+            Write(name, "x");
+    // Another init building its database holds the lock of its file.
+    const int building = open((folder / "erp.db.init-q7R8s9").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_NE(building, -1);
+    ASSERT_EQ(flock(building, LOCK_EX), 0);
+    const ProgramRun init = RunHost("--db " + file + " init");
+    close(building);
+    EXPECT_EQ(init.status, 0) << init.output;
+    for (const std::string& name : stopped)
+        EXPECT_NE(init.output.find("removed " + (folder / name).string() + ", left by an init that was stopped\n"),
+                  std::string::npos)
+            << name << "\n"
+            << init.output;
+    std::vector<std::string> left = kept;
+    left.push_back("erp.db");
+    left.push_back("remessa");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(hosttest::Names(folder), left);
 }
 
 TEST_F(HostProgram, DemoLoadsThePluginHandsItTheConnectionAndReleasesIt) {

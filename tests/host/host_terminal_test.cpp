@@ -37,9 +37,11 @@ TEST_F(HostTerminal, APersonTypesTheStepsOfAScreenAndTheEndOfTheInputClosesIt) {
     const std::string prompt = "[step] F_Impressao_Cheque_Ferlane> ";
     for (const std::string& part :
          {"[form] Impressão dos Cheques\n" + prompt + prompt + prompt + prompt +
-              "[error] Answers line 4: unknown screen step \"push\" (valmo-host --help lists the steps)\n" + prompt +
+              "[error] Answers line 4: unknown screen step \"push\" (the step help lists the steps, as valmo-host "
+              "--help does)\n" +
+              prompt +
               "[error] Cannot click b_exclui: it is disabled\n" + prompt + "form: Impressão dos Cheques",
-          std::string("AdrockSpinEdit1: 756\n"), std::string("Edit2: BANCOOB\n"),
+          std::string("AdrockSpinEdit1 [Banco]: 756\n"), std::string("Edit2 [Banco]: BANCOOB\n"),
           prompt + "\n[form] Impressão dos Cheques -> Cancel\n", std::string("screen closed: cheques\n")})
         EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
 }
@@ -56,6 +58,42 @@ TEST_F(HostTerminal, AFileDialogAsksThePersonForThePath) {
               std::string::npos)
         << run.output;
     EXPECT_TRUE(fs::exists(chosen));
+}
+
+// Guards the mends of the console: `help` lists the steps with an example each; a question takes Sim, Não,
+// S and N beside Yes and No, and tells an answer it cannot use with the answers it takes; a preview is named
+// by its report's title.
+TEST_F(HostTerminal, HelpListsTheStepsAndAQuestionTakesPortugueseAnswersAndSaysWhichItTakes) {
+    const ProgramRun run = RunHostOnTerminal("--db " + file + " screen cheques",
+                                             "help\n"
+                                             "set AdrockSpinEdit1 756\n"
+                                             "press AdrockSpinEdit1 Tab\n"
+                                             "click b_executa\n"
+                                             "click B_Print\n"
+                                             "talvez\n" // the faces
+                                             "n\n"
+                                             "Não\n" // the backs
+                                             "N\n"   // the copies
+                                             "S\n"   // the list of issued cheques
+                                             "\x04",
+                                             "cd " + folder.string() + " && " VALMO_HOST_PROGRAM);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string faces = "[confirmation] Deseja imprimir o(s) cheque(s) ? (Yes/No, Enter: ";
+    for (const std::string& part :
+         {std::string("screen steps (one a line, with or without \">\"; CONTROL is a component name):\n"),
+          std::string("  set CONTROL TEXT          e.g. set AdrockSpinEdit1 756\n"),
+          std::string("  click NAME                e.g. click b_executa\n"),
+          std::string("  help                      e.g. help\n"),
+          std::string("[error] \"talvez\" is no answer to this question; it takes Yes (Sim, S), No (Não, N), or "
+                      "Enter for "),
+          std::string("[confirmation] Deseja imprimir o(s) cheque(s) ? -> No\n"),
+          std::string("[confirmation] Deseja imprimir o(s) verso(s) do(s) cheque(s) ? -> No\n"),
+          std::string("[confirmation] Deseja imprimir a(s) cópia(s) de cheque(s) ? -> No\n"),
+          std::string("[confirmation] Deseja imprimir a relação de cheques emitidos ? -> Yes\n"),
+          std::string("[preview] Relação Cheques Emitidos -> ./preview-1.pdf\n")})
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+    EXPECT_NE(run.output.find(faces), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(folder / "preview-1.pdf"));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // After each run: a fault that was hit gives a non-zero exit status, the database passes its integrity
 // check, no remessa file is under its final name for an unsent payment and a sent one has its file, a failed
 // payment is sent whole by its retry, no cut printer file is in the printer folder and nothing is recorded as
-// printed that was not handed off. Each job prints the runs it made and how many held.
+// printed that was not handed off, no cut PDF is under a PDF's name, and what a stopped init left is removed
+// and named by the next. Each job prints the runs it made and how many held.
 #include "fault_runs.h"
 #include "host/demo_data.h"
 
@@ -98,6 +99,7 @@ struct Outcome {
     std::vector<std::pair<std::string, std::string>> remessas; // final-named files and their bytes
     std::vector<std::string> temporaries;
     std::vector<std::string> printed; // printable files of the printer folder, bytes
+    std::vector<std::string> pdfs;    // PDF files of the run folder, bytes
     std::string state;                // the job's record in the database
 };
 
@@ -145,6 +147,8 @@ protected:
         }
         for (const std::string& name : Names(run / "spool"))
             if (Printable(name)) o.printed.push_back(FileText((run / "spool" / name).string()));
+        for (const std::string& name : Names(run))
+            if (name.ends_with(".pdf")) o.pdfs.push_back(FileText((run / name).string()));
         if (!job.record.empty() && fs::exists(run / "erp.db")) o.state = Value(run / "erp.db", job.record);
         return o;
     }
@@ -161,6 +165,10 @@ protected:
         for (const std::string& printed : o.printed)
             if (std::find(clean.printed.begin(), clean.printed.end(), printed) == clean.printed.end())
                 problems << "a cut printer file in the printer folder; ";
+        for (const std::string& pdf : o.pdfs)
+            if (!pdf.starts_with("%PDF-") ||
+                pdf.find("%%EOF", pdf.size() < 8 ? 0 : pdf.size() - 8) == std::string::npos)
+                problems << "a cut PDF under its name; ";
         if (!job.pay && !job.record.empty() && o.state != initialState && o.printed.empty())
             problems << "recorded as printed (" << o.state << ") with nothing handed off; ";
         if (job.pay) CheckRemessa(job, r, o, clean, problems);
@@ -212,8 +220,16 @@ protected:
                 problems << "a database with part of the demo data; ";
             return;
         }
+        std::vector<std::string> left;
+        for (const std::string& name : Names(run))
+            if (name.starts_with("erp.db.init-")) left.push_back(name);
         const FaultRun retry = RunWithFault(run, job.args, 0, "");
         if (retry.status != 0) problems << "the retry of init failed (" << retry.output << "); ";
+        // The retry removes what the stopped init left, naming each file.
+        for (const std::string& name : left)
+            if (fs::exists(run / name) ||
+                retry.output.find(name + ", left by an init that was stopped") == std::string::npos)
+                problems << "the retry did not remove and name " << name << "; ";
     }
 
     // Runs the job with the fault at every N (by the job's step) in the mode; prints the runs made and held.

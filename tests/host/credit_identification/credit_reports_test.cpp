@@ -18,9 +18,11 @@ namespace {
 
 class CreditReports : public CreditTest {
 protected:
-    // Lists account 12345-6's credits and hands both reports, prepared, to take.
+    // Lists account 12345-6's credits and hands both reports, prepared, to take; `setUp` may change the
+    // synthetic report before it is prepared.
     void PrepareBothReports(
-        const std::function<void(const report::TQuickRep& analitico, const report::TQuickRep& sintetico)>& take) {
+        const std::function<void(const report::TQuickRep& analitico, const report::TQuickRep& sintetico)>& take,
+        const std::function<void(report::TQuickRep& sintetico)>& setUp = {}) {
         Run(true, true, true)
             .Type("Edit2", "12345-6")
             .Focus("AdrockDateTimeEdit1")
@@ -28,6 +30,7 @@ protected:
             .Do([&](ui::TForm& form) {
                 auto& analitico = Control<report::TQuickRep>(form, "ppReport1");
                 auto& sintetico = Control<report::TQuickRep>(form, "ppReport2");
+                if (setUp) setUp(sintetico);
                 analitico.Prepare();
                 sintetico.Prepare();
                 take(analitico, sintetico);
@@ -78,12 +81,33 @@ TEST_F(CreditReports, BothReportsPrintTheListedCredits) {
                              "    Periodo  01/12/2026 à 31/12/2026\n"
                              "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
                              "    Manual       12345-6     15/12/2026 DEPOSITO NAO IDENTIF100201          1.500,00                       PENDENTE           1.500,00\n"
-                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
                              "    Recebimento  12345-6     14/12/2026 CREDITO DO EXTRATO  558812            845,50  14/12/2026           IDENTIFICADO           0,00\n"
-                             "    Origem       Conta       Data       Histórico           Documento          Valor  Data Identificação   Situação           Pendente\n"
                              "    Manual       12345-6     10/12/2026 DEPOSITO NAO IDENTIF100198            780,00                       PENDENTE             480,00\n"
                              "                                                            Total           3.125,50                                          1.980,00\n"
                              "    VALMO - Sistemas Corporativos                     Emissão: {hoje} Pag.: 1           Usuário: VALMO\n"));
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// Guards the mend: the synthetic report's captions head each page once, under the page header, also on a page
+// that a break starts (a page here holds two credits).
+TEST_F(CreditReports, TheSyntheticReportsCaptionsHeadEachPageOnce) {
+    std::vector<std::string> pages;
+    PrepareBothReports(
+        [&](const report::TQuickRep&, const report::TQuickRep& sintetico) {
+            for (const print::Page& page : sintetico.Pages().pages)
+                pages.push_back(print::PageText(page));
+        },
+        [](report::TQuickRep& sintetico) { sintetico.Page.BottomMargin = sintetico.Page.Height() - 222; });
+    ASSERT_GE(pages.size(), 2u);
+    const std::string captions = "Origem       Conta       Data       Histórico";
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        const size_t first = page.find(captions);
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_EQ(page.find(captions, first + 1), std::string::npos);
+        EXPECT_LT(page.find("Periodo"), first); // under the page header
+        EXPECT_LT(first, page.find("12345-6     1"));
+    }
     EXPECT_EQ(user.Problems(), "");
 }
 

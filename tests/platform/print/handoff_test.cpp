@@ -170,6 +170,9 @@ TEST_F(HandOffTest, ACommandIsWaitedForAndOnlyItsSuccessCountsAsHandedOff) {
         {"false", "The printer program false ended with exit status 1"},
         {"sh -c \"exit 3\"", "The printer program sh ended with exit status 3"},
         {"sh -c \"kill -KILL $$\"", "The printer program sh was ended by signal 9 (Killed)"},
+        // What a failed program wrote, to either stream, is told.
+        {"sh -c \"echo request refused; echo lp: no such printer >&2; exit 1\"",
+         "The printer program sh ended with exit status 1: request refused\nlp: no such printer"},
     };
     for (const auto& [command, message] : cases) {
         Settings("VALMO_PRINTER_COMMAND=" + command + "\n");
@@ -180,7 +183,7 @@ TEST_F(HandOffTest, ACommandIsWaitedForAndOnlyItsSuccessCountsAsHandedOff) {
             error = e.Message();
         }
         EXPECT_EQ(error, message) << command;
-        // The program has ended, so its temporary file is gone, whatever the program made of it.
+        // The program has ended, so its temporary file and its log are gone, whatever the program made of it.
         EXPECT_EQ(Temporaries(), std::vector<fs::path>{}) << command;
     }
     ASSERT_EQ(Printed().size(), 1u);
@@ -188,28 +191,31 @@ TEST_F(HandOffTest, ACommandIsWaitedForAndOnlyItsSuccessCountsAsHandedOff) {
     EXPECT_TRUE(driver.warnings.empty());
 }
 
-// A program still running when the wait ends has failed the hand-off; it is left to finish, and its temporary
-// file goes once it has.
+// A program still running when the wait ends has failed the hand-off; it is left to finish, writing to the log
+// the message names, and its temporary file goes once it has.
 TEST_F(HandOffTest, ACommandStillRunningAtTheBoundFailsAndItsFileGoesWhenItEnds) {
     const fs::path gate = dir / "gate";
     const int open_gate = printtest::OpenGate(gate); // the program's read waits for this test
     ASSERT_NE(open_gate, -1);
-    Settings("VALMO_PRINTER_COMMAND=sh -c \"read line < '" + gate.string() + "'; cp \"\"$0\"\" '" +
-             (printer / "late.txt").string() + "'\"\nVALMO_PRINTER_TIMEOUT=1\n");
+    Settings("VALMO_PRINTER_COMMAND=sh -c \"echo queued; read line < '" + gate.string() + "'; cp \"\"$0\"\" '" +
+             (printer / "late.txt").string() + "'; echo done >&2\"\nVALMO_PRINTER_TIMEOUT=1\n");
     std::string error;
     try {
         print::HandOffBytes("late\r\n", ".txt");
     } catch (const print::EPrinterError& e) {
         error = e.Message();
     }
-    EXPECT_EQ(error, "The printer program sh had not ended after 1 second (the setting VALMO_PRINTER_TIMEOUT); it "
-                     "was left to finish, so the printout may still come out");
     const std::vector<fs::path> left = Temporaries();
-    ASSERT_EQ(left.size(), 1u); // the program still needs it
+    ASSERT_EQ(left.size(), 2u); // the program still needs its file, and writes to its log
+    const fs::path log = left[0].extension() == ".log" ? left[0] : left[1];
+    EXPECT_EQ(error, "The printer program sh had not ended after 1 second (the setting VALMO_PRINTER_TIMEOUT); it "
+                     "was left to finish, so the printout may still come out; its output goes to " +
+                         log.string());
 
     ASSERT_TRUE(printtest::ReleaseGateAndAwaitRemoval(open_gate, temporary));
     EXPECT_EQ(Read(printer / "late.txt"), "late\r\n");
-    EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
+    EXPECT_EQ(Temporaries(), std::vector<fs::path>{log});
+    EXPECT_EQ(Read(log), "queued\ndone\n");
 }
 
 // A temporary file that cannot be removed after a hand-off that worked is named in a warning; the hand-off stands.

@@ -2,6 +2,7 @@
 // page at its own size; the words and the pixels of the rendered page are read back with poppler.
 #include "platform/print/page_pdf.h"
 #include "platform/print/page_text.h"
+#include "platform/print/text_page_render.h"
 #include "platform/rtl/exceptions.h"
 
 #include "pdf_check.h"
@@ -69,6 +70,30 @@ TEST_F(PagePdfTest, NothingToWriteOrNowhereToWrite) {
         FAIL();
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(e.Message(), "The picture cannot be read as a PNG image");
+    }
+}
+
+// Guards the mend: character pages keep every cell on their page, whatever the width of the face found for
+// "Courier"; a line filled to the last column of each pitch ends at the page's edge (it ended 1.9 pt past it).
+TEST_F(PagePdfTest, CharacterPagesKeepEveryCellOnThePage) {
+    print::TextPage characters;
+    const auto fill = [&characters](int line, char32_t ch, print::TFontes fonts, int count) {
+        characters.lines[line].assign(static_cast<size_t>(count), print::TextCell{ch, fonts});
+    };
+    fill(1, U'W', {}, 80);                              // 10 cpi across the 80 columns
+    fill(3, U'M', {print::TTipoFonte::comp17}, 136);    // 17 cpi across the same width
+    fill(5, U'8', {print::TTipoFonte::negrito}, 80);
+    const print::TextLayout layout; // 80 columns of 10 cpi, 66 lines
+    const std::string pdf = (dir / "characters.pdf").string();
+    print::WritePdf(print::TextPagesToPageSet({characters}, layout, "Boletos"), pdf);
+    const double width = pdfcheck::PageWidth(pdf, 1);
+    EXPECT_NEAR(width, 80 * print::kUnitsPerInch / 10, 0.5);
+    const auto words = pdfcheck::Words(pdf, 1);
+    ASSERT_EQ(words.size(), 3u);
+    for (const pdfcheck::Word& word : words) {
+        EXPECT_NEAR(word.left, 0, 0.5) << word.text;
+        EXPECT_LE(word.right, width + 0.01) << word.text;
+        EXPECT_GT(word.right, width - 2) << word.text;
     }
 }
 

@@ -63,6 +63,19 @@ std::vector<Word> Words(const std::string& pdf, int page) {
     return words;
 }
 
+double PageWidth(const std::string& pdf, int page) {
+    const std::string out = pdf + ".page.html";
+    const std::string p = std::to_string(page);
+    EXPECT_TRUE(Run({"pdftotext", "-bbox", "-f", p, "-l", p, pdf, out}));
+    const std::string html = Slurp(out);
+    std::smatch found;
+    if (!std::regex_search(html, found, std::regex(R"re(<page width="([\d.]+)")re"))) {
+        ADD_FAILURE() << "no page " << page << " in " << pdf;
+        return 0;
+    }
+    return std::stod(found[1]) * 96.0 / 72;
+}
+
 Word Find(const std::vector<Word>& words, const std::string& text, double top) {
     const Word* best = nullptr;
     for (const Word& w : words)

@@ -16,6 +16,8 @@ struct Word {
 };
 // The words of one page (1-based), from pdftotext -bbox.
 std::vector<Word> Words(const std::string& pdf, int page);
+// The width of one page (1-based) in screen units, from pdftotext -bbox.
+double PageWidth(const std::string& pdf, int page);
 // The word with the text (the one nearest to the top given, when it appears more than once); fails the
 // test when there is none.
 Word Find(const std::vector<Word>& words, const std::string& text, double top = 0);

@@ -82,7 +82,8 @@ TEST(ConsoleDriver, AnswersPickFilesDeclinePrintersAndCloseModalForms) {
     EXPECT_NE(console.out.str().find("[form] Mensagem\nBanco inexistente ! -> Cancel\n"), std::string::npos);
 }
 
-// Each preview takes the first free name, so that no file of an earlier job is replaced.
+// Each preview takes the first free name, so that no file of an earlier job is replaced, and only once it is
+// whole: it is written under a hidden working name first.
 TEST(ConsoleDriver, PreviewsAreSavedAsNewNumberedFiles) {
     const std::filesystem::path folder =
         std::filesystem::path(::testing::TempDir()) / ("previews-" + std::to_string(getpid()));
@@ -95,21 +96,32 @@ TEST(ConsoleDriver, PreviewsAreSavedAsNewNumberedFiles) {
     ui::PreviewRequest preview;
     preview.title = "Relação de Cheques";
     preview.pageCount = 2;
-    preview.savePdf = [&saved](const std::string& path) { saved.push_back(path); };
+    preview.savePdf = [&saved](const std::string& path) {
+        saved.push_back(path);
+        std::ofstream(path) << "pdf " << saved.size();
+    };
     ui::ShowPreview(preview);
     ui::ShowPreview(preview);
+    ASSERT_EQ(saved.size(), 2u);
+    for (const std::string& working : saved)
+        EXPECT_EQ(std::filesystem::path(working).filename().string().substr(0, 1), ".") << working;
     const std::string base = folder.string() + "/";
-    EXPECT_EQ(saved, (std::vector<std::string>{base + "preview-2.pdf", base + "preview-3.pdf"}));
-    EXPECT_EQ(out.str(),
-              "[preview] Relação de Cheques -> " + saved[0] + "\n[preview] Relação de Cheques -> " + saved[1] + "\n");
-    std::ifstream kept(folder / "preview-1.pdf");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_EQ(out.str(), "[preview] Relação de Cheques -> " + base + "preview-2.pdf\n[preview] Relação de Cheques -> " +
+                             base + "preview-3.pdf\n");
+    const auto text = [&folder](const char* name) {
+        std::ifstream in(folder / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text("preview-1.pdf"), "kept");
+    EXPECT_EQ(text("preview-2.pdf"), "pdf 1");
+    EXPECT_EQ(text("preview-3.pdf"), "pdf 2");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3); // no working file left
     EXPECT_TRUE(driver.UnwrittenPreviews().empty());
     std::filesystem::remove_all(folder);
 }
 
 // A person at the console answers what no answer line does; an empty line or the end of the input takes
-// the default, a word that is no button of the box asks again.
+// the default, a word that is no button of the box is told with the answers the box takes and asks again.
 TEST(ConsoleDriver, APersonAtTheConsoleAnswersTheQuestions) {
     Console console("gravar = No\n");
     std::istringstream person("talvez\nno\n\n12,50\n");
@@ -123,13 +135,40 @@ TEST(ConsoleDriver, APersonAtTheConsoleAnswersTheQuestions) {
     ui::MessageDlg("Arquivo gerado !", TMsgDlgType::mtInformation, ui::mbOK); // nothing to ask
     const std::string ask = "[confirmation] Deseja excluir? (Yes/No, Enter: Yes) ";
     EXPECT_EQ(console.out.str(),
-              ask + ask +
+              ask +
+                  "[error] \"talvez\" is no answer to this question; it takes Yes (Sim, S), No (Não, N), or Enter "
+                  "for Yes\n" +
+                  ask +
                   "[confirmation] Deseja excluir? -> No\n"
                   "[confirmation] Deseja gravar? -> No\n"
                   "[confirmation] Deseja sair? (Yes/No, Enter: Yes) [confirmation] Deseja sair? -> Yes\n"
                   "[input] Valor (Enter: \"0\") [input] Valor -> \"12,50\"\n"
                   "[input] Juros (Enter: \"1\") \n[input] Juros -> \"1\"\n"
                   "[information] Arquivo gerado !\n");
+}
+
+// Guards the mend: a person answers in English or Portuguese, in any case, or with S or N.
+TEST(ConsoleDriver, APersonAnswersABoxInEnglishOrPortugueseOrWithSOrN) {
+    const std::pair<const char*, ui::TModalResult> cases[] = {
+        {"Sim", ui::mrYes}, {"não", ui::mrNo}, {"Não", ui::mrNo}, {"S", ui::mrYes}, {"n", ui::mrNo},
+        {"YES", ui::mrYes}, {"no", ui::mrNo},  {"Cancelar", ui::mrCancel}};
+    for (const auto& [word, result] : cases) {
+        Console console("");
+        std::istringstream person(std::string(word) + "\n");
+        console.driver.AskPerson(person);
+        EXPECT_EQ(ui::MessageDlg("Deseja gravar?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNoCancel), result)
+            << word;
+        EXPECT_EQ(console.out.str().find("[error]"), std::string::npos) << console.out.str();
+    }
+    // A box without Cancel does not take it.
+    Console console("");
+    std::istringstream person("Cancelar\nN\n");
+    console.driver.AskPerson(person);
+    EXPECT_EQ(ui::MessageDlg("Deseja sair?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo), ui::mrNo);
+    EXPECT_NE(console.out.str().find("[error] \"Cancelar\" is no answer to this question; it takes Yes (Sim, S), "
+                                     "No (Não, N), or Enter for Yes\n"),
+              std::string::npos)
+        << console.out.str();
 }
 
 // Each answers text, parsed, raises its message.
@@ -166,7 +205,8 @@ TEST(ConsoleDriver, ScreenStepsAreReadInOrderAndBadOnesNameTheirLine) {
         EXPECT_EQ(parsed.lines[0].answer, split.answer) << split.line;
     }
     const std::pair<const char*, const char*> bad[] = {
-        {"> push B_OK", "Answers line 1: unknown screen step \"push\" (valmo-host --help lists the steps)"},
+        {"> push B_OK",
+         "Answers line 1: unknown screen step \"push\" (the step help lists the steps, as valmo-host --help does)"},
         {"> rows DBGrid1 1 x", "Answers line 1: the row x of rows is not a number"},
         {"> click", "Answers line 1: click needs a component name"},
         {"> press Edit1 Ctrl+Nada", "Answers line 1: unknown shortcut Ctrl+Nada"},

@@ -198,8 +198,9 @@ TEST_F(DataControls, DrawingACellReadsItsOwnRowAndKeepsTheCurrentOne) {
 }
 
 // The steps by name on a grid: a cell typed into its field, a row double-clicked, a title clicked, and the
-// form's state: the label tied to its control (a label that merely stands before one is listed itself), a
-// list box's items, the grid's rows, current and selected, and the focused control.
+// form's state: the label tied to its control (a label before a control with a caption of its own is listed
+// itself), a list box's items, the grid's rows in aligned columns, current and selected, and the focused
+// control.
 TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
     auto& field = Make<ui::TListBox>("ListBox1");
     field.Items().Add("CODIGO");
@@ -235,10 +236,10 @@ TEST_F(DataControls, GridStepsTypeIntoCellsDoubleClickRowsAndClickTitles) {
                                           "Label2: Situação\n"
                                           "CheckBox1: [ ] Pendentes & outros\n"
                                           "DBGrid1 (focused; current row 1; selected rows 1, 3):\n"
-                                          "ID\tEMPRESA\tTIPO\tDATA\n"
-                                          "10\t2\tA\t15/12/2026\n"
-                                          "11\t1\tX\t\n"
-                                          "12\t1\tA\t\n");
+                                          "ID | EMPRESA | TIPO | DATA\n"
+                                          "10 | 2       | A    | 15/12/2026\n"
+                                          "11 | 1       | X    | \n"
+                                          "12 | 1       | A    | \n");
     const std::pair<std::function<void()>, std::string> refused[] = {
         {[&] { ui::steps::ChooseRows(form, "DBGrid1", {4}); }, "DBGrid1 has no row 4 (it shows 3)"},
         {[&] { ui::steps::ClickTitle(form, "DBGrid1", "VALOR"); }, "DBGrid1 has no column VALOR"},
