@@ -80,7 +80,8 @@ std::string Carteira(const P& p) { return BoletoBradesco(p) ? Texto(p, "CARTEIRA
 std::string NossoNumero(const P& p) { return BoletoBradesco(p) ? Texto(p, "NOSSO_NUMERO") : ""; }
 
 std::string DataDesconto(const P& p) {
-    if (p.arquivo->FieldByName("DATA_DESCONTO").IsNull() && p.descontos > db::Decimal()) return Texto(p, "DATA_VENCIMENTO");
+    if (p.arquivo->FieldByName("DATA_DESCONTO").IsNull() && p.descontos > db::Decimal())
+        return Texto(p, "DATA_VENCIMENTO");
     return Texto(p, "DATA_DESCONTO");
 }
 

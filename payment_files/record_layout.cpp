@@ -142,8 +142,8 @@ char32_t AppendText(std::string& line, std::string text, Kind kind, Cut cut, Tre
 }
 
 void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width) {
-    AppendDigits(line, rtl::FormatFloat(std::string(static_cast<size_t>(width), '0'), static_cast<double>(rtl::Round(value))),
-                 kind, cut, treatment, width);
+    const std::string mask(static_cast<size_t>(width), '0');
+    AppendDigits(line, rtl::FormatFloat(mask, static_cast<double>(rtl::Round(value))), kind, cut, treatment, width);
 }
 
 void AppendAmount(std::string& line, const db::Decimal& value, Kind kind, Cut cut, Treatment treatment, int width) {

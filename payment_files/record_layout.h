@@ -5,7 +5,8 @@
 // 1. In its header, the writer's state: a struct with the datasets the records read (`db::TDataSet*`
 //    members: `parametro`, `pagamento`, `lote`, `arquivo`) and the run values (`double` members: sequence,
 //    counts; `db::Decimal` members: totals, the item's additions; `std::string` members: the bar code). The
-//    writer's code sets the run values; the tables only read them. Declare each record `extern const Record<State> kName;`.
+//    writer's code sets the run values; the tables only read them. Declare each record
+//    `extern const Record<State> kName;`.
 // 2. In the records file, short names for the datasets (`constexpr auto arquivo = &State::arquivo;`),
 //    then each record at namespace scope, between `// clang-format off` and `// clang-format on`:
 //        const Record<State> kSegmentoA{"Banco X CNAB 240, segmento A", 240, {kInicioSegmento, {
@@ -30,8 +31,9 @@
 // 4. Sources: Col, TrimmedCol, DigitsOf, PersonFlag (a column of one of the state's datasets), RunValue (a
 //    run value), Rule (a function of the state written beside the table: a choice by modality, a sum of
 //    columns), Today and Now (the local clock). An amount (Cents, CommaCents) comes from a column or from a
-//    `db::Decimal` run value or rule, so that it is exact to the cent however large. Which record an item gets, sequence numbers and totals stay
-//    in the writer's code, which writes a record with `ComposeRecord(kSegmentoA, state, line)`.
+//    `db::Decimal` run value or rule, so that it is exact to the cent however large. Which record an item
+//    gets, sequence numbers and totals stay in the writer's code, which writes a record with
+//    `ComposeRecord(kSegmentoA, state, line)`.
 // 5. Every record registers itself as the library loads; one test checks every table for gaps, overlaps,
 //    its width and literals that do not fit their positions.
 #pragma once

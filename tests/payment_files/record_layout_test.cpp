@@ -27,6 +27,7 @@ TEST(RecordLayout, FieldsFillByKindCutAndTreatment) {
     const auto text = RunValue(&State::text);
     const auto number = RunValue(&State::number);
     const auto amount = RunValue(&State::amount);
+    const db::Decimal wide = Amount("10000000000500.39"), widest = Amount("99999999999999999.995");
     const struct {
         Field<State> field;
         State state;
@@ -67,9 +68,9 @@ TEST(RecordLayout, FieldsFillByKindCutAndTreatment) {
         {{"comma", 1, 5, CommaCents, ToWidth, AsStored, amount}, {"", 0, Amount("1234.5")}, "123450"},
         {{"cents", 1, 13, Cents, First(13), AsStored, amount}, {"", 0, Amount("123456789012.34")}, "12345678901234"},
         // Exact to the cent past the 15 digits a double holds, halves away from zero.
-        {{"cents", 1, 18, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("10000000000500.39")}, "001000000000050039"},
-        {{"cents", 1, 18, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("99999999999999999.995")}, "10000000000000000000"},
-        {{"comma", 1, 17, CommaCents, ToWidth, AsStored, amount}, {"", 0, Amount("10000000000500.39")}, "01000000000050039"},
+        {{"cents", 1, 18, Cents, ToWidth, AsStored, amount}, {"", 0, wide}, "001000000000050039"},
+        {{"cents", 1, 18, Cents, ToWidth, AsStored, amount}, {"", 0, widest}, "10000000000000000000"},
+        {{"comma", 1, 17, CommaCents, ToWidth, AsStored, amount}, {"", 0, wide}, "01000000000050039"},
         {{"cents", 1, 4, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("-0.004")}, "0000"},
         {{"comma", 1, 3, CommaCents, ToWidth, AsStored, amount}, {"", 0, Amount("0.05")}, "005"},
         {{"percent", 1, 4, HalfEven, ToWidth, AsStored, number}, {"", 12345}, "12345"},
