@@ -131,7 +131,7 @@ private:
             c_.sequencia += 1;
             CalculaValores(c_);
             GravaItem(modalidade);
-            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+            c_.valorLote += Quantia(a, "VALOR_BRUTO");
         }
     }
 };

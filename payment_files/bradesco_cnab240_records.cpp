@@ -56,10 +56,12 @@ std::string TipoConta(const C& c) {
 std::string CepFornecedor(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
 std::string IdContribuinte(const C& c) { return SomenteAlfanumericos(Texto(c.arquivo, "ID_CONTRIBUINTE")); }
 
-double ValorNominal(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
-double Acrescimos(const C& c) { return c.acrescimos; }
-double Descontos(const C& c) { return c.descontos; }
-double Encargos(const C& c) { return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "VALOR_OUTRAS_ENTIDADES"); }
+db::Decimal ValorNominal(const C& c) { return Quantia(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
+db::Decimal Acrescimos(const C& c) { return c.acrescimos; }
+db::Decimal Descontos(const C& c) { return c.descontos; }
+db::Decimal Encargos(const C& c) {
+    return Quantia(c.arquivo, "VALOR_MORA") + Quantia(c.arquivo, "VALOR_OUTRAS_ENTIDADES");
+}
 
 // clang-format off
 // Positions 1 to 13 of every detail segment.

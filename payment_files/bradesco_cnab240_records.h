@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 namespace payment_files {
@@ -16,10 +17,10 @@ struct Bradesco240 {
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;     // detail sequence of the batch
     double qtdeLote = 0;      // line count of the batch
-    double valorLote = 0;     // batch total
+    db::Decimal valorLote;     // batch total
     double qtdeGerada = 0;    // records of the file, the trailer included
-    double acrescimos = 0;    // the item's additions
-    double descontos = 0;     // the item's deductions
+    db::Decimal acrescimos;    // the item's additions
+    db::Decimal descontos;     // the item's deductions
     std::string codigoBarras; // the item's bar code (segment J of a boleto)
 };
 

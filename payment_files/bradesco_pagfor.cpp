@@ -79,6 +79,7 @@ public:
         Registro(kHeaderPagfor);
         p_.sequencia = 1;
         f_.SetTotal("ValorPagar", 0);
+        p_.valorPagar = {};
         u.QtdeRegistrosDetalhe = 0;
         f_.SetTotal("ValorGerado", a.FieldByName("VALOR_TOTAL").AsFloat());
         const rtl::TDateTime pagamento = f_.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime();
@@ -87,15 +88,15 @@ public:
             const AcrescimosDescontos valores = AcrescimosDescontosDoTitulo(a, pagamento);
             const bool semDocumento = a.FieldByName("MODALIDADE_PAGAMENTO").AsString() == "31" &&
                                       a.FieldByName("VALOR_DOCUMENTO").AsFloat() == 0;
-            p_.acrescimos = semDocumento ? 0 : valores.acrescimos;
-            p_.descontos = semDocumento ? 0 : valores.descontos;
+            p_.acrescimos = semDocumento ? db::Decimal() : valores.acrescimos;
+            p_.descontos = semDocumento ? db::Decimal() : valores.descontos;
             f_.AddTotal("ValorPagar", a.FieldByName("VALOR_BRUTO").AsFloat());
+            p_.valorPagar += Quantia(a, "VALOR_BRUTO");
             Registro(kDetalhePagfor);
             u.QtdeRegistrosDetalhe += 1;
             p_.qtdeDetalhe = u.QtdeRegistrosDetalhe;
         }
         p_.sequencia += 1;
-        p_.valorPagar = f_.Total("ValorPagar");
         Registro(kTrailerPagfor);
     }
 

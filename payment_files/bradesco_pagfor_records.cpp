@@ -20,7 +20,6 @@ constexpr auto pagamento = &P::pagamento;
 constexpr auto arquivo = &P::arquivo;
 
 std::string Texto(const P& p, const char* name) { return payment_files::Texto(p.arquivo, name); }
-double Valor(const P& p, const char* name) { return payment_files::Valor(p.arquivo, name); }
 std::string Modalidade(const P& p) { return Texto(p, "MODALIDADE_PAGAMENTO"); }
 bool Titulo(const P& p) { return Texto(p, "TIPO") == "D"; }
 bool Bradesco(const P& p) { return NumeroIgual(*p.arquivo, "CODIGO_BANCO_FORNECEDOR", 237); }
@@ -81,19 +80,22 @@ std::string Carteira(const P& p) { return BoletoBradesco(p) ? Texto(p, "CARTEIRA
 std::string NossoNumero(const P& p) { return BoletoBradesco(p) ? Texto(p, "NOSSO_NUMERO") : ""; }
 
 std::string DataDesconto(const P& p) {
-    if (p.arquivo->FieldByName("DATA_DESCONTO").IsNull() && p.descontos > 0) return Texto(p, "DATA_VENCIMENTO");
+    if (p.arquivo->FieldByName("DATA_DESCONTO").IsNull() && p.descontos > db::Decimal())
+        return Texto(p, "DATA_VENCIMENTO");
     return Texto(p, "DATA_DESCONTO");
 }
 
 std::string Fator(const P& p) { return Modalidade(p) == "31" ? Texto(p, "FATOR_VENCIMENTO") : ""; }
 
-double ValorDocumento(const P& p) {
-    if (!Titulo(p)) return 0;
-    if (Modalidade(p) == "31") return Valor(p, "VALOR_DOCUMENTO");
-    return Valor(p, "VALOR_BRUTO") - p.acrescimos + p.descontos;
+db::Decimal ValorDocumento(const P& p) {
+    if (!Titulo(p)) return {};
+    if (Modalidade(p) == "31") return Quantia(p.arquivo, "VALOR_DOCUMENTO");
+    return Quantia(p.arquivo, "VALOR_BRUTO") - p.acrescimos + p.descontos;
 }
-double Descontos(const P& p) { return p.descontos > 0 ? p.descontos : 0; }
-double Acrescimos(const P& p) { return !(p.descontos > 0) && p.acrescimos > 0 ? p.acrescimos : 0; }
+db::Decimal Descontos(const P& p) { return p.descontos > db::Decimal() ? p.descontos : db::Decimal(); }
+db::Decimal Acrescimos(const P& p) {
+    return !(p.descontos > db::Decimal()) && p.acrescimos > db::Decimal() ? p.acrescimos : db::Decimal();
+}
 
 std::string TipoDocumento(const P& p) {
     if (!Titulo(p)) return "01";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 namespace payment_files {
@@ -14,9 +15,9 @@ struct Pagfor {
     db::TDataSet* pagamento = nullptr;
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;   // record sequence of the file
-    double acrescimos = 0;  // the item's additions
-    double descontos = 0;   // the item's deductions
-    double valorPagar = 0;  // sum of VALOR_BRUTO of the details written
+    db::Decimal acrescimos;  // the item's additions
+    db::Decimal descontos;   // the item's deductions
+    db::Decimal valorPagar;  // sum of VALOR_BRUTO of the details written
     double qtdeDetalhe = 0; // detail records written
 };
 

@@ -45,7 +45,7 @@ public:
         RemessaUnit& u = Unidade();
         db::TQuery& a = f_.arquivo;
         c_.sequencia = 1;
-        c_.valorPagar = 0;
+        c_.valorPagar = {};
         u.QtdeRegistrosDetalhe = 0;
         f_.SetTotal("ValorPagar", 0);
         f_.SetTotal("QtdeGerada", 0);
@@ -57,10 +57,10 @@ public:
             c_.sequencia += 1;
             f_.AddTotal("QtdeGerada", 1);
             const AcrescimosDescontos valores = AcrescimosDescontosDoTitulo(a, pagamento);
-            const double bruto = Valor(a, "VALOR_BRUTO");
+            const db::Decimal bruto = Quantia(a, "VALOR_BRUTO");
             c_.valorDocumento = bruto - valores.acrescimos + valores.descontos;
             c_.valorPagar += bruto;
-            f_.SetTotal("ValorPagar", c_.valorPagar);
+            f_.SetTotal("ValorPagar", c_.valorPagar.AsDouble());
             Registro(Texto(a, "CODIGO_BANCO_FORNECEDOR") == "745" ? kPagamentoCitibank : kPagamentoOutroBanco);
             u.QtdeRegistrosDetalhe += 1;
         }

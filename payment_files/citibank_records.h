@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 namespace payment_files {
@@ -14,8 +15,8 @@ struct Citibank {
     db::TDataSet* pagamento = nullptr;
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;      // line sequence: 2 on the first "PAY" line
-    double valorDocumento = 0; // the item's VALOR_BRUTO less additions plus deductions
-    double valorPagar = 0;     // sum of VALOR_BRUTO of the lines written
+    db::Decimal valorDocumento; // the item's VALOR_BRUTO less additions plus deductions
+    db::Decimal valorPagar;     // sum of VALOR_BRUTO of the lines written
 };
 
 using CitibankRecord = Record<Citibank>;

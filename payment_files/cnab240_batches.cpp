@@ -2,6 +2,7 @@
 #include "payment_files/cnab240_batches.h"
 
 #include "payment_files/cnab240_item_values.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "platform/db/field.h"
 
@@ -39,7 +40,7 @@ void Cnab240Lotes::AbreItensDoLote() { ReabreItensDoLote(f_); }
 
 void Cnab240Lotes::CalculaValoresDoItem() { CalculaValores(c_); }
 
-double Cnab240Lotes::ValorNoLote() const { return f_.arquivo.FieldByName("VALOR_BRUTO").AsFloat(); }
+db::Decimal Cnab240Lotes::ValorNoLote() const { return Quantia(f_.arquivo, "VALOR_BRUTO"); }
 
 void Cnab240Lotes::GravaLote(const std::string& modalidade) {
     AbreItensDoLote();

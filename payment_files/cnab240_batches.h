@@ -33,7 +33,7 @@ protected:
     // Works out the current item's additions and deductions: by default CalculaValores.
     virtual void CalculaValoresDoItem();
     // What the current item adds to the batch total, its amounts worked out: by default its VALOR_BRUTO.
-    virtual double ValorNoLote() const;
+    virtual db::Decimal ValorNoLote() const;
 
     // The item's first record.
     void Detalhe(const Cnab240GenericoRecord& record);

@@ -55,8 +55,8 @@ std::string TipoConta(const C& c) {
     return Uma(Texto(c.arquivo, "TIPO_CONTA_TITULO_PAGAR"), {"02", "12"}) ? "PP" : "CC";
 }
 
-double Acrescimos(const C& c) { return c.acrescimos; }
-double Descontos(const C& c) { return c.descontos; }
+db::Decimal Acrescimos(const C& c) { return c.acrescimos; }
+db::Decimal Descontos(const C& c) { return c.descontos; }
 
 
 // clang-format off
@@ -71,10 +71,10 @@ const Fields<C> kInicioSegmento = {
 
 } // namespace
 
-double ValorNominalCnab240(const C& c) { return Valor(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
+db::Decimal ValorNominalCnab240(const C& c) { return Quantia(c.arquivo, "VALOR_BRUTO") - c.acrescimos + c.descontos; }
 
-double EncargosCnab240(const C& c) {
-    return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "VALOR_OUTRAS_ENTIDADES");
+db::Decimal EncargosCnab240(const C& c) {
+    return Quantia(c.arquivo, "VALOR_MORA") + Quantia(c.arquivo, "VALOR_OUTRAS_ENTIDADES");
 }
 
 std::string CepFornecedorCnab240(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }

@@ -4,6 +4,7 @@
 
 #include "payment_files/record_layout.h"
 #include "platform/db/dataset.h"
+#include "platform/db/engine/decimal.h"
 
 #include <string>
 
@@ -18,10 +19,10 @@ struct Cnab240Generico {
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;     // record sequence in the batch
     double qtdeLote = 0;      // record count of the batch
-    double valorLote = 0;     // batch amount
+    db::Decimal valorLote;    // batch amount
     double qtdeGerada = 0;    // records of the file, the trailer included
-    double acrescimos = 0;    // the item's additions
-    double descontos = 0;     // the item's deductions
+    db::Decimal acrescimos;   // the item's additions
+    db::Decimal descontos;    // the item's deductions
     std::string codigoBarras; // the item's bar code (segment J)
 };
 
@@ -43,9 +44,9 @@ const Fields<Cnab240Generico>& ComplementoFgtsCnab240();
 // Rules that the records of the writers on this state share: the title's face value (VALOR_BRUTO less the
 // additions, plus the deductions), the supplier's CEP as eight digits (NumeroZeros8) and the contributor's
 // identification in letters and digits only.
-double ValorNominalCnab240(const Cnab240Generico& c);
+db::Decimal ValorNominalCnab240(const Cnab240Generico& c);
 // The interest and charges of a tax form: VALOR_MORA + VALOR_OUTRAS_ENTIDADES.
-double EncargosCnab240(const Cnab240Generico& c);
+db::Decimal EncargosCnab240(const Cnab240Generico& c);
 std::string CepFornecedorCnab240(const Cnab240Generico& c);
 std::string ContribuinteAlfanumericoCnab240(const Cnab240Generico& c);
 

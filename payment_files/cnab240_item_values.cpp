@@ -10,15 +10,17 @@ namespace payment_files {
 AcrescimosDescontos ValoresCnab240(const db::TDataSet& a, const db::TDataSet& pagamentoDs) {
     AcrescimosDescontos v;
     if (Texto(a, "TIPO") != "D") return v;
-    v.acrescimos = Valor(a, "DESPESAS") + Valor(a, "TAXA_BOLETO") + Valor(a, "VALOR_MORA") + Valor(a, "MULTA");
+    v.acrescimos = Quantia(a, "DESPESAS") + Quantia(a, "TAXA_BOLETO") + Quantia(a, "VALOR_MORA") + Quantia(a, "MULTA");
     const double pagamento = pagamentoDs.FieldByName("DATA_PAGAMENTO").AsDateTime();
     const double hoje = rtl::Date();
-    v.descontos = Valor(a, "ABATIMENTO");
+    v.descontos = Quantia(a, "ABATIMENTO");
     if (a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento)
-        v.descontos += Texto(a, "TIPO_DESCONTO") != "P" ? Valor(a, "DESCONTO")
-                                                        : Valor(a, "VALOR_BRUTO") * Valor(a, "DESCONTO") / 100;
+        v.descontos += Texto(a, "TIPO_DESCONTO") != "P"
+                           ? Quantia(a, "DESCONTO")
+                           : Quantia(a, "VALOR_BRUTO") * Quantia(a, "DESCONTO") / db::Decimal(100);
     const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
-    if (vencimento >= pagamento && hoje < vencimento) v.descontos += Valor(a, "DESCONTO_DIARIO") * (vencimento - hoje);
+    if (vencimento >= pagamento && hoje < vencimento) 
+        v.descontos += Quantia(a, "DESCONTO_DIARIO") * db::Decimal::OfDouble(vencimento - hoje);
     return v;
 }
 

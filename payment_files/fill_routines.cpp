@@ -31,7 +31,13 @@ std::string NumeroTituloDez(std::string_view numero) {
     return curto;
 }
 
-std::string Centavos(double value, int digits) { return rtl::FormatFloat(std::string(digits, '0'), value * 100); }
+std::string Centavos(const db::Decimal& value, int digits) {
+    const db::Decimal::Parts cents = value.Rounded(2).Canonical();
+    if (cents.digits.empty()) return ZerosEsquerda("0", digits);
+    // Rounded to the cent, the last digit stands at most two places after the point.
+    std::string text = cents.digits + std::string(static_cast<size_t>(cents.exponent + 2), '0');
+    return (cents.negative ? "-" : "") + ZerosEsquerda(text, digits);
+}
 
 std::string DataCortada(rtl::TDateTime data) {
     const std::string texto = rtl::DateToStr(data);

@@ -2,6 +2,7 @@
 // title number, the amount in cents and the clock texts cut to digits.
 #pragma once
 
+#include "platform/db/engine/decimal.h"
 #include "platform/rtl/datetime.h"
 
 #include <string>
@@ -18,8 +19,9 @@ std::string SomenteAlfanumericos(std::string_view text);
 // The title number as the Pagfor 500 and Safra 400 files write it: its first 10 characters, less their
 // first "-" and then their first "/".
 std::string NumeroTituloDez(std::string_view numero);
-// The amount in whole cents (value x 100, halves away from zero) with a mask of `digits` zeros.
-std::string Centavos(double value, int digits);
+// The amount in whole cents (value x 100, halves away from zero), all its digits, zero-filled on the left to at
+// least `digits`; "-" before a negative one.
+std::string Centavos(const db::Decimal& value, int digits);
 // The date's short date text cut to day, month and year: characters 1-2, 4-5 and 7-10 (DDMMYYYY with the
 // library's "dd/mm/yyyy").
 std::string DataCortada(rtl::TDateTime data);

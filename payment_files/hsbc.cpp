@@ -60,7 +60,7 @@ public:
         ContaControle();
         c_.qtdeLote = 1;
         Unidade().QtdeRegistrosDetalhe = 0;
-        c_.valorLote = 0;
+        c_.valorLote = {};
         f_.SetTotal("ValorPagar", 0);
         db::TQuery& lote = f_.lote;
         for (lote.First(); !lote.Eof(); lote.Next()) {
@@ -88,13 +88,13 @@ private:
     }
 
     // The item's additions and deductions, the amounts of segments A and J; the one written is returned.
-    double CalculaValores(bool boleto) {
+    db::Decimal CalculaValores(bool boleto) {
         const db::TDataSet& a = f_.arquivo;
         const AcrescimosDescontos valores =
             AcrescimosDescontosDoTitulo(a, f_.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
         c_.acrescimos = valores.acrescimos;
         c_.descontos = valores.descontos;
-        c_.valorPagamento = Valor(a, "VALOR_BRUTO") - c_.acrescimos;
+        c_.valorPagamento = Quantia(a, "VALOR_BRUTO") - c_.acrescimos;
         c_.valorDocumento = c_.valorPagamento + c_.descontos;
         return boleto ? c_.valorDocumento : c_.valorPagamento;
     }
@@ -106,7 +106,7 @@ private:
         c_.sequencia = 0;
         for (a.First(); !a.Eof(); a.Next()) {
             c_.sequencia += 1;
-            const double valor = CalculaValores(boletos);
+            const db::Decimal valor = CalculaValores(boletos);
             if (boletos) {
                 Detalhe(kSegmentoJHsbc);
             } else {

@@ -48,9 +48,11 @@ std::string DigitoContaFavorecido(const S& c) {
     return rtl::Copy(rtl::Trim(Texto(c.arquivo, "DIGITO_CONTA_CORRENTE_HSBC")), 1, 1);
 }
 
-double Descontos(const S& c) { return c.descontos > 0 ? c.descontos : 0; }
+db::Decimal Descontos(const S& c) { return c.descontos > db::Decimal() ? c.descontos : db::Decimal(); }
 // The additions only when the item has no deductions.
-double Acrescimos(const S& c) { return c.descontos == 0 && c.acrescimos > 0 ? c.acrescimos : 0; }
+db::Decimal Acrescimos(const S& c) {
+    return c.descontos.IsZero() && c.acrescimos > db::Decimal() ? c.acrescimos : db::Decimal();
+}
 
 // clang-format off
 // The company and its account, positions 18 to 70 of both headers.

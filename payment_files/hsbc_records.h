@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 namespace payment_files {
@@ -16,12 +17,12 @@ struct Hsbc {
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;      // the item's sequence in the batch, the same on all its records
     double qtdeLote = 0;       // record count of the batch
-    double valorLote = 0;      // the amounts written for the batch's items
+    db::Decimal valorLote;      // the amounts written for the batch's items
     double qtdeGerada = 0;     // records of the file, the trailer included
-    double acrescimos = 0;     // the item's additions
-    double descontos = 0;      // the item's deductions
-    double valorPagamento = 0; // segment A's amount: VALOR_BRUTO less the additions
-    double valorDocumento = 0; // segment J's document value: VALOR_BRUTO less the additions, plus the deductions
+    db::Decimal acrescimos;     // the item's additions
+    db::Decimal descontos;      // the item's deductions
+    db::Decimal valorPagamento; // segment A's amount: VALOR_BRUTO less the additions
+    db::Decimal valorDocumento; // segment J's document value: VALOR_BRUTO less the additions, plus the deductions
 };
 
 using HsbcRecord = Record<Hsbc>;

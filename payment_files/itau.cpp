@@ -38,39 +38,41 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornec
 // The item's additions, deductions and document value; all partial amounts stay 0 for a transfer.
 void CalculaValores(Itau& c) {
     const db::TDataSet& a = *c.arquivo;
-    double acrescimo1 = 0, acrescimo2 = 0, desconto1 = 0, desconto2 = 0;
+    db::Decimal acrescimo1, acrescimo2, desconto1, desconto2;
     if (Texto(a, "TIPO") == "D") {
-        if (Valor(a, "DESPESAS") != 0) acrescimo1 = Valor(a, "DESPESAS");
+        acrescimo1 = Quantia(a, "DESPESAS");
         if (a.FieldByName("DIAS_ATRASO").AsInteger() > 0) {
-            if (acrescimo1 == 0) {
-                acrescimo1 = Valor(a, "MULTA");
-                acrescimo2 = Valor(a, "VALOR_MORA");
+            if (acrescimo1.IsZero()) {
+                acrescimo1 = Quantia(a, "MULTA");
+                acrescimo2 = Quantia(a, "VALOR_MORA");
             } else if (Valor(a, "MULTA") > 0) {
-                acrescimo2 = Valor(a, "MULTA");
+                acrescimo2 = Quantia(a, "MULTA");
             } else if (Valor(a, "MORA_DIARIA") > 0) {
-                acrescimo2 = Valor(a, "VALOR_MORA");
+                acrescimo2 = Quantia(a, "VALOR_MORA");
             }
         }
         const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
         const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
         const double hoje = rtl::Date();
         const bool comDesconto = a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento;
-        const double desconto = Texto(a, "TIPO_DESCONTO") == "P" ? Valor(a, "DESCONTO") / 100 * Valor(a, "VALOR_BRUTO")
-                                                                 : Valor(a, "DESCONTO");
-        const double diario = Valor(a, "DESCONTO_DIARIO");
-        if (Valor(a, "ABATIMENTO") > 0) desconto1 = Valor(a, "ABATIMENTO");
-        if (desconto1 == 0) {
+        const db::Decimal desconto = Texto(a, "TIPO_DESCONTO") == "P"
+                                         ? Quantia(a, "DESCONTO") / db::Decimal(100) * Quantia(a, "VALOR_BRUTO")
+                                         : Quantia(a, "DESCONTO");
+        const bool diario = Valor(a, "DESCONTO_DIARIO") > 0;
+        const db::Decimal descontoDiario = Quantia(a, "DESCONTO_DIARIO") * db::Decimal::OfDouble(vencimento - hoje);
+        if (Valor(a, "ABATIMENTO") > 0) desconto1 = Quantia(a, "ABATIMENTO");
+        if (desconto1.IsZero()) {
             if (comDesconto) desconto1 = desconto;
-            if (vencimento >= pagamento && diario > 0 && hoje < vencimento) desconto2 = diario * (vencimento - hoje);
+            if (vencimento >= pagamento && diario && hoje < vencimento) desconto2 = descontoDiario;
         } else if (comDesconto && Valor(a, "DESCONTO") > 0) {
             desconto2 = desconto;
-        } else if (vencimento >= pagamento && diario > 0) {
-            desconto2 = diario * (vencimento - hoje);
+        } else if (vencimento >= pagamento && diario) {
+            desconto2 = descontoDiario;
         }
     }
     c.acrescimos = acrescimo1 + acrescimo2;
     c.descontos = desconto1 + desconto2;
-    c.valorDocumento = Valor(a, "VALOR_BRUTO") - c.acrescimos + c.descontos;
+    c.valorDocumento = Quantia(a, "VALOR_BRUTO") - c.acrescimos + c.descontos;
 }
 
 bool ModalidadeConta(const std::string& m) {
@@ -85,8 +87,8 @@ public:
         Unidade().ErroRemessa = 0;
         GravaLotes(kHeaderArquivoItau, kTrailerArquivoItau, [this] {
             GravaHeaderLote(kHeaderLoteItau);
-            c_.acrescimosLote = 0;
-            c_.descontosIpvaLote = 0;
+            c_.acrescimosLote = {};
+            c_.descontosIpvaLote = {};
             GravaLote();
             GravaTrailerLote(TrailerLote());
         });
@@ -159,7 +161,7 @@ private:
         const double bruto = f_.arquivo.FieldByName("VALOR_BRUTO").AsFloat();
         if (ModalidadeConta(modalidade) || modalidade == "45" || modalidade == "47") {
             f_.AddTotal("ValorPagar", bruto);
-            valorItem_ = bruto;
+            valorItem_ = Quantia(f_.arquivo, "VALOR_BRUTO");
             if (modalidade == "47") {
                 Registros({&SegmentoA(modalidade), &kSegmentoBItau, &kSegmentoJQrCodeItau, &kSegmentoJ52QrCodeItau});
                 c_.ultimoSegmento = SegmentoItau::J;
@@ -209,7 +211,7 @@ private:
         }
     }
 
-    double valorItem_ = 0; // the item amount added to the batch total
+    db::Decimal valorItem_; // the item amount added to the batch total
 };
 
 } // namespace

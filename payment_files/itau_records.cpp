@@ -43,15 +43,15 @@ std::string DigitoContaItau(const C& c) { return ContaSemNumero(c) ? "0" : Digit
 
 std::string CepFornecedor(const C& c) { return base::NumeroZeros8(Texto(c.arquivo, "CEP_FORNECEDOR")); }
 
-double Acrescimos(const C& c) { return c.acrescimos; }
-double Descontos(const C& c) { return c.descontos; }
-double MoraMulta(const C& c) { return Valor(c.arquivo, "VALOR_MORA") + Valor(c.arquivo, "MULTA"); }
+db::Decimal Acrescimos(const C& c) { return c.acrescimos; }
+db::Decimal Descontos(const C& c) { return c.descontos; }
+db::Decimal MoraMulta(const C& c) { return Quantia(c.arquivo, "VALOR_MORA") + Quantia(c.arquivo, "MULTA"); }
 
 // Columns 38-51 of the batch trailer after a segment N.
-double SegundoValorTributo(const C& c) {
+db::Decimal SegundoValorTributo(const C& c) {
     if (c.ultimoSegmento == SegmentoItau::NIpvaDpvat) return c.descontosIpvaLote;
     if (c.ultimoSegmento == SegmentoItau::NGps) return c.valorLote;
-    return 0;
+    return {};
 }
 
 // clang-format off
@@ -522,7 +522,7 @@ const ItauRecord kTrailerArquivoItau{"Itaú CNAB 240, trailer de arquivo", 240, 
 
 double PercentualSimplesItau(const C& c) {
     return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
-                                    c.valorDocumento);
+                                    c.valorDocumento.AsDouble());
 }
 
 } // namespace payment_files

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 namespace payment_files {
@@ -19,13 +20,13 @@ struct Itau {
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;                               // record sequence in the batch
     double qtdeLote = 0;                                // record count of the batch
-    double valorLote = 0;                               // batch amount total
-    double acrescimosLote = 0;                          // additions of the batch's segment N items
-    double descontosIpvaLote = 0;                       // deductions of the batch's IPVA items
+    db::Decimal valorLote;                               // batch amount total
+    db::Decimal acrescimosLote;                          // additions of the batch's segment N items
+    db::Decimal descontosIpvaLote;                       // deductions of the batch's IPVA items
     double qtdeGerada = 0;                              // records of the file, the trailer included
-    double acrescimos = 0;                              // the item's additions
-    double descontos = 0;                               // the item's deductions
-    double valorDocumento = 0;                          // VALOR_BRUTO less the additions, plus the deductions
+    db::Decimal acrescimos;                              // the item's additions
+    db::Decimal descontos;                               // the item's deductions
+    db::Decimal valorDocumento;                          // VALOR_BRUTO less the additions, plus the deductions
     SegmentoItau ultimoSegmento = SegmentoItau::Nenhum; // never reset during a run
 };
 

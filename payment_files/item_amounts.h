@@ -4,13 +4,14 @@
 #pragma once
 
 #include "platform/db/dataset.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/rtl/datetime.h"
 
 namespace payment_files {
 
 struct AcrescimosDescontos {
-    double acrescimos = 0;
-    double descontos = 0;
+    db::Decimal acrescimos;
+    db::Decimal descontos;
 };
 
 // For the current item of `arquivo`, a title (TIPO "D"; any other item has 0 and 0); `dataPagamento` is the

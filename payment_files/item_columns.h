@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/db/dataset.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/field.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
@@ -21,6 +22,9 @@ inline std::string Texto(const db::TDataSet& ds, const char* name) {
 inline std::string Texto(const db::TDataSet* ds, const char* name) { return Texto(*ds, name); }
 inline double Valor(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsFloat(); }
 inline double Valor(const db::TDataSet* ds, const char* name) { return Valor(*ds, name); }
+// An amount of the column, exact as the database holds it, for the amounts a file carries and their sums.
+inline db::Decimal Quantia(const db::TDataSet& ds, const char* name) { return ds.FieldByName(name).AsDecimal(); }
+inline db::Decimal Quantia(const db::TDataSet* ds, const char* name) { return Quantia(*ds, name); }
 
 // The column is empty after trimming blanks.
 inline bool Vazio(const db::TDataSet& ds, const char* name) { return rtl::Trim(Texto(ds, name)).empty(); }

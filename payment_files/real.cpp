@@ -61,7 +61,7 @@ private:
         c_.descontos = valores.descontos;
     }
 
-    double ValorNoLote() const override { return ValorNominalCnab240(c_); }
+    db::Decimal ValorNoLote() const override { return ValorNominalCnab240(c_); }
 
     void Segmentos(const std::string& modalidade) override {
         f_.AddTotal("ValorPagar", Valor(f_.arquivo, "VALOR_BRUTO"));

@@ -30,7 +30,7 @@ std::string CodigoEmpresa(const C& c) {
 
 double PercentualSimplesReal(const C& c) {
     return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
-                                    ValorNominalCnab240(c));
+                                    ValorNominalCnab240(c).AsDouble());
 }
 
 // clang-format off

@@ -86,6 +86,12 @@ std::string Prepared(std::string text, Cut cut, Treatment treatment, int width) 
     return text;
 }
 
+// A number's digits into its field: whole when they do not fit it, else cut, treated and filled.
+void AppendDigits(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment, int width) {
+    if (AppendedWhole(line, text, width)) return;
+    Filling(line, Prepared(std::move(text), cut, treatment, width), kind.fill, width);
+}
+
 std::string Where(const char* name, int first, int last) {
     return "field \"" + std::string(name) + "\" (" + std::to_string(first) + "-" + std::to_string(last) + ")";
 }
@@ -93,7 +99,7 @@ std::string Where(const char* name, int first, int last) {
 } // namespace
 
 std::string FieldFormProblem(const char* name, int first, int last, FieldClass fieldClass, const char* literal,
-                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber, bool sourceGivesDate) {
+                             Rendering rendering, SourceGives gives) {
     if (fieldClass == FieldClass::Filler) return {};
     if (fieldClass == FieldClass::Literal) {
         if (rtl::Length(literal) != last - first + 1)
@@ -101,9 +107,22 @@ std::string FieldFormProblem(const char* name, int first, int last, FieldClass f
                    std::to_string(rtl::Length(literal)) + " characters";
         return {};
     }
-    const bool fits = rendering == Rendering::Text   ? sourceGivesText
-                      : rendering == Rendering::Date ? sourceGivesDate
-                                                     : sourceGivesNumber;
+    bool fits = false;
+    switch (rendering) {
+    case Rendering::Text:
+        fits = gives.text;
+        break;
+    case Rendering::Date:
+        fits = gives.date;
+        break;
+    case Rendering::HalfEven:
+        fits = gives.number;
+        break;
+    case Rendering::Cents:
+    case Rendering::CommaCents:
+        fits = gives.amount;
+        break;
+    }
     if (!fits) return Where(name, first, last) + ": its source gives no value of its kind";
     return {};
 }
@@ -123,25 +142,13 @@ char32_t AppendText(std::string& line, std::string text, Kind kind, Cut cut, Tre
 }
 
 void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width) {
-    std::string text;
-    switch (kind.rendering) {
-    case Rendering::Cents:
-        text = Centavos(value, width);
-        break;
-    case Rendering::CommaCents: {
-        text = rtl::FormatFloat("0.00", value);
-        if (const size_t comma = text.find(','); comma != std::string::npos) text.erase(comma, 1);
-        break;
-    }
-    case Rendering::HalfEven:
-        text = rtl::FormatFloat(std::string(static_cast<size_t>(width), '0'), static_cast<double>(rtl::Round(value)));
-        break;
-    default:
-        text = NumberText(value);
-        break;
-    }
-    if (kind.rendering != Rendering::Text && AppendedWhole(line, text, width)) return;
-    Filling(line, Prepared(std::move(text), cut, treatment, width), kind.fill, width);
+    const std::string mask(static_cast<size_t>(width), '0');
+    AppendDigits(line, rtl::FormatFloat(mask, static_cast<double>(rtl::Round(value))), kind, cut, treatment, width);
+}
+
+void AppendAmount(std::string& line, const db::Decimal& value, Kind kind, Cut cut, Treatment treatment, int width) {
+    // CommaCents is "0.00" without its comma: at least three digits before the fill.
+    AppendDigits(line, Centavos(value, kind.rendering == Rendering::Cents ? width : 3), kind, cut, treatment, width);
 }
 
 void AppendDate(std::string& line, rtl::TDateTime value, Kind kind, Cut cut, Treatment treatment, int width) {

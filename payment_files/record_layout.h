@@ -3,9 +3,10 @@
 //
 // Writing a new layout file (see cnab240_generic_records.cpp):
 // 1. In its header, the writer's state: a struct with the datasets the records read (`db::TDataSet*`
-//    members: `parametro`, `pagamento`, `lote`, `arquivo`) and the run values (`double` or `std::string`
-//    members: sequence, counts, totals, the item's additions, the bar code). The writer's code sets the run
-//    values; the tables only read them. Declare each record `extern const Record<State> kName;`.
+//    members: `parametro`, `pagamento`, `lote`, `arquivo`) and the run values (`double` members: sequence,
+//    counts; `db::Decimal` members: totals, the item's additions; `std::string` members: the bar code). The
+//    writer's code sets the run values; the tables only read them. Declare each record
+//    `extern const Record<State> kName;`.
 // 2. In the records file, short names for the datasets (`constexpr auto arquivo = &State::arquivo;`),
 //    then each record at namespace scope, between `// clang-format off` and `// clang-format on`:
 //        const Record<State> kSegmentoA{"Banco X CNAB 240, segmento A", 240, {kInicioSegmento, {
@@ -29,8 +30,10 @@
 //    Cleaned, UpperCase, AsStored. Literal (Lit), Blank and Zeros fields state neither.
 // 4. Sources: Col, TrimmedCol, DigitsOf, PersonFlag (a column of one of the state's datasets), RunValue (a
 //    run value), Rule (a function of the state written beside the table: a choice by modality, a sum of
-//    columns), Today and Now (the local clock). Which record an item gets, sequence numbers and totals stay
-//    in the writer's code, which writes a record with `ComposeRecord(kSegmentoA, state, line)`.
+//    columns), Today and Now (the local clock). An amount (Cents, CommaCents) comes from a column or from a
+//    `db::Decimal` run value or rule, so that it is exact to the cent however large. Which record an item
+//    gets, sequence numbers and totals stay in the writer's code, which writes a record with
+//    `ComposeRecord(kSegmentoA, state, line)`.
 // 5. Every record registers itself as the library loads; one test checks every table for gaps, overlaps,
 //    its width and literals that do not fit their positions.
 #pragma once
@@ -38,6 +41,7 @@
 #include "base/record_layout.h"
 #include "payment_files/caractere_invalido.h"
 #include "platform/db/dataset.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/rtl/datetime.h"
 
 #include <initializer_list>
@@ -102,15 +106,17 @@ enum class ColumnText { AsRead, Trimmed, DigitsOnly, PersonFlag };
 // Where a field's value comes from: a column of one of the state's datasets, a run value of the state,
 // a rule (a function of the state written beside the table) or the local clock.
 template <class S> struct Source {
-    enum class From { Column, RunText, RunNumber, TextRule, NumberRule, Today, Now };
+    enum class From { Column, RunText, RunNumber, RunAmount, TextRule, NumberRule, AmountRule, Today, Now };
     From from;
     db::TDataSet* S::*dataset = nullptr;
     const char* column = nullptr;
     ColumnText text = ColumnText::AsRead;
     std::string S::*runText = nullptr;
     double S::*runNumber = nullptr;
+    db::Decimal S::*runAmount = nullptr;
     std::string (*textRule)(const S&) = nullptr;
     double (*numberRule)(const S&) = nullptr;
+    db::Decimal (*amountRule)(const S&) = nullptr;
 };
 
 template <class S> Source<S> ColumnSource(db::TDataSet* S::*dataset, const char* column, ColumnText text) {
@@ -139,6 +145,12 @@ template <class S> Source<S> RunValue(double S::*value) {
     source.runNumber = value;
     return source;
 }
+// An amount run value (Cents, CommaCents).
+template <class S> Source<S> RunValue(db::Decimal S::*value) {
+    Source<S> source{Source<S>::From::RunAmount};
+    source.runAmount = value;
+    return source;
+}
 template <class S> Source<S> Rule(std::string (*rule)(const S&)) {
     Source<S> source{Source<S>::From::TextRule};
     source.textRule = rule;
@@ -147,6 +159,11 @@ template <class S> Source<S> Rule(std::string (*rule)(const S&)) {
 template <class S> Source<S> Rule(double (*rule)(const S&)) {
     Source<S> source{Source<S>::From::NumberRule};
     source.numberRule = rule;
+    return source;
+}
+template <class S> Source<S> Rule(db::Decimal (*rule)(const S&)) {
+    Source<S> source{Source<S>::From::AmountRule};
+    source.amountRule = rule;
     return source;
 }
 // Today's date or the time of the moment of writing, from the local clock (for Date kinds).
@@ -194,10 +211,17 @@ template <class S> struct Field {
 
 template <class S> using Fields = std::vector<Field<S>>;
 
+// What a field's source can give: text, a number (double), an exact amount, a date.
+struct SourceGives {
+    bool text = false;
+    bool number = false;
+    bool amount = false;
+    bool date = false;
+};
 // The field's problem that the table itself shows (empty when none): a literal of another width than its
-// positions, a kind that its source cannot give.
+// positions, a kind that its source cannot give (an amount kind from a double among them).
 std::string FieldFormProblem(const char* name, int first, int last, FieldClass fieldClass, const char* literal,
-                             Rendering rendering, bool sourceGivesText, bool sourceGivesNumber, bool sourceGivesDate);
+                             Rendering rendering, SourceGives gives);
 
 // One record type of a layout, registered for the layout check while it lives.
 template <class S> class Record {
@@ -212,14 +236,15 @@ public:
             table_.spans.push_back({f.name, f.first, f.last});
             using From = typename Source<S>::From;
             const From from = f.source.from;
-            const bool number = from == From::Column || from == From::RunNumber || from == From::NumberRule;
-            const bool date =
-                from == From::Column || from == From::RunNumber || from == From::Today || from == From::Now;
-            const bool text =
-                from == From::Column || from == From::RunText || from == From::RunNumber || from == From::TextRule;
+            const bool column = from == From::Column;
+            SourceGives gives;
+            gives.text = column || from == From::RunText || from == From::RunNumber || from == From::TextRule;
+            gives.number = column || from == From::RunNumber || from == From::NumberRule;
+            gives.amount = column || from == From::RunAmount || from == From::AmountRule;
+            gives.date = column || from == From::RunNumber || from == From::Today || from == From::Now;
             if (table_.fieldProblem.empty())
-                table_.fieldProblem = FieldFormProblem(f.name, f.first, f.last, f.fieldClass, f.literal,
-                                                       f.kind.rendering, text, number, date);
+                table_.fieldProblem =
+                    FieldFormProblem(f.name, f.first, f.last, f.fieldClass, f.literal, f.kind.rendering, gives);
         }
     }
     Record(const Record&) = delete;
@@ -240,7 +265,10 @@ private:
 void AppendFiller(std::string& line, Filler filler, int width);
 [[nodiscard]] char32_t AppendText(std::string& line, std::string text, Kind kind, Cut cut, Treatment treatment,
                                   int width);
+// HalfEven.
 void AppendNumber(std::string& line, double value, Kind kind, Cut cut, Treatment treatment, int width);
+// Cents and CommaCents: whole cents, halves away from zero, all digits kept.
+void AppendAmount(std::string& line, const db::Decimal& value, Kind kind, Cut cut, Treatment treatment, int width);
 void AppendDate(std::string& line, rtl::TDateTime value, Kind kind, Cut cut, Treatment treatment, int width);
 // The text of a column by its ColumnText.
 std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, ColumnText text);
@@ -323,7 +351,7 @@ template <class S> void AppendField(std::string& line, const Field<S>& f, const 
         AppendDate(line, value, f.kind, f.cut, f.treatment, width);
         return;
     }
-    default: {
+    case Rendering::HalfEven: {
         double value = 0;
         switch (s.from) {
         case From::Column:
@@ -339,6 +367,25 @@ template <class S> void AppendField(std::string& line, const Field<S>& f, const 
             break;
         }
         AppendNumber(line, value, f.kind, f.cut, f.treatment, width);
+        return;
+    }
+    case Rendering::Cents:
+    case Rendering::CommaCents: {
+        db::Decimal value;
+        switch (s.from) {
+        case From::Column:
+            value = (state.*s.dataset)->FieldByName(s.column).AsDecimal();
+            break;
+        case From::RunAmount:
+            value = state.*s.runAmount;
+            break;
+        case From::AmountRule:
+            value = s.amountRule(state);
+            break;
+        default:
+            break;
+        }
+        AppendAmount(line, value, f.kind, f.cut, f.treatment, width);
         return;
     }
     }

@@ -44,7 +44,7 @@ protected:
         Unidade().QtdeRegistrosDetalhe = 0;
         f_.SetTotal(zerada == ContagemZerada::QtdeGerada ? "QtdeGerada" : "QtdePagar", 0);
         f_.SetTotal("ValorPagar", 0);
-        c_.valorLote = 0;
+        c_.valorLote = {};
         c_.qtdeLote = 1;
         db::TQuery& lotes = f_.lote;
         lotes.Close();
@@ -87,7 +87,7 @@ protected:
         Registro(record);
         ContaControle();
         c_.qtdeLote = 1;
-        c_.valorLote = 0;
+        c_.valorLote = {};
     }
 
     // The file trailer, counted before it is written: it carries QtdeGerada, itself included.

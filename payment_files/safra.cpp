@@ -4,6 +4,7 @@
 #include "payment_files/record_output.h"
 #include "payment_files/document_check.h"
 #include "payment_files/item_amounts.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/remessa_conta_pagadora.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
@@ -53,6 +54,7 @@ public:
         Registro(kHeaderSafra);
         s_.sequencia = 1;
         f_.SetTotal("ValorPagar", 0);
+        s_.valorPagar = {};
         u.QtdeRegistrosDetalhe = 0;
         a.First();
         f_.SetTotal("ValorGerado", a.FieldByName("VALOR_TOTAL").AsFloat());
@@ -64,9 +66,10 @@ public:
             const bool semDocumento = a.FieldByName("TIPO").AsString() == "D" &&
                                       (modalidade == "COB" || modalidade == "CAB") &&
                                       a.FieldByName("VALOR_DOCUMENTO").AsFloat() == 0;
-            s_.acrescimos = semDocumento ? 0 : valores.acrescimos;
-            s_.descontos = semDocumento ? 0 : valores.descontos;
+            s_.acrescimos = semDocumento ? db::Decimal() : valores.acrescimos;
+            s_.descontos = semDocumento ? db::Decimal() : valores.descontos;
             f_.AddTotal("ValorPagar", a.FieldByName("VALOR_BRUTO").AsFloat());
+            s_.valorPagar += Quantia(a, "VALOR_BRUTO");
             const GrupoSafra grupo = GrupoDaModalidade(modalidade);
             if (grupo == GrupoSafra::Boleto) {
                 s_.totalAcrescimos += s_.acrescimos;
@@ -76,7 +79,6 @@ public:
             u.QtdeRegistrosDetalhe += 1;
         }
         s_.sequencia += 1;
-        s_.valorPagar = f_.Total("ValorPagar");
         Registro(kTrailerSafra);
     }
 

@@ -18,7 +18,6 @@ constexpr auto pagamento = &S::pagamento;
 constexpr auto arquivo = &S::arquivo;
 
 std::string Texto(const S& s, const char* name) { return payment_files::Texto(*s.arquivo, name); }
-double Valor(const S& s, const char* name) { return s.arquivo->FieldByName(name).AsFloat(); }
 bool Favorecido(const S& s) { return !s.arquivo->FieldByName("RAZAO_SOCIAL_FAVORECIDO").IsNull(); }
 
 bool Dentro(const std::string& modalidade, const char* texto) {
@@ -38,15 +37,16 @@ std::string TipoPessoa(const S& s) {
 }
 
 // Account credits and cheques pay VALOR_BRUTO; boletos their document value.
-double ValorDetalhe(const S& s) {
-    if (Dentro(Texto(s, "MODALIDADE_PAGAMENTO"), "CC, DOC, TED, CHQ")) return Valor(s, "VALOR_BRUTO");
-    return Valor(s, "VALOR_BRUTO") - s.acrescimos + s.descontos;
+db::Decimal ValorDetalhe(const S& s) {
+    const db::Decimal bruto = Quantia(s.arquivo, "VALOR_BRUTO");
+    if (Dentro(Texto(s, "MODALIDADE_PAGAMENTO"), "CC, DOC, TED, CHQ")) return bruto;
+    return bruto - s.acrescimos + s.descontos;
 }
 
 std::string Nome(const S& s) { return Texto(s, Favorecido(s) ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR"); }
 std::string NossoNumero(const S& s) { return rtl::Copy(Texto(s, "NOSSO_NUMERO"), 16, 1000); }
-double Acrescimos(const S& s) { return s.acrescimos; }
-double Descontos(const S& s) { return s.descontos; }
+db::Decimal Acrescimos(const S& s) { return s.acrescimos; }
+db::Decimal Descontos(const S& s) { return s.descontos; }
 
 // clang-format off
 // Positions 1 to 142 of every detail.

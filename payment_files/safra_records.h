@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 namespace payment_files {
@@ -14,11 +15,11 @@ struct Safra {
     db::TDataSet* pagamento = nullptr;
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;       // record sequence of the file
-    double acrescimos = 0;      // the item's additions
-    double descontos = 0;       // the item's deductions
-    double valorPagar = 0;      // sum of VALOR_BRUTO of the details written
-    double totalAcrescimos = 0; // additions of the boleto items
-    double totalDescontos = 0;  // deductions of the boleto items
+    db::Decimal acrescimos;      // the item's additions
+    db::Decimal descontos;       // the item's deductions
+    db::Decimal valorPagar;      // sum of VALOR_BRUTO of the details written
+    db::Decimal totalAcrescimos; // additions of the boleto items
+    db::Decimal totalDescontos;  // deductions of the boleto items
 };
 
 using SafraRecord = Record<Safra>;

@@ -51,38 +51,40 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado, DocumentoFornec
 
 // The item's additions, deductions and document value (the amounts of a title item only).
 void CalculaValores(Santander& c) {
-    c.acrescimos = c.descontos = 0;
+    c.acrescimos = c.descontos = db::Decimal();
     const db::TDataSet& a = *c.arquivo;
-    const double bruto = Valor(a, "VALOR_BRUTO");
+    const db::Decimal bruto = Quantia(a, "VALOR_BRUTO");
     if (Texto(a, "TIPO") == "D") {
-        double acrescimo1 = Valor(a, "DESPESAS");
-        double acrescimo2 = 0;
+        db::Decimal acrescimo1 = Quantia(a, "DESPESAS");
+        db::Decimal acrescimo2;
         if (Valor(a, "DIAS_ATRASO") > 0) {
-            if (acrescimo1 == 0) {
-                acrescimo1 = Valor(a, "MULTA");
-                acrescimo2 = Valor(a, "VALOR_MORA");
+            if (acrescimo1.IsZero()) {
+                acrescimo1 = Quantia(a, "MULTA");
+                acrescimo2 = Quantia(a, "VALOR_MORA");
             } else if (Valor(a, "MULTA") > 0) {
-                acrescimo2 = Valor(a, "MULTA");
+                acrescimo2 = Quantia(a, "MULTA");
             } else if (Valor(a, "MORA_DIARIA") > 0) {
-                acrescimo2 = Valor(a, "VALOR_MORA");
+                acrescimo2 = Quantia(a, "VALOR_MORA");
             }
         }
         const double pagamento = c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime();
         const double hoje = rtl::Date();
         const double vencimento = a.FieldByName("DATA_VENCIMENTO_ORIGINAL").AsDateTime();
         const bool comDesconto = a.FieldByName("DATA_DESCONTO1").AsDateTime() >= pagamento;
-        const double desconto =
-            Texto(a, "TIPO_DESCONTO") == "P" ? Valor(a, "DESCONTO") / 100 * bruto : Valor(a, "DESCONTO");
-        const double diario = Valor(a, "DESCONTO_DIARIO");
-        double desconto1 = Valor(a, "ABATIMENTO") > 0 ? Valor(a, "ABATIMENTO") : 0;
-        double desconto2 = 0;
-        if (desconto1 == 0) {
+        const db::Decimal desconto = Texto(a, "TIPO_DESCONTO") == "P"
+                                         ? Quantia(a, "DESCONTO") / db::Decimal(100) * bruto
+                                         : Quantia(a, "DESCONTO");
+        const bool diario = Valor(a, "DESCONTO_DIARIO") > 0;
+        const db::Decimal descontoDiario = Quantia(a, "DESCONTO_DIARIO") * db::Decimal::OfDouble(vencimento - hoje);
+        db::Decimal desconto1 = Valor(a, "ABATIMENTO") > 0 ? Quantia(a, "ABATIMENTO") : db::Decimal();
+        db::Decimal desconto2;
+        if (desconto1.IsZero()) {
             if (comDesconto) desconto1 = desconto;
-            if (vencimento >= pagamento && diario > 0 && hoje < vencimento) desconto2 = diario * (vencimento - hoje);
+            if (vencimento >= pagamento && diario && hoje < vencimento) desconto2 = descontoDiario;
         } else if (comDesconto && Valor(a, "DESCONTO") > 0) {
             desconto2 = desconto;
-        } else if (vencimento >= pagamento && diario > 0) {
-            desconto2 = diario * (vencimento - hoje);
+        } else if (vencimento >= pagamento && diario) {
+            desconto2 = descontoDiario;
         }
         c.acrescimos = acrescimo1 + acrescimo2;
         c.descontos = desconto1 + desconto2;
@@ -167,7 +169,7 @@ private:
             CalculaValores(c_);
             Segmentos(modalidade);
             ContaDetalhe();
-            c_.valorLote += a.FieldByName("VALOR_BRUTO").AsFloat();
+            c_.valorLote += Quantia(a, "VALOR_BRUTO");
         }
     }
 };

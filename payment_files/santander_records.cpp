@@ -32,7 +32,7 @@ std::string CepFornecedor(const S& c) { return base::NumeroZeros8(Texto(c.arquiv
 // zero raises rtl::Exception naming the item.
 double PercentualSimples(const S& c) {
     return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
-                                    c.valorDocumento);
+                                    c.valorDocumento.AsDouble());
 }
 
 std::string NovoRenavam(const S& c) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 #include <string>
@@ -18,11 +19,11 @@ struct Santander {
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;        // record sequence in the batch
     double qtdeLote = 0;         // record count of the batch
-    double valorLote = 0;        // batch amount
+    db::Decimal valorLote;        // batch amount
     double qtdeGerada = 0;       // records of the file, the trailer included
-    double acrescimos = 0;       // the item's additions
-    double descontos = 0;        // the item's deductions
-    double valorDocumento = 0;   // VALOR_BRUTO less the additions, plus the deductions
+    db::Decimal acrescimos;       // the item's additions
+    db::Decimal descontos;        // the item's deductions
+    db::Decimal valorDocumento;   // VALOR_BRUTO less the additions, plus the deductions
     std::string versaoLote;      // the batch header's layout version
     std::string formaLancamento; // the batch header's form of payment; blank for the batch's modality
 };

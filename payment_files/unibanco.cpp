@@ -152,6 +152,7 @@ public:
         f_.SetTotal("QtdePagar", 1);
         u_.sequencia = 1;
         f_.SetTotal("ValorPagar", 0);
+        u_.valorPagar = {};
         unidade.QtdeRegistrosDetalhe = 1;
         f_.SetTotal("QtdeGerada", 0);
         a.First();
@@ -163,19 +164,19 @@ public:
             const AcrescimosDescontos valores = AcrescimosDescontosDoTitulo(a, pagamento);
             u_.acrescimos = valores.acrescimos;
             u_.descontos = valores.descontos;
-            u_.valorDocumento = Valor(a, "VALOR_BRUTO") - u_.acrescimos + u_.descontos;
-            f_.AddTotal("ValorGerado", u_.valorDocumento);
+            u_.valorDocumento = Quantia(a, "VALOR_BRUTO") - u_.acrescimos + u_.descontos;
+            f_.AddTotal("ValorGerado", u_.valorDocumento.AsDouble());
             if (const Detalhe* detalhe = DetalheDaModalidade(Texto(a, "MODALIDADE_PAGAMENTO"))) {
                 if (detalhe->favorecido) u_.campoControle = Controle(*detalhe->favorecido);
                 Registro(detalhe->registro);
-                f_.AddTotal("ValorPagar", u_.valorDocumento);
+                f_.AddTotal("ValorPagar", u_.valorDocumento.AsDouble());
+                u_.valorPagar += u_.valorDocumento;
             }
             unidade.QtdeRegistrosDetalhe += 1;
         }
         u_.sequencia += 1;
         unidade.QtdeRegistrosDetalhe += 1;
         f_.AddTotal("QtdePagar", 1);
-        u_.valorPagar = f_.Total("ValorPagar");
         Registro(kTrailerUnibanco);
     }
 

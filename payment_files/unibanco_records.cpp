@@ -62,12 +62,12 @@ std::string TipoContribuinte(const S& s) {
 
 double Percentual(const S& s) {
     return PercentualDaReceitaBruta(*s.arquivo, Texto(s, "TIPO") + Texto(s, "SEQUENCIAL_ITEM_PAGAMENTO"),
-                                    s.valorDocumento);
+                                    s.valorDocumento.AsDouble());
 }
 
-double Acrescimos(const S& s) { return s.acrescimos; }
-double Descontos(const S& s) { return s.descontos; }
-double ValorDocumento(const S& s) { return s.valorDocumento; }
+db::Decimal Acrescimos(const S& s) { return s.acrescimos; }
+db::Decimal Descontos(const S& s) { return s.descontos; }
+db::Decimal ValorDocumento(const S& s) { return s.valorDocumento; }
 
 // clang-format off
 // The paying account, positions 2 to 12 of every detail.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/record_layout.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/dataset.h"
 
 #include <string>
@@ -16,10 +17,10 @@ struct Unibanco {
     db::TDataSet* pagamento = nullptr;
     db::TDataSet* arquivo = nullptr;
     double sequencia = 0;       // record sequence of the file
-    double acrescimos = 0;      // the item's additions
-    double descontos = 0;       // the item's deductions
-    double valorDocumento = 0;  // VALOR_BRUTO - additions + deductions
-    double valorPagar = 0;      // sum of the document values of the details written
+    db::Decimal acrescimos;      // the item's additions
+    db::Decimal descontos;       // the item's deductions
+    db::Decimal valorDocumento;  // VALOR_BRUTO - additions + deductions
+    db::Decimal valorPagar;      // sum of the document values of the details written
     std::string campoControle;  // the 18 digits of a type "2" detail's control field
 };
 

@@ -2,6 +2,7 @@
 #include "platform/db/field.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/engine/decimal.h"
 #include "platform/db/errors.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
@@ -272,6 +273,12 @@ double TField::AsFloat(const rtl::TFormatSettings& fs) const {
         return d.AsDouble();
     const rtl::Variant v = Value();
     return v.IsNull() ? 0 : v.AsDouble(fs);
+}
+
+Decimal TField::AsDecimal(const rtl::TFormatSettings& fs) const {
+    const ValueView d = Stored();
+    if (d.kind == SqlValue::Kind::Integer) return Decimal(d.integer);
+    return Decimal::OfDouble(d.kind == SqlValue::Kind::Float ? d.real : AsFloat(fs));
 }
 
 rtl::TDateTime TField::AsDateTime(const rtl::TFormatSettings& fs) const {

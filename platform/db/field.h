@@ -21,6 +21,7 @@
 
 namespace db {
 
+class Decimal;
 class TDataSet;
 class TField;
 
@@ -88,6 +89,9 @@ public:
     int64_t AsLargeInt(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsLargeInt(int64_t value);
     double AsFloat(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
+    // The number as the database holds it, exact (a float stands for its value to 15 digits, as the engine
+    // keeps it); any other value as AsFloat reads it.
+    Decimal AsDecimal(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const;
     void SetAsFloat(double value);
     double AsCurrency(const rtl::TFormatSettings& fs = rtl::FormatSettings()) const { return AsFloat(fs); }
     void SetAsCurrency(double value) { SetValue(rtl::Variant::Currency(value)); }

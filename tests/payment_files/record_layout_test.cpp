@@ -12,7 +12,10 @@ using namespace payment_files;
 struct State {
     std::string text;
     double number = 0;
+    db::Decimal amount{};
 };
+
+db::Decimal Amount(const char* text) { return *db::Decimal::Parse(text); }
 
 std::string Written(const Field<State>& field, const State& state) {
     std::string line = "|";
@@ -23,6 +26,8 @@ std::string Written(const Field<State>& field, const State& state) {
 TEST(RecordLayout, FieldsFillByKindCutAndTreatment) {
     const auto text = RunValue(&State::text);
     const auto number = RunValue(&State::number);
+    const auto amount = RunValue(&State::amount);
+    const db::Decimal wide = Amount("10000000000500.39"), widest = Amount("99999999999999999.995");
     const struct {
         Field<State> field;
         State state;
@@ -45,22 +50,29 @@ TEST(RecordLayout, FieldsFillByKindCutAndTreatment) {
         // Written as it stands: no fill, and an empty value leaves the field out.
         {{"bare", 1, 3, Bare, Uncut, AsStored, text}, {"04"}, "04"},
         {{"bare", 1, 1, Bare, Uncut, AsStored, text}, {""}, ""},
-        {{"cents", 1, 15, Cents, ToWidth, AsStored, number}, {"", 1234.567}, "000000000123457"},
-        {{"cents", 1, 10, Cents, ToWidth, AsStored, number}, {"", 0.005}, "0000000001"},
-        {{"comma", 1, 15, CommaCents, ToWidth, AsStored, number}, {"", 1234.5}, "000000000123450"},
+        {{"cents", 1, 15, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("1234.567")}, "000000000123457"},
+        {{"cents", 1, 10, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("0.005")}, "0000000001"},
+        {{"comma", 1, 15, CommaCents, ToWidth, AsStored, amount}, {"", 0, Amount("1234.5")}, "000000000123450"},
         {{"percent", 1, 7, HalfEven, ToWidth, AsStored, number}, {"", 12.5}, "0000012"},
         {{"percent", 1, 7, HalfEven, ToWidth, AsStored, number}, {"", 13.5}, "0000014"},
         {{"percent", 1, 4, HalfEven, Uncut, AsStored, number}, {"", 123456}, "123456"},
         // An amount that does not fit is written whole, whatever the cut, so that its record grows: a negative
         // one as "-" and its digits zero-filled to the width, one too wide with all its digits.
-        {{"cents", 1, 15, Cents, ToWidth, AsStored, number}, {"", -2.5}, "-000000000000250"},
-        {{"cents", 1, 13, Cents, First(13), AsStored, number}, {"", -2.5}, "-0000000000250"},
-        {{"cents", 1, 5, Cents, ToWidth, AsStored, number}, {"", 1234.56}, "123456"},
-        {{"cents", 1, 5, Cents, ToWidth, AsStored, number}, {"", -1234.56}, "-123456"},
-        {{"cents", 1, 15, Cents, Uncut, AsStored, number}, {"", -2.5}, "-000000000000250"},
-        {{"comma", 1, 13, CommaCents, Uncut, AsStored, number}, {"", -2.5}, "-0000000000250"},
-        {{"comma", 1, 15, CommaCents, ToWidth, AsStored, number}, {"", -2.5}, "-000000000000250"},
-        {{"comma", 1, 5, CommaCents, ToWidth, AsStored, number}, {"", 1234.5}, "123450"},
+        {{"cents", 1, 15, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("-2.5")}, "-000000000000250"},
+        {{"cents", 1, 13, Cents, First(13), AsStored, amount}, {"", 0, Amount("-2.5")}, "-0000000000250"},
+        {{"cents", 1, 5, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("1234.56")}, "123456"},
+        {{"cents", 1, 5, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("-1234.56")}, "-123456"},
+        {{"cents", 1, 15, Cents, Uncut, AsStored, amount}, {"", 0, Amount("-2.5")}, "-000000000000250"},
+        {{"comma", 1, 13, CommaCents, Uncut, AsStored, amount}, {"", 0, Amount("-2.5")}, "-0000000000250"},
+        {{"comma", 1, 15, CommaCents, ToWidth, AsStored, amount}, {"", 0, Amount("-2.5")}, "-000000000000250"},
+        {{"comma", 1, 5, CommaCents, ToWidth, AsStored, amount}, {"", 0, Amount("1234.5")}, "123450"},
+        {{"cents", 1, 13, Cents, First(13), AsStored, amount}, {"", 0, Amount("123456789012.34")}, "12345678901234"},
+        // Exact to the cent past the 15 digits a double holds, halves away from zero.
+        {{"cents", 1, 18, Cents, ToWidth, AsStored, amount}, {"", 0, wide}, "001000000000050039"},
+        {{"cents", 1, 18, Cents, ToWidth, AsStored, amount}, {"", 0, widest}, "10000000000000000000"},
+        {{"comma", 1, 17, CommaCents, ToWidth, AsStored, amount}, {"", 0, wide}, "01000000000050039"},
+        {{"cents", 1, 4, Cents, ToWidth, AsStored, amount}, {"", 0, Amount("-0.004")}, "0000"},
+        {{"comma", 1, 3, CommaCents, ToWidth, AsStored, amount}, {"", 0, Amount("0.05")}, "005"},
         {{"percent", 1, 4, HalfEven, ToWidth, AsStored, number}, {"", 12345}, "12345"},
         {{"percent", 1, 4, HalfEven, ToWidth, AsStored, number}, {"", -12}, "-0012"},
         {{"date", 1, 8, Date("ddmmyyyy"), ToWidth, AsStored, number}, {"", rtl::EncodeDate(2026, 12, 16)}, "16122026"},
@@ -83,12 +95,18 @@ TEST(RecordLayout, ARecordShowsItsOwnFaultsAndIsCheckedOnlyWhileItLives) {
         const Record<State> dateOfText{"test, date", 8, {{
             {"data",    1, 8, DDMMYYYY, ToWidth, AsStored, RunValue(&State::text)},
         }}};
+        // An amount from a double would lose its cents past 15 digits.
+        const Record<State> centsOfDouble{"test, cents", 5, {{
+            {"valor",   1, 5, Cents,    ToWidth, AsStored, RunValue(&State::number)},
+        }}};
         // clang-format on
         EXPECT_EQ(base::LayoutProblem(shortLiteral.Table()),
                   "field \"tipo\" (1-2): the literal \"0\" has 1 characters");
         EXPECT_EQ(base::LayoutProblem(dateOfText.Table()),
                   "field \"data\" (1-8): its source gives no value of its kind");
-        EXPECT_EQ(base::RegisteredLayouts().size(), before + 2);
+        EXPECT_EQ(base::LayoutProblem(centsOfDouble.Table()),
+                  "field \"valor\" (1-5): its source gives no value of its kind");
+        EXPECT_EQ(base::RegisteredLayouts().size(), before + 3);
     }
     EXPECT_EQ(base::RegisteredLayouts().size(), before);
 }
@@ -121,9 +139,9 @@ TEST(FillRoutines, NeverCutAndCountCharacters) {
     EXPECT_EQ(EspacosDireita("ç", 3), "ç  ");
     EXPECT_EQ(EspacosDireita("abcd", 3), "abcd");
     EXPECT_EQ(SomenteAlfanumericos("Ag-12/ção X"), "Ag12oX");
-    EXPECT_EQ(Centavos(1234.567, 15), "000000000123457");
-    EXPECT_EQ(Centavos(0.005, 10), "0000000001");
-    EXPECT_EQ(Centavos(103, 15), "000000000010300");
+    EXPECT_EQ(Centavos(db::Decimal::OfDouble(1234.567), 15), "000000000123457");
+    EXPECT_EQ(Centavos(db::Decimal::OfDouble(0.005), 10), "0000000001");
+    EXPECT_EQ(Centavos(db::Decimal(103), 15), "000000000010300");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,11 +33,15 @@ public:
     bool IsNegative() const { return coefficient_ < 0; }
     // -1, 0 or 1.
     int Compare(const Decimal& other) const;
+    friend bool operator==(const Decimal& a, const Decimal& b) { return a.Compare(b) == 0; }
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return a.Compare(b) <=> 0; }
 
     Decimal operator-() const;
     Decimal Abs() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
+    Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
+    Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     // The quotient rounded to 38 digits; a zero divisor raises ORA-01476 divisor is equal to zero.
     friend Decimal operator/(const Decimal& a, const Decimal& b);
