@@ -20,7 +20,7 @@ namespace {
 }
 
 [[noreturn]] void CannotRead(const std::string& path, const std::string& description, int code) {
-    throw rtl::EInOutError("Erro ao ler o " + description + " \"" + path + "\"", code);
+    throw rtl::EInOutError("Erro ao ler o " + description + " \"" + path + "\": " + std::strerror(code), code);
 }
 
 // A FIFO is opened without waiting for a writer; one that has none, after a moment's grace for a writer that

@@ -328,7 +328,11 @@ void CreateDemoDatabase(const std::string& path, bool replace) {
             FillDemoDatabase(database);
             StoreRemessaFolder(database, path);
         } catch (...) {
-            database.Rollback();
+            // The file is removed below whatever the rollback does; the error to report is the first.
+            try {
+                database.Rollback();
+            } catch (const std::exception&) {
+            }
             throw;
         }
         database.Commit();
@@ -341,10 +345,11 @@ void CreateDemoDatabase(const std::string& path, bool replace) {
         // An old database's log beside the name would be read as the new one's.
         for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(path + log);
         std::filesystem::rename(building, path);
-    } catch (...) {
+    } catch (const std::exception& e) {
         std::error_code ignored;
         for (const char* part : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(building + part, ignored);
-        throw;
+        const std::string kept = std::filesystem::exists(path) ? "; the database file " + path + " is as it was" : "";
+        throw rtl::Exception(std::string(e.what()) + "\rThe database was not created" + kept + ".");
     }
 }
 

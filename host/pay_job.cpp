@@ -1,6 +1,7 @@
 // The host program's pay job.
 #include "host/pay_job.h"
 
+#include "base/file_names.h"
 #include "host/demo_data.h"
 #include "host/log_job.h"
 #include "host/payment_forms/enviar_pagamento_banco.h"
@@ -46,7 +47,7 @@ std::string ShellWord(const std::string& path) {
 // was cut short); empty when there is none.
 std::string LeftUnrenamed(const std::string& sentName) {
     for (const char* extension : {".REM", ".TXT"}) {
-        const std::string path = sentName + extension;
+        const std::string path = base::NomeDeArquivoEmMaiusculas(sentName + extension);
         if (std::filesystem::exists(path)) return {};
         if (std::filesystem::exists(path + ".gravando")) return path;
     }
@@ -106,9 +107,9 @@ std::optional<std::string> SendPayment(const Plugin& plugin, db::TDatabase& data
     envio->AbrePagamento(payment, folder);
     const std::string after = Marca(*envio);
     if (after == before || after.rfind("E/", 0) != 0) return std::nullopt;
-    // The name picked in the file dialog, or the folder, the bare name and the writer's extension (".TXT" for
-    // Santander's file, ".REM" for the others').
-    if (!senha->OpenDialog1->FileName.empty()) return senha->OpenDialog1->FileName;
+    // The name picked in the file dialog, whose file name the writer upper-cases, or the folder, the bare name
+    // and the writer's extension (".TXT" for Santander's file, ".REM" for the others').
+    if (!senha->OpenDialog1->FileName.empty()) return base::NomeDeArquivoEmMaiusculas(senha->OpenDialog1->FileName);
     const std::string name = stored + envio->Q_Pagamento->FieldByName("NOME_ARQUIVO").AsString();
     return std::filesystem::exists(name + ".TXT") && !std::filesystem::exists(name + ".REM") ? name + ".TXT"
                                                                                              : name + ".REM";

@@ -9,6 +9,7 @@
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_temporario.h"
 #include "payment_files/remessa_unit.h"
+#include "platform/db/engine/connection.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/dialogs.h"
 
@@ -19,6 +20,8 @@
 namespace payment_files {
 
 namespace {
+
+constexpr const char* kSavepointMarcas = "MARCAS_REMESSA";
 
 // The counter, the bare name and SITUACAO 'E', on the database of the statements.
 void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora) {
@@ -58,14 +61,27 @@ std::optional<std::string> EnviadoPorOutraSessao(PaymentForms& forms) {
     return nome;
 }
 
-// The marks in one transaction (the caller's, when one is active), written only when no other session sent
-// the payment meanwhile: else nothing is written and the name it was sent under comes back. Raises what
-// failed, nothing committed.
+// Undoes what the marks wrote inside the caller's transaction; the caller's own work stays pending.
+void DesfazMarcas(db::TDatabase& database, const std::exception& erro) {
+    try {
+        database.Engine().RollbackToSavepoint(kSavepointMarcas);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(erro.what()) + "\rAs marcas do pagamento não puderam ser desfeitas: " +
+                             e.what());
+    }
+}
+
+// The marks in one transaction, or under a savepoint of their own inside the caller's transaction, written
+// only when no other session sent the payment meanwhile: else nothing is written and the name it was sent
+// under comes back. Raises what failed, nothing of the marks committed or pending.
 std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
                                         bool soContaPagadora) {
     db::TDatabase& database = forms.pagamento.Database();
     const bool propria = !database.InTransaction();
-    if (propria) database.StartTransaction();
+    if (propria)
+        database.StartTransaction();
+    else
+        database.Engine().Savepoint(kSavepointMarcas);
     try {
         // What the payment's row says is current only under the write lock, held to the commit.
         database.LockForWrite();
@@ -76,9 +92,10 @@ std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& 
         else if (propria)
             database.Commit();
         return outra;
-    } catch (...) {
+    } catch (const std::exception& e) {
         // A commit that failed has ended the transaction already.
         if (propria && database.InTransaction()) database.Rollback();
+        if (!propria) DesfazMarcas(database, e);
         throw;
     }
 }
@@ -94,9 +111,23 @@ std::string RemoveTemporario(const std::string& temporario) {
 // The file under its final name; only a file chosen over in the dialog is replaced there.
 void PoeNoLugar(const std::string& temporario, const NomeRemessa& nome) {
     if (nome.substitui)
-        Renomeia(temporario, nome.caminho);
+        Renomeia(temporario, nome.arquivo);
     else
-        RenomeiaSemSubstituir(temporario, nome.caminho);
+        RenomeiaSemSubstituir(temporario, nome.arquivo);
+}
+
+// A file that failed the check is kept for a person to see, under a name that no one sends to the bank
+// and that leaves the final name free for the retry; an earlier refused file of the name is replaced.
+void GuardaRecusado(const std::string& temporario, const NomeRemessa& nome) {
+    try {
+        Renomeia(temporario, nome.arquivo + ".recusado");
+    } catch (const std::exception& e) {
+        throw rtl::EInOutError(std::string(e.what()) +
+                               "\rO arquivo não passou na verificação e o pagamento não foi marcado como enviado.");
+    }
+    ui::MessageDlg("O arquivo " + nome.caminho + " não passou na verificação e foi renomeado para " + nome.caminho +
+                       ".recusado. Não o envie ao banco!",
+                   ui::TMsgDlgType::mtInformation, ui::mbOK);
 }
 
 // Gives up the file's lock when the delivery ends, whichever way.
@@ -106,21 +137,27 @@ struct FimDaEntrega {
 
 } // namespace
 
-void GravaArquivo(const std::string& caminho, const std::function<void()>& grava) {
+void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava) {
     RemessaFile& arquivo = Unidade().ArquivoRemessa;
     try {
-        CriaTemporario(arquivo, caminho);
+        CriaTemporario(arquivo, nome.arquivo);
         grava();
         arquivo.Close();
     } catch (const std::exception& e) {
         const std::string motivo = arquivo.Discard();
         Unidade().ErroRemessa = 1;
+        const std::string naoRemovido =
+            motivo.empty() ? "" : "\rO arquivo " + arquivo.Path() + " não pôde ser removido: " + motivo;
+        if (dynamic_cast<const rtl::EAbort*>(&e) != nullptr) throw;
         // A character the file cannot hold is a refusal of the data, told as it stands.
-        const bool recusado = dynamic_cast<const ECaractereInvalido*>(&e) != nullptr;
-        ui::MessageDlg((recusado ? std::string(e.what())
-                                 : "Erro ao gravar o arquivo " + caminho + ": " + e.what() + "\rO arquivo não foi gerado.") +
-                           (motivo.empty() ? "" : "\rO arquivo " + arquivo.Path() + " não pôde ser removido: " + motivo),
-                       ui::TMsgDlgType::mtError, ui::mbOK);
+        const std::string texto = dynamic_cast<const ECaractereInvalido*>(&e) != nullptr
+                                      ? e.what() + naoRemovido
+                                      : "Erro ao gravar o arquivo " + nome.caminho + ": " + e.what() +
+                                            "\rO arquivo não foi gerado." + naoRemovido;
+        // File and database errors pass to the host; the data's own problems are shown and end the export.
+        if (const auto* io = dynamic_cast<const rtl::EInOutError*>(&e)) throw rtl::EInOutError(texto, io->ErrorCode());
+        if (dynamic_cast<const rtl::EDatabaseError*>(&e) != nullptr) throw rtl::Exception(texto);
+        ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();
     }
 }
@@ -129,24 +166,21 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
                     const std::string& mensagem) {
     const FimDaEntrega fim;
     const std::string temporario = Unidade().ArquivoRemessa.Path();
-    const auto guardaReprovado = [&] {
-        try {
-            PoeNoLugar(temporario, nome);
-        } catch (const std::exception& e) {
-            throw rtl::EInOutError(std::string(e.what()) +
-                                   "\rO arquivo não passou na conferência e o pagamento não foi marcado como enviado.");
-        }
-    };
     try {
         VerificaArquivoRemessa(forms);
+    } catch (const rtl::EInOutError& e) {
+        // A file that cannot be read back is neither passed nor refused: it is not kept.
+        throw rtl::EInOutError("Erro ao verificar o arquivo " + nome.caminho + ": " + e.what() +
+                                   "\rO pagamento não foi marcado como enviado; " + RemoveTemporario(temporario) + ".",
+                               e.ErrorCode());
     } catch (...) {
-        // A check that cannot read the file through is a failed check.
+        // A record the check cannot read as its bank's (a conversion error) is a failed check.
         Unidade().ErroRemessa = 1;
-        guardaReprovado();
+        GuardaRecusado(temporario, nome);
         throw;
     }
     if (Unidade().ErroRemessa != 0) {
-        guardaReprovado();
+        GuardaRecusado(temporario, nome);
         return;
     }
     std::optional<std::string> outraSessao;
@@ -170,17 +204,17 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
     } catch (const rtl::EInOutError& e) {
         // A file that took the name meanwhile is not replaced: the person gives this one another name.
         const std::string destino = e.ErrorCode() == EEXIST
-                                        ? "um nome livre (" + nome.caminho + " é outro arquivo, que ficou como estava)"
-                                        : nome.caminho;
+                                        ? "um nome livre (" + nome.arquivo + " é outro arquivo, que ficou como estava)"
+                                        : nome.arquivo;
         throw rtl::EInOutError(std::string(e.what()) + "\rO pagamento foi marcado como enviado: o arquivo de remessa "
                                "está em " + temporario + " e deve ser renomeado para " + destino +
                                " antes de ir ao banco.");
     }
     try {
-        SincronizaPasta(nome.caminho);
+        SincronizaPasta(nome.arquivo);
     } catch (const std::exception& e) {
         throw rtl::EInOutError(std::string(e.what()) + "\rO pagamento foi marcado como enviado e o arquivo " +
-                               nome.caminho + " está no lugar, mas o disco pode não o ter guardado.");
+                               nome.arquivo + " está no lugar, mas o disco pode não o ter guardado.");
     }
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
 }

@@ -2,7 +2,7 @@
 #include "payment_files/remessa_pipeline.h"
 
 #include "base/database_routines.h"
-
+#include "base/file_names.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/log_report.h"
 #include "payment_files/remessa_entrega.h"
@@ -148,16 +148,18 @@ NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, con
     NomeRemessa nome;
     nome.nomePuro = nomePuro;
     nome.caminho = forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString() + nome.nomePuro + extensao;
-    while (Tomado(nome.caminho)) {
+    nome.arquivo = base::NomeDeArquivoEmMaiusculas(nome.caminho);
+    while (Tomado(nome.arquivo)) {
         ui::MessageDlg("O arquivo " + nome.caminho + " já existe no diretório! Por favor, digite outro nome!",
                        ui::TMsgDlgType::mtWarning, ui::mbOK);
         forms.openDialog.FileName = nome.caminho;
         if (!forms.openDialog.Execute()) rtl::Abort();
         nome.caminho = forms.openDialog.FileName;
         nome.nomePuro = NomeSemPastaNemExtensao(nome.caminho);
+        nome.arquivo = base::NomeDeArquivoEmMaiusculas(nome.caminho);
         if (regra == RegraNome::PerguntaUmaVez) {
             // Taken as chosen: a file there is written over, one that appears later is not.
-            nome.substitui = Existe(nome.caminho);
+            nome.substitui = Existe(nome.arquivo);
             break;
         }
     }
@@ -170,7 +172,7 @@ NomeRemessa MontaNomeRemessa(PaymentForms& forms, const std::string& extensao, R
 
 void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
                         bool soContaPagadora, const std::function<void()>& grava) {
-    GravaArquivo(nome.caminho, grava);
+    GravaArquivo(nome, grava);
     Unidade().ErroRemessa = 0;
     EntregaRemessa(forms, programa, nome, soContaPagadora, "Arquivo " + nome.caminho + " gerado !");
 }
@@ -178,7 +180,7 @@ void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const 
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava) {
     ExigeDiretorio(forms);
     const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
-    GravaArquivo(nome.caminho, grava);
+    GravaArquivo(nome, grava);
     EntregaRemessa(forms, programa, nome, false, "Arquivo " + nome.caminho + " gerado !");
 }
 

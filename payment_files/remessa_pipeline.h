@@ -67,8 +67,9 @@ enum class RegraNome {
 };
 
 struct NomeRemessa {
-    std::string caminho;    // the folder as stored + name + extension
+    std::string caminho;    // the folder as stored + name + extension, or the path chosen in the dialog
     std::string nomePuro;   // without folder and extension
+    std::string arquivo;    // the file on disk: caminho with its file name upper-cased
     bool substitui = false; // an existing file chosen in the ask once dialog, which the file replaces
 };
 
@@ -78,9 +79,9 @@ enum class DiaMes { DaDataCurta, Formatados };
 // Reopens Q_Remessa; the bare name "PG" + today's day and month + the day's file number (at least two digits).
 std::string NomeDoDia(PaymentForms& forms, DiaMes diaMes);
 
-// The bare name + extension in the folder as stored; when that name is taken (the file exists, another run
-// is writing it, or a payment sent under it left its file under the temporary name), asks for another name
-// by the rule; a cancelled dialog ends with the silent abort.
+// The bare name + extension in the folder as stored; when that name is taken (the file of the upper-cased
+// name exists, another run is writing it, or a payment sent under it left its file under the temporary
+// name), asks for another name by the rule; a cancelled dialog ends with the silent abort.
 NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, const std::string& extensao,
                            RegraNome regra);
 

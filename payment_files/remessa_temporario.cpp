@@ -17,10 +17,10 @@ struct PagamentoEnviado {
     std::string nome;   // NOME_ARQUIVO
 };
 
-// A payment marked as sent whose NOME_ARQUIVO is the path's bare name.
+// A payment marked as sent whose NOME_ARQUIVO, upper-cased as its file's name is, is the path's bare name.
 std::optional<PagamentoEnviado> EnviadoComoNome(const std::string& caminho) {
     auto query = base::DataBaseQuery({"SELECT SEQUENCIAL_PAGAMENTO, NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO",
-                                      " WHERE SITUACAO = 'E' AND NOME_ARQUIVO = :NOME_ARQUIVO"});
+                                      " WHERE SITUACAO = 'E' AND UPPER(NOME_ARQUIVO) = :NOME_ARQUIVO"});
     query->ParamByName("NOME_ARQUIVO").SetAsString(NomeSemPastaNemExtensao(caminho));
     query->Open();
     if (query->IsEmpty()) return std::nullopt;

@@ -15,8 +15,9 @@ std::string CaminhoTemporario(const std::string& caminho);
 // The file name of the path without folder and extension: the bare name a payment records.
 std::string NomeSemPastaNemExtensao(const std::string& caminho);
 
-// True when the temporary name of the final path is taken: another run is writing it, or it holds the file
-// of a payment marked as sent under the path's bare name (its rename failed or was cut short).
+// True when the temporary name of the final path (its file name upper-cased, as on disk) is taken: another
+// run is writing it, or it holds the file of a payment marked as sent under the path's bare name, in any
+// case (its rename failed or was cut short).
 bool TemporarioTomado(const std::string& caminho);
 
 // Assigns the temporary name of the final path to the file and creates it, locked for this run. A file of

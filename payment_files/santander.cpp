@@ -190,7 +190,7 @@ void GeraPagamentoSantander(ui::TForm& envio, ui::TForm& senha) {
     ExigeDiretorio(forms);
     const NomeRemessa nome = MontaNomeRemessa(forms, ".TXT", RegraNome::PerguntaAteLivre);
     Writer writer(forms);
-    GravaArquivo(nome.caminho, [&] { writer.Grava(); });
+    GravaArquivo(nome, [&] { writer.Grava(); });
     EntregaRemessa(forms, kPrograma, nome, false, "Arquivo " + nome.caminho + " gerado!");
 }
 

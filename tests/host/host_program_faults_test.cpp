@@ -1,7 +1,7 @@
 // The host program under faults and odd input: a full disk (a size limit on the files it writes), a
 // read-only database, files that are no ERP database, a FIFO, odd answers and command lines. After each
 // failure the database and the folders hold nothing half done.
-#include "host_program_run.h"
+#include "fault_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,7 @@ using hosttest::RunHostOnFullDisk;
 
 namespace fs = std::filesystem;
 
-// Larger than the remessa file and the journal of a pay job; smaller than the demo database, so that the
-// commit is what fails.
+// Smaller than the demo database: init cannot build it.
 constexpr rlim_t kFullDisk = 96 * 1024;
 
 // The tables of a SQLite file, read without the project's layers (which would add theirs).
@@ -66,23 +65,51 @@ constexpr const char* kPaymentState =
 constexpr const char* kPaymentOne =
     "SELECT SITUACAO, NVL(NOME_ARQUIVO, '-') FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1";
 
+// Leaves `commits` small commits in the database's write-ahead log, not moved into the file, so that a run
+// that opens the database goes on writing the log after them.
+void FillTheLog(const std::string& file, int commits) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int version = 1000;
+    for (int i = 1; i <= commits; ++i)
+        ASSERT_EQ(sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(version + i)).c_str(), nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+    sqlite3_close(db);
+}
+
 // Guards the mend: the marks that cannot be committed after the writer wrote and checked its file leave no
 // file behind, and the message names the database file, the reason and what became of the remessa; the
-// retry writes the file afresh.
+// retry writes the file afresh. The database's log, filled past the size of the shared memory beside it,
+// may grow no further than it has when the marks begin (read from a run held there, on a copy), so that
+// their commit is the write that fails.
 TEST_F(HostProgram, PayLeavesNoFileWhenItsMarksCannotBeCommitted) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
-    const fs::path remessa = folder / "remessa";
+    // Read before the log is filled: the last connection to close moves the log into the file.
     const std::string before = QueryFile(file, kPaymentState);
+    FillTheLog(file, 12);
+    const fs::path remessa = folder / "remessa";
+    const fs::path copy = folder / "copy";
+    fs::create_directories(copy / "remessa");
+    for (const char* part : {"", "-wal"}) fs::copy_file(file + part, (copy / "erp.db").string() + part);
+    hosttest::HeldRun held(copy, {"--db", "erp.db", "pay", "cnab240", "2", "--dir", "remessa"}, "fsync .gravando");
+    ASSERT_TRUE(held.Held()) << held.Output();
+    const rlim_t logAtTheMarks = fs::file_size(copy / "erp.db-wal");
+    EXPECT_EQ(held.Release().status, 0);
+    ASSERT_GT(logAtTheMarks, 40u * 1024) << "the log must outgrow the shared memory, which the limit also bounds";
     const std::string pay = "--db " + file + " pay cnab240 2 --dir " + remessa.string();
-    const ProgramRun full = RunHostOnFullDisk(pay, kFullDisk);
+    const ProgramRun full = RunHostOnFullDisk(pay, logAtTheMarks);
     EXPECT_EQ(full.status, 2) << full.output;
     const std::string temporary = (remessa / "PG").string();
     EXPECT_NE(full.output.find("[error] disk I/O error (database file " + file +
-                               ")\nO pagamento não foi marcado como enviado; o arquivo " + temporary),
+                               ": File too large)\nO pagamento não foi marcado como enviado; o arquivo " + temporary),
               std::string::npos)
         << full.output;
     EXPECT_NE(full.output.find(".REM.gravando foi removido.\n"), std::string::npos) << full.output;
     EXPECT_EQ(full.output.find("gerado !"), std::string::npos) << full.output;
+    EXPECT_EQ(hosttest::IntegrityCheck(file), "ok");
     EXPECT_EQ(QueryFile(file, kPaymentState), before);
     EXPECT_TRUE(fs::is_empty(remessa)) << Names(remessa).front();
     const ProgramRun retry = RunHost(pay);
@@ -143,18 +170,22 @@ TEST_F(HostProgram, PayOnAFullDiskSendsTheWholeFileOrNothing) {
 
 // Guards the mends: init builds under a name of its own and leaves no half-made database, and reports the
 // engine's own error (a write past the size limit is SQLite's "disk I/O error"), not "not an error", with
-// the database file it was writing.
+// the database file it was writing, the system's reason and that the database was not created.
 TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
     const ProgramRun full = RunHostOnFullDisk("--db " + file + " init", kFullDisk);
     EXPECT_EQ(full.status, 2) << full.output;
     const std::string building = "[error] disk I/O error (database file " + file + ".init-";
     EXPECT_EQ(full.output.substr(0, building.size()), building);
-    EXPECT_EQ(full.output.substr(building.size() + 6), ")\n");
+    EXPECT_EQ(full.output.substr(building.size() + 6), ": File too large)\nThe database was not created.\n");
     EXPECT_TRUE(fs::is_empty(folder)) << Names(folder).front();
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
     // A replacement that fails keeps the database that was there.
     const std::string before = Contents(file);
-    EXPECT_EQ(RunHostOnFullDisk("--db " + file + " init --force", kFullDisk).status, 2);
+    const ProgramRun replacing = RunHostOnFullDisk("--db " + file + " init --force", kFullDisk);
+    EXPECT_EQ(replacing.status, 2);
+    EXPECT_NE(replacing.output.find("\nThe database was not created; the database file " + file + " is as it was.\n"),
+              std::string::npos)
+        << replacing.output;
     EXPECT_EQ(Contents(file), before);
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"erp.db", "remessa"}));
     // On a disk that is really full the engine says so.
@@ -166,7 +197,8 @@ TEST_F(HostProgram, InitOnAFullDiskLeavesNoDatabaseAndNamesTheEnginesError) {
     EXPECT_EQ(tmpfs.status, 2) << tmpfs.output;
     const std::string onTmpfs = "[error] database or disk is full (database file " + (disk / "erp.db").string() + ".init-";
     EXPECT_EQ(tmpfs.output.substr(0, onTmpfs.size()), onTmpfs);
-    EXPECT_EQ(tmpfs.output.substr(onTmpfs.size() + 6), ": No space left on device)\nleft on the disk: \n");
+    EXPECT_EQ(tmpfs.output.substr(onTmpfs.size() + 6),
+              ": No space left on device)\nThe database was not created.\nleft on the disk: \n");
 }
 
 // Guards the mends: the PDF's path is checked before the boletos are handed off and numbered, and every

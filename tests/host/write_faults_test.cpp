@@ -176,15 +176,15 @@ protected:
         return problems.str();
     }
 
-    // A failure of the remessa names a file, the system's reason and what became of the payment or the file.
+    // A failure of the remessa names a file, the system's reason (the one the fault gave) and what became of
+    // the payment or the file.
     static void CheckMessage(const FaultRun& r, std::ostringstream& problems) {
         const std::string& out = r.output;
         const bool namesFile = out.find("remessa/") != std::string::npos || out.find("erp.db") != std::string::npos;
         const bool reason = out.find(std::strerror(r.mode == "ENOSPC" ? ENOSPC : EIO)) != std::string::npos ||
-                            out.find("disk I/O error") != std::string::npos ||
-                            out.find("database or disk is full") != std::string::npos ||
+                            // the engine keeps no reason when it could not open its log or its shared
+                            // memory, or could open them only for reading
                             out.find("unable to open database file") != std::string::npos ||
-                            // the engine keeps no reason when it could open its log only for reading
                             out.find("-wal or its shared memory") != std::string::npos;
         const bool outcome = out.find("não foi gerado") != std::string::npos ||
                              out.find("marcado como enviado") != std::string::npos ||

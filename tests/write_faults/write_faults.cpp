@@ -12,6 +12,8 @@
 //                       " (folder)" after a folder's)
 //   VALMO_FAULT_FIFO    the FIFO that a paused call opens for reading: the call runs once the test has opened
 //                       it for writing and written to it or closed it
+//   VALMO_FAULT_NTH     with VALMO_FAULT_AT "pread TEXT": the N-th read (pread) of a file whose path contains
+//                       TEXT fails (1 by default); reads are never counted with the write-like calls
 // The first process that loads the object owns it (VALMO_FAULT_OWNER): the programs it starts (a printer
 // command) inherit the environment and count nothing. Writes to the standard streams are not counted.
 #include <atomic>
@@ -118,6 +120,18 @@ bool Fails(const char* call, const std::string& what) {
     return true;
 }
 
+// True when this read is the one named to fail (errno set).
+bool ReadFails(const std::string& what) {
+    if (owner == 0 || owner != getpid() || faultCall != "pread" || what.find(faultText) == std::string::npos)
+        return false;
+    static std::atomic<long> matched{0};
+    static const long nth = std::getenv("VALMO_FAULT_NTH") ? std::atol(std::getenv("VALMO_FAULT_NTH")) : 1;
+    if (++matched != nth) return false;
+    Report("hit " + std::to_string(matched.load()) + " pread " + what);
+    errno = faultErrno;
+    return true;
+}
+
 // The file behind the descriptor, and whether it is a folder (a folder's sync).
 std::string Fd(int fd) {
     char path[4096];
@@ -194,6 +208,15 @@ extern "C" ssize_t writev(int fd, const iovec* vector, int count) {
     static const auto real = Real<ssize_t (*)(int, const iovec*, int)>("writev");
     return real(fd, vector, count);
 }
+
+#define VALMO_FAULT_PREAD(name)                                                                                \
+    extern "C" ssize_t name(int fd, void* buffer, size_t size, off_t offset) {                                 \
+        if (Counted(fd) && !faultCall.empty() && ReadFails(Fd(fd))) return -1;                                 \
+        static const auto real = Real<ssize_t (*)(int, void*, size_t, off_t)>(#name);                          \
+        return real(fd, buffer, size, offset);                                                                 \
+    }
+VALMO_FAULT_PREAD(pread)
+VALMO_FAULT_PREAD(pread64)
 
 #define VALMO_FAULT_PWRITE(name)                                                                               \
     extern "C" ssize_t name(int fd, const void* buffer, size_t size, off_t offset) {                           \

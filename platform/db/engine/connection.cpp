@@ -98,8 +98,10 @@ std::unique_ptr<Connection> Connection::Open(const std::string& file, std::strin
     const int openError = errno;
     if (rc != SQLITE_OK) {
         const std::string message = c->db_ ? sqlite3_errmsg(c->db_) : sqlite3_errstr(rc);
+        const int error = c->db_ && sqlite3_system_errno(c->db_) != 0 ? sqlite3_system_errno(c->db_) : openError;
+        const std::string reason = error != 0 ? std::string(": ") + std::strerror(error) : std::string();
         throw EDBEngineError(OracleText(12154, "TNS:could not resolve the connect identifier specified (" + file + ": " +
-                                                   message + ")"),
+                                                   message + reason + ")"),
                              12154, message);
     }
     // The engine falls back to reading a file it failed to open for writing, whatever the failure: only a file

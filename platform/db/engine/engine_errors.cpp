@@ -41,17 +41,39 @@ bool FileFailure(int code) {
     }
 }
 
+// The system's error of the failed call: the engine keeps it for a failed statement, but not for a
+// checkpoint or a page read that it reports as a malformed page; the database file keeps its own last one,
+// and the error of a write to the write-ahead log may be found only in errno.
+int SystemError(sqlite3* db, int code, int lastError) {
+    const int error = (code & 0xff) == SQLITE_CORRUPT ? 0 : sqlite3_system_errno(db);
+    if (error != 0) return error;
+    int last = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &last) == SQLITE_OK && last != 0) return last;
+    return (code & 0xff) == SQLITE_IOERR && (lastError == EIO || lastError == ENOSPC || lastError == EFBIG ||
+                                             lastError == EDQUOT)
+               ? lastError
+               : 0;
+}
+
+// A read that failed, which leaves the database as it was.
+bool ReadFailure(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
+}
+
 // The engine's message for a failure of the database file, naming the file and the system's reason.
-std::string FileFailureText(sqlite3* db, int code, const std::string& message) {
+std::string FileFailureText(sqlite3* db, int primary, const std::string& message, int lastError) {
+    const int extended = sqlite3_extended_errcode(db);
+    const int code = (extended & 0xff) == (primary & 0xff) ? extended : primary;
     const char* file = sqlite3_db_filename(db, "main");
     const std::string name = file && *file ? file : "(in memory)";
-    const int error = sqlite3_system_errno(db);
-    // A page that could not be read or written whole reads back as a malformed one: the disk failed, not the
-    // file's format.
-    const bool ioError = (code & 0xff) == SQLITE_IOERR || ((code & 0xff) == SQLITE_CORRUPT && error == EIO);
+    const int error = SystemError(db, code, lastError);
+    // A page that could not be read whole reads back as a malformed one: the disk failed, not the file's
+    // format.
+    const bool ioError = (code & 0xff) == SQLITE_IOERR || ((code & 0xff) == SQLITE_CORRUPT && error != 0);
     const std::string what = ioError ? "disk I/O error" : message;
+    const std::string kept = ioError && ReadFailure(code) ? "; nothing was changed" : "";
     if ((code & 0xff) == SQLITE_FULL) return what + " (database file " + name + ": " + std::strerror(ENOSPC) + ")";
-    if (ioError && error != 0) return what + " (database file " + name + ": " + std::strerror(error) + ")";
+    if (ioError && error != 0) return what + " (database file " + name + ": " + std::strerror(error) + kept + ")";
     // A file that may be written is read-only to a connection whose write-ahead log could not be opened for
     // writing; the engine keeps no reason of its own then, so the files are asked again.
     if ((code & 0xff) == SQLITE_READONLY && sqlite3_db_readonly(db, "main") == 0) {
@@ -62,12 +84,14 @@ std::string FileFailureText(sqlite3* db, int code, const std::string& message) {
         return what + " (database file " + name + ": its write-ahead log " + name + "-wal or its shared memory " +
                name + "-shm " + reason + ")";
     }
-    return what + " (database file " + name + ")";
+    return what + " (database file " + name + kept + ")";
 }
 
 } // namespace
 
 void Connection::RaiseEngineError(int code) {
+    // The failed call's error, for a failure whose error the engine did not keep.
+    const int lastError = errno;
     if (pendingException_) {
         std::exception_ptr e = std::move(pendingException_);
         pendingException_ = nullptr;
@@ -118,7 +142,7 @@ void Connection::RaiseEngineError(int code) {
     if (message == "parser stack overflow" || message.rfind("Expression tree is too large", 0) == 0)
         throw EDBEngineError("SQL nested too deeply for the embedded database (" + message + ")", 0, message);
     if (oracle) throw EDBEngineError(OracleText(oracle, text), oracle, message);
-    if (FileFailure(code)) throw EDBEngineError(FileFailureText(db_, code, message), 0, message);
+    if (FileFailure(code)) throw EDBEngineError(FileFailureText(db_, code, message, lastError), 0, message);
     throw EDBEngineError(message, 0, message);
 }
 

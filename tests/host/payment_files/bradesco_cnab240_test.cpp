@@ -133,8 +133,9 @@ TEST_F(BradescoCnab240, APaymentWithoutBatchesGetsOnlyTheFileTrailer) {
          "ID_TITULO_PAGAR_MODALIDADE FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_PAGAMENTO = 20)");
     Exec("DELETE FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 20");
     user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(SendBradesco());
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"),
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM.recusado"),
               Record({{1, "23799999"}, {18, "000000000001"}, {30, "000000"}}) + "\r\n");
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(user.Problems(), "");

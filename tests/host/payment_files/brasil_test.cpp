@@ -118,8 +118,9 @@ TEST_F(Brasil, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
 TEST_F(Brasil, AFailedFileCheckLeavesTheFileOnDiskAndThePaymentUnsent) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '00020' WHERE SEQUENCIAL_PAGAMENTO = 15");
     user.Expect("Arquivo com erro na linha 10 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");

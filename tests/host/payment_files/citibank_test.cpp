@@ -101,17 +101,19 @@ TEST_F(CitibankWriter, CutsTheFieldsTheTableCutsAndFillsTheLinhaDigitavel) {
     EXPECT_EQ(user.Problems(), "");
 }
 
-// A failed check leaves its file on disk and the payment unsent. The next export asks until the chosen name
-// is free: the same taken name is asked about again.
+// A failed check leaves its file on disk as NAME.recusado and the payment unsent. The next export, its name
+// taken by another file, asks until the chosen name is free: the same taken name is asked about again.
 TEST_F(CitibankWriter, MarksThePaymentOnlyWhenTheCheckPassesAndAsksUntilTheNameIsFree) {
     // A bank 745 of the layout "CNAB 240" is checked for 240 columns.
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 240' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 14");
     user.Expect("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     ASSERT_TRUE(Send());
-    EXPECT_EQ(Written(), Fixture("citibank_demo.REM"));
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM.recusado"), Fixture("citibank_demo.REM"));
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0-0");
+    std::ofstream(Folder() + "PG141200.REM") << "outro";
 
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 600' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 14");
@@ -205,15 +207,19 @@ TEST_F(CitibankWriter, APaymentWithoutItemsEndsAfterTheNameAndFolderSteps) {
     EXPECT_EQ(user.Problems(), "");
 }
 
-// An error while writing (here the trailer's item count, missing from the item query) makes a failed file:
-// shown, the file removed, the payment unsent.
+// A database error while writing (here the trailer's item count, missing from the item query) passes to the
+// host naming the file: the file removed, the payment unsent.
 TEST_F(CitibankWriter, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
     const std::string count = "S.QTD_PAGAMENTOS";
     envio->SQL_Arquivo.replace(envio->SQL_Arquivo.find(count), count.size(), "S.QTD_PAGAMENTOS QTD_ITENS");
-    user.Expect("Erro ao gravar o arquivo " + Folder() +
-                "PG141200.REM: Q_Arquivo: Field 'QTD_PAGAMENTOS' not found\rO arquivo não foi gerado.");
-    EXPECT_FALSE(Send());
-    EXPECT_EQ(user.Messages().back().type, ui::TMsgDlgType::mtError);
+    try {
+        Send();
+        ADD_FAILURE() << "the export ended without an error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "Erro ao gravar o arquivo " + Folder() +
+                                   "PG141200.REM: Q_Arquivo: Field 'QTD_PAGAMENTOS' not found\rO arquivo não foi gerado.");
+    }
+    EXPECT_EQ(user.Messages().size(), 0u);
     EXPECT_EQ(Files(), std::vector<std::string>{});
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0-0");

@@ -62,11 +62,12 @@ TEST_F(Hsbc, AnEmptyBarCodeDigitGivesAShortLineThatTheCheckRefusesAndThePaymentS
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET DIGITO_CODIGO_BARRA = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = "
          "1606");
     user.Expect("Arquivo com erro na linha 27 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
     std::string expected = Fixture("hsbc_demo.REM");
     expected.erase(Linha(27) + 21, 1);
-    EXPECT_EQ(ReadFile(Path()), expected);
+    EXPECT_EQ(ReadFile(Path() + ".recusado"), expected);
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");
@@ -77,8 +78,9 @@ TEST_F(Hsbc, AnEmptyBarCodeDigitGivesAShortLineThatTheCheckRefusesAndThePaymentS
 TEST_F(Hsbc, ABatchWithoutItemsGetsItsHeaderAndAnEmptyTrailerAndTheCheckRefusesTheTotal) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 16");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    const std::string file = ReadFile(Path());
+    const std::string file = ReadFile(Path() + ".recusado");
     // The transfer's batch (modality 03, no service type): its header, then at once its trailer.
     const size_t header = file.find("1C0003020");
     ASSERT_NE(header, std::string::npos) << file;

@@ -172,8 +172,9 @@ TEST_F(Itau, ABatchWithoutItemsOrRecordsLeavesThePaymentUnsent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         Exec(c.change);
-        const std::string name = "PG141200.REM";
+        const std::string name = "PG141200.REM.recusado";
         user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+        ExpectRefused("PG141200.REM");
         EXPECT_TRUE(SendItau());
         std::string header, trailer;
         const std::vector<std::string> lines = Lines(name);
@@ -199,8 +200,9 @@ TEST_F(Itau, APaymentWithoutBatchesGetsOnlyTheFileTrailer) {
          "ID_TITULO_PAGAR_MODALIDADE FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_PAGAMENTO = 17)");
     Exec("DELETE FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 17");
     user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(SendItau());
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Record({{1, "34199999"}, {18, "000000000001"}}) + "\r\n");
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM.recusado"), Record({{1, "34199999"}, {18, "000000000001"}}) + "\r\n");
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(user.Problems(), "");
 }

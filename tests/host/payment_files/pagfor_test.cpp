@@ -20,19 +20,21 @@ TEST_F(PagforWriter, WritesTheDemoPaymentByteForByteAndRaisesOnlyThePayingAccoun
     EXPECT_EQ(user.Problems(), "");
 }
 
-// A failed check leaves its file on disk and the payment unsent; the failure of that export does not stop
-// the next one, whose check passes.
+// A failed check leaves its file on disk as NAME.recusado and the payment unsent; the failure of that export
+// does not stop the next one, whose check passes.
 TEST_F(PagforWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     // The account type is written uncut: two digits lengthen the first detail.
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = '11' WHERE ID_TITULO_PAGAR_MODALIDADE = 1101");
     user.Expect("Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0/0");
 
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = '01' WHERE ID_TITULO_PAGAR_MODALIDADE = 1101");
-    // The name is taken: asked once, the chosen existing file is overwritten.
+    // The name is taken by another file: asked once, the chosen existing file is overwritten.
+    std::ofstream(Folder() + "PG141200.REM") << "outro";
     user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!");
     user.PickFile(Folder() + "PG141200.REM");
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");

@@ -51,6 +51,14 @@ protected:
     // The test's remessa folder, with its final separator.
     std::string Folder() const { return folder.string() + "/"; }
 
+    // The information that follows the messages of a failed file check: the file of the folder kept as
+    // NAME.recusado. The name as the writer built it ("PG141200.REM").
+    void ExpectRefused(const std::string& name) {
+        const std::string path = Folder() + name;
+        user.Expect("O arquivo " + path + " não passou na verificação e foi renomeado para " + path +
+                    ".recusado. Não o envie ao banco!");
+    }
+
     void Exec(const std::string& sql) { ExecSql(database, sql); }
 
     // The first column of the first row, as text.

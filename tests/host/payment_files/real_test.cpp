@@ -11,7 +11,7 @@ const size_t kLinha = 242; // 240 columns and CR LF
 
 class Real : public hosttest::PaymentScreen {
 protected:
-    std::string Arquivo() { return ReadFile(Folder() + "PG141200.REM"); }
+    std::string Arquivo(const std::string& name = "PG141200.REM") { return ReadFile(Folder() + name); }
 
     // Sends the payment with the confirmation form's counts as the host left them.
     bool SendWithCounts(double qtdePagar, double qtdeGerada) {
@@ -29,9 +29,9 @@ protected:
     }
 
     // The file's lines, without their CR LF.
-    std::vector<std::string> Lines() {
+    std::vector<std::string> Lines(const std::string& name = "PG141200.REM") {
         std::vector<std::string> lines;
-        const std::string file = Arquivo();
+        const std::string file = Arquivo(name);
         for (size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
             lines.push_back(file.substr(at, end - at));
         return lines;
@@ -184,8 +184,9 @@ TEST_F(Real, Modality20IsACreditOfVersion010AndModality19AnNThatTheCheckRefuses)
            "WHERE ID_TITULO_PAGAR_MODALIDADE = 1809");
     // Batches: 03, 05, 11, 17, 18, then 19 (the sixth, lines 23 to 25) and 20 (the seventh, lines 26 to 29).
     user.Expect("Arquivo com erro na linha 24 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    const std::vector<std::string> lines = Lines();
+    const std::vector<std::string> lines = Lines("PG141200.REM.recusado");
     const std::string expected = Fixture("real_demo.REM");
     const auto demo = [&](size_t line, size_t first, size_t count) {
         return expected.substr((line - 1) * kLinha + first - 1, count);
@@ -198,7 +199,7 @@ TEST_F(Real, Modality20IsACreditOfVersion010AndModality19AnNThatTheCheckRefuses)
     EXPECT_EQ(lines[26], "3560007" + demo(3, 8, 233));
     EXPECT_EQ(lines[27], "3560007" + demo(4, 8, 233));
     EXPECT_EQ(lines[28], "35600075" + demo(5, 9, 232));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");
@@ -215,10 +216,11 @@ TEST_F(Real, ResetsQtdePagarButNotQtdeGerada) {
     Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 18");
     std::filesystem::remove(Folder() + "PG141200.REM");
     user.Expect("A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(SendWithCounts(0, 5));
     std::string expected = Fixture("real_demo.REM");
     expected.replace(57 * kLinha + 23, 6, "000063");
-    EXPECT_EQ(Arquivo(), expected);
+    EXPECT_EQ(Arquivo("PG141200.REM.recusado"), expected);
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -228,15 +230,16 @@ TEST_F(Real, ResetsQtdePagarButNotQtdeGerada) {
 TEST_F(Real, ABatchWithoutServiceTypeWritesNoItemAndTheCheckRefusesTheTotal) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 18");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    const std::vector<std::string> lines = Lines();
+    const std::vector<std::string> lines = Lines("PG141200.REM.recusado");
     ASSERT_GE(lines.size(), 10u);
     // Batch 2 holds the DOC title alone; batch 3, the transfer's, no item.
     EXPECT_EQ(lines[5].substr(0, 17), "35600021C2003030 ");
     EXPECT_EQ(lines[8].substr(0, 41), "35600025         000004000000000000015000");
     EXPECT_EQ(lines[9].substr(0, 17), "35600031C0003030 ");
     EXPECT_EQ(lines[10].substr(0, 41), "35600035         000002000000000000000000");
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -247,8 +250,9 @@ TEST_F(Real, APaymentWithoutBatchesWritesOnlyTheFileTrailerAndTheCheckRefusesIt)
     Change("DELETE VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 1801 AND 1817; "
            "DELETE VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 18");
     user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Arquivo(), "35699999         000000000001000000" + std::string(205, ' ') + "\r\n");
+    EXPECT_EQ(Arquivo("PG141200.REM.recusado"), "35699999         000000000001000000" + std::string(205, ' ') + "\r\n");
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }

@@ -4,6 +4,7 @@
 #include "tests/host/reports/report_pdf.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -135,27 +136,33 @@ TEST_F(Pipeline, AFolderMissingOrBlankStopsWithItsMessage) {
     EXPECT_EQ(user.Problems(), "");
 }
 
-// The folder is used as stored: its case is kept and no separator is added.
+// The folder is used as stored: no separator is added, and the file name, glued to the folder's last name,
+// is upper-cased whole.
 TEST_F(Pipeline, TheFolderIsUsedAsStored) {
     std::filesystem::create_directory(folder / "Remessa");
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + Folder() + "Remessa'");
-    user.Expect("gerado !");
+    user.Expect("Arquivo " + Folder() + "RemessaPG141200.REM gerado !");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"Remessa", "RemessaPG141200.REM"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"REMESSAPG141200.REM", "Remessa"}));
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/PG141200");
 }
 
+// A chosen name is written with its file name upper-cased, its folder as given: the existence test looks
+// for the upper-cased name, while the message and NOME_ARQUIVO keep the name as chosen.
 TEST_F(Pipeline, AnExistingFileAsksForAnotherNameUntilItIsFree) {
+    std::filesystem::create_directory(folder / "sub");
     std::ofstream(Folder() + "PG141200.REM") << "anterior";
-    std::ofstream(Folder() + "OUTRO.REM") << "outro";
+    std::ofstream(Folder() + "sub/OUTRO.REM") << "outro";
     user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!")
-        .PickFile(Folder() + "OUTRO.REM")
-        .Expect("O arquivo " + Folder() + "OUTRO.REM já existe no diretório! Por favor, digite outro nome!")
-        .PickFile(Folder() + "Escolhido.REM")
-        .Expect("Arquivo " + Folder() + "Escolhido.REM gerado !");
+        .PickFile(Folder() + "sub/outro.rem")
+        .Expect("O arquivo " + Folder() + "sub/outro.rem já existe no diretório! Por favor, digite outro nome!")
+        .PickFile(Folder() + "sub/Escolhido.rem")
+        .Expect("Arquivo " + Folder() + "sub/Escolhido.rem gerado !");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
     EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), "anterior");
-    EXPECT_EQ(ReadFile(Folder() + "OUTRO.REM"), "outro");
-    EXPECT_EQ(ReadFile(Folder() + "Escolhido.REM"), Fixture("transferencia_itau.REM"));
+    EXPECT_EQ(ReadFile(Folder() + "sub/OUTRO.REM"), "outro");
+    EXPECT_EQ(ReadFile(Folder() + "sub/ESCOLHIDO.REM"), Fixture("transferencia_itau.REM"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "sub/Escolhido.rem"));
     EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/Escolhido");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -186,14 +193,59 @@ TEST_F(Pipeline, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
 }
 
 // A field that the record table leaves uncut lengthens its record; the check rejects the file, which stays
-// on disk, and the payment is not marked as sent.
+// on disk as NAME.recusado, and the payment is not marked as sent. The retry of the mended payment writes
+// its file afresh under the final name, asking nothing.
 TEST_F(Pipeline, AFailedFileCheckLeavesThePaymentUnsent) {
+    const std::string finalidade =
+        Value("SELECT FINALIDADE_DOC FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 2");
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '00010' WHERE SEQUENCIAL_PAGAMENTO = 2");
     user.Expect("Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
     EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
     EXPECT_EQ(Contadores(), "0");
+    Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '" + finalidade +
+         "' WHERE SEQUENCIAL_PAGAMENTO = 2");
+    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"PG141200.REM", "PG141200.REM.recusado"}));
+    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("transferencia_itau.REM"));
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/PG141200");
+    EXPECT_EQ(user.Problems(), "");
+}
+
+// Guards the mend: inside a transaction of the caller's, the final marks stand or fall together under a
+// savepoint of their own: when one fails (a trigger refuses SITUACAO) the counter and the name written
+// before it are undone, the caller's own pending work stays, and the caller's commit marks nothing.
+TEST_F(Pipeline, MarksThatFailInsideTheCallersTransactionAreUndoneTogether) {
+    ASSERT_EQ(sqlite3_exec(database.Engine().Native(),
+                           "CREATE TRIGGER marca_recusada BEFORE UPDATE OF SITUACAO ON \"VALMO_FIN.PAGAMENTO_ELETRONICO\" "
+                           "BEGIN SELECT RAISE(ABORT, 'marca recusada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    database.StartTransaction();
+    Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PENDENTE' WHERE SEQUENCIAL_PAGAMENTO = " +
+         std::to_string(host::kDemoPagamentoTodasModalidades));
+    std::string error;
+    try {
+        Send(host::kDemoPagamentoTransferencia);
+    } catch (const rtl::Exception& e) {
+        error = e.Message();
+    }
+    EXPECT_NE(error.find("marca recusada"), std::string::npos) << error;
+    EXPECT_NE(error.find("\rO pagamento não foi marcado como enviado; o arquivo " + Folder() +
+                         "PG141200.REM.gravando foi removido."),
+              std::string::npos)
+        << error;
+    ASSERT_TRUE(database.InTransaction());
+    EXPECT_EQ(Value("SELECT NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = " +
+                    std::to_string(host::kDemoPagamentoTodasModalidades)),
+              "PENDENTE");
+    database.Commit();
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
+    EXPECT_EQ(Contadores(), "0");
+    EXPECT_EQ(Files(), std::vector<std::string>{});
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -240,8 +292,9 @@ TEST_F(Pipeline, ALoneCarriageReturnInATextFailsTheFileCheck) {
     nome.ParamByName("NOME").SetAsString("Nome\rQuebrado");
     nome.ExecSQL();
     user.Expect("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_NE(ReadFile(Folder() + "PG141200.REM").find("NOME\rQUEBRADO"), std::string::npos);
+    EXPECT_NE(ReadFile(Folder() + "PG141200.REM.recusado").find("NOME\rQUEBRADO"), std::string::npos);
     EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
     EXPECT_EQ(Contadores(), "0");
     EXPECT_EQ(user.Problems(), "");

@@ -21,20 +21,23 @@ TEST_F(SafraWriter, WritesTheDemoPaymentByteForByteAndRaisesOnlyThePayingAccount
     EXPECT_EQ(user.Problems(), "");
 }
 
-// A failed check leaves its file on disk and the payment unsent; the failure of that export does not stop
-// the next one, whose check passes.
+// A failed check leaves its file on disk as NAME.recusado and the payment unsent; the failure of that export
+// does not stop the next one, whose check passes.
 TEST_F(SafraWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     // A layout the check does not know: no line has the expected length.
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 4OO' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 12");
     user.Expect("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0/0");
 
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 400' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 12");
+    // The name is taken by another file: asked once, the chosen existing file is overwritten.
+    std::ofstream(Folder() + "PG141200.REM") << "outro";
     user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!");
     user.PickFile(Folder() + "PG141200.REM");
     user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");

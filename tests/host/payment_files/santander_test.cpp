@@ -97,9 +97,10 @@ TEST_F(Santander, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
 TEST_F(Santander, ABatchWithoutItemsGetsOnlyItsTrailerAndTheCheckRefusesTheTotal) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 19");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+    ExpectRefused("PG141200.TXT");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.TXT"});
-    const std::string file = ReadFile(Folder() + "PG141200.TXT");
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.TXT.recusado"});
+    const std::string file = ReadFile(Folder() + "PG141200.TXT.recusado");
     // Batch 3 (the transfer's DOC without a service type): no header, its trailer counting 1 and 0.00.
     EXPECT_EQ(file.find("\r\n03300031"), std::string::npos) << file;
     EXPECT_NE(file.find("\r\n03300035         000001000000000000000000"), std::string::npos) << file;

@@ -14,7 +14,7 @@ class UnibancoWriter : public hosttest::PaymentScreen {
 protected:
     bool Send() { return PaymentScreen::Send(kPagamento, kExport); }
 
-    std::string File() { return ReadFile(Folder() + "PG141200.REM"); }
+    std::string File(const std::string& name = "PG141200.REM") { return ReadFile(Folder() + name); }
 
     // Positions first..last (1-based) of the file's line (1-based), lines ended by CR LF.
     static std::string At(const std::string& file, size_t line, size_t first, size_t last) {
@@ -112,9 +112,10 @@ TEST_F(UnibancoWriter, ComputesTheAdditionsDeductionsAndDocumentValueOfEachTitle
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET DESCONTO_DIARIO = 1.25, "
          "DATA_VENCIMENTO_ORIGINAL = TO_DATE('12/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1307");
     user.Expect("Arquivo com erro na linha 8 (Tamanho inválido).\rTente gerá-lo novamente!");
+    ExpectRefused("PG141200.REM");
     ASSERT_TRUE(Send());
     EXPECT_EQ(Situacao(kPagamento), "A/");
-    const std::string file = File();
+    const std::string file = File("PG141200.REM.recusado");
     // Deductions, document value and additions of the boleto: 100 - (10 + 2) = 88.
     EXPECT_EQ(At(file, 9, 129, 167), "0000000000000" "0000000008800" "0000000001200");
     // The tax: 275 - 2.50; its deductions "-" and 13 digits, the next field one column further.
@@ -128,14 +129,16 @@ TEST_F(UnibancoWriter, ComputesTheAdditionsDeductionsAndDocumentValueOfEachTitle
 }
 
 // An item of a modality without a record is counted but writes nothing: the last record's sequence and the
-// totals then differ, and the file stays on disk unsent. The next run asks for another name until it is free.
+// totals then differ, and the file stays on disk as NAME.recusado, unsent. The next run, its name taken by
+// another file, asks for another name until it is free.
 TEST_F(UnibancoWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '08' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301");
     user.Expect("Faltando linhas no arquivo, tente gerá-lo novamente!");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
+    ExpectRefused("PG141200.REM");
     ASSERT_TRUE(Send());
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
-    const std::string file = File();
+    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    const std::string file = File("PG141200.REM.recusado");
     EXPECT_EQ(file.size(), 11 * kLinha);
     EXPECT_EQ(At(file, 2, 68, 82), "000000000000031");
     EXPECT_EQ(At(file, 2, 315, 320), "000003");
@@ -144,6 +147,7 @@ TEST_F(UnibancoWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     ExpectUnsent();
 
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '01' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301");
+    std::ofstream(Folder() + "PG141200.REM") << "outro";
     const std::string taken = "O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!";
     user.Expect(taken);
     user.PickFile(Folder() + "PG141200.REM");
@@ -248,19 +252,36 @@ TEST_F(UnibancoWriter, WritesThePurposeCodeOfAChequePayment) {
     EXPECT_EQ(user.Problems(), "");
 }
 
-// A failure while writing, of the percentage of a modality-05 tax over a revenue of zero or of the control
-// field's statement over an account that is no number: the message, no file, the payment unsent.
+// A failure while writing, of the percentage of a modality-05 tax over a revenue of zero (shown, the export
+// ends) or of the control field's statement over an account that is no number (a database error, which
+// passes to the host): no file, the payment unsent.
 TEST_F(UnibancoWriter, AnErrorWhileWritingRemovesTheFile) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"VALOR_RECEITA_BRUTA_ACUMULADA = 0 WHERE ID_TITULO_PAGAR_MODALIDADE = 1305",
-         "O item D34 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado"},
-        {"CONTA_CORRENTE = '12A4556' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301", "ORA-01722: invalid number"},
+    struct Case {
+        const char* change;
+        const char* error;
+        bool raised; // a database error, raised to the host
     };
-    for (const auto& [change, error] : cases) {
+    const Case cases[] = {
+        {"VALOR_RECEITA_BRUTA_ACUMULADA = 0 WHERE ID_TITULO_PAGAR_MODALIDADE = 1305",
+         "O item D34 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode ser calculado", false},
+        {"CONTA_CORRENTE = '12A4556' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301", "ORA-01722: invalid number", true},
+    };
+    for (const auto& [change, error, raised] : cases) {
         SCOPED_TRACE(error);
         Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET ") + change);
-        user.Expect("Erro ao gravar o arquivo " + Folder() + "PG141200.REM: " + error + "\rO arquivo não foi gerado.");
-        EXPECT_FALSE(Send());
+        const std::string message = "Erro ao gravar o arquivo " + Folder() + "PG141200.REM: " + error +
+                                    "\rO arquivo não foi gerado.";
+        if (!raised) {
+            user.Expect(message);
+            EXPECT_FALSE(Send());
+        } else {
+            try {
+                Send();
+                ADD_FAILURE() << "the export ended without an error";
+            } catch (const rtl::Exception& e) {
+                EXPECT_EQ(e.Message(), message);
+            }
+        }
         EXPECT_EQ(Files(), std::vector<std::string>{});
         ExpectUnsent();
         Change("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_RECEITA_BRUTA_ACUMULADA = 150000 "

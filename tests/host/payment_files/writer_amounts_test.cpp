@@ -48,10 +48,12 @@ TEST_P(AmountsThatDoNotFit, RefuseTheFileAndLeaveThePaymentUnsent) {
              std::to_string(w.payment) + ")");
         user.Expect("(Tamanho inválido).\rTente gerá-lo novamente!");
         if (c.also) user.Expect(c.also);
+        user.Expect(".recusado. Não o envie ao banco!");
         EXPECT_TRUE(Send(w.payment, std::string("ex_gera_pagamento_eletronico_") + w.bank));
         EXPECT_EQ(Situacao(w.payment), "A/");
         EXPECT_EQ(Contadores(), "0-0");
         ASSERT_EQ(Files().size(), 1u);
+        EXPECT_TRUE(Files()[0].ends_with(".recusado")) << Files()[0];
         const std::string file = ReadFile(Folder() + Files()[0]);
         EXPECT_NE(file.find(c.written), std::string::npos) << file;
         std::filesystem::remove(Folder() + Files()[0]);

@@ -239,8 +239,9 @@ TEST_P(WriterEdges, APaymentWithoutItems) {
     if (w.withoutItems == WithoutItems::FileWithoutBatches) {
         const char* check = w.withoutItemsCheck;
         user.Expect(check ? check : Generated(Folder() + File("PG141200")));
+        if (check) ExpectRefused(File("PG141200"));
         EXPECT_TRUE(SendIt());
-        EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200")});
+        EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200") + (check ? ".recusado" : "")});
         EXPECT_EQ(Situation(), check ? "A/" : "E/PG141200");
     } else {
         EXPECT_TRUE(SendIt());
@@ -253,15 +254,19 @@ TEST_P(WriterEdges, APaymentWithoutItems) {
     EXPECT_EQ(user.Problems(), "");
 }
 
+// A refused file is kept as NAME.recusado, an earlier refused file of the name replaced.
 TEST_P(WriterEdges, MarksThePaymentOnlyAfterAPassingCheck) {
+    std::ofstream(Folder() + File("PG141200") + ".recusado") << "recusado antes";
     Change(GetParam().failedCheck.sql);
     for (const char* message : GetParam().failedCheck.messages)
         user.Expect(message);
+    ExpectRefused(File("PG141200"));
     EXPECT_TRUE(SendIt());
-    EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200")});
+    EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200") + ".recusado"});
+    EXPECT_NE(ReadFile(Folder() + File("PG141200") + ".recusado"), "recusado antes");
     EXPECT_EQ(Situation(), "A/");
     EXPECT_EQ(Counters(), "0/0");
-    EXPECT_EQ(user.Messages().back().text.find(" gerado"), std::string::npos);
+    EXPECT_EQ(user.Messages().back().type, ui::TMsgDlgType::mtInformation);
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -288,19 +293,23 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
-// A disk that fills while the file is written: the error shown, the partial file removed, the payment
-// unsent and the export ended by the silent abort.
+// A disk that fills while the file is written: the partial file removed, the payment unsent and the error
+// raised to the host, naming the file and the reason, in every writer (also in those whose export went on
+// with its last steps after an error while writing).
 TEST_P(WriterEdges, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
     const std::string path = Folder() + File("PG141200");
-    user.Expect("Erro ao gravar o arquivo " + path + ": Não foi possível");
-    bool sent = true;
+    std::string error;
     {
         FileSizeLimit limit(500);
-        sent = SendIt();
+        try {
+            SendIt();
+        } catch (const rtl::EInOutError& e) {
+            error = e.what();
+        }
     }
-    EXPECT_FALSE(sent);
-    EXPECT_EQ(user.Messages().back().type, ui::TMsgDlgType::mtError);
-    EXPECT_NE(user.Messages().back().text.find("O arquivo não foi gerado."), std::string::npos);
+    EXPECT_EQ(error, "Erro ao gravar o arquivo " + path + ": Não foi possível gravar o arquivo " + path +
+                         ".gravando: File too large\rO arquivo não foi gerado.");
+    EXPECT_EQ(user.Messages().size(), 0u);
     EXPECT_EQ(Files(), std::vector<std::string>{});
     EXPECT_EQ(Situation(), "A/");
     EXPECT_EQ(Counters(), "0/0");

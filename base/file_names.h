@@ -1,0 +1,12 @@
+// The name under which a payment file is written on disk.
+#pragma once
+
+#include <string>
+
+namespace base {
+
+// The path with the name of its file upper-cased and its folder as given: the system wrote its payment files
+// under upper-case names, where the case of a folder did not matter; here another case names another folder.
+std::string NomeDeArquivoEmMaiusculas(const std::string& caminho);
+
+} // namespace base

@@ -1,0 +1,181 @@
+// The remessa file's steps through the host program: a file that fails the check kept as NAME.recusado, the
+// folder's and the disk's errors ending pay with 2, a read error in the file check and on the database's
+// pages. After each run: the payment's marks, the folder's files, and the retry.
+#include "fault_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using hosttest::Names;
+using hosttest::ProgramRun;
+using hosttest::QueryFile;
+using hosttest::RunHost;
+
+class FileSteps : public hosttest::HostProgram {
+protected:
+    FileSteps() {
+        const ProgramRun init = RunHost("--db " + file + " init");
+        EXPECT_EQ(init.status, 0) << init.output;
+        fs::create_directories(remessa);
+    }
+
+    std::string Pay(const std::string& dir) const { return "--db " + file + " pay cnab240 2 --dir " + dir; }
+
+    // SITUACAO/NOME_ARQUIVO of payment 2 and the sum of the remessa counters, as "A/ 0".
+    std::string Marks() const {
+        const std::string marks =
+            QueryFile(file, "SELECT SITUACAO || '/' || NOME_ARQUIVO || ' ' || (SELECT SUM(SEQUENCIAL_PAGA_ELETRONICO) "
+                            "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO) FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
+                            "WHERE SEQUENCIAL_PAGAMENTO = 2");
+        return marks.substr(0, marks.find('\n'));
+    }
+
+    // The name of the day's first file of the payment's date, from a sent run on a copy of the database.
+    std::string Reference() {
+        const fs::path copy = folder / "reference";
+        fs::create_directories(copy / "remessa");
+        fs::copy_file(file, copy / "erp.db");
+        const ProgramRun run = RunHost("--db " + (copy / "erp.db").string() + " pay cnab240 2 --dir " +
+                                       (copy / "remessa").string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        const std::vector<std::string> names = Names(copy / "remessa");
+        EXPECT_EQ(names.size(), 1u);
+        return names.empty() ? std::string() : names[0];
+    }
+
+    const fs::path remessa = folder / "remessa";
+    const std::string unsent = "A/ 0";
+};
+
+// Guards the mend: a file that fails the check is kept as NAME.recusado, never under its final name, an
+// earlier refused file of the name replaced; pay ends with 1, the payment unsent; the retry of the mended
+// payment writes its file afresh under the final name.
+TEST_F(FileSteps, ARefusedFileIsKeptAsRecusadoAndTheRetryWritesItAfresh) {
+    const std::string name = Reference();
+    const std::string path = (remessa / name).string();
+    Write("remessa/" + name + ".recusado", "recusado antes");
+    // A service type longer than its uncut field lengthens line 2.
+    const std::string finalidade =
+        QueryFile(file, "SELECT FINALIDADE_DOC FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 2");
+    hosttest::RunSql(file, "UPDATE \"VALMO_FIN.TRANSFERENCIA_PAGAMENTO\" SET FINALIDADE_DOC = '00010' "
+                           "WHERE SEQUENCIAL_PAGAMENTO = 2");
+    const ProgramRun refused = RunHost(Pay(remessa.string()));
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("[information] Arquivo com erro na linha 2 (Tamanho inválido).\nTente gerá-lo "
+                                  "novamente!\n[information] O arquivo " +
+                                  path + " não passou na verificação e foi renomeado para " + path +
+                                  ".recusado. Não o envie ao banco!\n"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{name + ".recusado"});
+    EXPECT_NE(hosttest::FileText(path + ".recusado"), "recusado antes");
+    EXPECT_EQ(Marks(), unsent);
+    hosttest::RunSql(file, "UPDATE \"VALMO_FIN.TRANSFERENCIA_PAGAMENTO\" SET FINALIDADE_DOC = '" +
+                               finalidade.substr(0, finalidade.find('\n')) + "' WHERE SEQUENCIAL_PAGAMENTO = 2");
+    const ProgramRun retry = RunHost(Pay(remessa.string()));
+    EXPECT_EQ(retry.status, 0) << retry.output;
+    EXPECT_EQ(retry.output.find("já existe"), std::string::npos) << retry.output;
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{name, name + ".recusado"}));
+    EXPECT_EQ(Marks(), "E/" + name.substr(0, name.size() - 4) + " 13");
+}
+
+// Guards the mend: a remessa folder that is missing or may not be written is a file error: pay ends with 2,
+// the message says what happened (no removal of a file that was never created), nothing is marked.
+TEST_F(FileSteps, AFolderThatCannotTakeTheFileEndsPayWithTwo) {
+    const std::string name = Reference();
+    const std::string missing = (folder / "no/such").string();
+    struct Case {
+        std::string dir;
+        std::string program; // empty: as this user
+        const char* reason;
+    };
+    std::vector<Case> cases = {{missing, "", "No such file or directory"}};
+    const std::string nobody = hosttest::AsNobody();
+    const fs::path readOnly = folder / "read-only";
+    if (!nobody.empty()) {
+        fs::create_directories(readOnly);
+        fs::permissions(folder, fs::perms::all);
+        fs::permissions(file, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+        cases.push_back({readOnly.string(), nobody, "Permission denied"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const ProgramRun run = c.program.empty() ? RunHost(Pay(c.dir)) : RunHost(Pay(c.dir), c.program);
+        EXPECT_EQ(run.status, 2) << run.output;
+        const std::string final = c.dir + "/" + name;
+        EXPECT_EQ(run.output, "[error] Erro ao gravar o arquivo " + final + ": Não foi possível criar o arquivo " +
+                                  final + ".gravando: " + c.reason + "\nO arquivo não foi gerado.\n");
+        EXPECT_EQ(Marks(), unsent);
+    }
+    if (!nobody.empty()) {
+        EXPECT_TRUE(fs::is_empty(readOnly));
+    }
+}
+
+// Guards the mend: a read error while the check reads the file back is a file error, not a refusal: the
+// temporary file removed, nothing marked, pay ends with 2 naming the file and the reason; the retry writes
+// the file afresh.
+TEST_F(FileSteps, AReadErrorInTheFileCheckRemovesTheFileAndEndsPayWithTwo) {
+    const std::string name = Reference();
+    const ProgramRun run = hosttest::RunWithFaults(
+        folder, {"--db", "erp.db", "pay", "cnab240", "2", "--dir", "remessa"},
+        {"VALMO_FAULT_AT=pread .gravando", "VALMO_FAULT_MODE=EIO", "VALMO_FAULT_REPORT=/dev/null"});
+    EXPECT_EQ(run.status, 2) << run.output;
+    const std::string temporary = "remessa/" + name + ".gravando";
+    EXPECT_EQ(run.output, "[error] Erro ao verificar o arquivo remessa/" + name +
+                              ": Erro ao ler o arquivo de remessa \"" + temporary +
+                              "\": Input/output error\nO pagamento não foi marcado como enviado; o arquivo " +
+                              temporary + " foi removido.\n");
+    EXPECT_TRUE(fs::is_empty(remessa)) << Names(remessa).front();
+    EXPECT_EQ(Marks(), unsent);
+    const ProgramRun retry = RunHost(Pay(remessa.string()));
+    EXPECT_EQ(retry.status, 0) << retry.output;
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{name});
+}
+
+// Guards the mend: a read error on any page of the database that pay reads, in turn, is told as one: the
+// database file, the system's reason and that nothing was changed (or that the database could not be
+// opened), never as a malformed database or a missing table; a payment is sent with its file in place or
+// stays unsent without one.
+TEST_F(FileSteps, AReadErrorOnADatabasePageIsToldAsOne) {
+    const std::string clean = (folder / "clean.db").string();
+    fs::copy_file(file, clean);
+    int failed = 0;
+    for (int nth = 1; nth <= 160; nth += 3) {
+        SCOPED_TRACE(nth);
+        fs::remove_all(remessa);
+        fs::create_directories(remessa);
+        for (const char* part : {"-wal", "-shm"}) fs::remove(file + part);
+        fs::copy_file(clean, file, fs::copy_options::overwrite_existing);
+        const ProgramRun run = hosttest::RunWithFaults(
+            folder, {"--db", "erp.db", "pay", "cnab240", "2", "--dir", "remessa"},
+            {"VALMO_FAULT_AT=pread erp.db", "VALMO_FAULT_NTH=" + std::to_string(nth), "VALMO_FAULT_MODE=EIO",
+             "VALMO_FAULT_REPORT=/dev/null"});
+        EXPECT_EQ(hosttest::IntegrityCheck(file), "ok");
+        const bool sent = Marks() != unsent;
+        EXPECT_EQ(Names(remessa).size(), sent ? 1u : 0u) << run.output;
+        if (run.status == 0) {
+            EXPECT_TRUE(sent) << run.output;
+            continue;
+        }
+        ++failed;
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_TRUE(run.output.find("(database file " + file + ": Input/output error") != std::string::npos ||
+                    run.output.find("(erp.db: disk I/O error: Input/output error)") != std::string::npos)
+            << run.output;
+        EXPECT_TRUE(run.output.find("nothing was changed") != std::string::npos ||
+                    run.output.find("cannot be opened") != std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("malformed"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("ORA-00942"), std::string::npos) << run.output;
+    }
+    EXPECT_GT(failed, 0);
+}
+
+} // namespace
