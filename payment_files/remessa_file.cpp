@@ -2,6 +2,7 @@
 #include "payment_files/remessa_file.h"
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/file_placing.h"
 #include "platform/rtl/text.h"
 #include "platform/rtl/whole_file.h"
 #include "platform/rtl/words.h"
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,16 +32,6 @@ std::string Motivo(int error) { return std::strerror(error); }
 std::string PastaDe(const std::string& path) {
     const std::filesystem::path pasta = std::filesystem::path(path).parent_path();
     return pasta.empty() ? std::string(".") : pasta.string();
-}
-
-// A name beside the path that no other run picks: a random part before its last extension.
-std::string NomeVizinho(const std::string& path) {
-    static std::mt19937_64 random{std::random_device{}()};
-    const size_t ponto = path.rfind('.');
-    const size_t fim = ponto == std::string::npos || ponto < path.rfind('/') + 1 ? path.size() : ponto;
-    char parte[17];
-    std::snprintf(parte, sizeof parte, "%016llx", static_cast<unsigned long long>(random()));
-    return path.substr(0, fim) + "." + parte + path.substr(fim);
 }
 
 } // namespace
@@ -83,12 +73,8 @@ void RemessaFile::CreateLocked() {
 void RemessaFile::CreateNamed() {
     // Created and locked under a name of its own, then linked under the path, which fails when it exists.
     std::string vizinho;
-    int fd = -1;
-    for (int tentativa = 0; fd == -1 && tentativa < 100; ++tentativa) {
-        vizinho = NomeVizinho(path_);
-        fd = open(vizinho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd == -1 && errno != EEXIST) break;
-    }
+    const int fd = rtl::CreateWorkingFile(PastaDe(path_), std::filesystem::path(path_).filename().string(), vizinho,
+                                          0666);
     if (fd == -1) Fail("criar", errno);
     const bool nomeado = flock(fd, LOCK_EX | LOCK_NB) == 0 && link(vizinho.c_str(), path_.c_str()) == 0;
     const int error = errno;
@@ -189,17 +175,7 @@ void Renomeia(const std::string& de, const std::string& para) {
 }
 
 void RenomeiaSemSubstituir(const std::string& de, const std::string& para) {
-    if (renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, para.c_str(), RENAME_NOREPLACE) == 0) return;
-    int error = errno;
-    if (error == EINVAL || error == ENOSYS) {
-        if (link(de.c_str(), para.c_str()) == 0) {
-            // The file is in place; an old name that stays is only a second name of it.
-            unlink(de.c_str());
-            return;
-        }
-        error = errno;
-    }
-    FalhaAoRenomear(de, para, error);
+    if (!rtl::RenameWithoutReplacing(de, para)) FalhaAoRenomear(de, para, errno);
 }
 
 void SincronizaPasta(const std::string& caminho) { SincronizaNoDisco(PastaDe(caminho)); }
