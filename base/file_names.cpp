@@ -10,4 +10,6 @@ std::string NomeDeArquivoEmMaiusculas(const std::string& caminho) {
     return caminho.substr(0, inicio) + rtl::AnsiUpperCase(caminho.substr(inicio));
 }
 
+std::string CaminhoTemporario(const std::string& caminho) { return caminho + ".gravando"; }
+
 } // namespace base

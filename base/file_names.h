@@ -9,4 +9,8 @@ namespace base {
 // under upper-case names, where the case of a folder did not matter; here another case names another folder.
 std::string NomeDeArquivoEmMaiusculas(const std::string& caminho);
 
+// The name under which the file of the final path is written until it is complete and recorded; no writer
+// takes a file of that name for a payment file.
+std::string CaminhoTemporario(const std::string& caminho);
+
 } // namespace base

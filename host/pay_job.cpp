@@ -49,7 +49,7 @@ std::string LeftUnrenamed(const std::string& sentName) {
     for (const char* extension : {".REM", ".TXT"}) {
         const std::string path = base::NomeDeArquivoEmMaiusculas(sentName + extension);
         if (std::filesystem::exists(path)) return {};
-        if (std::filesystem::exists(path + ".gravando")) return path;
+        if (std::filesystem::exists(base::CaminhoTemporario(path))) return path;
     }
     return {};
 }
@@ -73,8 +73,9 @@ bool WriteAgainConfirmed(const TF_Enviar_Pagamento_Banco& envio) {
     const std::string unrenamed = LeftUnrenamed(RemessaFolder(envio) + name);
     const std::string howToFinish = unrenamed.empty()
                                         ? std::string()
-                                        : "; its file exists only as " + unrenamed + ".gravando: rename it to " +
-                                              unrenamed + " (mv " + ShellWord(unrenamed + ".gravando") + " " +
+                                        : "; its file exists only as " + base::CaminhoTemporario(unrenamed) +
+                                              ": rename it to " + unrenamed + " (mv " +
+                                              ShellWord(base::CaminhoTemporario(unrenamed)) + " " +
                                               ShellWord(unrenamed) + ") before sending it to the bank";
     ui::MessageRequest box;
     box.type = ui::TMsgDlgType::mtConfirmation;

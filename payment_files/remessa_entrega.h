@@ -19,8 +19,8 @@ struct NomeRemessa;
 // Creates the file under the temporary name of the name's file on disk (CriaTemporario) and runs `grava` on
 // it. An exception while creating or writing removes the file when this run created it and sets ErroRemessa
 // to 1; a file or database error then raises an error naming the file and the reason (rtl::EInOutError
-// for a file error), any other error (a character the file cannot hold, a value the data cannot give) is shown and the export ends
-// with the silent abort.
+// for a file error), any other error (a character the file cannot hold, a value the data cannot give) is
+// shown and the export ends with the silent abort.
 void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava);
 
 // After GravaArquivo: the file check. A failed check renames the file NAME.recusado (replacing an earlier

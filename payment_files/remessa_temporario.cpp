@@ -2,6 +2,7 @@
 #include "payment_files/remessa_temporario.h"
 
 #include "base/database_routines.h"
+#include "base/file_names.h"
 #include "platform/rtl/exceptions.h"
 
 #include <cerrno>
@@ -30,14 +31,12 @@ std::optional<PagamentoEnviado> EnviadoComoNome(const std::string& caminho) {
 
 } // namespace
 
-std::string CaminhoTemporario(const std::string& caminho) { return caminho + ".gravando"; }
-
 std::string NomeSemPastaNemExtensao(const std::string& caminho) {
     return std::filesystem::path(caminho).stem().string();
 }
 
 bool TemporarioTomado(const std::string& caminho) {
-    switch (OcupacaoDe(CaminhoTemporario(caminho))) {
+    switch (OcupacaoDe(base::CaminhoTemporario(caminho))) {
     case Ocupacao::Ausente:
         return false;
     case Ocupacao::EmGravacao:
@@ -49,7 +48,7 @@ bool TemporarioTomado(const std::string& caminho) {
 }
 
 void CriaTemporario(RemessaFile& arquivo, const std::string& caminho) {
-    const std::string temporario = CaminhoTemporario(caminho);
+    const std::string temporario = base::CaminhoTemporario(caminho);
     arquivo.Assign(temporario);
     // A leftover removed here may be taken by another run before this one creates its file: then that run
     // holds it, which the next turn finds.

@@ -8,10 +8,6 @@
 
 namespace payment_files {
 
-// The name under which the file of the final path is written until it is complete and recorded; no writer
-// takes a file of that name for a remessa file.
-std::string CaminhoTemporario(const std::string& caminho);
-
 // The file name of the path without folder and extension: the bare name a payment records.
 std::string NomeSemPastaNemExtensao(const std::string& caminho);
 
