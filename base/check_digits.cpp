@@ -33,6 +33,7 @@ int CheckDigit(std::span<const int> digits, std::span<const int> weights) {
     return sum % 11 % 10;
 }
 
+constexpr std::string_view kCnpjSeparators = " -./";
 constexpr std::array<int, 13> kCnpjWeights = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
 
 constexpr size_t kBarCodeLength = 44;
@@ -56,7 +57,7 @@ bool ValidaCPF(std::string_view text) {
 }
 
 bool ValidaCNPJ(std::string_view text) {
-    const auto digits = DigitsOf(text, " -./");
+    const auto digits = DigitsOf(text, kCnpjSeparators);
     if (!digits) return false;
     if (digits->empty()) return true;
     if (digits->size() != 14) return false;
@@ -65,6 +66,8 @@ bool ValidaCNPJ(std::string_view text) {
     // The first digit weighs d1..d12 from weight 6; the second weighs d1..d13, d13 as written.
     return d[12] == CheckDigit(d, weights.subspan(1)) && d[13] == CheckDigit(d, weights);
 }
+
+bool SoCaracteresDeCnpj(std::string_view text) { return DigitsOf(text, kCnpjSeparators).has_value(); }
 
 int DigitoCodigoBarras(std::string_view text) {
     std::u32string code = rtl::ToChars(rtl::Trim(text));

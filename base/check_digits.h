@@ -12,6 +12,9 @@ bool ValidaCPF(std::string_view text);
 // The same for a CNPJ: digits, blanks, "-", "." and "/", no digit at all or 14 digits with their check digits.
 bool ValidaCNPJ(std::string_view text);
 
+// True when the text holds only the characters ValidaCNPJ takes: digits, blanks, "-", "." and "/".
+bool SoCaracteresDeCnpj(std::string_view text);
+
 // The FEBRABAN general check digit (modulo 11, 1 to 9) of a bar code: the text is trimmed, cut or
 // zero-filled on the right to 44 characters; position 5, the digit's own place, is skipped and a
 // character that is not a digit counts as 0.

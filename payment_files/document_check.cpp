@@ -1,6 +1,7 @@
 // The supplier CPF/CNPJ test of the payment writers.
 #include "payment_files/document_check.h"
 
+#include "base/check_digits.h"
 #include "base/database_routines.h"
 #include "payment_files/remessa_pipeline.h"
 #include "platform/db/field.h"
@@ -9,13 +10,6 @@
 namespace payment_files {
 
 namespace {
-
-// Blanks, "-", ".", "/" and digits only, as ValidaCNPJ allows.
-bool SoCaracteresDeCnpj(const std::string& numero) {
-    for (char c : numero)
-        if (!(c == ' ' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9'))) return false;
-    return true;
-}
 
 bool LeChave(LeituraChave leitura) {
     const rtl::Variant valor = base::LeParametro("validar_cnpj_cpf");
@@ -81,7 +75,7 @@ void VerificaCaracteresDocumentos(PaymentForms& forms, const std::string& jaRegi
         const db::TField* documento = item.FindField(coluna);
         if (!documento) continue;
         const std::string numero = documento->AsString();
-        if (numero == registrado || SoCaracteresDeCnpj(numero)) continue;
+        if (numero == registrado || base::SoCaracteresDeCnpj(numero)) continue;
         const db::TField* tipo = item.FindField(tipoPessoa);
         const bool fisica = tipo && tipo->AsString() == "F";
         GravaLogItem(forms, (fisica ? "CPF " : "CNPJ ") + numero + " está inválido!");
