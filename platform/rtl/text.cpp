@@ -306,7 +306,8 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 }
 
 bool InCp1252(char32_t c) {
-    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || std::find(kCp1252High.begin(), kCp1252High.end(), c) != kCp1252High.end();
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) ||
+           std::find(kCp1252High.begin(), kCp1252High.end(), c) != kCp1252High.end();
 }
 
 } // namespace rtl
