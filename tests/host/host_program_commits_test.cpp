@@ -15,10 +15,8 @@ namespace {
 
 using hosttest::ProgramRun;
 
-class HostProgramCommits : public hosttest::HostProgram {
+class HostProgramCommits : public hosttest::HostProgramOnDemo {
 protected:
-    HostProgramCommits() { EXPECT_EQ(hosttest::RunHost("--db " + file + " init").status, 0); }
-
     void Exec(const std::string& sql) const { hosttest::RunSql(file, sql); }
 
     std::vector<std::string> Rows(const std::string& sql) {

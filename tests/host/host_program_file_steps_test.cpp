@@ -17,14 +17,8 @@ using hosttest::ProgramRun;
 using hosttest::QueryFile;
 using hosttest::RunHost;
 
-class FileSteps : public hosttest::HostProgram {
+class FileSteps : public hosttest::HostProgramOnDemo {
 protected:
-    FileSteps() {
-        const ProgramRun init = RunHost("--db " + file + " init");
-        EXPECT_EQ(init.status, 0) << init.output;
-        fs::create_directories(remessa);
-    }
-
     std::string Pay(const std::string& dir) const { return "--db " + file + " pay cnab240 2 --dir " + dir; }
 
     // SITUACAO/NOME_ARQUIVO of payment 2 and the sum of the remessa counters, as "A/ 0".

@@ -294,4 +294,13 @@ protected:
     }
 };
 
+// A HostProgram whose database init made, with the demo data and the remessa/ folder beside it.
+class HostProgramOnDemo : public HostProgram {
+protected:
+    HostProgramOnDemo() {
+        const ProgramRun init = RunHost("--db " + file + " init");
+        EXPECT_EQ(init.status, 0) << init.output;
+    }
+};
+
 } // namespace hosttest

@@ -33,14 +33,8 @@ std::string FirstNameOfTheDay() {
     return name;
 }
 
-class Sessions : public hosttest::HostProgram {
+class Sessions : public hosttest::HostProgramOnDemo {
 protected:
-    Sessions() {
-        const ProgramRun init = RunHost("--db " + file + " init");
-        EXPECT_EQ(init.status, 0) << init.output;
-        fs::create_directories(remessa);
-    }
-
     std::vector<std::string> Pay(const std::string& bank, const std::string& payment, const fs::path& dir) const {
         return {"--db", file, "pay", bank, payment, "--dir", dir.string()};
     }

@@ -16,10 +16,7 @@ namespace {
 using hosttest::ProgramRun;
 using hosttest::RunHost;
 
-class SharedDatabase : public hosttest::HostProgram {
-protected:
-    SharedDatabase() { EXPECT_EQ(RunHost("--db " + file + " init").status, 0); }
-};
+using SharedDatabase = hosttest::HostProgramOnDemo;
 
 // Another session's write transaction on the file, held until it goes out of scope, as a sqlite3 shell's.
 class HeldWriteTransaction {

@@ -24,10 +24,9 @@ constexpr const char* kDiaB = "12/11/2026";
 
 using Passos = std::vector<std::string>;
 
-class HostSessionsReceipts : public hosttest::HostProgram {
+class HostSessionsReceipts : public hosttest::HostProgramOnDemo {
 protected:
     HostSessionsReceipts() {
-        EXPECT_EQ(RunHost("--db " + file + " init").status, 0);
         RunSql(file, "INSERT INTO VALMO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, "
                      "CODIGO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, DESCRICAO, SEQUENCIAL_AGENCIA, NOME, ATIVA, "
                      "CODIGO_INDICE) VALUES (39, 1, 1, '3064', '55555-5', '5', 'BB - CLERKS', 301, 'BB CLERKS', 'S', 1)");
