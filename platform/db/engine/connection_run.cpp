@@ -185,7 +185,7 @@ bool Connection::ReturnsRows(std::string_view sql) {
 int64_t Connection::Run(PlanNode& node, const BindLookup& binds, ResultSet* result) {
     const Kind kind = node.translation.kind;
     // A statement run by a package function inside another belongs to that one's work.
-    if ((kind == Kind::Dml || kind == Kind::Call || kind == Kind::Block) &&
+    if (inTransaction_ && (kind == Kind::Dml || kind == Kind::Call || kind == Kind::Block) &&
         SessionState<SequenceDraws>().statementDepth == 0)
         BeginWorkIfIdle();
     switch (kind) {
