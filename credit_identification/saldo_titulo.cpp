@@ -1,4 +1,4 @@
-// The amount a title still has to receive, read under the save's write lock.
+// The amount a title or a cheque still has to receive, read under the save's write lock.
 #include "credit_identification/saldo_titulo.h"
 
 #include "platform/db/query.h"
@@ -9,21 +9,38 @@ namespace {
 
 constexpr int kRecursoOcupado = 54;
 
-} // namespace
-
-double ValorAReceberNaGravacao(db::TDatabase& database, double titulo) {
+// Takes the write lock, then reads the one-row A_RECEBER of sql for the key bound as :chave (0 when no row).
+double AReceberSobATrava(db::TDatabase& database, const char* sql, double chave) {
     NadaGravadoSeOcupado("deste recebimento", [&database] { database.LockForWrite(); });
     db::TQuery q(nullptr);
     q.SetDatabase(&database);
-    q.SQL().SetText("SELECT t.valor - VALMO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO(t.sequencial_titulo_receber) "
-                    "a_receber\n"
-                    "  FROM VALMO_FIN.TITULO_RECEBER t\n"
-                    " WHERE t.sequencial_titulo_receber = :sequencial_titulo_receber");
-    q.ParamByName("sequencial_titulo_receber").SetAsFloat(titulo);
+    q.SQL().SetText(sql);
+    q.ParamByName("chave").SetAsFloat(chave);
     q.Open();
     const double aReceber = q.Eof() || q.FieldByName("A_RECEBER").IsNull() ? 0 : q.FieldByName("A_RECEBER").AsFloat();
     q.Close();
     return aReceber;
+}
+
+} // namespace
+
+double ValorAReceberNaGravacao(db::TDatabase& database, double titulo) {
+    return AReceberSobATrava(
+        database,
+        "SELECT t.valor - VALMO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO(t.sequencial_titulo_receber) a_receber\n"
+        "  FROM VALMO_FIN.TITULO_RECEBER t\n"
+        " WHERE t.sequencial_titulo_receber = :chave",
+        titulo);
+}
+
+double ChequeAReceberNaGravacao(db::TDatabase& database, double cheque) {
+    return AReceberSobATrava(database,
+                             "SELECT c.valor - NVL((SELECT SUM(m.valor_bruto) FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE m\n"
+                             "                       WHERE m.sequencial_cheque_pre = c.sequencial_cheque_pre), 0) "
+                             "a_receber\n"
+                             "  FROM VALMO_FIN.CHEQUE_PRE c\n"
+                             " WHERE c.sequencial_cheque_pre = :chave",
+                             cheque);
 }
 
 bool Ocupado(const std::exception& e) {

@@ -1,6 +1,6 @@
-// What a receivable title still has to receive when a receipt of it is saved, read where no other session's
-// receipt can come in before the save commits; and the note a busy database's error gets when nothing of the
-// action was saved.
+// What a receivable title or a pre-dated cheque still has to receive when a receipt of it is saved, read where no
+// other session's receipt can come in before the save commits; and the note a busy database's error gets when
+// nothing of the action was saved.
 #pragma once
 
 #include "platform/db/database.h"
@@ -16,6 +16,10 @@ namespace credit_identification {
 // 0 for a title that no longer exists. When another session's unsaved work keeps the lock, the ORA-00054 error
 // raised says that nothing of the receipt was saved.
 double ValorAReceberNaGravacao(db::TDatabase& database, double titulo);
+
+// The same for a pre-dated cheque: its VALOR less the VALOR_BRUTO of every saved VALMO_FIN.MOVIMENTO_CHEQUE_PRE
+// row of it, whatever its date; 0 for a cheque that no longer exists.
+double ChequeAReceberNaGravacao(db::TDatabase& database, double cheque);
 
 // True for the error of a database that another session keeps (ORA-00054).
 bool Ocupado(const std::exception& e);
