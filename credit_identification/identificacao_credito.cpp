@@ -350,7 +350,7 @@ void TF_Identificacao_Credito::B_NovoClick(rtl::TComponent*) {
 void TF_Identificacao_Credito::B_AlteraClick(rtl::TComponent* sender) {
     TF_EntryGrid2::B_AlteraClick(sender);
     if (!(sequencial_conta_corrente > 0) || !Q_Identificao_Credito->FieldByName("USUARIO_ESTORNO").IsNull())
-        Recusa("Número de Conta Corrente Inválido ou Crédito Estornado !");
+        Recusa(kContaInvalidaOuEstornado);
     Detalhe->AlteraRegistro(*Q_Identificao_Credito);
     AtualizaLinha();
 }

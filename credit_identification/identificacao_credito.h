@@ -17,6 +17,9 @@ namespace credit_identification {
 class TF_Identificacao_Credito_Detalhe;
 class TF_Relatorio_Identificacao_Credito;
 
+// The refusal to open, or to save into, a credit without a valid account or that was reversed.
+inline constexpr const char* kContaInvalidaOuEstornado = "Número de Conta Corrente Inválido ou Crédito Estornado !";
+
 class TF_Identificacao_Credito : public base::TF_EntryGrid2 {
     VALMO_COMPONENT_CLASS(TF_Identificacao_Credito)
 public:

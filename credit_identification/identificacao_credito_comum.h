@@ -1,5 +1,5 @@
 // Small steps the credit detail screen's tabs share: a refusal with its message, a commit hook that does
-// nothing, and a field read as a number (0 for Null).
+// nothing, the over-identification message, and a field read as a number (0 for Null).
 #pragma once
 
 #include "platform/db/field.h"
@@ -17,6 +17,9 @@ namespace credit_identification {
 }
 
 inline void NadaAoGravar(bool) {}
+
+inline constexpr const char* kTotalExcedeCredito =
+    "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do crédito!";
 
 inline double Numero(const db::TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
 

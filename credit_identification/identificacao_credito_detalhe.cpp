@@ -7,6 +7,7 @@
 #include "base/lookups/pesquisa_global2.h"
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_cheque.h"
+#include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe_devolucao.h"
 #include "credit_identification/identificacao_credito_titulo.h"
 #include "credit_identification/rateio_baixa.h"
@@ -54,13 +55,15 @@ double TF_Identificacao_Credito_Detalhe::AtualizaTotais(double extra) {
     return ValorTotal;
 }
 
-bool TF_Identificacao_Credito_Detalhe::ValorExcedeCredito(double valor) {
+bool TF_Identificacao_Credito_Detalhe::ExcedeCredito(double valor) {
     const double total = AtualizaTotais(valor);
     const double credito = MainTable->FieldByName("VALOR").AsFloat();
-    if (!(total > credito) || rtl::FloatToStr(total) == rtl::FloatToStr(credito)) return false;
-    ui::MessageDlg("ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do "
-                   "crédito!",
-                   ui::TMsgDlgType::mtError, ui::mbOK);
+    return total > credito && rtl::FloatToStr(total) != rtl::FloatToStr(credito);
+}
+
+bool TF_Identificacao_Credito_Detalhe::ValorExcedeCredito(double valor) {
+    if (!ExcedeCredito(valor)) return false;
+    ui::MessageDlg(kTotalExcedeCredito, ui::TMsgDlgType::mtError, ui::mbOK);
     return true;
 }
 
@@ -112,17 +115,6 @@ void TF_Identificacao_Credito_Detalhe::CarregaMovimentoBancario() {
     if (!Editando()) credito.Edit();
     credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO")
         .SetAsFloat(MovimentoBancarioCredito(credito.FieldByName("ID_CREDITO_INDEFINIDO").AsFloat()));
-}
-
-void TF_Identificacao_Credito_Detalhe::Grava() {
-    auto& lista = dynamic_cast<TF_Identificacao_Credito&>(*Owner());
-    lista.ComecaGravacao();
-    try {
-        TF_DetailGrid2::Grava();
-    } catch (...) {
-        lista.DesfazGravacao();
-        throw;
-    }
 }
 
 void TF_Identificacao_Credito_Detalhe::AtualizaMoeda(double moeda, double titulo) {
@@ -214,6 +206,7 @@ void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
     FirstTabField = AdrockDBRadioGroup1;
     TF_DetailGrid2::FormShow(sender);
     baixa_detalhes = 0;
+    clientePrimeiraPendente_ = false;
     ComboBox1->SetItemIndex(0);
     AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
     AtualizaTotais(0);
@@ -487,6 +480,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_Total_Devolucao", &F::Q_Total_Devolucao);
     c.Field<F>("Q_DataIdentificacao", &F::Q_DataIdentificacao);
     c.Field<F>("Q_MovimentoBancario", &F::Q_MovimentoBancario);
+    c.Field<F>("Q_CreditoEstornado", &F::Q_CreditoEstornado);
 })
 
 } // namespace credit_identification

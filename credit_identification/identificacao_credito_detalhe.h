@@ -64,6 +64,7 @@ public:
     db::TQuery* Q_Total_Devolucao = nullptr;
     db::TQuery* Q_DataIdentificacao = nullptr;
     db::TQuery* Q_MovimentoBancario = nullptr;
+    db::TQuery* Q_CreditoEstornado = nullptr;
     db::TQuery* Q_ClientePrimeiraIdentificacao = nullptr;
     db::TQuery* Q_ParametroIdentificacao = nullptr;
     db::TQuery* Q_Titulo = nullptr; // the approved titles the credit's receipts settled
@@ -127,6 +128,11 @@ public:
     double AtualizaTotais(double extra);
     // True, after its message, when the totals plus amount exceed the credit's value.
     bool ValorExcedeCredito(double valor);
+    // The saves (identificacao_credito_gravacao.cpp). Inside the transaction of a save that identifies part of
+    // the credit, before it writes: takes the write lock (the ORA-00054 error of a busy database then says that
+    // nothing of acao, as "deste recebimento", was saved) and refuses the save, rolled back before its message,
+    // when another session reversed the credit meanwhile or when the totals saved by now plus valor exceed it.
+    void ConfereCreditoNaGravacao(db::TDatabase& database, double valor, const char* acao);
     // Stamps today's date as the identification date when the totals (as last recounted) equal the value
     // to the cent, or a devolution movement exists; clears it otherwise; a date already set stays.
     void AtualizaDataIdentificacao();
@@ -260,10 +266,16 @@ public:
     void PageControl1Change(rtl::TComponent* sender);
     // The cheques' search criterion: bank, agency and account shown only for the cheque number.
     void ComboBox2Change(rtl::TComponent* sender);
-    // The customer rules, the over-identification check, then the base's save.
+    // The customer rules, then the base's save (which checks the over-identification).
     void B_GravaClick(rtl::TComponent* sender);
-    // The base's save; one that fails leaves the credit without the devolution movement its rollback undid.
+    // The base's save inside a transaction that first takes the write lock and checks the credit as
+    // ConfereCreditoNaGravacao does; the header's modify finds the credit only when the columns it writes
+    // still hold what this screen read (else "O crédito foi alterado por outra sessão ..."). One that fails
+    // leaves the credit without the devolution movement its rollback undid.
     void Grava() override;
+    // The save of the Grava button and of Yes on close: a busy database's error says that nothing of the new
+    // credit or of the credit's changes was saved.
+    bool GravaConfirmada() override;
     // The customer rules, then the base's close.
     void B_SairClick(rtl::TComponent* sender);
     void FormClose(rtl::TComponent* sender, ui::TCloseAction& action);
@@ -319,8 +331,16 @@ private:
     // The last check of a new title's save, after every message of the addition: under the write lock, a gross
     // value above what the title still has to receive rolls the save back and is refused.
     void ConfereValorAReceber(db::TQuery& titulo);
+    // "Total de Valor Bruto maior que Valor do Título!" after the save's rollback.
+    [[noreturn]] void RecusaBrutoMaior(db::TDatabase& database);
+    // ConfereCreditoNaGravacao under the lock already taken.
+    void ConfereCreditoSobTrava(db::TDatabase& database, double valor);
+    // The totals saved by now plus valor exceed the credit's value (recounted, without message).
+    bool ExcedeCredito(double valor);
     // The receipt key of the title being added by the detailed addition.
     double novoRecebimento_ = 0;
+    // An undone identification left the credit's first-identification customer to clear: the next save does.
+    bool clientePrimeiraPendente_ = false;
 };
 
 extern TF_Identificacao_Credito_Detalhe* F_Identificacao_Credito_Detalhe;

@@ -3,13 +3,14 @@
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
 #include "credit_identification/identificacao_credito_detalhe_devolucao.h"
+#include "credit_identification/saldo_titulo.h"
 
 #include "base/database_routines.h"
 
 namespace credit_identification {
 
 void TF_Identificacao_Credito_Detalhe::b_addDevolucaoClick(rtl::TComponent*) {
-    SalvaCabecalho();
+    NadaGravadoSeOcupado("desta devolução", [this] { SalvaCabecalho(); });
     F_Identificacao_Credito_Detalhe_Devolucao->NovoRegistro(*Q_DevolucaoCredito);
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
@@ -50,10 +51,8 @@ void TF_Identificacao_Credito_Detalhe::Q_DevolucaoCreditoAfterInsert(db::TDataSe
 
 void TF_Identificacao_Credito_Detalhe::Q_DevolucaoCreditoBeforePost(db::TDataSet*) {
     F_Identificacao_Credito_Detalhe_Devolucao->ValidaDevolucao();
-    if (ValorExcedeCredito(Numero(Q_DevolucaoCredito->FieldByName("VALOR")))) {
-        AtualizaTotais(0);
-        rtl::Abort();
-    }
+    ConfereCreditoNaGravacao(Q_DevolucaoCredito->Database(), Numero(Q_DevolucaoCredito->FieldByName("VALOR")),
+                             "desta devolução");
 }
 
 } // namespace credit_identification

@@ -122,10 +122,7 @@ void TF_Identificacao_Credito_Detalhe::ValidaClientes() {
 
 void TF_Identificacao_Credito_Detalhe::B_GravaClick(rtl::TComponent* sender) {
     ValidaClientes();
-    if (ValorExcedeCredito(0)) {
-        AtualizaTotais(0);
-        rtl::Abort();
-    }
+    // The over-identification is checked by the save, under the write lock.
     TF_DetailGrid2::B_GravaClick(sender);
 }
 

@@ -310,14 +310,12 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloBeforePost(db::TDataSet*) {
         .SetAsFloat(Numero(titulo.FieldByName("ACRESCIMO1")) + Numero(titulo.FieldByName("ACRESCIMO2")));
     titulo.FieldByName("DESCONTOS")
         .SetAsFloat(Numero(titulo.FieldByName("DESCONTO1")) + Numero(titulo.FieldByName("DESCONTO2")));
-    if (ValorExcedeCredito(Numero(titulo.FieldByName("VALOR_LIQUIDO")))) {
-        AtualizaTotais(0);
-        rtl::Abort();
-    }
+    db::TDatabase& database = titulo.Database();
+    ConfereCreditoNaGravacao(database, Numero(titulo.FieldByName("VALOR_LIQUIDO")), "deste recebimento");
     if (baixa_detalhes == 1) {
         F_Identificacao_Credito_Titulo->Atualiza_Valor();
         if (F_Identificacao_Credito_Titulo->New_ValorBruto > F_Identificacao_Credito_Titulo->Old_ValorBruto)
-            Recusa("Total de Valor Bruto maior que Valor do Título!");
+            RecusaBrutoMaior(database);
     }
     if (titulo.State() == db::TDataSetState::dsInsert) ConfereValorAReceber(titulo);
 }
@@ -325,7 +323,10 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloBeforePost(db::TDataSet*) {
 void TF_Identificacao_Credito_Detalhe::ConfereValorAReceber(db::TQuery& titulo) {
     db::TDatabase& database = titulo.Database();
     const double aReceber = ValorAReceberNaGravacao(database, Numero(titulo.FieldByName("SEQUENCIAL_TITULO_RECEBER")));
-    if (!MaiorNoCentavo(Numero(titulo.FieldByName("VALOR_BRUTO")), aReceber)) return;
+    if (MaiorNoCentavo(Numero(titulo.FieldByName("VALOR_BRUTO")), aReceber)) RecusaBrutoMaior(database);
+}
+
+void TF_Identificacao_Credito_Detalhe::RecusaBrutoMaior(db::TDatabase& database) {
     // Nothing of the save stays, and no lock is kept while the message waits for the person.
     database.Rollback();
     Recusa("Total de Valor Bruto maior que Valor do Título!");
@@ -471,11 +472,26 @@ void TF_Identificacao_Credito_Detalhe::b_excluiClick(rtl::TComponent*) {
     if (ui::MessageDlg("Deseja realmente excluir este registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) !=
         ui::mrYes)
         return;
-    excluirCreditoIdentificado(Q_Titulo->FieldByName("ID_RECEBIMENTO_TITULO").AsFloat(),
-                               Q_Titulo->FieldByName("ID_CREDITO_IDENTIFICADO").AsFloat());
-    AtualizaTotais(0);
-    AtualizaDataIdentificacao();
-    if (Q_Titulo->IsEmpty()) AtualizaClientePrimeiraIdentificacao(0);
+    const double recebimento = Q_Titulo->FieldByName("ID_RECEBIMENTO_TITULO").AsFloat();
+    const double link = Q_Titulo->FieldByName("ID_CREDITO_IDENTIFICADO").AsFloat();
+    NadaGravadoSeOcupado("desta exclusão", [&] { excluirCreditoIdentificado(recebimento, link); });
+    // The identification is undone; what follows records it on the credit, each statement on its own.
+    const bool ultimo = Q_Titulo->IsEmpty();
+    const char* falta =
+        ultimo ? "a data de identificação e o cliente da primeira identificação" : "a data de identificação";
+    try {
+        AtualizaTotais(0);
+        AtualizaDataIdentificacao();
+        falta = "o cliente da primeira identificação";
+        if (ultimo) AtualizaClientePrimeiraIdentificacao(0);
+    } catch (const db::EDBEngineError& e) {
+        if (!Ocupado(e)) throw;
+        clientePrimeiraPendente_ = ultimo;
+        throw db::EDBEngineError(std::string(e.what()) +
+                                     "\rA exclusão do título foi gravada, mas falta atualizar no crédito " + falta +
+                                     "; grave o crédito quando a outra sessão tiver gravado ou deixado o seu trabalho.",
+                                 e.OracleCode(), e.EngineMessage());
+    }
 }
 
 } // namespace credit_identification

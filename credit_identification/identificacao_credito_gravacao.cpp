@@ -1,0 +1,83 @@
+// The credit detail screen's saves under the database's write lock: what the credit is when a save writes
+// (reversed meanwhile, or identified by now beyond its value, as every session has saved it), and the
+// header's save, refused when another session changed what it writes after the screen read it.
+#include "credit_identification/identificacao_credito.h"
+#include "credit_identification/identificacao_credito_comum.h"
+#include "credit_identification/identificacao_credito_detalhe.h"
+#include "credit_identification/saldo_titulo.h"
+
+#include <string_view>
+
+namespace credit_identification {
+
+namespace {
+
+constexpr const char* kAlteradoPorOutraSessao =
+    "O crédito foi alterado por outra sessão depois de aberto. Feche-o e abra-o de novo; nada foi gravado.";
+
+// The error of an update statement that found no row to change.
+bool NenhumaLinhaAlterada(const std::exception& e) {
+    return !dynamic_cast<const db::EDBEngineError*>(&e) && std::string_view(e.what()) == "Update failed";
+}
+
+} // namespace
+
+void TF_Identificacao_Credito_Detalhe::ConfereCreditoNaGravacao(db::TDatabase& database, double valor,
+                                                                const char* acao) {
+    NadaGravadoSeOcupado(acao, [&database] { database.LockForWrite(); });
+    ConfereCreditoSobTrava(database, valor);
+}
+
+void TF_Identificacao_Credito_Detalhe::ConfereCreditoSobTrava(db::TDatabase& database, double valor) {
+    db::TQuery& estorno = *Q_CreditoEstornado;
+    estorno.Close();
+    estorno.ParamByName("id_credito_indefinido").SetValue(MainTable->FieldByName("ID_CREDITO_INDEFINIDO").Value());
+    estorno.Open();
+    const bool estornado = !estorno.Eof() && !estorno.FieldByName("USUARIO_ESTORNO").IsNull();
+    estorno.Close();
+    // Nothing of the save stays, and no lock is kept while a message waits for the person.
+    if (estornado) {
+        database.Rollback();
+        Recusa(kContaInvalidaOuEstornado);
+    }
+    if (ExcedeCredito(valor)) {
+        database.Rollback();
+        ui::MessageDlg(kTotalExcedeCredito, ui::TMsgDlgType::mtError, ui::mbOK);
+        AtualizaTotais(0);
+        rtl::Abort();
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::Grava() {
+    auto& lista = dynamic_cast<TF_Identificacao_Credito&>(*Owner());
+    db::TDatabase& database = MainTable->Database();
+    const bool alteracao = MainTable->UpdateStatus() != db::TUpdateStatus::usInserted;
+    const auto desfaz = [&] {
+        if (database.InTransaction()) database.Rollback();
+        lista.DesfazGravacao();
+    };
+    lista.ComecaGravacao();
+    if (!database.InTransaction()) database.StartTransaction();
+    try {
+        database.LockForWrite();
+        ConfereCreditoSobTrava(database, 0);
+        if (clientePrimeiraPendente_) AtualizaClientePrimeiraIdentificacao(0);
+        TF_DetailGrid2::Grava();
+    } catch (const std::exception& e) {
+        desfaz();
+        if (alteracao && NenhumaLinhaAlterada(e)) Recusa(kAlteradoPorOutraSessao);
+        throw;
+    } catch (...) {
+        desfaz();
+        throw;
+    }
+    clientePrimeiraPendente_ = false;
+}
+
+bool TF_Identificacao_Credito_Detalhe::GravaConfirmada() {
+    const bool novo = MainTable->State() == db::TDataSetState::dsInsert;
+    NadaGravadoSeOcupado(novo ? "deste crédito novo" : "das alterações deste crédito", [this] { Grava(); });
+    return true;
+}
+
+} // namespace credit_identification
