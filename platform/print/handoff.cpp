@@ -5,6 +5,7 @@
 #include "platform/print/print_driver.h"
 #include "platform/print/printer_folder.h"
 #include "platform/print/spawn.h"
+#include "platform/rtl/utf8_bytes.h"
 
 #include <cerrno>
 #include <charconv>
@@ -55,18 +56,44 @@ std::vector<std::string> Words(std::string_view text) {
 
 std::string Reason() { return std::strerror(errno); }
 
-void ToDevice(const std::string& path, const std::string& device) {
-    // Opened here so that a missing or busy device is reported; the copy runs in a child process.
+// A printer program or device copy still running at the bound, or ended by a signal, raised as the error that
+// tells it; `said` is what the program wrote.
+void RequireEnded(const std::string& what, const ProgramEnd& end, std::chrono::seconds wait,
+                  const std::string& whereOutputGoes, const std::string& said) {
+    if (end.running)
+        throw EPrinterError(what + " had not ended after " + std::to_string(wait.count()) +
+                            (wait.count() == 1 ? " second" : " seconds") + " (the setting " + kWait +
+                            "); it was left to finish, so the printout may still come out" + whereOutputGoes);
+    if (end.signalled)
+        throw EPrinterError(what + " was ended by signal " + std::to_string(end.code) + " (" + strsignal(end.code) +
+                            ")" + said);
+}
+
+// The file's bytes are written to the device by a child process, waited for as a printer program is.
+void ToDevice(const std::string& path, const std::string& device, std::chrono::seconds wait) {
+    const int input = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input == -1) throw EPrinterError("The file " + path + " cannot be read for printing: " + Reason());
+    // Opened without waiting so that a missing or busy device is reported at once.
     const int fd = open(device.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd == -1) throw EPrinterError("The printer device " + device + " cannot be opened: " + Reason());
+    if (fd == -1) {
+        const std::string reason = Reason();
+        close(input);
+        throw EPrinterError("The printer device " + device + " cannot be opened: " + reason);
+    }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ProgramEnd end;
     try {
-        SpawnDetached({"cat"}, path, fd);
+        end = CopyWithin(input, fd, wait);
     } catch (...) {
+        close(input);
         close(fd);
         throw;
     }
+    close(input);
     close(fd);
+    const std::string what = "The copy to the printer device " + device;
+    RequireEnded(what, end, wait, "", "");
+    if (end.code != 0) throw EPrinterError(what + " failed: " + std::strerror(end.code));
 }
 
 // A new file in the temporary folder, open for writing (closed on exec); its path goes to `path`.
@@ -122,15 +149,28 @@ public:
     int Fd() const { return fd_; }
     const std::string& Path() const { return path_; }
     void Keep() { keep_ = true; }
-    // What the program wrote, without the blanks and line ends around it; its last part when it is long.
-    std::string Text() const {
+    // What the program wrote, as ": TEXT" for its error (nothing when it wrote nothing): readable text without
+    // the blanks and line ends around it, its last part when it is long. When that is not what it wrote, the
+    // log is kept with the bytes as written, and named.
+    std::string Said() {
         std::ifstream in(path_, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        constexpr size_t kMostShown = 2000;
-        if (text.size() > kMostShown) text = "..." + text.substr(text.size() - kMostShown);
-        const size_t first = text.find_first_not_of(" \t\r\n");
+        std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t first = written.find_first_not_of(" \t\r\n");
         if (first == std::string::npos) return {};
-        return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+        written = written.substr(first, written.find_last_not_of(" \t\r\n") - first + 1);
+        constexpr size_t kMostShown = 2000;
+        std::string shown = written;
+        if (shown.size() > kMostShown) {
+            size_t from = shown.size() - kMostShown;
+            // A character cut at the start is left out whole.
+            for (int k = 0; k < 3 && (static_cast<unsigned char>(shown[from]) & 0xC0) == 0x80; ++k)
+                ++from;
+            shown = "..." + shown.substr(from);
+        }
+        shown = rtl::ReadableText(shown);
+        if (shown == written) return ": " + shown;
+        Keep();
+        return ": " + shown + "\n(its output, byte for byte, is kept in " + path_ + ")";
     }
 
 private:
@@ -141,21 +181,11 @@ private:
 
 void RequireSucceeded(const std::string& program, const ProgramEnd& end, std::chrono::seconds wait,
                       ProgramLog& log) {
-    if (end.running) {
-        log.Keep(); // the program may still write to it
-        throw EPrinterError("The printer program " + program + " had not ended after " + std::to_string(wait.count()) +
-                            (wait.count() == 1 ? " second" : " seconds") + " (the setting " + kWait +
-                            "); it was left to finish, so the printout may still come out; its output goes to " +
-                            log.Path());
-    }
-    const std::string output = log.Text();
-    const std::string said = output.empty() ? std::string() : ": " + output;
-    if (end.signalled)
-        throw EPrinterError("The printer program " + program + " was ended by signal " + std::to_string(end.code) +
-                            " (" + strsignal(end.code) + ")" + said);
-    if (end.code != 0)
-        throw EPrinterError("The printer program " + program + " ended with exit status " + std::to_string(end.code) +
-                            said);
+    const std::string what = "The printer program " + program;
+    if (end.running) log.Keep(); // the program may still write to it
+    const std::string said = end.running ? std::string() : log.Said();
+    RequireEnded(what, end, wait, "; its output goes to " + log.Path(), said);
+    if (end.code != 0) throw EPrinterError(what + " ended with exit status " + std::to_string(end.code) + said);
 }
 
 // Runs the command on the file and waits for its end; a temporary file is removed once the program is done
@@ -231,7 +261,7 @@ void HandOffFile(const std::string& path, const PrinterSetting& setting) {
         ToCommand(path, setting, false);
         break;
     case PrinterSetting::Kind::Device:
-        ToDevice(path, setting.target);
+        ToDevice(path, setting.target, setting.wait);
         break;
     case PrinterSetting::Kind::Folder:
         CopyIntoPrinterFolder(path, setting.target);

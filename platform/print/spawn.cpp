@@ -1,5 +1,5 @@
-// posix_spawn of hand-off programs; the ends of programs not waited for are collected at the next start so
-// they leave no zombie behind.
+// posix_spawn of hand-off programs and fork of device copies; the ends of children not waited for are
+// collected at the next start so they leave no zombie behind.
 #include "platform/print/spawn.h"
 
 #include "platform/print/handoff.h"
@@ -41,8 +41,8 @@ struct FileActions {
     FileActions& operator=(const FileActions&) = delete;
 };
 
-// The program's standard output and error go to the descriptors given, /dev/null where one is -1.
-pid_t Start(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd, int errorFd) {
+// The program's standard input reads /dev/null, its standard output and error write logFd.
+pid_t Start(const std::vector<std::string>& argv, int logFd) {
     if (argv.empty() || argv[0].empty()) throw EPrinterError("The printer hand-off has no program to run");
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -50,14 +50,9 @@ pid_t Start(const std::vector<std::string>& argv, const std::string& inputPath, 
     args.push_back(nullptr);
 
     FileActions files;
-    posix_spawn_file_actions_addopen(&files.actions, 0, inputPath.empty() ? "/dev/null" : inputPath.c_str(), O_RDONLY,
-                                     0);
-    for (const auto& [fd, target] : {std::pair{outputFd, 1}, std::pair{errorFd, 2}}) {
-        if (fd != -1)
-            posix_spawn_file_actions_adddup2(&files.actions, fd, target);
-        else
-            posix_spawn_file_actions_addopen(&files.actions, target, "/dev/null", O_WRONLY, 0);
-    }
+    posix_spawn_file_actions_addopen(&files.actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files.actions, logFd, 1);
+    posix_spawn_file_actions_adddup2(&files.actions, logFd, 2);
 
     std::lock_guard lock(startedMutex);
     ReapFinished();
@@ -97,22 +92,52 @@ void RemoveWhenEnded(int pidfd, const std::string& path) {
     if (watcher > 0) LeaveRunning(watcher);
 }
 
-} // namespace
-
-void SpawnDetached(const std::vector<std::string>& argv, const std::string& inputPath, int outputFd) {
-    LeaveRunning(Start(argv, inputPath, outputFd, -1));
+// The child's side of CopyWithin: only system calls that are safe after fork. The copy reads its standard
+// input and writes its standard output; every other descriptor of this process is closed, its standard error
+// is /dev/null. Returns the exit status: 0, or the error number of the read or write that failed.
+int CopyInChild(int inputFd, int outputFd) {
+    const int input = fcntl(inputFd, F_DUPFD, 3);
+    const int output = fcntl(outputFd, F_DUPFD, 3);
+    const int null = open("/dev/null", O_WRONLY);
+    if (input == -1 || output == -1 || null == -1 || dup2(input, 0) == -1 || dup2(output, 1) == -1 ||
+        dup2(null, 2) == -1)
+        return errno;
+    syscall(SYS_close_range, 3u, ~0u, 0u);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(0, buffer, sizeof buffer);
+        if (n == 0) return 0;
+        if (n == -1) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t written = write(1, buffer + done, static_cast<size_t>(n - done));
+            if (written == -1 && errno != EINTR) return errno;
+            if (written > 0) done += written;
+        }
+    }
 }
 
-ProgramEnd RunWithin(const std::vector<std::string>& argv, std::chrono::seconds bound, int logFd,
+pid_t StartCopy(int inputFd, int outputFd) {
+    std::lock_guard lock(startedMutex);
+    ReapFinished();
+    const pid_t pid = fork();
+    if (pid == 0) _exit(CopyInChild(inputFd, outputFd));
+    if (pid == -1) throw EPrinterError(std::string("The copy to the printer cannot start: ") + std::strerror(errno));
+    return pid;
+}
+
+// Waits for the child until the deadline; one still running then is left to finish (and `removeWhenDone`
+// removed once it has). `what` names the child in an error.
+ProgramEnd WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline, const std::string& what,
                      const std::string& removeWhenDone) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    const pid_t pid = Start(argv, {}, logFd, logFd);
-    // A descriptor that becomes readable when the program ends (glibc's wrapper lacks C linkage in C++).
+    // A descriptor that becomes readable when the child ends (glibc's wrapper lacks C linkage in C++).
     const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     if (pidfd == -1) {
         const std::string reason = std::strerror(errno);
         LeaveRunning(pid);
-        throw EPrinterError("The printer program " + argv[0] + " was started but cannot be waited for (" + reason +
+        throw EPrinterError(what + " was started but cannot be waited for (" + reason +
                             "); the printout may still come out");
     }
     ProgramEnd end;
@@ -129,6 +154,19 @@ ProgramEnd RunWithin(const std::vector<std::string>& argv, std::chrono::seconds 
     }
     close(pidfd);
     return end;
+}
+
+} // namespace
+
+ProgramEnd RunWithin(const std::vector<std::string>& argv, std::chrono::seconds bound, int logFd,
+                     const std::string& removeWhenDone) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    return WaitUntil(Start(argv, logFd), deadline, "The printer program " + argv[0], removeWhenDone);
+}
+
+ProgramEnd CopyWithin(int inputFd, int outputFd, std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    return WaitUntil(StartCopy(inputFd, outputFd), deadline, "The copy to the printer", {});
 }
 
 } // namespace print

@@ -1,5 +1,7 @@
-// Character-based text routines and the Windows-1252 code page.
+// Character-based text routines, UTF-8 byte sequences and the Windows-1252 code page.
 #include "platform/rtl/text.h"
+
+#include "platform/rtl/utf8_bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -38,42 +40,57 @@ bool IsBlankOrControl(char32_t c) { return c <= U' '; }
 
 } // namespace
 
+Utf8Char DecodeUtf8At(std::string_view s, size_t at) {
+    const auto b = static_cast<unsigned char>(s[at]);
+    if (b < 0x80) return {b, 1};
+    size_t extra = 0;
+    char32_t c = 0;
+    if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; }
+    else return {kReplacement, 0};
+    if (at + extra >= s.size()) return {kReplacement, 0};
+    for (size_t k = 1; k <= extra; ++k) {
+        const auto cb = static_cast<unsigned char>(s[at + k]);
+        if ((cb & 0xC0) != 0x80) return {kReplacement, 0};
+        c = (c << 6) | (cb & 0x3F);
+    }
+    const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {kReplacement, 0};
+    return {c, extra + 1};
+}
+
 std::u32string ToChars(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            out += b;
-            ++i;
-            continue;
+    for (size_t i = 0; i < s.size();) {
+        const Utf8Char decoded = DecodeUtf8At(s, i);
+        out += decoded.c;
+        i += decoded.length == 0 ? 1 : decoded.length;
+    }
+    return out;
+}
+
+std::string ReadableText(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        const Utf8Char decoded = DecodeUtf8At(bytes, i);
+        const char32_t c = decoded.c;
+        const bool control = (c < 0x20 && c != U'\n' && c != U'\r') || (c >= 0x7F && c <= 0x9F);
+        const size_t length = decoded.length == 0 ? 1 : decoded.length;
+        if (decoded.length == 0 || control) {
+            for (size_t k = i; k < i + length; ++k) {
+                const auto b = static_cast<unsigned char>(bytes[k]);
+                out += "\\x";
+                out += kHex[b >> 4];
+                out += kHex[b & 0xF];
+            }
+        } else {
+            out.append(bytes.substr(i, length));
         }
-        int extra = 0;
-        char32_t c = 0;
-        if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; }
-        else { out += kReplacement; ++i; continue; }
-        if (i + extra >= s.size()) {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb & 0xC0) != 0x80) { valid = false; break; }
-            c = (c << 6) | (cb & 0x3F);
-        }
-        const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-        if (!valid || c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        out += c;
-        i += extra + 1;
+        i += length;
     }
     return out;
 }

@@ -37,8 +37,9 @@ bool Offers(TMsgDlgButtons buttons, TModalResult result) {
 // Without a screen step in between, this many answers of one line can only be a loop.
 constexpr int kMostAnswersPerStep = 1000;
 
-// Printed after an answer that the host's closing gave.
+// Printed after an answer that the host's closing gave, after the last step or at the end of the person's input.
 constexpr const char* kClosingNote = " (the host closes the form after the last step; no step asked for it)";
+constexpr const char* kEndOfInputNote = " (the end of the input; nothing more is asked)";
 
 std::string LineText(const AnswerLine& line) { return line.substring + " = " + line.answer; }
 
@@ -166,26 +167,32 @@ std::optional<std::string> ConsoleDriver::AskLine(const std::string& prompt) {
     return line;
 }
 
-TModalResult ConsoleDriver::AskButton(const MessageRequest& box, TModalResult fallback) {
+std::optional<TModalResult> ConsoleDriver::AskButton(const std::string& tag, const std::string& text,
+                                                    TMsgDlgButtons buttons, TModalResult fallback) {
     std::string choices, answers;
     for (TMsgDlgButtons b : kButtons) {
-        if (!(box.buttons & b)) continue;
+        if (!(buttons & b)) continue;
         const TModalResult result = ButtonResult(b);
         choices += (choices.empty() ? "" : "/") + ModalResultName(result);
         answers += (answers.empty() ? "" : ", ") + AnswerNames(result);
     }
-    const std::string prompt = "[" + MsgDlgTypeName(box.type) + "] " + ConsoleText(box.text) + " (" + choices +
-                               ", Enter: " + ModalResultName(fallback) + ") ";
-    for (std::optional<std::string> typed = AskLine(prompt); typed && !rtl::Trim(*typed).empty();
-         typed = AskLine(prompt)) {
+    const std::string prompt =
+        "[" + tag + "] " + ConsoleText(text) + " (" + choices + ", Enter: " + ModalResultName(fallback) + ") ";
+    for (std::optional<std::string> typed = AskLine(prompt);; typed = AskLine(prompt)) {
+        if (!typed) return std::nullopt;
+        if (rtl::Trim(*typed).empty()) return fallback;
         const TModalResult chosen = AnsweredResult(rtl::Trim(*typed));
-        if (Offers(box.buttons, chosen)) return chosen;
+        if (Offers(buttons, chosen)) return chosen;
         Print("error",
               "\"" + rtl::Trim(*typed) + "\" is no answer to this question; it takes " + answers + ", or Enter for " +
                   ModalResultName(fallback),
               "");
     }
-    return fallback;
+}
+
+void ConsoleDriver::EndOfInput() {
+    closing_ = true;
+    closingNote_ = kEndOfInputNote;
 }
 
 TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
@@ -198,9 +205,16 @@ TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
         if (Offers(box.buttons, chosen)) result = chosen;
     } else if (closing_) {
         result = ClosingAnswer(box);
-        if (asks) note = kClosingNote;
+        if (asks) note = closingNote_;
     } else if (person_ && ButtonCount(box.buttons) > 1) {
-        result = AskButton(box, result);
+        if (const std::optional<TModalResult> chosen =
+                AskButton(MsgDlgTypeName(box.type), box.text, box.buttons, result)) {
+            result = *chosen;
+        } else {
+            EndOfInput();
+            result = ClosingAnswer(box);
+            note = closingNote_;
+        }
     }
     Print(MsgDlgTypeName(box.type), box.text, asks ? ModalResultName(result) + note : std::string());
     return result;
@@ -211,11 +225,18 @@ std::optional<std::string> ConsoleDriver::InputBox(const InputRequest& request) 
     const std::string text = request.prompt.empty() ? request.caption : request.caption + ": " + request.prompt;
     const AnswerLine* line = Answering(text);
     std::string value = line ? line->answer : request.value;
-    if (!line && person_ && !closing_)
-        if (std::optional<std::string> typed = AskLine("[input] " + ConsoleText(text) + " (Enter: \"" + value + "\") ");
-            typed && !typed->empty())
+    std::string note;
+    if (!line && person_ && !closing_) {
+        const std::optional<std::string> typed =
+            AskLine("[input] " + ConsoleText(text) + " (Enter: \"" + value + "\") ");
+        if (!typed) {
+            EndOfInput();
+            note = closingNote_;
+        } else if (!typed->empty()) {
             value = *typed;
-    Print("input", text, "\"" + value + "\"");
+        }
+    }
+    Print("input", text, "\"" + value + "\"" + note);
     return value;
 }
 
@@ -228,13 +249,19 @@ std::optional<std::string> ConsoleDriver::FileDialog(const FileRequest& request)
         throw rtl::Exception("Answers line " + std::to_string(line->number) + " answers the file dialog \"" + text +
                              "\" with \"" + line->answer + "\", which is not a file path");
     std::optional<std::string> path;
-    if (line)
+    std::string note;
+    if (line) {
         path = line->answer;
-    else if (person_ && !closing_)
-        if (std::optional<std::string> typed = AskLine("[file] " + ConsoleText(text) + " (a path, Enter: Cancel) ");
-            typed && !rtl::Trim(*typed).empty())
+    } else if (person_ && !closing_) {
+        const std::optional<std::string> typed = AskLine("[file] " + ConsoleText(text) + " (a path, Enter: Cancel) ");
+        if (!typed) {
+            EndOfInput();
+            note = closingNote_;
+        } else if (!rtl::Trim(*typed).empty()) {
             path = rtl::Trim(*typed);
-    Print("file", text, path ? *path : "Cancel");
+        }
+    }
+    Print("file", text, (path ? *path : "Cancel") + note);
     return path;
 }
 
@@ -244,13 +271,22 @@ bool ConsoleDriver::PrintDialog(PrintRequest& request) {
                              : request.kind == PrintRequest::Kind::Print ? "Print"
                                                                          : "Printer set-up";
     const AnswerLine* line = Answering(text);
+    TModalResult chosen = line ? ModalResultFromName(line->answer) : mrOk;
+    std::string note;
     if (!line && closing_) {
-        Print("printer", text, std::string("Cancel") + kClosingNote);
-        return false;
+        chosen = mrCancel;
+        note = closingNote_;
+    } else if (!line && person_) {
+        if (const std::optional<TModalResult> typed = AskButton("printer", text, mbOKCancel, mrOk)) {
+            chosen = *typed;
+        } else {
+            EndOfInput();
+            chosen = mrCancel;
+            note = closingNote_;
+        }
     }
-    const TModalResult chosen = line ? ModalResultFromName(line->answer) : mrOk;
     const bool accepted = chosen != mrNo && chosen != mrCancel;
-    Print("printer", text, accepted ? "OK" : "Cancel");
+    Print("printer", text, (accepted ? "OK" : "Cancel") + note);
     return accepted;
 }
 
@@ -324,6 +360,7 @@ void ConsoleDriver::ModalStep(TForm& form) {
 }
 
 void ConsoleDriver::CloseForm(TForm& form) {
+    if (!closing_) closingNote_ = kClosingNote;
     closing_ = true;
     Print("form", FormText(form), "Cancel");
     form.SetModalResult(mrCancel);

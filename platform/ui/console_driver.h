@@ -2,13 +2,15 @@
 // text", "[information] text" or "[confirmation] text -> answer"; answers come from a list of
 // "text substring = answer" lines, the first matching line winning. Without a match a box takes its
 // default button (or, with a person at the console, the person's answer), an input box its default text
-// (or the person's), a printer set-up is accepted, a file dialog is cancelled (or the person gives the
-// path); every answer is printed. Modal loops take the screen steps in order, each printed as
-// "[step] line N: STEP", or, with a person at the console and no steps, the steps the person types.
-// With no step left (or at the end of the person's input) the form is closed with Cancel, and from then on
-// what that closing asks and no answer line matches is answered No (Cancel where there is no No), so
-// nothing is saved or deleted that no step asked for. A failed step stops the script: every later form is
-// closed so. An answer line that answers 1000 questions with no screen step in between stops the job.
+// (or the person's), a printer set-up is accepted (or the person accepts or declines it), a file dialog is
+// cancelled (or the person gives the path); every answer is printed. Modal loops take the screen steps in
+// order, each printed as "[step] line N: STEP", or, with a person at the console and no steps, the steps the
+// person types. With no step left (or at the end of the person's input, at a step or at a question) the form
+// is closed with Cancel, and from then on what that closing asks and no answer line matches is answered No
+// (Cancel where there is no No; a printer set-up is declined), so nothing is saved, deleted or printed that no
+// step or answer asked for; the question at which the input ended is answered so too. A failed step stops the
+// script: every later form is closed so. An answer line that answers 1000 questions with no screen step in
+// between stops the job.
 #pragma once
 
 #include "platform/ui/driver.h"
@@ -96,10 +98,13 @@ private:
     void Print(const std::string& tag, const std::string& text, const std::string& answer);
     // The person's line after a prompt; nothing at the end of the input.
     std::optional<std::string> AskLine(const std::string& prompt);
-    // The button the person names (in any case, in English or Portuguese, S or N for Sim or Não); an empty
-    // line or the end of the input keeps `fallback`, another word is told with the answers the box takes and
-    // asks again.
-    TModalResult AskButton(const MessageRequest& box, TModalResult fallback);
+    // The button the person names (in any case, in English or Portuguese, S or N for Sim or Não) after
+    // "[TAG] TEXT (buttons, Enter: fallback)"; an empty line keeps `fallback`, another word is told with the
+    // answers the buttons take and asks again; nothing at the end of the input.
+    std::optional<TModalResult> AskButton(const std::string& tag, const std::string& text, TMsgDlgButtons buttons,
+                                          TModalResult fallback);
+    // The person's input has ended: the host closes the forms from here on, as after a script's last step.
+    void EndOfInput();
 
     std::ostream& out_;
     std::ostream* state_ = &out_;
@@ -108,7 +113,8 @@ private:
     std::deque<ScreenStep> steps_;
     std::string failure_;
     bool stopped_ = false;
-    bool closing_ = false; // the host closes the forms: no step is left
+    bool closing_ = false; // the host closes the forms: no step is left, or the person's input has ended
+    std::string closingNote_; // printed after the closing's answers
     std::map<int, int> answered_; // answers per line since the last screen step
     int personLines_ = 0;
     std::string previewFolder_;

@@ -1,5 +1,6 @@
 // The host program's printer hand-off as a person meets it: a printer command that fails or outlives its wait,
-// a temporary file that cannot be removed, and a recording that fails after the hand-off.
+// a device copy that fails or outlives it, a temporary file that cannot be removed, and a recording that fails
+// after the hand-off.
 #include "host/demo_data.h"
 #include "host/demo_documents.h"
 #include "host_program_run.h"
@@ -8,11 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,10 +51,14 @@ protected:
         return hosttest::QueryRows(database, sql).at(0);
     }
 
-    // The job with these settings, its temporary files kept in a folder of the test's own.
-    ProgramRun Job(const std::string& settings, const std::string& job) const {
-        return RunHost("--db " + file + " --settings " + Write("settings.ini", settings) + " " + job,
-                       "TMPDIR=" + temporary.string() + " " VALMO_HOST_PROGRAM);
+    // The job with these settings on the database (the test's own when empty), run in the test's folder with
+    // its temporary files kept in a folder of the test's own; `environment` goes before the program ("PATH=... ").
+    ProgramRun Job(const std::string& settings, const std::string& job, const std::string& environment = "",
+                   const std::string& database = "") const {
+        return RunHost("--db " + (database.empty() ? file : database) + " --settings " +
+                           Write("settings.ini", settings) + " " + job,
+                       "cd " + folder.string() + " && " + environment + "TMPDIR=" + temporary.string() +
+                           " " VALMO_HOST_PROGRAM);
     }
 
     std::vector<fs::path> Temporaries() const { return {fs::directory_iterator(temporary), {}}; }
@@ -86,6 +97,90 @@ TEST_F(HostPrinter, APrinterCommandThatFailsNumbersAndMarksNothing) {
     EXPECT_NE(run.output.find("titles numbered: 3\n"), std::string::npos) << run.output;
     EXPECT_EQ(Printed(), 1u);
     EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
+}
+
+// Guards the mend: what a failed printer program wrote is shown as readable text, its log keeping the bytes as
+// written.
+TEST_F(HostPrinter, WhatAFailedPrinterProgramWroteIsShownAsReadableText) {
+    const ProgramRun run = Job(
+        "VALMO_PRINTER_COMMAND=sh -c \"printf 'bad \\377\\376 bytes \\033[2J\\033[31mred'; exit 1\"\n", boletos);
+    EXPECT_EQ(run.status, 2) << run.output;
+    const std::vector<fs::path> left = Temporaries();
+    ASSERT_EQ(left.size(), 1u) << run.output; // the program's log
+    EXPECT_NE(run.output.find("[error] The printer program sh ended with exit status 1: bad \\xff\\xfe bytes "
+                              "\\x1b[2J\\x1b[31mred\n(its output, byte for byte, is kept in " +
+                              left[0].string() + ")\n" + kNotHandedOff),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find_first_of("\x1b\xff\xfe"), std::string::npos) << run.output;
+    EXPECT_EQ(hosttest::FileText(left[0].string()), "bad \xff\xfe bytes \x1b[2J\x1b[31mred");
+    EXPECT_EQ(Count(kNumbered), "0");
+}
+
+// Guards the mend: a device copy runs no program found on the PATH and is waited for; one that fails, or has
+// not ended at the bound, marks nothing, and one left to finish still prints the whole file.
+TEST_F(HostPrinter, ADeviceCopyIsWaitedForAndOnlyItsSuccessMarksTheDuplicatas) {
+    // A `cat` first on the PATH that fails and leaves a mark.
+    const fs::path bin = folder / "bin";
+    fs::create_directory(bin);
+    Write("bin/cat", "#!/bin/sh\ntouch '" + (folder / "cat-ran").string() + "'\nexit 1\n");
+    fs::permissions(bin / "cat", fs::perms::owner_all);
+    const std::string path = "PATH=" + bin.string() + ":$PATH ";
+    const std::string job = "duplicatas kellomarsh";
+
+    // On a copy of the database, a copy to a plain file: the bytes the printer gets.
+    const std::string copy = (folder / "copy.db").string();
+    fs::copy_file(file, copy);
+    const fs::path device = folder / "lp0";
+    std::ofstream(device).close();
+    const ProgramRun printed = Job("VALMO_PRINTER_DEVICE=" + device.string() + "\n", job, path, copy);
+    EXPECT_EQ(printed.status, 0) << printed.output;
+    EXPECT_NE(printed.output.find("duplicatas marked: 1\n"), std::string::npos) << printed.output;
+    const std::string bytes = hosttest::FileText(device.string());
+    EXPECT_EQ(bytes, hosttest::FileText((folder / "Dup.txt").string()));
+    EXPECT_FALSE(fs::exists(folder / "cat-ran"));
+
+    // A fifo whose reader, this test, reads nothing until the job has ended: the copy cannot end meanwhile.
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_NE(reader, -1);
+    fcntl(reader, F_SETPIPE_SZ, 4096);
+    size_t filled = 0;
+    for (const std::string block(4096, 'x'); write(reader, block.data(), block.size()) > 0;)
+        filled += block.size();
+    while (write(reader, "x", 1) == 1)
+        ++filled;
+
+    const std::string before = Count(kDuplicatasMarked);
+    const std::string notMarked = "\nNenhuma duplicata foi marcada como impressa.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"VALMO_PRINTER_DEVICE=/dev/full\n",
+         "The copy to the printer device /dev/full failed: No space left on device" + notMarked},
+        {"VALMO_PRINTER_DEVICE=" + fifo.string() + "\nVALMO_PRINTER_TIMEOUT=1\n",
+         "The copy to the printer device " + fifo.string() +
+             " had not ended after 1 second (the setting VALMO_PRINTER_TIMEOUT); it was left to finish, so the "
+             "printout may still come out" +
+             notMarked},
+    };
+    for (const auto& [settings, error] : cases) {
+        const ProgramRun run = Job(settings, job, path);
+        EXPECT_EQ(run.status, 2) << settings << run.output;
+        EXPECT_NE(run.output.find(error), std::string::npos) << run.output;
+        EXPECT_EQ(Count(kDuplicatasMarked), before) << settings;
+        EXPECT_EQ(Temporaries(), std::vector<fs::path>{}) << settings;
+    }
+    EXPECT_FALSE(fs::exists(folder / "cat-ran"));
+
+    // The copy left to finish ends once the fifo is read.
+    std::string read;
+    std::array<char, 4096> buffer{};
+    for (pollfd ready{reader, POLLIN, 0}; read.size() < filled + bytes.size() && poll(&ready, 1, 60000) == 1;)
+        if (const ssize_t n = ::read(reader, buffer.data(), buffer.size()); n > 0)
+            read.append(buffer.data(), static_cast<size_t>(n));
+    close(reader);
+    ASSERT_GE(read.size(), filled);
+    EXPECT_EQ(read.substr(filled), bytes);
 }
 
 // Guards the mend: a command still running at the bound fails the hand-off and is left to finish, writing to a

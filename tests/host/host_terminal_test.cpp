@@ -1,5 +1,5 @@
-// The host program on a terminal without an answers file: the person types a screen's steps and the paths
-// of file dialogs.
+// The host program on a terminal without an answers file: the person types a screen's steps, the paths of
+// file dialogs and the answers to questions and printer set-ups.
 #include "host_program_run.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,7 +19,17 @@ namespace fs = std::filesystem;
 
 class HostTerminal : public hosttest::HostProgram {
 protected:
-    HostTerminal() { EXPECT_EQ(RunHost("--db " + file + " init").status, 0); }
+    HostTerminal() {
+        EXPECT_EQ(RunHost("--db " + file + " init").status, 0);
+        fs::create_directory(printer);
+    }
+    // The arguments that run the job on the test's database with its printer folder.
+    std::string OnPrinter(const std::string& job) const {
+        return "--db " + file + " --settings " + Write("settings.ini", "VALMO_PRINTER_FOLDER=" + printer.string()) +
+               " " + job;
+    }
+
+    const fs::path printer = folder / "printer";
 };
 
 // The form named as it opens; steps with and without ">", an empty line, a mistyped step told and asked
@@ -94,6 +105,69 @@ TEST_F(HostTerminal, HelpListsTheStepsAndAQuestionTakesPortugueseAnswersAndSaysW
         EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
     EXPECT_NE(run.output.find(faces), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(folder / "preview-1.pdf"));
+}
+
+// Guards the mend: the end of the input at a question answers it No and ends the steps, so every later
+// question is answered No and nothing goes to the printer; the pass runs to its end and the form is closed.
+TEST_F(HostTerminal, TheEndOfTheInputAtAQuestionAnswersItNoAndPrintsNothing) {
+    const std::string numbered = "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE CODIGO_ESPECIE_MOVIMENTO = "
+                                 "'CHE' AND DOCUMENTO <> '-'";
+    const std::string before = hosttest::QueryFile(file, numbered);
+    const ProgramRun run = RunHostOnTerminal(OnPrinter("screen cheques"), "set AdrockSpinEdit1 756\n"
+                                                                          "press AdrockSpinEdit1 Tab\n"
+                                                                          "click b_executa\n"
+                                                                          "click B_Print\n"
+                                                                          "\x04");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string ended = " (the end of the input; nothing more is asked)\n";
+    for (const std::string& part :
+         {"[confirmation] Deseja imprimir o(s) cheque(s) ? (Yes/No, Enter: Yes) \n[confirmation] Deseja imprimir "
+          "o(s) cheque(s) ? -> No" +
+              ended,
+          "[confirmation] Deseja imprimir o(s) verso(s) do(s) cheque(s) ? -> No" + ended,
+          "[confirmation] Deseja imprimir a(s) cópia(s) de cheque(s) ? -> No" + ended,
+          "[confirmation] Deseja imprimir a relação de cheques emitidos ? -> No" + ended,
+          std::string("[form] Impressão dos Cheques -> Cancel\n"), std::string("screen closed: cheques\n")})
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+    EXPECT_EQ(run.output.find("[printer]"), std::string::npos) << run.output;
+    EXPECT_EQ(hosttest::Names(printer), std::vector<std::string>{});
+    EXPECT_EQ(hosttest::QueryFile(file, numbered), before);
+}
+
+// Guards the mend: a person at the terminal accepts or declines the printer set-up; with an answers file the
+// set-up is accepted without asking, as before.
+TEST_F(HostTerminal, APrinterSetUpAsksThePersonOkOrCancel) {
+    struct Case {
+        std::string answers, typed, shown;
+        size_t printed;
+    };
+    const std::string ask = "[printer] Printer set-up (OK/Cancel, Enter: OK) ";
+    const Case cases[] = {
+        {"", "Cancelar\n", ask + "[printer] Printer set-up -> Cancel\n", 0},
+        {"", "talvez\nok\n",
+         ask + "[error] \"talvez\" is no answer to this question; it takes OK, Cancel (Cancelar), or Enter for OK\n" +
+             ask + "[printer] Printer set-up -> OK\n",
+         1},
+        {"", "\n", ask + "[printer] Printer set-up -> OK\n", 1},
+        {"", "\x04", ask + "\n[printer] Printer set-up -> Cancel (the end of the input; nothing more is asked)\n", 0},
+        {"--answers " + Write("answers.txt", "# none\n") + " ", "", "[printer] Printer set-up -> OK\n", 1},
+    };
+    const std::string copy = (folder / "copy.db").string();
+    fs::copy_file(file, copy);
+    for (const Case& c : cases) {
+        fs::copy_file(copy, file, fs::copy_options::overwrite_existing);
+        fs::remove_all(printer);
+        fs::create_directory(printer);
+        const ProgramRun run =
+            RunHostOnTerminal(c.answers + OnPrinter("boletos banco_do_brasil --pdf " + (folder / "b.pdf").string()),
+                              c.typed);
+        EXPECT_NE(run.output.find(c.shown), std::string::npos) << c.typed << "\n" << run.output;
+        EXPECT_EQ(hosttest::Names(printer).size(), c.printed) << c.typed;
+        if (c.printed) {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_NE(run.output.find("titles numbered: 3\n"), std::string::npos) << run.output;
+        }
+    }
 }
 
 } // namespace

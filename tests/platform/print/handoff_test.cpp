@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -30,12 +29,6 @@ protected:
         if (tmpdirBefore.empty()) unsetenv("TMPDIR");
         else setenv("TMPDIR", tmpdirBefore.c_str(), 1);
         PrinterTest::TearDown();
-    }
-    // A device copy is not waited for; the test waits for the one program it started.
-    static void WaitForTheProgram() {
-        int status = 0;
-        ASSERT_GT(waitpid(-1, &status, 0), 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     fs::path Job(const std::string& name, const std::string& bytes) {
         const fs::path path = dir / name;
@@ -67,8 +60,8 @@ TEST_F(HandOffTest, DeviceReceivesTheBytes) {
     std::ofstream(device).close();
     Settings("VALMO_PRINTER_DEVICE=" + device.string() + "\n");
     print::HandOffBytes("cheque\r\n", ".txt");
-    WaitForTheProgram();
-    EXPECT_EQ(Read(device), "cheque\r\n");
+    EXPECT_EQ(Read(device), "cheque\r\n"); // the copy has ended
+    EXPECT_EQ(Temporaries(), std::vector<fs::path>{});
 }
 
 TEST_F(HandOffTest, FolderKeepsEveryFile) {

@@ -1,5 +1,6 @@
 // Text on characters and the Windows-1252 code page.
 #include "platform/rtl/text.h"
+#include "platform/rtl/utf8_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,22 @@ TEST(Text, InvalidUtf8ReadsAsReplacement) {
     EXPECT_EQ(ToChars("a\xC3"), U"a\uFFFD");
     EXPECT_EQ(ToChars("\xFF" "b"), U"\uFFFDb");
     EXPECT_EQ(Length("a\xE2\x82"), 3);
+}
+
+// What a program wrote, shown to a person: no byte of it moves the terminal or breaks its text.
+TEST(Text, ReadableTextShowsBadBytesAndControlsAsHex) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bad \xff\xfe bytes \x1b[2J\x1b[31mred", "bad \\xff\\xfe bytes \\x1b[2J\\x1b[31mred"},
+        {"linha 1\r\nlinha 2\n", "linha 1\r\nlinha 2\n"},
+        {"Impressão recusada €", "Impressão recusada €"},
+        {"tab\there\x7f", "tab\\x09here\\x7f"},
+        {"csi \xc2\x9b" "2J", "csi \\xc2\\x9b" "2J"},                    // a C1 control in valid UTF-8
+        {"cut \xe2\x82", "cut \\xe2\\x82"},                                 // a sequence cut short
+        {"long \xc0\xaf \xed\xa0\x80", "long \\xc0\\xaf \\xed\\xa0\\x80"}, // overlong, a surrogate
+        {std::string("nul\0", 4), "nul\\x00"},
+    };
+    for (const auto& [bytes, shown] : cases)
+        EXPECT_EQ(ReadableText(bytes), shown) << shown;
 }
 
 TEST(CodePage, EveryByteReadsAsOneCharacterAndBack) {

@@ -120,8 +120,9 @@ TEST(ConsoleDriver, PreviewsAreSavedAsNewNumberedFiles) {
     std::filesystem::remove_all(folder);
 }
 
-// A person at the console answers what no answer line does; an empty line or the end of the input takes
-// the default, a word that is no button of the box is told with the answers the box takes and asks again.
+// A person at the console answers what no answer line does; an empty line takes the default (an input box's
+// text too at the end of the input), a word that is no button of the box is told with the answers the box
+// takes and asks again.
 TEST(ConsoleDriver, APersonAtTheConsoleAnswersTheQuestions) {
     Console console("gravar = No\n");
     std::istringstream person("talvez\nno\n\n12,50\n");
@@ -143,7 +144,8 @@ TEST(ConsoleDriver, APersonAtTheConsoleAnswersTheQuestions) {
                   "[confirmation] Deseja gravar? -> No\n"
                   "[confirmation] Deseja sair? (Yes/No, Enter: Yes) [confirmation] Deseja sair? -> Yes\n"
                   "[input] Valor (Enter: \"0\") [input] Valor -> \"12,50\"\n"
-                  "[input] Juros (Enter: \"1\") \n[input] Juros -> \"1\"\n"
+                  "[input] Juros (Enter: \"1\") \n[input] Juros -> \"1\" (the end of the input; nothing more is "
+                  "asked)\n"
                   "[information] Arquivo gerado !\n");
 }
 
@@ -169,6 +171,33 @@ TEST(ConsoleDriver, APersonAnswersABoxInEnglishOrPortugueseOrWithSOrN) {
                                      "No (Não, N), or Enter for Yes\n"),
               std::string::npos)
         << console.out.str();
+}
+
+// Guards the mend: the end of the person's input at a question answers it No (Cancel where it has no No) and
+// every later question so too, a printer set-up included; before it, the person accepts or declines a set-up.
+TEST(ConsoleDriver, TheEndOfThePersonsInputAnswersNoAndEndsTheQuestions) {
+    using ui::TMsgDlgType;
+    const std::pair<ui::TMsgDlgButtons, ui::TModalResult> boxes[] = {
+        {ui::mbYesNo, ui::mrNo}, {ui::mbYesNoCancel, ui::mrNo}, {ui::mbOKCancel, ui::mrCancel}};
+    for (const auto& [buttons, result] : boxes) {
+        Console console("");
+        std::istringstream person("cancelar\n");
+        console.driver.AskPerson(person);
+        ui::TPrinterSetupDialog setup(nullptr);
+        EXPECT_FALSE(setup.Execute());
+        EXPECT_EQ(ui::MessageDlg("Deseja imprimir?", TMsgDlgType::mtConfirmation, buttons), result);
+        EXPECT_EQ(ui::MessageDlg("Deseja gravar?", TMsgDlgType::mtConfirmation, ui::mbYesNo), ui::mrNo);
+        EXPECT_FALSE(setup.Execute());
+        const std::string ended = " (the end of the input; nothing more is asked)\n";
+        const std::string choices = buttons == ui::mbOKCancel ? "OK/Cancel, Enter: OK"
+                                    : buttons == ui::mbYesNo  ? "Yes/No, Enter: Yes"
+                                                              : "Yes/No/Cancel, Enter: Yes";
+        EXPECT_EQ(console.out.str(),
+                  "[printer] Printer set-up (OK/Cancel, Enter: OK) [printer] Printer set-up -> Cancel\n"
+                  "[confirmation] Deseja imprimir? (" +
+                      choices + ") \n[confirmation] Deseja imprimir? -> " + ui::ModalResultName(result) + ended +
+                      "[confirmation] Deseja gravar? -> No" + ended + "[printer] Printer set-up -> Cancel" + ended);
+    }
 }
 
 // Each answers text, parsed, raises its message.
