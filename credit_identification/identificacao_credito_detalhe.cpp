@@ -54,10 +54,11 @@ double TF_Identificacao_Credito_Detalhe::AtualizaTotais(double extra) {
     return ValorTotal;
 }
 
-bool TF_Identificacao_Credito_Detalhe::ValorExcedeCredito(double valor) {
+bool TF_Identificacao_Credito_Detalhe::ValorExcedeCredito(double valor, const std::function<void()>& antesDaMensagem) {
     const double total = AtualizaTotais(valor);
     const double credito = MainTable->FieldByName("VALOR").AsFloat();
     if (!(total > credito) || rtl::FloatToStr(total) == rtl::FloatToStr(credito)) return false;
+    if (antesDaMensagem) antesDaMensagem();
     ui::MessageDlg("ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do "
                    "crédito!",
                    ui::TMsgDlgType::mtError, ui::mbOK);

@@ -18,6 +18,8 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/stdctrls.h"
 
+#include <functional>
+
 namespace credit_identification {
 
 class TF_Identificacao_Credito_Detalhe : public base::TF_DetailGrid2 {
@@ -125,8 +127,9 @@ public:
     void LigaCabecalho(db::TDataSource& fonte);
     // Recounts the three totals of the credit; returns them plus extra and shows the pending value.
     double AtualizaTotais(double extra);
-    // True, after its message, when the totals plus amount exceed the credit's value.
-    bool ValorExcedeCredito(double valor);
+    // True, after its message, when the totals plus amount exceed the credit's value; `antesDaMensagem` runs
+    // before the message (a save lets its write lock go there).
+    bool ValorExcedeCredito(double valor, const std::function<void()>& antesDaMensagem = {});
     // Stamps today's date as the identification date when the totals (as last recounted) equal the value
     // to the cent, or a devolution movement exists; clears it otherwise; a date already set stays.
     void AtualizaDataIdentificacao();
