@@ -315,6 +315,10 @@ public:
             {"AddedTheChequeQuicklyToAnotherCredit", kDiaA, DetalheCheque(8241), detalhe, kDiaB,
              Junta({DetalheCheque(8241), {"click b_baixarCh", "click B_Sair"}}), "click b_baixarCh", cheque, false,
              "250\tC\t8241\t100\t250\n"},
+            {"AddedTheChequeQuicklyWhileADetailedAdditionOfItIsOpen", kDiaA,
+             Junta({DetalheCheque(8241), {"click b_baixardetalheCh"}}), "F_Identificacao_Credito_Cheque", kDiaB,
+             Junta({DetalheCheque(8241), {"click b_baixarCh", "click B_Sair"}}), "click B_Grava", cheque, false,
+             "250\tC\t8241\t100\t250\n"},
             {"SettledATitleWithTheCreditAChequeIsAddedTo", kDiaA, DetalheCheque(8241), detalhe, kDiaA,
              Junta({Baixa(9246), {"click SpeedButton3"}}), "click b_baixarCh",
              "[error] ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do "
@@ -329,7 +333,12 @@ TEST_P(HostSessionsEncounters, WhatAnotherClerkUsedMeanwhileRefusesTheWholeSave)
     ItensDeCemReais();
     const auto a = Balconista();
     Digita(*a, Lista(caso.diaDeA), "F_Identificacao_Credito");
-    Digita(*a, caso.a, caso.formaDeA);
+    // Each step shows one prompt; the last one's is the form A waits in.
+    for (const std::string& passo : caso.a) {
+        a->Type(passo);
+        a->WaitFor("[step] ");
+    }
+    a->WaitFor(caso.formaDeA + std::string("> "));
     const ProgramRun b = Outro(Junta({Lista(caso.diaDeB), caso.b}), "Dados alterados = Yes\n");
     EXPECT_EQ(b.status, 0) << b.output;
     a->Type(caso.gravaDeA);
