@@ -6,6 +6,8 @@
 #include "credit_identification/cheque_pesquisado.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
+#include "credit_identification/rateio_baixa.h"
+#include "credit_identification/saldo_titulo.h"
 
 #include "base/database_routines.h"
 #include "base/lookups/pesquisa_global2.h"
@@ -19,6 +21,7 @@ namespace credit_identification {
 namespace {
 
 constexpr const char* kMoedaDiferente = "Moeda do Cheque e da Conta Corrente devem ser iguais !";
+constexpr const char* kDestaBaixa = "desta baixa";
 
 int64_t Inteiro(const db::TField& f) { return static_cast<int64_t>(std::llround(Numero(f))); }
 
@@ -176,11 +179,17 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforePost(db::TDataSet*) {
         .SetAsFloat(Numero(cheque.FieldByName("ACRESCIMO1")) + Numero(cheque.FieldByName("ACRESCIMO2")));
     cheque.FieldByName("DESCONTOS")
         .SetAsFloat(Numero(cheque.FieldByName("DESCONTO1")) + Numero(cheque.FieldByName("DESCONTO2")));
+    // Under the save's write lock the credit's totals and what the cheque still has to receive stay as read until
+    // the commit. Nothing is written yet: a refusal lets the lock go before its message.
+    db::TDatabase& database = cheque.Database();
     // A changed movement is already counted in the cheques' total; only a new one adds to it.
     const bool novo = cheque.State() == db::TDataSetState::dsInsert;
-    if (ValorExcedeCredito(novo ? Numero(cheque.FieldByName("VALOR_LIQUIDO")) : 0)) {
-        AtualizaTotais(0);
-        rtl::Abort();
+    ConfereCreditoNaGravacao(database, novo ? Numero(cheque.FieldByName("VALOR_LIQUIDO")) : 0, "deste recebimento");
+    if (novo &&
+        MaiorNoCentavo(Numero(cheque.FieldByName("VALOR_BRUTO")),
+                       ChequeAReceberNaGravacao(database, Numero(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE"))))) {
+        database.Rollback();
+        Recusa(kBrutoAcimaDoAbertoDoCheque);
     }
 }
 
@@ -213,9 +222,15 @@ void TF_Identificacao_Credito_Detalhe::AtualizaCheques() {
 
 void TF_Identificacao_Credito_Detalhe::b_baixarChClick(rtl::TComponent*) {
     PesquisaCheque();
-    SalvaCabecalho();
+    const bool cabecalho = Editando();
+    NadaGravadoSeOcupado(kDestaBaixa, [this] { SalvaCabecalho(); });
     TF_Identificacao_Credito_Cheque& dialogo = *F_Identificacao_Credito_Cheque;
     const double movimento = MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat();
+    const auto desfaz = [&] {
+        dialogo.OnCommit = NadaAoGravar;
+        AbreCheques(movimento);
+        AtualizaTotais(0);
+    };
     // The movement and its link are written in the dialog's save, in one transaction.
     try {
         Q_Cheque->Insert();
@@ -224,10 +239,17 @@ void TF_Identificacao_Credito_Detalhe::b_baixarChClick(rtl::TComponent*) {
         dialogo.OnCommit = InsereCreditoIdentificadoChequeRapido;
         dialogo.B_GravaClick(nullptr);
         dialogo.OnCommit = NadaAoGravar;
+    } catch (const db::EDBEngineError& e) {
+        desfaz();
+        if (!Ocupado(e)) throw;
+        // The header's save before it stands.
+        throw db::EDBEngineError(cabecalho ? ComNota(e, "Os dados do crédito foram gravados; a baixa do cheque não: "
+                                                        "faça-a de novo quando a outra sessão tiver gravado ou deixado "
+                                                        "o seu trabalho.")
+                                           : ComNotaNadaGravado(e, kDestaBaixa),
+                                 e.OracleCode(), e.EngineMessage());
     } catch (...) {
-        dialogo.OnCommit = NadaAoGravar;
-        AbreCheques(movimento);
-        AtualizaTotais(0);
+        desfaz();
         throw;
     }
     // Declined by the movement-date check: the row was not saved.
@@ -237,7 +259,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixarChClick(rtl::TComponent*) {
 
 void TF_Identificacao_Credito_Detalhe::b_baixardetalheChClick(rtl::TComponent*) {
     PesquisaCheque();
-    SalvaCabecalho();
+    NadaGravadoSeOcupado(kDestaBaixa, [this] { SalvaCabecalho(); });
     TF_Identificacao_Credito_Cheque& dialogo = *F_Identificacao_Credito_Cheque;
     dialogo.ValoresDigitaveis(true);
     dialogo.Tag = 0;

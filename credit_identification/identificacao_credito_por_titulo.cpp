@@ -11,12 +11,14 @@
 #include "credit_identification/identificacao_credito_detalhe.h"
 #include "credit_identification/identificacao_credito_por_cheque_detalhe.h"
 #include "credit_identification/identificacao_credito_por_titulo_detalhe.h"
+#include "credit_identification/saldo_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form_loader.h"
 
+#include <map>
 #include <utility>
 
 namespace credit_identification {
@@ -33,6 +35,8 @@ std::string sql_inicial_credito_indefinido;
 constexpr const char* kSemTraco = "-";
 constexpr const char* kFiltro = "/*FILTRO*/";
 constexpr const char* kSavepoint = "BAIXA_POR_CREDITOS";
+constexpr const char* kValorAcimaDoAberto =
+    "O valor digitado é maior que o valor em aberto do crédito, favor corrigir.";
 
 } // namespace
 
@@ -209,9 +213,25 @@ void TF_Identificacao_Credito_Por_Titulo::DepoisDeInserirCredito(db::TDataSet*) 
 
 void TF_Identificacao_Credito_Por_Titulo::AntesDeGravarCredito(db::TDataSet*) {
     const db::TField& valor = qryCredito->FieldByName("VALOR_ABERTO");
-    if (Numero(valor) > (valor.OldValue().IsNull() ? 0 : valor.OldValue().AsDouble()))
-        Recusa("O valor digitado é maior que o valor em aberto do crédito, favor "
-               "corrigir.");
+    if (Numero(valor) > (valor.OldValue().IsNull() ? 0 : valor.OldValue().AsDouble())) Recusa(kValorAcimaDoAberto);
+}
+
+bool TF_Identificacao_Credito_Por_Titulo::CreditoAcimaDoAberto() {
+    db::TQuery atuais(nullptr);
+    atuais.SetDatabase(&qryCredito->Database());
+    atuais.SQL().SetText(qryCredito->SQL().Text());
+    atuais.Open();
+    std::map<double, double> aberto;
+    for (; !atuais.Eof(); atuais.Next())
+        aberto[Numero(atuais.FieldByName("ID_CREDITO_INDEFINIDO"))] = Numero(atuais.FieldByName("VALOR"));
+    atuais.Close();
+    db::TQuery& creditos = *qryCredito;
+    for (creditos.First(); !creditos.Eof(); creditos.Next()) {
+        const auto agora = aberto.find(Numero(creditos.FieldByName("ID_CREDITO_INDEFINIDO")));
+        if (MaiorNoCentavo(Numero(creditos.FieldByName("VALOR_ABERTO")), agora == aberto.end() ? 0 : agora->second))
+            return true;
+    }
+    return false;
 }
 
 void TF_Identificacao_Credito_Por_Titulo::DBGrid1TitleClick(rtl::TComponent*, ui::TColumn* column) {
@@ -290,9 +310,8 @@ void TF_Identificacao_Credito_Por_Titulo::LimpaCampos() {
 }
 
 void TF_Identificacao_Credito_Por_Titulo::Baixa(
-    double liquido, const char* diferente,
-    const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve,
-    const std::function<const char*(const std::vector<ParteDoCredito>& partes)>& confere) {
+    double liquido, const char* diferente, const AReceber& item,
+    const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve) {
     db::TQuery& creditos = *qryCredito;
     if (!creditos.Active() || creditos.IsEmpty()) Recusa("Adicione os créditos que pagam a baixa.");
     if (creditos.Editing()) creditos.Post();
@@ -324,8 +343,17 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     else
         database.StartTransaction();
     const char* recusa = nullptr;
+    bool creditosMudaram = false;
     try {
-        recusa = confere ? confere(*partes) : nullptr;
+        TravaParaRecebimento(database);
+        creditosMudaram = CreditoAcimaDoAberto();
+        if (creditosMudaram) {
+            recusa = kValorAcimaDoAberto;
+        } else {
+            std::vector<double> brutos;
+            for (const ParteDoCredito& parte : *partes) brutos.push_back(parte.ValorBruto);
+            if (MaiorNoCentavo(Soma(brutos), item.le(database))) recusa = item.acima;
+        }
         size_t i = 0;
         for (creditos.First(); !recusa && !creditos.Eof(); creditos.Next()) {
             escreve(creditos, (*partes)[i++]);
@@ -338,6 +366,11 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     } catch (...) {
         desfaz();
         throw;
+    }
+    if (creditosMudaram) {
+        // The working set shows each credit's open amount as it now stands.
+        Reabre(creditos);
+        AtualizaTotalCreditos();
     }
     if (recusa) Recusa(recusa);
     F_Identificacao_Credito->b_executa->Click();

@@ -186,14 +186,23 @@ private:
     void DepoisDeInserirCredito(db::TDataSet*);
     void AntesDeGravarCredito(db::TDataSet*);
     void RemoveMarcados();
+    // Under the settlement's write lock: true when a credit of the working set would pay more than its open amount
+    // as it now stands (another session's receipt, cheque or devolution counted), to the cent.
+    bool CreditoAcimaDoAberto();
+    // What the item still has to receive, read under the settlement's write lock, and the refusal of a settlement
+    // whose gross values add up to more.
+    struct AReceber {
+        const char* acima;
+        std::function<double(db::TDatabase& database)> le;
+    };
     // Settles the working set against the item's net value: refuses a total that differs from it to the cent (with the
     // message), then splits the additions and discounts and, for each credit, writes what `escreve` writes for that
     // part and its identification date, in one transaction (a savepoint inside the host's) that a failure undoes whole.
-    // `confere`, when given, runs first inside it and returns the message of a refusal (nullptr to go on): the
-    // transaction is then undone before the message shows. The list, the screen and the total are refreshed after.
-    void Baixa(double liquido, const char* diferente,
-               const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve,
-               const std::function<const char*(const std::vector<ParteDoCredito>& partes)>& confere = {});
+    // The transaction first takes the write lock; it refuses a credit whose amount is above its open amount as it now
+    // stands (the working set then read again) and gross values above what the item still has to receive. A refusal
+    // undoes the transaction before its message shows. The list, the screen and the total are refreshed after.
+    void Baixa(double liquido, const char* diferente, const AReceber& item,
+               const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve);
     // The item's number, due date, open value of the day, gross value, additions, discounts and net value in
     // the seven labels of its tab.
     void MostraItem(const std::array<ui::TLabel*, 7>& rotulos);

@@ -8,6 +8,7 @@
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_por_cheque_detalhe.h"
 #include "credit_identification/identificacao_valores.h"
+#include "credit_identification/saldo_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -168,6 +169,8 @@ void TF_Identificacao_Credito_Por_Titulo::BaixaCheque() {
     Baixa(valor_liquido_cheque,
           "A soma dos créditos excede ou é inferior ao valor líquido do cheque. "
           "Verifique!",
+          {kBrutoAcimaDoAbertoDoCheque,
+           [](db::TDatabase& database) { return ChequeAReceberNaGravacao(database, sequencial_cheque_escolhido); }},
           [this](db::TQuery& credito, const ParteDoCredito& parte) {
               const rtl::Variant movimento = credito.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
               db::TQuery& insere = *Q_MovimentoCheque;

@@ -174,6 +174,8 @@ void TF_Identificacao_Credito_Por_Titulo::BaixaTitulo() {
     Baixa(valor_liquido_titulo,
           "A soma dos créditos excede ou é inferior ao valor líquido do título. "
           "Verifique!",
+          {"O valor bruto não pode ser maior que o valor em aberto do título.",
+           [](db::TDatabase& database) { return ValorAReceberNaGravacao(database, sequencial_titulo_escolhido); }},
           [this](db::TQuery& credito, const ParteDoCredito& parte) {
               const double recebimento = base::ProximoSequencial("VALMO_FIN.SQ_RECEB_TITULO");
               db::TQuery& insere = *Q_Recebimento;
@@ -185,14 +187,6 @@ void TF_Identificacao_Credito_Por_Titulo::BaixaTitulo() {
               link.ParamByName("id_credito_indefinido").SetValue(credito.FieldByName("ID_CREDITO_INDEFINIDO").Value());
               link.ParamByName("id_recebimento_titulo").SetAsFloat(recebimento);
               link.ExecSQL();
-          },
-          [this](const std::vector<ParteDoCredito>& partes) -> const char* {
-              std::vector<double> brutos;
-              for (const ParteDoCredito& parte : partes) brutos.push_back(parte.ValorBruto);
-              const double aReceber = ValorAReceberNaGravacao(qryCredito->Database(), sequencial_titulo_escolhido);
-              return MaiorNoCentavo(Soma(brutos), aReceber)
-                         ? "O valor bruto não pode ser maior que o valor em aberto do título."
-                         : nullptr;
           });
 }
 

@@ -11,7 +11,7 @@ constexpr int kRecursoOcupado = 54;
 
 // Takes the write lock, then reads the one-row A_RECEBER of sql for the key bound as :chave (0 when no row).
 double AReceberSobATrava(db::TDatabase& database, const char* sql, double chave) {
-    NadaGravadoSeOcupado("deste recebimento", [&database] { database.LockForWrite(); });
+    TravaParaRecebimento(database);
     db::TQuery q(nullptr);
     q.SetDatabase(&database);
     q.SQL().SetText(sql);
@@ -23,6 +23,10 @@ double AReceberSobATrava(db::TDatabase& database, const char* sql, double chave)
 }
 
 } // namespace
+
+void TravaParaRecebimento(db::TDatabase& database) {
+    NadaGravadoSeOcupado("deste recebimento", [&database] { database.LockForWrite(); });
+}
 
 double ValorAReceberNaGravacao(db::TDatabase& database, double titulo) {
     return AReceberSobATrava(
@@ -49,8 +53,13 @@ bool Ocupado(const std::exception& e) {
 }
 
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao) {
-    return std::string(e.what()) + "\rNada " + acao +
-           " foi gravado; faça de novo quando a outra sessão tiver gravado ou deixado o seu trabalho.";
+    return ComNota(e, std::string("Nada ") + acao +
+                          " foi gravado; faça de novo quando a outra sessão tiver gravado ou deixado o seu trabalho.");
+}
+
+std::string ComNota(const std::exception& e, const std::string& nota) {
+    const std::string texto = e.what();
+    return texto.substr(0, texto.find('\r')) + "\r" + nota;
 }
 
 } // namespace credit_identification

@@ -1,6 +1,6 @@
 // What a receivable title or a pre-dated cheque still has to receive when a receipt of it is saved, read where no
-// other session's receipt can come in before the save commits; and the note a busy database's error gets when
-// nothing of the action was saved.
+// other session's receipt can come in before the save commits; and the notes a busy database's error gets, saying
+// what of the action was saved.
 #pragma once
 
 #include "platform/db/database.h"
@@ -10,6 +10,11 @@
 #include <string>
 
 namespace credit_identification {
+
+// Inside the save's transaction: takes the database's write lock, so that what is read next stays as read until the
+// commit. When another session's unsaved work keeps the lock, the ORA-00054 error raised says that nothing of the
+// receipt was saved.
+void TravaParaRecebimento(db::TDatabase& database);
 
 // Inside the save's transaction, before it has read anything: takes the database's write lock and reads the
 // title's VALOR less every receipt saved of it, whatever its date (VALMO_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO);
@@ -21,12 +26,20 @@ double ValorAReceberNaGravacao(db::TDatabase& database, double titulo);
 // row of it, whatever its date; 0 for a cheque that no longer exists.
 double ChequeAReceberNaGravacao(db::TDatabase& database, double cheque);
 
+// The refusal of a cheque's receipt above what the cheque still has to receive.
+inline constexpr const char* kBrutoAcimaDoAbertoDoCheque =
+    "O valor bruto não pode ser maior que o valor em aberto do cheque.";
+
 // True for the error of a database that another session keeps (ORA-00054).
 bool Ocupado(const std::exception& e);
 
 // The error's text and, after a line break, that nothing of the action (named, as "deste estorno") was saved
-// and that it can be done again.
+// and that it can be done again; a note an inner step gave the error is replaced.
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao);
+
+// A busy database's error with the note `nota` (what was saved, what was not and what to do) in place of any note
+// it had: the database's one-line text, a line break, the note.
+std::string ComNota(const std::exception& e, const std::string& nota);
 
 // Runs one action's writing, which saves all or nothing; a busy database's error leaves it with the note.
 template <typename Trabalho> void NadaGravadoSeOcupado(const char* acao, Trabalho trabalho) {

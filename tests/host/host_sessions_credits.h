@@ -48,6 +48,26 @@ protected:
                          std::to_string(id) + ", " + m + ", 2, " + valor + ", 'M', 'I', 'I')");
     }
 
+    // An open pre-dated cheque of the first company in reais, due at the end of the year.
+    void Cheque(int id, const char* valor) {
+        const std::string n = std::to_string(id);
+        RunSql(file, "INSERT INTO VALMO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                     "CODIGO_ESPECIE, NUMERO_CHEQUE, DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL, "
+                     "CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, CODIGO_BARRA, CODIGO_INDICE) VALUES (" +
+                         n + ", 1, 301, 'CHP', " + n + ", TO_DATE('31/12/2026', 'DD/MM/YYYY'), " + valor +
+                         ", TO_DATE('31/12/2026', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '3419" + n + "', 1)");
+    }
+
+    // Titles 9246 and 9247, cheques 8240 and 8241, A's credit 249 and B's credit 250, all of 100,00.
+    void ItensDeCemReais() {
+        Titulo(9246, "100");
+        Titulo(9247, "100");
+        Cheque(8240, "100");
+        Cheque(8241, "100");
+        Credito(249, "100", kDiaA);
+        Credito(250, "100", kDiaB);
+    }
+
     // Title 9216 of 300,00, A's credit 226 and B's credit 224 of 300,00 each.
     void TituloDeDoisBalconistas() {
         Titulo(9216, "300");
@@ -67,8 +87,19 @@ protected:
                 "press edPesquisa Tab"};
     }
 
+    // The settlement screen on its cheque tab, the list's current credit in the working set and the cheque loaded.
+    static Passos BaixaCheque(int cheque) {
+        return {"click btnPorTitulo", "click btnAdiciona", "choose PageControl1 Cheque",
+                "set ePesqCheque " + std::to_string(cheque), "press ePesqCheque Tab"};
+    }
+
     // The list's current credit opened, the title searched by its key.
     static Passos Detalhe(int titulo) { return {"click B_Altera", "set edPesquisa " + std::to_string(titulo)}; }
+
+    // The list's current credit opened on its cheques tab, the cheque searched by its key.
+    static Passos DetalheCheque(int cheque) {
+        return {"click B_Altera", "choose PageControl1 Cheques", "set ePesqCheque " + std::to_string(cheque)};
+    }
 
     static Passos Junta(std::initializer_list<Passos> partes) {
         Passos todos;
@@ -106,6 +137,21 @@ protected:
                                "VALMO_FIN.RECEBIMENTO_TITULO r, VALMO_FIN.CREDITO_IDENTIFICADO ci WHERE "
                                "ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND r.SEQUENCIAL_TITULO_RECEBER = " +
                                    std::to_string(titulo) + " ORDER BY 1");
+    }
+
+    // What identifies credits 249 and 250: per credit its titles' receipts (T) and its movement's cheque movements
+    // (C), each with the item, the gross value and the credit its link names (0 for none).
+    std::string Identificacoes() const {
+        return QueryFile(
+            file, "SELECT ci.ID_CREDITO_INDEFINIDO, 'T', r.SEQUENCIAL_TITULO_RECEBER, r.VALOR_BRUTO, "
+                  "ci.ID_CREDITO_INDEFINIDO FROM VALMO_FIN.RECEBIMENTO_TITULO r, VALMO_FIN.CREDITO_IDENTIFICADO ci "
+                  "WHERE ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND ci.ID_CREDITO_INDEFINIDO IN (249, 250) "
+                  "UNION ALL SELECT c.ID_CREDITO_INDEFINIDO, 'C', m.SEQUENCIAL_CHEQUE_PRE, m.VALOR_BRUTO, "
+                  "NVL((SELECT MAX(l.ID_CREDITO_INDEFINIDO) FROM VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE l WHERE "
+                  "l.SEQUENCIAL_MOVIMENTO_BANCARIO = m.SEQUENCIAL_MOVIMENTO_BANCARIO AND l.SEQUENCIAL_CHEQUE_PRE = "
+                  "m.SEQUENCIAL_CHEQUE_PRE), 0) FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE m, VALMO_FIN.CREDITO_INDEFINIDO c "
+                  "WHERE c.SEQUENCIAL_MOVIMENTO_BANCARIO = m.SEQUENCIAL_MOVIMENTO_BANCARIO AND c.ID_CREDITO_INDEFINIDO "
+                  "IN (249, 250) ORDER BY 1, 2, 3");
     }
 
     std::string Estado(int credito) const {

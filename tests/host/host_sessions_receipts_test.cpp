@@ -1,11 +1,13 @@
 // Two clerks' sessions on one database, as two host programs: one works a screen on a terminal that the test
 // answers step by step, and while it waits for its person (at a step or at a question) the other works the
-// credits through its answers file. A title is never received for more than it still has to receive, and a
-// question that waits holds nothing that stops the other clerk's reversal.
+// credits through its answers file. A title or a cheque is never received for more than it still has to receive,
+// nor a credit used for more than it has open, and a question that waits holds nothing that stops the other clerk's
+// reversal.
 #include "host_sessions_credits.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -117,6 +119,159 @@ TEST_F(HostSessionsReceipts, AQuestionThatWaitsStopsNoReversalAndABusyReversalSa
     const ProgramRun depois = c->End();
     EXPECT_EQ(depois.status, 0) << depois.output;
     EXPECT_EQ(Estado(243), "pending reversed\n");
+}
+
+// Guards the mends of the saves that read a credit or a cheque before they save: while A waits before its save, B
+// uses what A read (A's working-set credit, A's cheque); A's save is then refused with its screen's message and
+// nothing of it is written, B's work standing. A settlement so refused shows its working set's open amounts again.
+struct Encontro {
+    const char* caso;
+    const char* diaDeA;         // the credit list A works on
+    std::vector<std::string> a; // A's steps up to its save
+    const char* formaDeA;
+    const char* diaDeB;
+    std::vector<std::string> b; // B's whole job
+    const char* gravaDeA;
+    const char* mensagem;
+    bool mostraCreditos; // whether A's working set then shows its credit and total with nothing open
+    const char* identificacoes;
+};
+
+void PrintTo(const Encontro& encontro, std::ostream* os) { *os << encontro.caso; }
+
+class HostSessionsEncounters : public HostSessionsReceipts, public ::testing::WithParamInterface<Encontro> {
+public:
+    static std::vector<Encontro> Casos() {
+        const char* credito = "[error] O valor digitado é maior que o valor em aberto do crédito, favor corrigir.\n";
+        const char* cheque = "[error] O valor bruto não pode ser maior que o valor em aberto do cheque.\n";
+        const char* porTitulo = "F_Identificacao_Credito_Por_Titulo";
+        const char* detalhe = "F_Identificacao_Credito_Detalhe";
+        return {
+            {"SettledAnotherTitleWithTheCredit", kDiaA, Baixa(9247), porTitulo, kDiaA,
+             Junta({Baixa(9246), {"click SpeedButton3"}}), "click SpeedButton3", credito, true,
+             "249\tT\t9246\t100\t249\n"},
+            {"SettledAChequeWithTheCredit", kDiaA, BaixaCheque(8241), porTitulo, kDiaA,
+             Junta({BaixaCheque(8240), {"click SpeedButton3"}}), "click SpeedButton3", credito, true,
+             "249\tC\t8240\t100\t249\n"},
+            {"AddedATitleToTheCreditOnItsDetailScreen", kDiaB, Baixa(9247), porTitulo, kDiaB,
+             Junta({Detalhe(9246), {"click b_baixar", "click B_Sair"}}), "click SpeedButton3", credito, true,
+             "250\tT\t9246\t100\t250\n"},
+            {"SettledTheChequeWithAnotherCredit", kDiaA, BaixaCheque(8240), porTitulo, kDiaB,
+             Junta({BaixaCheque(8240), {"click SpeedButton3"}}), "click SpeedButton3", cheque, false,
+             "250\tC\t8240\t100\t250\n"},
+            {"AddedTheChequeQuicklyToAnotherCredit", kDiaA, DetalheCheque(8241), detalhe, kDiaB,
+             Junta({DetalheCheque(8241), {"click b_baixarCh", "click B_Sair"}}), "click b_baixarCh", cheque, false,
+             "250\tC\t8241\t100\t250\n"},
+            {"AddedTheChequeQuicklyWhileADetailedAdditionOfItIsOpen", kDiaA,
+             Junta({DetalheCheque(8241), {"click b_baixardetalheCh"}}), "F_Identificacao_Credito_Cheque", kDiaB,
+             Junta({DetalheCheque(8241), {"click b_baixarCh", "click B_Sair"}}), "click B_Grava", cheque, false,
+             "250\tC\t8241\t100\t250\n"},
+            {"SettledATitleWithTheCreditAChequeIsAddedTo", kDiaA, DetalheCheque(8241), detalhe, kDiaA,
+             Junta({Baixa(9246), {"click SpeedButton3"}}), "click b_baixarCh",
+             "[error] ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o valor do "
+             "crédito!\n",
+             false, "249\tT\t9246\t100\t249\n"},
+        };
+    }
+};
+
+TEST_P(HostSessionsEncounters, WhatAnotherClerkUsedMeanwhileRefusesTheWholeSave) {
+    const Encontro& caso = GetParam();
+    ItensDeCemReais();
+    const auto a = Balconista();
+    Digita(*a, Lista(caso.diaDeA), "F_Identificacao_Credito");
+    // Each step shows one prompt; the last one's is the form A waits in.
+    for (const std::string& passo : caso.a) {
+        a->Type(passo);
+        a->WaitFor("[step] ");
+    }
+    a->WaitFor(caso.formaDeA + std::string("> "));
+    const ProgramRun b = Outro(Junta({Lista(caso.diaDeB), caso.b}), "Dados alterados = Yes\n");
+    EXPECT_EQ(b.status, 0) << b.output;
+    a->Type(caso.gravaDeA);
+    a->WaitFor(caso.mensagem);
+    a->WaitFor(Prompt(caso.formaDeA));
+    if (caso.mostraCreditos) {
+        a->Type("show");
+        const std::string tela = a->WaitFor(Prompt(caso.formaDeA));
+        EXPECT_NE(tela.find("| 0,00\nLabel9: Total Créditos\nlblTotalCreditos: 0,00\n"), std::string::npos) << tela;
+    }
+    const ProgramRun fim = a->End();
+    EXPECT_EQ(fim.status, 0) << fim.output;
+    EXPECT_EQ(Identificacoes(), caso.identificacoes);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoClerks, HostSessionsEncounters, ::testing::ValuesIn(HostSessionsEncounters::Casos()),
+                         [](const ::testing::TestParamInfo<Encontro>& info) { return std::string(info.param.caso); });
+
+// Guards the mend of the quick cheque addition, which valued the cheque at the credit's date only: one clerk adds
+// cheque 8240 to credit 249 today, then to credit 250 of an earlier day, where nothing of it was received yet.
+TEST_F(HostSessionsReceipts, AChequeReceivedTodayIsNotAddedAgainToACreditOfAnEarlierDay) {
+    ItensDeCemReais();
+    const Passos adiciona = Junta({DetalheCheque(8240), {"click b_baixarCh", "click B_Sair"}});
+    const ProgramRun run = Outro(Junta({Lista(kDiaA), adiciona, Lista(kDiaB), adiciona}), "Dados alterados = Yes\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[error] O valor bruto não pode ser maior que o valor em aberto do cheque.\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(Identificacoes(), "249\tC\t8240\t100\t249\n");
+}
+
+// A quick cheque addition while the test's own session holds unsaved work: the credit's header save waits the busy
+// timeout and nothing is saved; or, when the header was saved before the cheque's movement date was asked, the note
+// says the header stands and the cheque does not. Each time the button adds the cheque once the work has ended.
+TEST_F(HostSessionsReceipts, ABusyChequeAdditionSaysWhatWasSavedAndCanBeRetried) {
+    ItensDeCemReais();
+    // Cheque 8241 has a movement of nothing at the end of the century, so that its addition asks for a later date.
+    RunSql(file, "INSERT INTO VALMO_FIN.MOVIMENTO_CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                 "DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, VALOR_LIQUIDO) VALUES (8241, 90249, "
+                 "TO_DATE('31/12/2099', 'DD/MM/YYYY'), 0, 0, 0, 0, 0, 0)");
+    const std::string ocupado = " is held by another session's unsaved work)\n";
+    const std::string detalhe = "F_Identificacao_Credito_Detalhe";
+    db::TDatabase outra(nullptr);
+    host::OpenHostDatabase(outra, file);
+    const auto segura = [&outra] {
+        outra.StartTransaction();
+        hosttest::ExecSql(outra, "UPDATE VALMO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE "
+                                 "SEQUENCIAL_TITULO_RECEBER = 9247");
+    };
+    const auto a = Balconista();
+    Digita(*a, Lista(kDiaA), "F_Identificacao_Credito");
+    Digita(*a, DetalheCheque(8240), detalhe);
+    segura();
+    a->Type("click b_baixarCh");
+    a->WaitFor(ocupado + "Nada desta baixa foi gravado; faça de novo quando a outra sessão tiver gravado ou deixado o "
+                         "seu trabalho.\n");
+    a->WaitFor(Prompt("F_Erro"));
+    EXPECT_EQ(Identificacoes(), "249\tC\t8241\t0\t0\n");
+    outra.Rollback();
+    Digita(*a, {"click SpeedButton1", "click b_baixarCh"}, detalhe);
+    ProgramRun fim = a->End();
+    EXPECT_EQ(fim.status, 0) << fim.output;
+    EXPECT_EQ(Identificacoes(), "249\tC\t8240\t100\t249\n249\tC\t8241\t0\t0\n");
+
+    const auto c = Balconista();
+    Digita(*c, Lista(kDiaB), "F_Identificacao_Credito");
+    Digita(*c, DetalheCheque(8241), detalhe);
+    for (const bool ocupada : {true, false}) {
+        c->Type("click b_baixarCh");
+        c->WaitFor("Deseja informar uma data válida ?");
+        if (ocupada) segura();
+        c->Type("Yes");
+        Digita(*c, {"set DATA 31/12/2099"}, "F_DataMovimentoCheque");
+        c->Type("click B_OK");
+        if (!ocupada) break;
+        c->WaitFor(ocupado + "Os dados do crédito foram gravados; a baixa do cheque não: faça-a de novo quando a outra "
+                             "sessão tiver gravado ou deixado o seu trabalho.\n");
+        c->WaitFor(Prompt("F_Erro"));
+        EXPECT_EQ(Identificacoes(), "249\tC\t8240\t100\t249\n249\tC\t8241\t0\t0\n");
+        outra.Rollback();
+        Digita(*c, {"click SpeedButton1"}, detalhe);
+    }
+    c->WaitFor(Prompt(detalhe));
+    fim = c->End();
+    EXPECT_EQ(fim.status, 0) << fim.output;
+    EXPECT_EQ(Identificacoes(), "249\tC\t8240\t100\t249\n249\tC\t8241\t0\t0\n250\tC\t8241\t100\t250\n");
 }
 
 } // namespace
