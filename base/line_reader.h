@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -15,8 +16,8 @@ namespace base {
 enum class LineEnds { CrLfOrLf, CrLfOnly };
 
 // The lines of a file, counted first and then given in order. A regular file is read in chunks twice, once
-// to count and once to give the lines, so that only a chunk and the line being given are held; anything else
-// (a pipe) cannot be read twice and is held whole.
+// to count and once to give the lines, so that only a chunk, the line being given and where each line ends
+// are held; anything else (a pipe) cannot be read twice and is held whole.
 class LineReader {
 public:
     static constexpr size_t kChunkSize = 65536;
@@ -34,7 +35,8 @@ public:
     size_t LineCount() const { return lineCount_; }
     // The next line's bytes, valid until the next call; none after the counted lines. Raises
     // rtl::EInOutError when the file cannot be read, or when it no longer holds the lines and bytes that were
-    // counted: "O " + description + " \"PATH\" mudou durante a leitura", before a line cut short is given.
+    // counted, each line ending where the count found its end: "O " + description + " \"PATH\" mudou
+    // durante a leitura", before a line cut short, joined to the next or split is given.
     std::optional<std::string_view> NextLine();
     // Gives the lines again from the first.
     void Rewind();
@@ -52,6 +54,8 @@ private:
     std::string_view LineEnd() const { return ends_ == LineEnds::CrLfOnly ? "\r\n" : "\n"; }
     size_t ReadAt(char* into, size_t size, size_t offset) const;
     void CountLines();
+    void Note(std::string_view bytes, size_t offset);
+    void NoteLastLine();
     void MakeRoom(size_t size);
     bool Fill();
     void CheckEnd() const;
@@ -64,14 +68,16 @@ private:
     bool whole_ = false;    // the file's bytes are all in buffer_
     size_t size_ = 0;       // bytes counted
     size_t lineCount_ = 0;
+    // Where each counted line ends in the file, after its line end (the last line may have none).
+    std::vector<size_t> lineEnds_;
+    bool lastLineOpen_ = false; // bytes follow the last line end
     size_t given_ = 0;      // lines given since the first
-    size_t offset_ = 0;     // where the next chunk starts in the file
     // The bytes read and not yet given (a pipe's: all of them), not zeroed before they are read into.
     std::unique_ptr<char[]> buffer_;
     size_t capacity_ = 0;
     size_t filled_ = 0;
-    size_t start_ = 0;      // where the next line starts in buffer_
-    size_t searched_ = 0;   // where the search for its line end goes on
+    size_t bufferOffset_ = 0; // where buffer_ starts in the file
+    size_t start_ = 0;        // where the next line starts in buffer_
 };
 
 } // namespace base

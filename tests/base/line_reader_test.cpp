@@ -119,6 +119,10 @@ TEST(LineReader, AFileThatChangesAfterItsCountIsAnError) {
         {"A\r\nB\r\n", "A\r\nBC\r\n", 2, 2},                          // as many lines, a byte more
         {"AB\r\nC\r\n", "A\r\nB\r\n", 2, 2},                          // as many lines, a byte fewer
         {"", "A", LineReader::kChunkSize, 1},                         // an empty file written
+        {"A\r\nB\r\nC\r\n", "A##B\r\nC\r\n", LineReader::kChunkSize, 1}, // lines 1 and 2 joined, as many bytes
+        {"A\r\nB\r\nC\r\n", "A\r\nB##C\r\n", 2, 2},                       // lines 2 and 3 joined, as many bytes
+        {"AB\r\nCD\r\n", "A\r\nBCD\r\n", 3, 1}, // as many bytes and lines, the first line shorter
+        {"A\r\nBCD\r\n", "AB\r\nCD\r\n", 3, 1}, // as many bytes and lines, the first line longer
     };
     const std::string path = testing::TempDir() + "line_reader_changed_test.txt";
     for (const Case& c : cases)
