@@ -42,6 +42,14 @@ void AwaitWriter(int fd, const std::string& path, const std::string& description
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 }
 
+// The line ends in the bytes.
+size_t LineEndsIn(std::string_view bytes, std::string_view lineEnd) {
+    size_t count = 0;
+    for (size_t at = bytes.find(lineEnd); at != std::string_view::npos; at = bytes.find(lineEnd, at + lineEnd.size()))
+        ++count;
+    return count;
+}
+
 } // namespace
 
 LineReader::Descriptor::~Descriptor() {
@@ -74,7 +82,7 @@ LineReader::LineReader(const std::string& path, const std::string& description, 
     MakeRoom(piped.size());
     if (!piped.empty()) std::memcpy(buffer_.get(), piped.data(), piped.size());
     filled_ = size_ = piped.size();
-    Note(piped, 0);
+    Note(piped, 0, 0);
     lastLineOpen_ = !piped.empty() && !piped.ends_with(LineEnd());
     NoteLastLine();
 }
@@ -105,7 +113,7 @@ void LineReader::CountLines() {
         const size_t n = ReadAt(buffer_.get() + kept, chunkSize_, size_);
         if (n == 0) break;
         const std::string_view bytes(buffer_.get(), kept + n);
-        Note(bytes, size_ - kept);
+        Note(bytes, size_ - kept, kept);
         size_ += n;
         lastLineOpen_ = !bytes.ends_with(LineEnd());
         // A CR at the end of a chunk may be the first half of a CR LF: it stays for the next chunk.
@@ -115,9 +123,17 @@ void LineReader::CountLines() {
     NoteLastLine();
 }
 
-// Notes where the line ends in `bytes` (which start at `offset` in the file) end.
-void LineReader::Note(std::string_view bytes, size_t offset) {
+// Notes where the line ends in `bytes` (which start at `offset` in the file) end, and what its bytes from
+// `fresh` on, those not noted before, tell of the file's encoding.
+void LineReader::Note(std::string_view bytes, size_t offset, size_t fresh) {
     const std::string_view lineEnd = LineEnd();
+    if (!firstLineAbove127_) {
+        const auto above127 = [](char c) { return static_cast<unsigned char>(c) > 127; };
+        const size_t high = static_cast<size_t>(
+            std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(fresh), bytes.end(), above127) - bytes.begin());
+        if (high < bytes.size()) firstLineAbove127_ = lineEnds_.size() + LineEndsIn(bytes.substr(0, high), lineEnd) + 1;
+    }
+    utf8_.Take(bytes.substr(fresh));
     for (size_t at = bytes.find(lineEnd); at != std::string_view::npos; at = bytes.find(lineEnd, at + lineEnd.size()))
         lineEnds_.push_back(offset + at + lineEnd.size());
 }

@@ -3,6 +3,8 @@
 // byte of that code page is one character, so a line is given as its bytes and a position counts bytes.
 #pragma once
 
+#include "base/utf8_sequences.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -33,6 +35,11 @@ public:
     // The lines, each without its line end; a last line without one counts, a final line end adds no
     // empty line.
     size_t LineCount() const { return lineCount_; }
+    // Whether the file's bytes above 127 all form valid UTF-8 sequences, at least one of them: a text saved
+    // in UTF-8 rather than in Windows-1252, where such a byte followed by a letter is no UTF-8 sequence.
+    bool InUtf8() const { return utf8_.AllValid(); }
+    // The 1-based line that holds the file's first byte above 127; 0 when it has none.
+    size_t FirstLineAbove127() const { return firstLineAbove127_; }
     // The next line's bytes, valid until the next call; none after the counted lines. Raises
     // rtl::EInOutError when the file cannot be read, or when it no longer holds the lines and bytes that were
     // counted, each line ending where the count found its end: "O " + description + " \"PATH\" mudou
@@ -54,7 +61,7 @@ private:
     std::string_view LineEnd() const { return ends_ == LineEnds::CrLfOnly ? "\r\n" : "\n"; }
     size_t ReadAt(char* into, size_t size, size_t offset) const;
     void CountLines();
-    void Note(std::string_view bytes, size_t offset);
+    void Note(std::string_view bytes, size_t offset, size_t fresh);
     void NoteLastLine();
     void MakeRoom(size_t size);
     bool Fill();
@@ -71,6 +78,8 @@ private:
     // Where each counted line ends in the file, after its line end (the last line may have none).
     std::vector<size_t> lineEnds_;
     bool lastLineOpen_ = false; // bytes follow the last line end
+    Utf8Sequences utf8_;
+    size_t firstLineAbove127_ = 0;
     size_t given_ = 0;      // lines given since the first
     // The bytes read and not yet given (a pipe's: all of them), not zeroed before they are read into.
     std::unique_ptr<char[]> buffer_;
