@@ -81,8 +81,10 @@ LineReader::LineReader(const std::string& path, const std::string& description, 
     whole_ = true;
     MakeRoom(piped.size());
     if (!piped.empty()) std::memcpy(buffer_.get(), piped.data(), piped.size());
-    filled_ = piped.size();
-    lineCount_ = LineEndsIn(piped, LineEnd()) + (!piped.empty() && !piped.ends_with(LineEnd()) ? 1 : 0);
+    filled_ = size_ = piped.size();
+    Note(piped, 0, 0);
+    lastLineOpen_ = !piped.empty() && !piped.ends_with(LineEnd());
+    NoteLastLine();
 }
 
 // Room for `size` bytes in the buffer, those filled kept.
@@ -105,22 +107,41 @@ size_t LineReader::ReadAt(char* into, size_t size, size_t offset) const {
 }
 
 void LineReader::CountLines() {
-    size_t lineEnds = 0;
-    bool lastLineOpen = false; // bytes follow the last line end
     MakeRoom(chunkSize_ + 1);
     size_t kept = 0;
     for (;;) {
         const size_t n = ReadAt(buffer_.get() + kept, chunkSize_, size_);
         if (n == 0) break;
-        size_ += n;
         const std::string_view bytes(buffer_.get(), kept + n);
-        lineEnds += LineEndsIn(bytes, LineEnd());
-        lastLineOpen = !bytes.ends_with(LineEnd());
+        Note(bytes, size_ - kept, kept);
+        size_ += n;
+        lastLineOpen_ = !bytes.ends_with(LineEnd());
         // A CR at the end of a chunk may be the first half of a CR LF: it stays for the next chunk.
         kept = ends_ == LineEnds::CrLfOnly && bytes.ends_with('\r') ? 1 : 0;
         if (kept) buffer_[0] = '\r';
     }
-    lineCount_ = lineEnds + (lastLineOpen ? 1 : 0);
+    NoteLastLine();
+}
+
+// Notes where the line ends in `bytes` (which start at `offset` in the file) end, and what its bytes from
+// `fresh` on, those not noted before, tell of the file's encoding.
+void LineReader::Note(std::string_view bytes, size_t offset, size_t fresh) {
+    const std::string_view lineEnd = LineEnd();
+    if (!firstLineAbove127_) {
+        const auto above127 = [](char c) { return static_cast<unsigned char>(c) > 127; };
+        const size_t high = static_cast<size_t>(
+            std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(fresh), bytes.end(), above127) - bytes.begin());
+        if (high < bytes.size()) firstLineAbove127_ = lineEnds_.size() + LineEndsIn(bytes.substr(0, high), lineEnd) + 1;
+    }
+    utf8_.Take(bytes.substr(fresh));
+    for (size_t at = bytes.find(lineEnd); at != std::string_view::npos; at = bytes.find(lineEnd, at + lineEnd.size()))
+        lineEnds_.push_back(offset + at + lineEnd.size());
+}
+
+// Once every byte is noted: a last line without a line end ends with the file.
+void LineReader::NoteLastLine() {
+    if (lastLineOpen_) lineEnds_.push_back(size_);
+    lineCount_ = lineEnds_.size();
 }
 
 // Appends the file's next chunk to the bytes not yet given; false at the file's end.
@@ -129,16 +150,16 @@ bool LineReader::Fill() {
     // The bytes not yet given go to the front, the next chunk after them.
     const size_t kept = filled_ - start_;
     if (kept) std::memmove(buffer_.get(), buffer_.get() + start_, kept);
+    bufferOffset_ += start_;
     filled_ = kept;
-    searched_ -= start_;
     start_ = 0;
     MakeRoom(kept + chunkSize_);
-    const size_t n = ReadAt(buffer_.get() + kept, chunkSize_, offset_);
+    const size_t offset = bufferOffset_ + kept;
+    const size_t n = ReadAt(buffer_.get() + kept, chunkSize_, offset);
     filled_ += n;
-    offset_ += n;
     // Read again, the file holds no more bytes than were counted, nor fewer: a file cut short ends inside a
     // line, which is not given.
-    if (offset_ > size_ || (n == 0 && offset_ < size_)) Changed();
+    if (offset + n > size_ || (n == 0 && offset < size_)) Changed();
     return n > 0;
 }
 
@@ -147,43 +168,32 @@ std::optional<std::string_view> LineReader::NextLine() {
         CheckEnd();
         return std::nullopt;
     }
+    const size_t next = lineEnds_[given_];
+    while (bufferOffset_ + filled_ < next)
+        if (!Fill()) Changed();
     const std::string_view lineEnd = LineEnd();
-    size_t end = std::string_view::npos;
-    size_t next = 0;
-    for (;;) {
-        end = std::string_view(buffer_.get(), filled_).find(lineEnd, searched_);
-        if (end != std::string_view::npos) {
-            next = end + lineEnd.size();
-            break;
-        }
-        // A CR at the end may be the first half of a CR LF that the next chunk completes.
-        searched_ = filled_ > start_ && ends_ == LineEnds::CrLfOnly && buffer_[filled_ - 1] == '\r' ? filled_ - 1
-                                                                                                     : filled_;
-        if (!Fill()) {
-            if (start_ == filled_) Changed();
-            end = next = filled_;
-            break;
-        }
-    }
-    if (ends_ == LineEnds::CrLfOrLf && end > start_ && buffer_[end - 1] == '\r') --end;
-    const std::string_view line(buffer_.get() + start_, end - start_);
-    start_ = searched_ = next;
+    const std::string_view bytes(buffer_.get() + start_, next - bufferOffset_ - start_);
+    // The line ends where the count found its end, and nowhere before: a line joined to the next one or split
+    // in two since the count is a change of the file, also where the file kept its size.
+    const bool open = lastLineOpen_ && given_ + 1 == lineCount_;
+    size_t end = open ? bytes.size() : bytes.size() - lineEnd.size();
+    if (bytes.find(lineEnd) != (open ? std::string_view::npos : end)) Changed();
+    if (ends_ == LineEnds::CrLfOrLf && end > 0 && bytes[end - 1] == '\r') --end;
+    start_ = next - bufferOffset_;
     if (++given_ == lineCount_) CheckEnd();
-    return line;
+    return bytes.substr(0, end);
 }
 
 void LineReader::Rewind() {
-    given_ = start_ = searched_ = 0;
+    given_ = start_ = 0;
     if (whole_) return;
-    filled_ = 0;
-    offset_ = 0;
+    filled_ = bufferOffset_ = 0;
 }
 
 // After the counted lines the file ends: no byte follows them, here or in the file.
 void LineReader::CheckEnd() const {
-    if (start_ != filled_) Changed();
     char probe;
-    if (!whole_ && (offset_ != size_ || ReadAt(&probe, 1, offset_) != 0)) Changed();
+    if (start_ != filled_ || (!whole_ && ReadAt(&probe, 1, size_) != 0)) Changed();
 }
 
 void LineReader::Changed() const {

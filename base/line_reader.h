@@ -3,11 +3,14 @@
 // byte of that code page is one character, so a line is given as its bytes and a position counts bytes.
 #pragma once
 
+#include "base/utf8_sequences.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -15,8 +18,8 @@ namespace base {
 enum class LineEnds { CrLfOrLf, CrLfOnly };
 
 // The lines of a file, counted first and then given in order. A regular file is read in chunks twice, once
-// to count and once to give the lines, so that only a chunk and the line being given are held; anything else
-// (a pipe) cannot be read twice and is held whole.
+// to count and once to give the lines, so that only a chunk, the line being given and where each line ends
+// are held; anything else (a pipe) cannot be read twice and is held whole.
 class LineReader {
 public:
     static constexpr size_t kChunkSize = 65536;
@@ -32,9 +35,15 @@ public:
     // The lines, each without its line end; a last line without one counts, a final line end adds no
     // empty line.
     size_t LineCount() const { return lineCount_; }
+    // Whether the file's bytes above 127 all form valid UTF-8 sequences, at least one of them: a text saved
+    // in UTF-8 rather than in Windows-1252, where such a byte followed by a letter is no UTF-8 sequence.
+    bool InUtf8() const { return utf8_.AllValid(); }
+    // The 1-based line that holds the file's first byte above 127; 0 when it has none.
+    size_t FirstLineAbove127() const { return firstLineAbove127_; }
     // The next line's bytes, valid until the next call; none after the counted lines. Raises
     // rtl::EInOutError when the file cannot be read, or when it no longer holds the lines and bytes that were
-    // counted: "O " + description + " \"PATH\" mudou durante a leitura", before a line cut short is given.
+    // counted, each line ending where the count found its end: "O " + description + " \"PATH\" mudou
+    // durante a leitura", before a line cut short, joined to the next or split is given.
     std::optional<std::string_view> NextLine();
     // Gives the lines again from the first.
     void Rewind();
@@ -52,6 +61,8 @@ private:
     std::string_view LineEnd() const { return ends_ == LineEnds::CrLfOnly ? "\r\n" : "\n"; }
     size_t ReadAt(char* into, size_t size, size_t offset) const;
     void CountLines();
+    void Note(std::string_view bytes, size_t offset, size_t fresh);
+    void NoteLastLine();
     void MakeRoom(size_t size);
     bool Fill();
     void CheckEnd() const;
@@ -64,14 +75,18 @@ private:
     bool whole_ = false;    // the file's bytes are all in buffer_
     size_t size_ = 0;       // bytes counted
     size_t lineCount_ = 0;
+    // Where each counted line ends in the file, after its line end (the last line may have none).
+    std::vector<size_t> lineEnds_;
+    bool lastLineOpen_ = false; // bytes follow the last line end
+    Utf8Sequences utf8_;
+    size_t firstLineAbove127_ = 0;
     size_t given_ = 0;      // lines given since the first
-    size_t offset_ = 0;     // where the next chunk starts in the file
     // The bytes read and not yet given (a pipe's: all of them), not zeroed before they are read into.
     std::unique_ptr<char[]> buffer_;
     size_t capacity_ = 0;
     size_t filled_ = 0;
-    size_t start_ = 0;      // where the next line starts in buffer_
-    size_t searched_ = 0;   // where the search for its line end goes on
+    size_t bufferOffset_ = 0; // where buffer_ starts in the file
+    size_t start_ = 0;        // where the next line starts in buffer_
 };
 
 } // namespace base

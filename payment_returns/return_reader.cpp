@@ -48,6 +48,18 @@ void RefuseFirstLineFault(ReturnForm& form, std::string_view line) {
     rtl::Abort();
 }
 
+// Refuses a file saved in UTF-8 before any row: an accent takes two characters there, so the lines that hold
+// one are read shifted, even where only blanks pass the layout's record width.
+void RefuseUtf8(ReturnForm& form, const base::LineReader& file) {
+    if (!file.InUtf8()) return;
+    form.SetProcessEnabled(false);
+    ui::MessageDlg("Arquivo de retorno \"" + form.Path() + "\", linha " + std::to_string(file.FirstLineAbove127()) +
+                       ": o arquivo está gravado em UTF-8; o banco envia o retorno em Windows-1252. Processe o "
+                       "arquivo como veio do banco.",
+                   ui::TMsgDlgType::mtError, ui::mbOK);
+    rtl::Abort();
+}
+
 // Stops the reading at a line that holds more than blanks past the layout's record width: a file of another
 // layout, one saved in UTF-8 (an accent takes two characters) or one whose lines end in a lone CR.
 void CheckWidth(const ReturnForm& form, std::string_view line, size_t index, size_t width) {
@@ -90,6 +102,7 @@ void ReturnReader::ReadLines(Reading& reading) {
     const size_t width = static_cast<size_t>(RecordWidth());
     if (line) {
         RefuseFirstLineFault(reading.form, *line);
+        RefuseUtf8(reading.form, file);
         CheckWidth(reading.form, *line, 0, width);
         if (IsRemittance(*line)) RefuseRemittanceFile();
     }

@@ -38,7 +38,8 @@ public:
 
     // Reads the file named by the form's Edit2 into Q_Retorno. The rows are emptied first; the file cannot
     // be opened: rtl::EInOutError. A first line that begins with a byte-order mark or a blank, or is empty,
-    // is refused with a message naming the file, b_processa disabled, and the silent abort; a remessa file
+    // is refused with a message naming the file, b_processa disabled, and the silent abort; then a file saved
+    // in UTF-8 the same way, its message naming the first line that holds a byte above 127; a remessa file
     // with the remessa message and the silent abort, b_processa as it was. Any other error (a file that
     // cannot be read or changes while it is read, a line longer than the layout's record included) cancels
     // the row being filled, disables b_processa and leaves the call (the rows already posted stay); a

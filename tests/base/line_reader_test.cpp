@@ -119,6 +119,10 @@ TEST(LineReader, AFileThatChangesAfterItsCountIsAnError) {
         {"A\r\nB\r\n", "A\r\nBC\r\n", 2, 2},                          // as many lines, a byte more
         {"AB\r\nC\r\n", "A\r\nB\r\n", 2, 2},                          // as many lines, a byte fewer
         {"", "A", LineReader::kChunkSize, 1},                         // an empty file written
+        {"A\r\nB\r\nC\r\n", "A##B\r\nC\r\n", LineReader::kChunkSize, 1}, // lines 1 and 2 joined, as many bytes
+        {"A\r\nB\r\nC\r\n", "A\r\nB##C\r\n", 2, 2},                       // lines 2 and 3 joined, as many bytes
+        {"AB\r\nCD\r\n", "A\r\nBCD\r\n", 3, 1}, // as many bytes and lines, the first line shorter
+        {"A\r\nBCD\r\n", "AB\r\nCD\r\n", 3, 1}, // as many bytes and lines, the first line longer
     };
     const std::string path = testing::TempDir() + "line_reader_changed_test.txt";
     for (const Case& c : cases)
@@ -159,10 +163,45 @@ TEST(LineReader, ALineCutShortIsNeverGiven) {
     std::remove(path.c_str());
 }
 
+// Whether a file was saved in UTF-8 (every byte above 127 part of a valid sequence, at least one) and the first
+// line that holds such a byte, whatever the chunk a sequence or a line end is split by.
+TEST(LineReader, TellsAFileSavedInUtf8AndTheFirstLineWithAByteAbove127) {
+    struct Case {
+        std::string bytes;
+        LineEnds ends;
+        bool utf8;
+        size_t line;
+    };
+    const Case cases[] = {
+        {"A\r\nMETAL\xC3\x9A" "RGICA\r\n", LineEnds::CrLfOrLf, true, 2},
+        {"A\r\nMETAL\xDA" "RGICA\r\n", LineEnds::CrLfOrLf, false, 2}, // Windows-1252: 0xDA and a letter
+        {"ABC\r\nD", LineEnds::CrLfOrLf, false, 0},
+        {"\xC3\x9A\r\nJo\xE3o\r\n", LineEnds::CrLfOrLf, false, 1}, // a sequence, then a byte of none
+        {"A\n\n\xF0\x9F\x98\x80", LineEnds::CrLfOrLf, true, 3},       // four bytes, in a last line without its end
+        {"A\rB\r\n\xEF\xBF\xBD\r\n", LineEnds::CrLfOnly, true, 2},
+        {"A\xC3", LineEnds::CrLfOrLf, false, 1},            // a sequence cut by the end of the file
+        {"\xC3\r\n\x9A", LineEnds::CrLfOrLf, false, 1},     // cut by a line end
+        {"\xC0\x80", LineEnds::CrLfOrLf, false, 1},         // overlong
+        {"\xE0\x9F\xBF", LineEnds::CrLfOrLf, false, 1},     // overlong
+        {"\xED\xA0\x80", LineEnds::CrLfOrLf, false, 1},     // a surrogate
+        {"\xF4\x90\x80\x80", LineEnds::CrLfOrLf, false, 1}, // past U+10FFFF
+        {"\xF5\x80\x80\x80", LineEnds::CrLfOrLf, false, 1},
+    };
+    for (const Case& c : cases)
+        for (const size_t chunkSize : {size_t{1}, size_t{2}, size_t{3}, LineReader::kChunkSize}) {
+            const LineReader file(WriteTemporary(c.bytes, "line_reader_utf8_test.txt"), "arquivo", c.ends, chunkSize);
+            EXPECT_EQ(file.InUtf8(), c.utf8) << c.bytes << " in chunks of " << chunkSize;
+            EXPECT_EQ(file.FirstLineAbove127(), c.line) << c.bytes << " in chunks of " << chunkSize;
+        }
+    std::remove(WriteTemporary("", "line_reader_utf8_test.txt").c_str());
+}
+
 TEST(LineReader, APipeIsReadToItsEnd) {
     const Pipe pipe("line_reader_test.fifo", "A\r\nJo\xe3o\nC");
     LineReader file(pipe.path, "arquivo de retorno");
     ASSERT_EQ(file.LineCount(), 3u);
+    EXPECT_FALSE(file.InUtf8());
+    EXPECT_EQ(file.FirstLineAbove127(), 2u);
     EXPECT_EQ(file.NextLine(), "A");
     EXPECT_EQ(file.NextLine(), "Jo\xe3o");
     EXPECT_EQ(file.NextLine(), "C");

@@ -4,9 +4,12 @@
 // line ends) are refused or stop the reading with a message, with processing disabled.
 #include "tests/host/payment_returns/return_of_remessa.h"
 
+#include "platform/rtl/text.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,16 +156,16 @@ TEST_F(PaidOnce, TheHsbcReaderRefusesTheHsbcWritersRemessa) {
 }
 
 // A line with more than blanks past the layout's record stops the reading, naming the file, the line, its length
-// and the record's: another layout's file, a file saved in UTF-8 (an accent takes two bytes) and one whose lines
-// end in a lone CR (one line). The rows before it stay, processing is disabled. Guards readings that gave shifted
-// amounts or no row, with the button enabled and no message.
+// and the record's: another layout's file, a line a character too long (with an accent in Windows-1252) and a
+// file whose lines end in a lone CR (one line). The rows before it stay, processing is disabled. Guards readings
+// that gave shifted amounts or no row, with the button enabled and no message.
 TEST_F(PaidOnce, ALineLongerThanTheLayoutsRecordStopsTheReading) {
     const std::string pagfor = ReturnOfRemessa("bradesco", PaidRemessa(file, folder / "bradesco", "bradesco", 11));
     std::vector<std::string> lines = hosttest::CrLfLines(pagfor);
-    lines[2].replace(17, 5, "JOS\xC3\x89 "); // the second detail's name in UTF-8
-    std::string utf8;
+    lines[2].replace(17, 5, "JOS\xC9  "); // the second detail's name a character longer
+    std::string longer;
     for (const std::string& line : lines)
-        utf8 += line + "\r\n";
+        longer += line + "\r\n";
     const std::string brasil = ReturnOfRemessa("brasil", PaidRemessa(file, folder / "brasil", "brasil", 15));
     std::string crOnly = brasil;
     for (size_t at; (at = crOnly.find("\r\n")) != std::string::npos;)
@@ -176,7 +179,7 @@ TEST_F(PaidOnce, ALineLongerThanTheLayoutsRecordStopsTheReading) {
     };
     const Case cases[] = {
         {"cnab240", "pagfor.ret", pagfor, 1, 500, 240, 0},
-        {"bradesco", "utf8.ret", utf8, 3, 501, 500, 1},
+        {"bradesco", "longer.ret", longer, 3, 501, 500, 1},
         {"brasil", "cr.ret", crOnly, 1, crOnly.size() - 1, 240, 0},
     };
     for (const Case& c : cases) {
@@ -194,6 +197,72 @@ TEST_F(PaidOnce, ALineLongerThanTheLayoutsRecordStopsTheReading) {
             << run.output;
         EXPECT_EQ(PrintedRows(run.output).size(), c.rows) << run.output;
         EXPECT_NE(run.output.find("process: disabled\n"), std::string::npos) << run.output;
+    }
+}
+
+// A return saved again in UTF-8 by an editor, a supplier's name with an accent ("METALÚRGICA", two bytes there), is
+// refused before the remessa test and any row, whichever reader is given it, naming the first line that holds a
+// byte above 127; processing is disabled. The bank's own file, in Windows-1252, reads with the accent as without
+// it. Guards
+// the UTF-8 lines read shifted where only blanks passed the record's width: amounts of billions, REJEITADO,
+// processing enabled and no message.
+TEST_F(PaidOnce, AReturnSavedInUtf8IsRefusedBeforeAnyRow) {
+    struct Case {
+        const char* bank;
+        int payment;         // 0: Unibanco's return, of a layout of its own, from its fixture
+        bool remittanceTest; // the reader refuses the bank's remessa
+    };
+    const Case cases[] = {{"brasil", 15, false},   {"cnab240", 21, false}, {"bradescocnab240", 20, false},
+                          {"real", 18, false},     {"itau", 17, false},    {"santander", 19, true},
+                          {"hsbc", 16, true},      {"bradesco", 11, true}, {"unibanco", 0, false},
+                          {"safra", 12, true}};
+    const auto accented = [](const std::string& text, const std::string& accent) {
+        return rtl::StringReplaceAll(text, "METALURGICA", "METAL" + accent + "RGICA");
+    };
+    // The file in Windows-1252 with the accent, as the bank sends it, and the first line with a byte above 127.
+    const auto cp1252 = [&](const std::string& text) { return accented(text, "\xDA"); };
+    const auto firstAbove127 = [](const std::string& text) {
+        const auto high = std::find_if(text.begin(), text.end(), [](char b) { return b & 0x80; });
+        return std::to_string(std::count(text.begin(), high, '\n') + 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bank);
+        const std::string bank = c.bank;
+        std::string remessa, plain;
+        if (c.payment) {
+            remessa = PaidRemessa(file, folder / bank, bank, c.payment);
+            plain = ReturnOfRemessa(bank, remessa);
+        } else {
+            plain = rtl::StringReplaceAll(
+                hosttest::FileText(std::string(VALMO_TEST_DATA) + "/host/payment_returns/returns/demo_unibanco.ret"),
+                "FORNECEDOR UNI", "METALURGICA PA");
+        }
+        ASSERT_NE(plain.find("METALURGICA"), std::string::npos);
+
+        std::vector<std::pair<std::string, std::string>> saved = {{bank + ".utf8.ret", cp1252(plain)}};
+        if (c.remittanceTest) saved.emplace_back(bank + ".utf8.REM", cp1252(remessa));
+        for (const auto& [fileName, text] : saved) {
+            SCOPED_TRACE(fileName);
+            const std::string line = firstAbove127(text);
+            const std::string path = Write(fileName, rtl::Cp1252ToUtf8(text));
+            const ProgramRun run = Return(bank, path);
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_NE(run.output.find("[error] Arquivo de retorno \"" + path + "\", linha " + line +
+                                      ": o arquivo está gravado em UTF-8; o banco envia o retorno em Windows-1252. "
+                                      "Processe o arquivo como veio do banco.\n"),
+                      std::string::npos)
+                << run.output;
+            EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+            EXPECT_EQ(PrintedRows(run.output).size(), 0u) << run.output;
+            EXPECT_NE(run.output.find("process: disabled\n"), std::string::npos) << run.output;
+        }
+
+        const ProgramRun ascii = Return(bank, Write(bank + ".ret", plain));
+        const ProgramRun bankFile = Return(bank, Write(bank + ".cp1252.ret", cp1252(plain)));
+        EXPECT_EQ(ascii.status, 0) << ascii.output;
+        EXPECT_FALSE(PrintedRows(ascii.output).empty()) << ascii.output;
+        EXPECT_EQ(bankFile.status, 0) << bankFile.output;
+        EXPECT_EQ(bankFile.output, accented(ascii.output, "Ú"));
     }
 }
 
