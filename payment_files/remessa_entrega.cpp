@@ -7,7 +7,6 @@
 #include "payment_files/file_check.h"
 #include "payment_files/remessa_file.h"
 #include "payment_files/remessa_pipeline.h"
-#include "payment_files/remessa_temporario.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/engine/connection.h"
 #include "platform/rtl/exceptions.h"
@@ -125,7 +124,7 @@ void GuardaRecusado(const std::string& temporario, const NomeRemessa& nome) {
         throw rtl::EInOutError(std::string(e.what()) +
                                "\rO arquivo não passou na verificação e o pagamento não foi marcado como enviado.");
     }
-    ui::MessageDlg("O arquivo " + nome.caminho + " não passou na verificação e foi renomeado para " + nome.caminho +
+    ui::MessageDlg("O arquivo " + nome.arquivo + " não passou na verificação e foi renomeado para " + nome.arquivo +
                        ".recusado. Não o envie ao banco!",
                    ui::TMsgDlgType::mtInformation, ui::mbOK);
 }
@@ -137,10 +136,13 @@ struct FimDaEntrega {
 
 } // namespace
 
+std::string TextoErroDeGravacao(const NomeRemessa& nome, const std::string& motivo) {
+    return "Erro ao gravar o arquivo " + nome.arquivo + ": " + motivo + "\rO arquivo não foi gerado.";
+}
+
 void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava) {
     RemessaFile& arquivo = Unidade().ArquivoRemessa;
     try {
-        CriaTemporario(arquivo, nome.arquivo);
         grava();
         arquivo.Close();
     } catch (const std::exception& e) {
@@ -152,8 +154,7 @@ void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava) {
         // A character the file cannot hold is a refusal of the data, told as it stands.
         const std::string texto = dynamic_cast<const ECaractereInvalido*>(&e) != nullptr
                                       ? e.what() + naoRemovido
-                                      : "Erro ao gravar o arquivo " + nome.caminho + ": " + e.what() +
-                                            "\rO arquivo não foi gerado." + naoRemovido;
+                                      : TextoErroDeGravacao(nome, e.what()) + naoRemovido;
         // File and database errors pass to the host; the data's own problems are shown and end the export.
         if (const auto* io = dynamic_cast<const rtl::EInOutError*>(&e)) throw rtl::EInOutError(texto, io->ErrorCode());
         if (dynamic_cast<const rtl::EDatabaseError*>(&e) != nullptr) throw rtl::Exception(texto);
@@ -170,7 +171,7 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
         VerificaArquivoRemessa(forms);
     } catch (const rtl::EInOutError& e) {
         // A file that cannot be read back is neither passed nor refused: it is not kept.
-        throw rtl::EInOutError("Erro ao verificar o arquivo " + nome.caminho + ": " + e.what() +
+        throw rtl::EInOutError("Erro ao verificar o arquivo " + nome.arquivo + ": " + e.what() +
                                    "\rO pagamento não foi marcado como enviado; " + RemoveTemporario(temporario) + ".",
                                e.ErrorCode());
     } catch (...) {

@@ -16,15 +16,18 @@ namespace payment_files {
 
 struct NomeRemessa;
 
-// Creates the file under the temporary name of the name's file on disk (CriaTemporario) and runs `grava` on
-// it. An exception while creating or writing removes the file when this run created it and sets ErroRemessa
-// to 1; a file or database error then raises an error naming the file and the reason (rtl::EInOutError
-// for a file error), any other error (a character the file cannot hold, a value the data cannot give) is
-// shown and the export ends with the silent abort.
+// The message of a file error of a remessa that was not written: "Erro ao gravar o arquivo " + the name's
+// file as on disk + ": " + the reason + CR + "O arquivo não foi gerado.".
+std::string TextoErroDeGravacao(const NomeRemessa& nome, const std::string& motivo);
+
+// Runs `grava` on the unit's file, which CaminhoRemessa created under the name's temporary name. An exception
+// while writing removes the file and sets ErroRemessa to 1; a file or database error then raises
+// TextoErroDeGravacao (rtl::EInOutError for a file error), any other error (a character the file cannot
+// hold, a value the data cannot give) is shown and the export ends with the silent abort.
 void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava);
 
 // After GravaArquivo: the file check. A failed check renames the file NAME.recusado (replacing an earlier
-// one) and says so after the check's own messages; the payment stays unsent. A check that cannot read the
+// one) and says so after the check's own messages, naming the files as on disk; the payment stays unsent. A check that cannot read the
 // file removes it and raises rtl::EInOutError naming it and the reason. A file that passed is made
 // durable, the remessa counter raised (of every parameter row, or only of the paying account's), the bare
 // name stored and the payment marked as sent (SITUACAO 'E') in one transaction (inside the caller's, when

@@ -143,6 +143,14 @@ Ocupacao OcupacaoDe(const std::string& path) {
     return livre ? Ocupacao::Largado : Ocupacao::EmGravacao;
 }
 
+bool EntradaExiste(const std::string& path) {
+    struct stat entrada{};
+    if (lstat(path.c_str(), &entrada) == 0) return true;
+    if (errno == ENOENT) return false;
+    const int error = errno;
+    throw rtl::EInOutError("Não foi possível consultar o arquivo " + path + ": " + Motivo(error), error);
+}
+
 void RemoveLargado(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd == -1) return;

@@ -55,6 +55,11 @@ enum class Ocupacao { Ausente, EmGravacao, Largado };
 // being written.
 Ocupacao OcupacaoDe(const std::string& path);
 
+// Whether an entry of any kind has the name, a link whose target is missing included; raises
+// rtl::EInOutError naming it and the reason when the name cannot be tested (its folder is a file, or may not
+// be searched).
+bool EntradaExiste(const std::string& path);
+
 // Deletes the file when no run holds its lock and the name still names the file whose lock was tested, and
 // leaves it otherwise. Raises rtl::EInOutError naming it when the deletion fails.
 void RemoveLargado(const std::string& path);

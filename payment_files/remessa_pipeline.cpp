@@ -13,19 +13,29 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace payment_files {
 
 namespace {
 
-bool Existe(const std::string& caminho) {
-    std::error_code ignored;
-    return std::filesystem::exists(caminho, ignored);
+// Reserves the name for this run: its temporary file created, then the final name tested. False when the
+// name is taken, nothing kept; a file there is taken only when `sobreExistente` (a choice of the ask once
+// dialog), and is then replaced.
+bool Reserva(NomeRemessa& nome, bool sobreExistente) {
+    RemessaFile& arquivo = Unidade().ArquivoRemessa;
+    try {
+        if (!ReservaTemporario(arquivo, nome.arquivo)) return false;
+        auto reserva = std::make_shared<const ReservaDoNome>(arquivo);
+        nome.substitui = EntradaExiste(nome.arquivo);
+        if (nome.substitui && !sobreExistente) return false;
+        nome.reserva = std::move(reserva);
+        return true;
+    } catch (const rtl::EInOutError& e) {
+        Unidade().ErroRemessa = 1;
+        throw rtl::EInOutError(TextoErroDeGravacao(nome, e.what()), e.ErrorCode());
+    }
 }
-
-bool Tomado(const std::string& caminho) { return Existe(caminho) || TemporarioTomado(caminho); }
 
 } // namespace
 
@@ -149,7 +159,8 @@ NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, con
     nome.nomePuro = nomePuro;
     nome.caminho = forms.parametro.FieldByName("DIRETORIO_ARQUIVO_REMESSA").AsString() + nome.nomePuro + extensao;
     nome.arquivo = base::NomeDeArquivoEmMaiusculas(nome.caminho);
-    while (Tomado(nome.arquivo)) {
+    bool escolhido = false;
+    while (!Reserva(nome, escolhido && regra == RegraNome::PerguntaUmaVez)) {
         ui::MessageDlg("O arquivo " + nome.caminho + " já existe no diretório! Por favor, digite outro nome!",
                        ui::TMsgDlgType::mtWarning, ui::mbOK);
         forms.openDialog.FileName = nome.caminho;
@@ -157,11 +168,7 @@ NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, con
         nome.caminho = forms.openDialog.FileName;
         nome.nomePuro = NomeSemPastaNemExtensao(nome.caminho);
         nome.arquivo = base::NomeDeArquivoEmMaiusculas(nome.caminho);
-        if (regra == RegraNome::PerguntaUmaVez) {
-            // Taken as chosen: a file there is written over, one that appears later is not.
-            nome.substitui = Existe(nome.arquivo);
-            break;
-        }
+        escolhido = true;
     }
     return nome;
 }

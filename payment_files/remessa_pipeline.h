@@ -66,11 +66,14 @@ enum class RegraNome {
     PerguntaAteLivre // ask until the chosen name is free
 };
 
+class ReservaDoNome;
+
 struct NomeRemessa {
     std::string caminho;    // the folder as stored + name + extension, or the path chosen in the dialog
     std::string nomePuro;   // without folder and extension
     std::string arquivo;    // the file on disk: caminho with its file name upper-cased
     bool substitui = false; // an existing file chosen in the ask once dialog, which the file replaces
+    std::shared_ptr<const ReservaDoNome> reserva; // the unit's file, created under the temporary name
 };
 
 // Where a writer takes today's day and month from: cut from the short date text, or formatted "DD" and "MM".
@@ -79,9 +82,12 @@ enum class DiaMes { DaDataCurta, Formatados };
 // Reopens Q_Remessa; the bare name "PG" + today's day and month + the day's file number (at least two digits).
 std::string NomeDoDia(PaymentForms& forms, DiaMes diaMes);
 
-// The bare name + extension in the folder as stored; when that name is taken (the file of the upper-cased
-// name exists, another run is writing it, or a payment sent under it left its file under the temporary
-// name), asks for another name by the rule; a cancelled dialog ends with the silent abort.
+// The bare name + extension in the folder as stored, reserved for this run in one step with its test: the
+// unit's file is created under the temporary name, then the name is tested. When it is taken (an entry of
+// any kind has the upper-cased name, another run is writing it, or a payment sent under it left its file
+// under the temporary name), nothing is kept and another name is asked for by the rule, no file or lock held
+// while the person chooses; a cancelled dialog ends with the silent abort. A name that cannot be tested or
+// reserved (its folder is missing, a file, or may not be written) raises the file error of GravaArquivo.
 NomeRemessa CaminhoRemessa(PaymentForms& forms, const std::string& nomePuro, const std::string& extensao,
                            RegraNome regra);
 

@@ -71,6 +71,9 @@ bool TOpenDialog::Execute() {
     const std::optional<std::string> chosen = CurrentDriver().FileDialog(request);
     if (!chosen) return false;
     FileName = *chosen;
+    // A name picked without an extension gets the dialog's default one.
+    if (!DefaultExt.empty() && FileName.find('.', FileName.rfind('/') + 1) == std::string::npos)
+        FileName += "." + DefaultExt;
     return true;
 }
 

@@ -38,7 +38,8 @@ class TOpenDialog : public rtl::TComponent {
 public:
     using rtl::TComponent::TComponent;
     std::string FileName, Filter, InitialDir, Title, DefaultExt;
-    // Asks the driver; true and FileName set when a file was picked.
+    // Asks the driver; true and FileName set when a file was picked, with "." + DefaultExt added to a name
+    // picked without "." in its file name.
     bool Execute();
 
 protected:

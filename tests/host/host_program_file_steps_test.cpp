@@ -1,11 +1,14 @@
 // The remessa file's steps through the host program: a file that fails the check kept as NAME.recusado, the
 // folder's and the disk's errors ending pay with 2, a read error in the file check and on the database's
-// pages. After each run: the payment's marks, the folder's files, and the retry.
+// pages; for every writer, the test of the name, the name chosen in the dialog and the files its messages
+// name. After each run: the payment's marks, the folder's files, and the retry.
 #include "fault_runs.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -171,5 +174,153 @@ TEST_F(FileSteps, AReadErrorOnADatabasePageIsToldAsOne) {
     }
     EXPECT_GT(failed, 0);
 }
+
+// A writer on its demo payment, whose file the pay job writes in the folder it is given.
+struct PathWriter {
+    const char* writer;
+    const char* payment;
+    const char* extension; // of the name the writer builds
+    const char* generated; // its success message after "Arquivo " + path
+    const char* refusal;   // a change of the data whose file the check refuses
+};
+
+void PrintTo(const PathWriter& w, std::ostream* out) { *out << w.writer; }
+
+const char* const kUnknownLayout = "UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 4OO'";
+
+const PathWriter kPathWriters[] = {
+    {"cnab240", "1", ".REM", " gerado !", kUnknownLayout},
+    {"itau", "17", ".REM", " gerado !",
+     "UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 17 "
+     "AND MODALIDADE_PAGAMENTO = '41'"},
+    {"bradescocnab240", "20", ".REM", " gerado !", kUnknownLayout},
+    {"brasil", "15", ".REM", " gerado !",
+     "UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '00020' WHERE SEQUENCIAL_PAGAMENTO = 15"},
+    {"santander", "19", ".TXT", " gerado!",
+     "UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 19"},
+    {"bradesco", "11", ".REM", " gerado !", kUnknownLayout},
+    {"safra", "12", ".REM", " gerado !", kUnknownLayout},
+    {"citibank", "14", ".REM", " gerado !",
+     "UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 240'"},
+    {"unibanco", "13", ".REM", " gerado !",
+     "UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '08' WHERE ID_TITULO_PAGAR_MODALIDADE = "
+     "1301"},
+    {"real", "18", ".REM", " gerado !",
+     "UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 18"},
+    {"hsbc", "16", ".REM", " gerado !",
+     "UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET DIGITO_CODIGO_BARRA = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = "
+     "1606"},
+};
+
+class WriterPaths : public hosttest::HostProgramOnDemo, public testing::WithParamInterface<PathWriter> {
+protected:
+    // The job's arguments, with the answers file when it has answers.
+    std::vector<std::string> Pay(const std::string& dir, const std::string& answers = {}) const {
+        std::vector<std::string> args = {"--db", file};
+        if (!answers.empty()) args.insert(args.end(), {"--answers", Write("answers.txt", answers)});
+        args.insert(args.end(), {"pay", GetParam().writer, GetParam().payment, "--dir", dir});
+        return args;
+    }
+    // The job run in the test's folder, with the given settings of the write-fault object.
+    ProgramRun Run(const std::vector<std::string>& args, const std::vector<std::string>& faults = {}) const {
+        return hosttest::RunWithFaults(folder, args, faults);
+    }
+
+    std::string Marks() const {
+        return QueryFile(file, "SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
+                               "WHERE SEQUENCIAL_PAGAMENTO = " +
+                                   std::string(GetParam().payment));
+    }
+
+    static std::string Taken(const std::string& path) {
+        return "[warning] O arquivo " + path + " já existe no diretório! Por favor, digite outro nome!\n";
+    }
+
+    const std::string remessa = (folder / "remessa").string() + "/";
+    // The day's first file of the payment's date: "PG" + today's day and month + "00" + the extension.
+    const std::string name = [this] {
+        const std::time_t now = std::time(nullptr);
+        std::tm today{};
+        localtime_r(&now, &today);
+        char text[16];
+        std::strftime(text, sizeof text, "PG%d%m00", &today);
+        return std::string(text) + GetParam().extension;
+    }();
+};
+
+// Guards the mend: the name is tested by its entry itself: a folder that is a file is a file error at once,
+// with no box about an existing file and nothing marked; a link to nothing takes the name, which is asked
+// about. A name chosen without an extension gets the dialog's default one (REM, for every writer): the
+// message gives the path as chosen, the job the file on disk.
+TEST_P(WriterPaths, TheNameIsTestedByItsEntryAndAChosenNameGetsTheDefaultExtension) {
+    Write("afile", "um arquivo");
+    const std::string inAFile = (folder / "afile/remessa/").string();
+    const ProgramRun error = Run(Pay(inAFile));
+    EXPECT_EQ(error.status, 2) << error.output;
+    EXPECT_EQ(error.output, "[error] Erro ao gravar o arquivo " + inAFile + name +
+                                ": Não foi possível criar o arquivo " + inAFile + name +
+                                ".gravando: Not a directory\nO arquivo não foi gerado.\n");
+    EXPECT_EQ(Marks(), "A/\n");
+
+    fs::create_symlink(folder / "nowhere", remessa + name);
+    const ProgramRun sent = Run(Pay(remessa, "Open = " + remessa + "outro\n"));
+    EXPECT_EQ(sent.status, 0) << sent.output;
+    EXPECT_NE(sent.output.find(Taken(remessa + name) + "[file] Open -> " + remessa + "outro\n[information] Arquivo " +
+                               remessa + "outro.REM" + GetParam().generated + "\n" + remessa + "OUTRO.REM\n"),
+              std::string::npos)
+        << sent.output;
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{"OUTRO.REM", name}));
+    EXPECT_TRUE(fs::is_symlink(remessa + name));
+    EXPECT_EQ(Marks(), "E/outro\n");
+}
+
+// Guards the mend: the file errors and the refusal of a name chosen in the dialog name the files as they are
+// on disk, the name part upper-cased in the folder as typed; nothing is marked.
+TEST_P(WriterPaths, TheMessagesOfAChosenNameNameItsFilesAsOnDisk) {
+    std::ofstream(remessa + name, std::ios::binary) << "outro arquivo";
+    const std::string answers = "Open = " + remessa + "meu.rem\n";
+    const std::string chosen = remessa + "MEU.REM";
+    struct Fault {
+        const char* call;
+        const char* mode;
+        std::string error;
+    };
+    const Fault faults[] = {
+        {"write remessa/", "ENOSPC",
+         "Erro ao gravar o arquivo " + chosen + ": Não foi possível gravar o arquivo " + chosen +
+             ".gravando: No space left on device\nO arquivo não foi gerado."},
+        {"pread .gravando", "EIO",
+         "Erro ao verificar o arquivo " + chosen + ": Erro ao ler o arquivo de remessa \"" + chosen +
+             ".gravando\": Input/output error\nO pagamento não foi marcado como enviado; o arquivo " + chosen +
+             ".gravando foi removido."},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.call);
+        const ProgramRun run = Run(Pay(remessa, answers), {std::string("VALMO_FAULT_AT=") + f.call,
+                                                           std::string("VALMO_FAULT_MODE=") + f.mode,
+                                                           "VALMO_FAULT_REPORT=/dev/null"});
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(Taken(remessa + name) + "[file] Open -> " + remessa + "meu.rem\n[error] " +
+                                  f.error + "\n"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(Names(remessa), std::vector<std::string>{name});
+        EXPECT_EQ(Marks(), "A/\n");
+    }
+
+    hosttest::RunSql(file, GetParam().refusal);
+    const ProgramRun refused = Run(Pay(remessa, answers));
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("[information] O arquivo " + chosen +
+                                  " não passou na verificação e foi renomeado para " + chosen +
+                                  ".recusado. Não o envie ao banco!\n"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{"MEU.REM.recusado", name}));
+    EXPECT_EQ(Marks(), "A/\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WriterPaths, testing::ValuesIn(kPathWriters),
+                         [](const testing::TestParamInfo<PathWriter>& info) { return std::string(info.param.writer); });
 
 } // namespace

@@ -1,8 +1,10 @@
 // Two host programs on one database, as two clerks' sessions: the second started while the first is held
-// at a named call by the write-fault object. Each payment ends with one whole file under the name it is
-// marked with; no run writes over another's file, nor over a sent payment's file left under its temporary
-// name; a payment that another session sent meanwhile is not marked again.
+// at a named call by the write-fault object, or waits for its person. Each payment ends with one whole file
+// under the name it is marked with; no run writes over another's file, nor over a sent payment's file left
+// under its temporary name; a payment that another session sent meanwhile is not marked again; a run that
+// asks for another name holds nothing while it asks.
 #include "fault_runs.h"
+#include "host_program_session.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,105 @@ TEST_F(Sessions, AnExistingFileChosenInTheAskOnceDialogIsWrittenOver) {
     EXPECT_EQ(FileText(final.string()), "outro arquivo");
     EXPECT_EQ(Names(remessa), (std::vector<std::string>{"ESCOLHIDO.REM", final.filename().string()}));
     EXPECT_EQ(Marks("12"), "E/ESCOLHIDO\n");
+}
+
+// Two writers of one payment date, whose files take one name: the first run held as it reserves the name.
+struct Race {
+    const char* held;
+    const char* heldPayment;
+    const char* other;
+    const char* otherPayment;
+};
+
+void PrintTo(const Race& r, std::ostream* out) { *out << r.held << "_" << r.other; }
+
+class Races : public Sessions, public testing::WithParamInterface<Race> {
+protected:
+    // The held run, with an answers file that picks `chosen` in the dialog.
+    std::vector<std::string> HeldPay(const fs::path& chosen) const {
+        return {"--db", file, "--answers", Write("held-answers.txt", "Open = " + chosen.string() + "\n"),
+                "pay",  GetParam().held, GetParam().heldPayment, "--dir", remessa.string()};
+    }
+
+    // Both runs ended sent: the other run's file under the day's name, the held run's under the chosen one.
+    void ExpectTwoWholeFiles(const fs::path& chosen, const std::string& heldFile, const std::string& otherFile) {
+        EXPECT_EQ(Names(remessa), (std::vector<std::string>{chosen.filename().string(), final.filename().string()}));
+        ExpectWhole(chosen, heldFile);
+        ExpectWhole(final, otherFile);
+        EXPECT_EQ(Marks(GetParam().heldPayment), "E/" + chosen.stem().string() + "\n");
+        EXPECT_EQ(Marks(GetParam().otherPayment), "E/" + name + "\n");
+    }
+
+    static void ExpectAskedFor(const ProgramRun& run, const fs::path& taken, const fs::path& chosen) {
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(Taken(taken) + "[file] Open -> " + chosen.string() + "\n[information] Arquivo " +
+                                  chosen.string() + " gerado !\n"),
+                  std::string::npos)
+            << run.output;
+    }
+
+    static void ExpectAlone(const ProgramRun& run) {
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("já existe"), std::string::npos) << run.output;
+    }
+
+    const fs::path chosen = remessa / "ESCOLHIDO.REM";
+};
+
+// Guards the mend: a run whose name another run took after it tested the name (here: while it made its
+// temporary file) finds the name taken once its own file is made, removes it, says so and asks for another
+// name, by its rule.
+TEST_P(Races, TheNameIsTestedOnceTheRunHoldsItsTemporaryFile) {
+    const std::string heldFile = Reference(GetParam().held, GetParam().heldPayment);
+    const std::string otherFile = Reference(GetParam().other, GetParam().otherPayment);
+    HeldRun held(folder, HeldPay(chosen), "linkat .gravando");
+    ASSERT_TRUE(held.Held()) << held.Output();
+    ExpectAlone(RunHost("--db " + file + " " + PayLine(GetParam().other, GetParam().otherPayment, remessa)));
+    ExpectAskedFor(held.Release(), final, chosen);
+    ExpectTwoWholeFiles(chosen, heldFile, otherFile);
+}
+
+// Guards the mend: a run whose temporary file meets the other run's, being written, takes the name as taken
+// and asks for another; the other run ends as if alone.
+TEST_P(Races, ATemporaryFileBeingWrittenByAnotherRunIsATakenName) {
+    const std::string heldFile = Reference(GetParam().held, GetParam().heldPayment);
+    const std::string otherFile = Reference(GetParam().other, GetParam().otherPayment);
+    HeldRun first(folder, HeldPay(chosen), "linkat .gravando");
+    ASSERT_TRUE(first.Held()) << first.Output();
+    HeldRun writing(folder, Pay(GetParam().other, GetParam().otherPayment, remessa), "fsync .gravando");
+    ASSERT_TRUE(writing.Held()) << writing.Output();
+    ExpectAskedFor(first.Release(), final, chosen);
+    ExpectAlone(writing.Release());
+    ExpectTwoWholeFiles(chosen, heldFile, otherFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, Races,
+                         testing::Values(Race{"safra", "12", "bradesco", "11"},
+                                         Race{"citibank", "14", "unibanco", "13"}),
+                         [](const auto& info) { return std::string(info.param.held) + "_" + info.param.other; });
+
+// Guards the mend: while a run asks its person for another name it holds no file and no lock: its folder
+// keeps no temporary file of it, and another run meets the same taken name, writes and marks its payment
+// meanwhile. A name typed without an extension gets the dialog's default one.
+TEST_F(Sessions, ARunAskingForAnotherNameHoldsNothing) {
+    std::ofstream(final, std::ios::binary) << "outro arquivo";
+    hosttest::HostOnTerminal asking("--db " + file + " " + PayLine("safra", "12", remessa));
+    asking.WaitFor(Taken(final));
+    asking.WaitFor("[file] Open (a path, Enter: Cancel) ");
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{final.filename().string()});
+
+    const fs::path other = remessa / "PAGFOR.REM";
+    const ProgramRun pagfor = RunWithAnswers(PayLine("bradesco", "11", remessa), "Open = " + other.string() + "\n");
+    EXPECT_EQ(pagfor.status, 0) << pagfor.output;
+    EXPECT_EQ(Marks("11"), "E/PAGFOR\n");
+
+    asking.Type((remessa / "safra").string());
+    asking.WaitFor("[information] Arquivo " + (remessa / "safra.REM").string() + " gerado !");
+    const ProgramRun run = asking.End();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{"PAGFOR.REM", final.filename().string(), "SAFRA.REM"}));
+    EXPECT_EQ(FileText(final.string()), "outro arquivo");
+    EXPECT_EQ(Marks("12"), "E/safra\n");
 }
 
 struct Creation {
