@@ -14,6 +14,7 @@ namespace {
 
 using hosttest::ProgramRun;
 using hosttest::QueryFile;
+using hosttest::RunSql;
 
 using HostSessionsReceipts = hosttest::HostSessionsCredits;
 
