@@ -13,6 +13,7 @@
 #include "host/return_job.h"
 #include "host/screen_job.h"
 #include "host/temporary_folder.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/exceptions.h"
 
 #include <filesystem>
@@ -107,13 +108,21 @@ int WithDatabase(const JobContext& context, const std::function<int(db::TDatabas
     const db::Connection& connection = database.Engine();
     const uint64_t busy = connection.BusyErrors();
     const uint64_t committed = connection.SharedCommits();
+    const uint64_t handedOff = print::HandOffsMade();
     try {
-        return work(database);
+        const int status = work(database);
+        // A screen shows its own errors and goes on: one that printed and then met the lock is told here.
+        if (connection.BusyErrors() != busy && print::HandOffsMade() != handedOff)
+            context.out << kWentToThePrinter << "\n";
+        return status;
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // A job that met another session's lock before it committed anything says so.
-        if (connection.BusyErrors() == busy || connection.SharedCommits() != committed) throw;
+        // A job that met another session's lock says what of it was done: a printout that went to the printer
+        // stays printed, whatever its recording did; else nothing, when it had committed nothing.
+        if (connection.BusyErrors() == busy) throw;
+        if (print::HandOffsMade() != handedOff) throw rtl::Exception(std::string(e.what()) + "\r" + kWentToThePrinter);
+        if (connection.SharedCommits() != committed) throw;
         throw rtl::Exception(std::string(e.what()) + "\rNothing of this job was done; run it again once the other "
                                                      "session has saved or left its work.");
     }

@@ -6,6 +6,7 @@
 #include "platform/print/printer_folder.h"
 #include "platform/print/spawn.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -179,8 +180,14 @@ void ToCommand(const std::string& path, const PrinterSetting& setting, bool temp
     RequireSucceeded(setting.command[0], end, setting.wait, *log);
 }
 
+std::atomic<uint64_t> handOffsMade{0};
+
 void HandOffTemporary(const std::string& path, const PrinterSetting& setting) {
-    if (setting.kind == PrinterSetting::Kind::Command) return ToCommand(path, setting, true);
+    if (setting.kind == PrinterSetting::Kind::Command) {
+        ToCommand(path, setting, true);
+        ++handOffsMade;
+        return;
+    }
     try {
         HandOffFile(path, setting);
     } catch (...) {
@@ -237,6 +244,7 @@ void HandOffFile(const std::string& path, const PrinterSetting& setting) {
         CopyIntoPrinterFolder(path, setting.target);
         break;
     }
+    ++handOffsMade;
 }
 
 void HandOffBytes(const std::string& bytes, const std::string& extension, const PrinterSetting& setting) {
@@ -261,5 +269,7 @@ void HandOffPages(const PageSet& pages, const PrinterSetting& setting) {
     }
     HandOffTemporary(path, setting);
 }
+
+uint64_t HandOffsMade() { return handOffsMade.load(); }
 
 } // namespace print
