@@ -148,11 +148,16 @@ int Init(const JobContext& context) {
     }
     for (const std::string& removed : RemoveStoppedInitFiles(context.line.database))
         context.out << "removed " << removed << ", left by an init that was stopped\n";
-    if (!force && std::filesystem::exists(context.line.database)) {
+    switch (CreateDemoDatabase(context.line.database, force)) {
+    case DemoDatabase::Exists:
         context.out << "The database file " << context.line.database << " exists; use init --force to replace it\n";
         return 1;
+    case DemoDatabase::OpenElsewhere:
+        context.out << "The database file " << context.line.database
+                    << " is open in another session; close it first.\n";
+        return 1;
+    case DemoDatabase::Created: break;
     }
-    CreateDemoDatabase(context.line.database, force);
     context.out << "database created: " << context.line.database << "\n";
     // The new database numbers its files from the start again: old files of those names would stop it.
     if (force) RemoveRemessaFiles(RemessaFolderBeside(context.line.database), context.out);
@@ -167,8 +172,6 @@ std::filesystem::path DemoFolder(const std::vector<std::string>& args, std::opti
         throw rtl::Exception("demo: the only option is --keep DIR (demo [--keep DIR])");
     const std::filesystem::path folder = args[1];
     std::filesystem::create_directories(folder);
-    if (std::filesystem::exists(folder / "valmo.db"))
-        throw rtl::Exception("demo: the folder " + folder.string() + " already holds a valmo.db; name another folder");
     return folder;
 }
 
@@ -176,7 +179,8 @@ int Demo(const JobContext& context) {
     std::optional<TemporaryFolder> temporary;
     const std::filesystem::path folder = DemoFolder(context.line.args, temporary);
     const std::string file = (folder / "valmo.db").string();
-    CreateDemoDatabase(file, false);
+    if (CreateDemoDatabase(file, false) != DemoDatabase::Created)
+        throw rtl::Exception("demo: the folder " + folder.string() + " already holds a valmo.db; name another folder");
     context.out << "database created: " << file << "\n";
     db::TDatabase database(nullptr);
     OpenHostDatabase(database, file);
