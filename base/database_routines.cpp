@@ -1,6 +1,7 @@
 // The shared database routines, each on its own query on "Data_Base".
 #include "base/database_routines.h"
 
+#include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/print/page.h"
 #include "platform/rtl/text.h"
@@ -110,12 +111,23 @@ rtl::Variant EmpresaAtual() {
     return rtl::Variant(query->FieldByName("EMPRESA").AsInteger());
 }
 
+constexpr int kBancoOcupado = 54; // ORA-00054: another session holds the database
+
 double ProximoSequencial(const std::string& sequencia) {
     const std::string nome = rtl::Trim(sequencia);
+    auto query = DataBaseQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
     try {
-        auto query = DataBaseQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
         query->Open();
         return query->FieldByName("SEQUENCIAL").AsFloat();
+    } catch (const db::EDBEngineError& e) {
+        if (e.OracleCode() != kBancoOcupado) throw rtl::Exception("Sequence " + nome + " não existe!");
+        // Another session kept the database past the wait. Inside the caller's transaction the caller says
+        // what of its work stands; outside one nothing was drawn and the action can simply be done again.
+        if (query->Database().InTransaction()) throw;
+        throw db::EDBEngineError(std::string(e.what()) + "\rNenhum número da sequência " + nome +
+                                     " foi tirado; faça de novo quando a outra sessão tiver gravado ou deixado o seu "
+                                     "trabalho.",
+                                 e.OracleCode(), e.EngineMessage());
     } catch (const std::exception&) {
         throw rtl::Exception("Sequence " + nome + " não existe!");
     }

@@ -47,7 +47,9 @@ rtl::Variant LeParametro(const std::string& coluna);
 // The session's current company (VALMO.PKG_VALMO.GET_EMPRESA) as an integer.
 rtl::Variant EmpresaAtual();
 
-// The next value of the sequence (name trimmed of blanks); any failure raises "Sequence NAME não existe!".
+// The next value of the sequence (name trimmed of blanks). A database that another session keeps past the
+// busy timeout raises its ORA-00054 error, outside the caller's transaction with a note that nothing was
+// drawn and to do it again; any other failure raises "Sequence NAME não existe!".
 double ProximoSequencial(const std::string& sequencia);
 
 // The server's date and time.

@@ -41,6 +41,17 @@ int Count(db::TDatabase& database, const std::string& sql) {
     return q.Fields()[0].AsInteger();
 }
 
+// The first column of every row, joined by ", ".
+std::string Joined(db::TDatabase& database, const std::string& sql) {
+    db::TQuery q(nullptr);
+    q.SetDatabase(&database);
+    q.SQL().SetText(sql);
+    std::string joined;
+    for (q.Open(); !q.Eof(); q.Next())
+        joined += (joined.empty() ? "" : ", ") + q.Fields()[0].AsString();
+    return joined;
+}
+
 constexpr int kDemoCompany = 1;
 
 int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& layout, const std::string& pdf,
@@ -69,9 +80,23 @@ int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& la
     plugin.Library().Procedure<void (*)(db::TDataSet**, print::TRDprint**)>(layout.exportName)(&datasetVariable,
                                                                                                &rdVariable);
     out << print::TextPagesText(rd.Paginas());
-    print::WritePdf(print::TextPagesToPageSet(rd.Paginas(), rd.Layout(), std::string("Boletos ") + layout.name), pdf);
-    out << "pdf: " << pdf << "\n";
     const std::string ofTheRun = " FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (" + keys + ")";
+    try {
+        print::WritePdf(print::TextPagesToPageSet(rd.Paginas(), rd.Layout(), std::string("Boletos ") + layout.name),
+                        pdf);
+    } catch (rtl::Exception& e) {
+        // The boletos are at the printer and recorded: the person learns which titles were numbered (a list
+        // that cannot be read leaves the PDF's error as it is).
+        std::string numbered;
+        try {
+            numbered =
+                Joined(database, "SELECT NUMERO_TITULO" + ofTheRun + " AND SITUACAO = 'I' ORDER BY NUMERO_TITULO");
+        } catch (const std::exception&) {
+        }
+        if (!numbered.empty()) e.SetMessage(e.Message() + "\rThe boletos were printed and numbered: " + numbered + ".");
+        throw;
+    }
+    out << "pdf: " << pdf << "\n";
     const int numbered = Count(database, "SELECT COUNT(*)" + ofTheRun + " AND SITUACAO = 'I'");
     out << "titles numbered: " << numbered << "\n";
     return numbered == Count(database, "SELECT COUNT(*)" + ofTheRun) ? 0 : 1;

@@ -3,6 +3,7 @@
 
 #include "host/database/packages.h"
 #include "host/database/schema.h"
+#include "host/database_hold.h"
 #include "host/demo_bank_payments.h"
 #include "host/demo_credits.h"
 #include "host/demo_documents.h"
@@ -11,6 +12,7 @@
 #include "host/remessa_folder.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/file_placing.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +20,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -301,11 +304,32 @@ static void StoreRemessaFolder(db::TDatabase& database, const std::string& path)
     update.ExecSQL();
 }
 
+// Gives the built database the file's name: over the held file, after a last look that no session opened it
+// meanwhile; else only where no file is, even one that appeared while it was built.
+static DemoDatabase PutInPlace(const std::string& building, const std::string& path,
+                               const std::optional<DatabaseHold>& hold) {
+    if (hold && !hold->Sole()) return DemoDatabase::OpenElsewhere;
+    // An old database's log beside the name would be read as the new one's.
+    if (hold || !std::filesystem::exists(path))
+        for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(path + log);
+    if (hold) {
+        std::filesystem::rename(building, path);
+        return DemoDatabase::Created;
+    }
+    if (rtl::RenameWithoutReplacing(building, path)) return DemoDatabase::Created;
+    if (errno == EEXIST) return DemoDatabase::Exists;
+    throw rtl::EInOutError("Cannot rename " + building + " to " + path + ": " + std::strerror(errno), errno);
+}
+
 // The new database is built under a name of its own beside the file and takes the file's name only when
-// complete, so that a failure (a full disk) leaves no database with part of the schema behind.
-void CreateDemoDatabase(const std::string& path, bool replace) {
-    if (!replace && std::filesystem::exists(path))
-        throw rtl::Exception("The database file " + path + " exists; use init --force to replace it");
+// complete, so that a failure (a full disk) leaves no database with part of the schema behind. A database to
+// replace is held from the start to the rename, so that no session starts reading it meanwhile.
+DemoDatabase CreateDemoDatabase(const std::string& path, bool replace) {
+    std::optional<DatabaseHold> hold;
+    if (std::filesystem::exists(path)) {
+        if (!replace) return DemoDatabase::Exists;
+        if (!hold.emplace(path).Sole()) return DemoDatabase::OpenElsewhere;
+    }
     std::string building = BuildingPattern(path);
     const int fd = mkostemp(building.data(), O_CLOEXEC);
     if (fd < 0) throw rtl::EInOutError("Cannot create the database file " + building + ": " + std::strerror(errno), errno);
@@ -320,6 +344,11 @@ void CreateDemoDatabase(const std::string& path, bool replace) {
         int fd;
         ~Closing() { close(fd); }
     } closing{fd};
+    const auto removeBuilding = [&building] {
+        std::error_code ignored;
+        for (const char* part : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(building + part, ignored);
+    };
+    DemoDatabase outcome = DemoDatabase::Created;
     try {
         db::TDatabase database(nullptr);
         OpenHostDatabase(database, building);
@@ -342,15 +371,14 @@ void CreateDemoDatabase(const std::string& path, bool replace) {
         database.Close();
         std::error_code ignored;
         for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(building + log, ignored);
-        // An old database's log beside the name would be read as the new one's.
-        for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(path + log);
-        std::filesystem::rename(building, path);
+        outcome = PutInPlace(building, path, hold);
     } catch (const std::exception& e) {
-        std::error_code ignored;
-        for (const char* part : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(building + part, ignored);
+        removeBuilding();
         const std::string kept = std::filesystem::exists(path) ? "; the database file " + path + " is as it was" : "";
         throw rtl::Exception(std::string(e.what()) + "\rThe database was not created" + kept + ".");
     }
+    if (outcome != DemoDatabase::Created) removeBuilding();
+    return outcome;
 }
 
 } // namespace host

@@ -52,9 +52,13 @@ void WriteDemoReturn(const std::string& remessa, const std::string& retorno);
 // Creates the schema on the open database and inserts the demo data.
 void FillDemoDatabase(db::TDatabase& database);
 
-// Creates the database file with schema and demo data. A file that exists is refused with Exception
-// naming it unless `replace`, which deletes it first.
-void CreateDemoDatabase(const std::string& path, bool replace);
+enum class DemoDatabase { Created, Exists, OpenElsewhere };
+
+// Creates the database file with schema and demo data. A file that exists, at the start or when the new
+// database takes its name, is left as it is (Exists) unless `replace`, which replaces it unless another
+// session has it open (OpenElsewhere: it is left as it is). Errors raise Exception saying that the database
+// was not created.
+DemoDatabase CreateDemoDatabase(const std::string& path, bool replace);
 
 // A database component on the file (the host's own connection, in the session "Default"), open, with the
 // ERP's national settings (VALMO.SET_NLS_PARAMETERS) on its session.

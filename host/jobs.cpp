@@ -13,6 +13,7 @@
 #include "host/return_job.h"
 #include "host/screen_job.h"
 #include "host/temporary_folder.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/exceptions.h"
 
 #include <filesystem>
@@ -107,13 +108,21 @@ int WithDatabase(const JobContext& context, const std::function<int(db::TDatabas
     const db::Connection& connection = database.Engine();
     const uint64_t busy = connection.BusyErrors();
     const uint64_t committed = connection.SharedCommits();
+    const uint64_t handedOff = print::HandOffsMade();
     try {
-        return work(database);
+        const int status = work(database);
+        // A screen shows its own errors and goes on: one that printed and then met the lock is told here.
+        if (connection.BusyErrors() != busy && print::HandOffsMade() != handedOff)
+            context.out << kWentToThePrinter << "\n";
+        return status;
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // A job that met another session's lock before it committed anything says so.
-        if (connection.BusyErrors() == busy || connection.SharedCommits() != committed) throw;
+        // A job that met another session's lock says what of it was done: a printout that went to the printer
+        // stays printed, whatever its recording did; else nothing, when it had committed nothing.
+        if (connection.BusyErrors() == busy) throw;
+        if (print::HandOffsMade() != handedOff) throw rtl::Exception(std::string(e.what()) + "\r" + kWentToThePrinter);
+        if (connection.SharedCommits() != committed) throw;
         throw rtl::Exception(std::string(e.what()) + "\rNothing of this job was done; run it again once the other "
                                                      "session has saved or left its work.");
     }
@@ -139,11 +148,16 @@ int Init(const JobContext& context) {
     }
     for (const std::string& removed : RemoveStoppedInitFiles(context.line.database))
         context.out << "removed " << removed << ", left by an init that was stopped\n";
-    if (!force && std::filesystem::exists(context.line.database)) {
+    switch (CreateDemoDatabase(context.line.database, force)) {
+    case DemoDatabase::Exists:
         context.out << "The database file " << context.line.database << " exists; use init --force to replace it\n";
         return 1;
+    case DemoDatabase::OpenElsewhere:
+        context.out << "The database file " << context.line.database
+                    << " is open in another session; close it first.\n";
+        return 1;
+    case DemoDatabase::Created: break;
     }
-    CreateDemoDatabase(context.line.database, force);
     context.out << "database created: " << context.line.database << "\n";
     // The new database numbers its files from the start again: old files of those names would stop it.
     if (force) RemoveRemessaFiles(RemessaFolderBeside(context.line.database), context.out);
@@ -158,8 +172,6 @@ std::filesystem::path DemoFolder(const std::vector<std::string>& args, std::opti
         throw rtl::Exception("demo: the only option is --keep DIR (demo [--keep DIR])");
     const std::filesystem::path folder = args[1];
     std::filesystem::create_directories(folder);
-    if (std::filesystem::exists(folder / "valmo.db"))
-        throw rtl::Exception("demo: the folder " + folder.string() + " already holds a valmo.db; name another folder");
     return folder;
 }
 
@@ -167,7 +179,8 @@ int Demo(const JobContext& context) {
     std::optional<TemporaryFolder> temporary;
     const std::filesystem::path folder = DemoFolder(context.line.args, temporary);
     const std::string file = (folder / "valmo.db").string();
-    CreateDemoDatabase(file, false);
+    if (CreateDemoDatabase(file, false) != DemoDatabase::Created)
+        throw rtl::Exception("demo: the folder " + folder.string() + " already holds a valmo.db; name another folder");
     context.out << "database created: " << file << "\n";
     db::TDatabase database(nullptr);
     OpenHostDatabase(database, file);

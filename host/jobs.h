@@ -32,9 +32,14 @@ int InTransaction(db::TDatabase& database, const std::function<int()>& work);
 // Runs the work on the loaded plug-in; LibExit follows whether it returns or raises.
 int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work);
 
+// What an error adds after another session's lock stopped a job that had handed a printout to the printer.
+inline constexpr const char* kWentToThePrinter = "It went to the printer: running the job again prints it again.";
+
 // Opens the command line's database (a file that is missing, is not a database or lacks the ERP schema
 // raises Exception naming it) and runs the work; an error after another session's lock stopped the work
-// before it committed anything says that nothing of the job was done.
+// says that it went to the printer when the job handed something off, else, when the job had committed
+// nothing, that nothing of it was done; a job that ends after the lock stopped part of it (a screen's error
+// shown to the person) and had handed something off says that it went to the printer.
 int WithDatabase(const JobContext& context, const std::function<int(db::TDatabase&)>& work);
 
 // WithDatabase, then loads the plug-in, hands it the connection (DBSync) and runs the work; once

@@ -7,6 +7,7 @@
 #include "platform/print/spawn.h"
 #include "platform/rtl/utf8_bytes.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -209,8 +210,14 @@ void ToCommand(const std::string& path, const PrinterSetting& setting, bool temp
     RequireSucceeded(setting.command[0], end, setting.wait, *log);
 }
 
+std::atomic<uint64_t> handOffsMade{0};
+
 void HandOffTemporary(const std::string& path, const PrinterSetting& setting) {
-    if (setting.kind == PrinterSetting::Kind::Command) return ToCommand(path, setting, true);
+    if (setting.kind == PrinterSetting::Kind::Command) {
+        ToCommand(path, setting, true);
+        ++handOffsMade;
+        return;
+    }
     try {
         HandOffFile(path, setting);
     } catch (...) {
@@ -267,6 +274,7 @@ void HandOffFile(const std::string& path, const PrinterSetting& setting) {
         CopyIntoPrinterFolder(path, setting.target);
         break;
     }
+    ++handOffsMade;
 }
 
 void HandOffBytes(const std::string& bytes, const std::string& extension, const PrinterSetting& setting) {
@@ -291,5 +299,7 @@ void HandOffPages(const PageSet& pages, const PrinterSetting& setting) {
     }
     HandOffTemporary(path, setting);
 }
+
+uint64_t HandOffsMade() { return handOffsMade.load(); }
 
 } // namespace print

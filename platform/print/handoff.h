@@ -20,6 +20,7 @@
 #include "platform/rtl/settings.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,9 @@ void HandOffBytes(const std::string& bytes, const std::string& extension,
                   const PrinterSetting& setting = PrinterSetting::FromEnvironment());
 // Hands the pages over as a PDF document; a set without pages hands nothing.
 void HandOffPages(const PageSet& pages, const PrinterSetting& setting = PrinterSetting::FromEnvironment());
+
+// The hand-offs of this process that succeeded so far, so that a caller can tell whether anything went to
+// the printer while its work ran.
+uint64_t HandOffsMade();
 
 } // namespace print

@@ -2,6 +2,7 @@
 // read-only database, files that are no ERP database, a FIFO, odd answers and command lines. After each
 // failure the database and the folders hold nothing half done.
 #include "fault_runs.h"
+#include "host/demo_documents.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,24 @@ TEST_F(HostProgram, BoletosCheckThePdfBeforePrintingAndEveryWriteOfIt) {
     }
     EXPECT_TRUE(fs::is_empty(spool));
     EXPECT_EQ(QueryFile(file, numbered), before);
+    // Once the boletos went to the printer, a PDF that cannot be put in place names the titles numbered.
+    std::string titles = QueryFile(file, "SELECT NUMERO_TITULO FROM VALMO_FIN.TITULO_RECEBER WHERE CODIGO_EMPRESA = 1 "
+                                         "AND SITUACAO IS NULL AND CODIGO_BANCO = " +
+                                             std::to_string(host::kDemoBoletoBancoDoBrasil) + " ORDER BY NUMERO_TITULO");
+    ASSERT_FALSE(titles.empty());
+    titles.pop_back();
+    for (size_t at; (at = titles.find('\n')) != std::string::npos;)
+        titles.replace(at, 1, ", ");
+    const std::string printedAndNumbered = "The boletos were printed and numbered: " + titles + ".\n";
+    const ProgramRun renamed = hosttest::RunWithFaults(
+        folder, {"--db", file, "--settings", settings, "boletos", "banco_do_brasil", "--pdf", "out.pdf"},
+        {"VALMO_FAULT_AT=rename out.pdf", "VALMO_FAULT_MODE=EIO", "VALMO_FAULT_REPORT=/dev/null"});
+    EXPECT_EQ(renamed.status, 2) << renamed.output;
+    EXPECT_NE(renamed.output.find("[error] Cannot write the PDF file out.pdf: Input/output error\n" + printedAndNumbered),
+              std::string::npos)
+        << renamed.output;
+    EXPECT_FALSE(fs::exists(folder / "out.pdf"));
+    ASSERT_EQ(RunHost("--db " + file + " init --force").status, 0);
     // The PDF on a disk of its own that is too small for it (the export commits its numbering itself, so
     // the database's disk must not fill).
     const fs::path disk = folder / "disk";
@@ -236,8 +255,8 @@ TEST_F(HostProgram, BoletosCheckThePdfBeforePrintingAndEveryWriteOfIt) {
     const std::string pdf = (disk / "boletos.pdf").string();
     const ProgramRun full = RunHost(boletos + pdf, small);
     EXPECT_EQ(full.status, 2) << full.output;
-    EXPECT_NE(full.output.find("[error] Cannot write the PDF file " + pdf +
-                               ": No space left on device\nleft on the disk: \n"),
+    EXPECT_NE(full.output.find("[error] Cannot write the PDF file " + pdf + ": No space left on device\n" +
+                               printedAndNumbered + "left on the disk: \n"),
               std::string::npos)
         << full.output;
     EXPECT_EQ(full.output.find("\npdf: "), std::string::npos) << full.output;

@@ -320,6 +320,14 @@ protected:
 
 constexpr const char* kDuplicatasNotMarked =
     "As duplicatas foram enviadas à impressora, mas estes títulos não foram marcados como impressos: ";
+constexpr const char* kWentToThePrinter = "It went to the printer: running the job again prints it again.\n";
+
+// Guards the mend: after the hand-off the host says that the printout went to the printer, never that
+// nothing of the job was done.
+void ExpectToldItWentToThePrinter(const ProgramRun& run, const std::string& lastLine) {
+    EXPECT_NE(run.output.find(lastLine + "\n" + kWentToThePrinter), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Nothing of this job was done"), std::string::npos) << run.output;
+}
 
 // Guards the mend: duplicatas that went to the printer and could not be marked afterwards are named.
 TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
@@ -343,6 +351,18 @@ TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
         }
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), expected + ".");
+    ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + expected + ".");
+}
+
+TEST_F(HeldDatabase, BoletosHandedOffButNotNumberedAreNamedAndSaidToHaveGoneToThePrinter) {
+    const ProgramRun run = HeldJob(boletos);
+    ReleaseTheDatabase();
+    EXPECT_EQ(run.status, 2) << run.output;
+    ASSERT_EQ(Printed(), 1u);
+    EXPECT_EQ(Count(kNumbered), "0");
+    const std::string lead =
+        "Os boletos foram enviados à impressora, mas estes títulos não foram numerados nem marcados como impressos: ";
+    ExpectToldItWentToThePrinter(run, lead + Named(run, lead));
 }
 
 TEST_F(HeldDatabase, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
@@ -357,6 +377,7 @@ TEST_F(HeldDatabase, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) 
     EXPECT_EQ(Printed(), 1u); // the first title's job; the export ends with its error
     EXPECT_EQ(Count(kDuplicatasMarked), before);
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), first.substr(0, first.size() - 1) + ".");
+    ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + first.substr(0, first.size() - 1) + ".");
 }
 
 // Each cheque whose face went to the printer is named with the number it was printed with, its payee and
@@ -394,6 +415,8 @@ TEST_F(HeldDatabase, ChequeFacesHandedOffButNotRecordedAreNamedWithTheirNumbersP
         from = close + 3; // past "), "
     }
     EXPECT_EQ(cheques, 3) << list;
+    // The screen showed the error and went on: the job says it when it ends.
+    ExpectToldItWentToThePrinter(run, "screen closed: cheques");
 }
 
 } // namespace

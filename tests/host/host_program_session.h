@@ -1,6 +1,6 @@
 // The host program on a terminal that the test answers as it goes: the test waits until the program shows a
 // step's prompt or a question and types the next line only then, so that another program can act while this
-// one waits for its person.
+// one waits for its person; and another session's write transaction on the database file.
 #pragma once
 
 #include "host_program_run.h"
@@ -12,7 +12,9 @@ namespace hosttest {
 
 class HostOnTerminal {
 public:
-    explicit HostOnTerminal(const std::string& arguments) : child_(StartHostOnTerminal(arguments, terminal_)) {}
+    // The program may be another one (a sqlite3 shell), or the host program under a tracer.
+    explicit HostOnTerminal(const std::string& arguments, const std::string& program = VALMO_HOST_PROGRAM)
+        : child_(StartHostOnTerminal(arguments, terminal_, program)) {}
     ~HostOnTerminal() {
         if (terminal_ < 0) return;
         kill(child_, SIGKILL);
@@ -59,6 +61,26 @@ private:
     pid_t child_;
     std::string output_;
     size_t from_ = 0;
+};
+
+// Another session's write transaction on the file, held until it goes out of scope, as a sqlite3 shell's.
+class HeldWriteTransaction {
+public:
+    explicit HeldWriteTransaction(const std::string& file) {
+        sqlite3_open(file.c_str(), &db_);
+        const char* sql = "BEGIN IMMEDIATE; UPDATE \"VALMO_FIN.PAGAMENTO_ELETRONICO\" SET NUMERO_PAGAMENTO = "
+                          "NUMERO_PAGAMENTO";
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    ~HeldWriteTransaction() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    HeldWriteTransaction(const HeldWriteTransaction&) = delete;
+    HeldWriteTransaction& operator=(const HeldWriteTransaction&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
 };
 
 } // namespace hosttest

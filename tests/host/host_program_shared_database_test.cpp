@@ -18,26 +18,6 @@ using hosttest::RunHost;
 
 using SharedDatabase = hosttest::HostProgramOnDemo;
 
-// Another session's write transaction on the file, held until it goes out of scope, as a sqlite3 shell's.
-class HeldWriteTransaction {
-public:
-    explicit HeldWriteTransaction(const std::string& file) {
-        sqlite3_open(file.c_str(), &db_);
-        const char* sql = "BEGIN IMMEDIATE; UPDATE \"VALMO_FIN.PAGAMENTO_ELETRONICO\" SET NUMERO_PAGAMENTO = "
-                          "NUMERO_PAGAMENTO";
-        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    }
-    ~HeldWriteTransaction() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    HeldWriteTransaction(const HeldWriteTransaction&) = delete;
-    HeldWriteTransaction& operator=(const HeldWriteTransaction&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 constexpr const char* kPaymentTwo =
     "SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2";
 
@@ -58,7 +38,7 @@ TEST_F(SharedDatabase, JobsStartAndReadWhileAnotherSessionWritesAndAWriterThatCa
     const std::string retorno = (folder / "retorno.ret").string();
     host::WriteDemoReturn(remessa, retorno);
     const std::string unsent = hosttest::QueryFile(file, kPaymentTwo);
-    const HeldWriteTransaction other(file);
+    const hosttest::HeldWriteTransaction other(file);
     const ProgramRun log = RunHost("--db " + file + " log");
     EXPECT_EQ(log.status, 0) << log.output;
     const ProgramRun read = RunHost("--db " + file + " return cnab240 " + retorno);

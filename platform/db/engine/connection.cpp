@@ -2,6 +2,7 @@
 // the installation of the dialect's and the packages' SQL functions.
 #include "platform/db/engine/connection.h"
 
+#include "platform/db/engine/busy_wait.h"
 #include "platform/db/engine/catalog.h"
 #include "platform/db/engine/number_storage.h"
 #include "platform/db/engine/packages.h"
@@ -111,7 +112,7 @@ std::unique_ptr<Connection> Connection::Open(const std::string& file, std::strin
         throw EDBEngineError("The database file " + file + " could not be opened for writing: " + reason, 0, reason);
     }
     sqlite3_extended_result_codes(c->db_, 1);
-    sqlite3_busy_timeout(c->db_, 5000);
+    sqlite3_busy_timeout(c->db_, kBusyTimeoutMilliseconds);
     // A double-quoted name that names nothing is an error, never a string.
     sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(c->db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);

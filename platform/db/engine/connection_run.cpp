@@ -1,5 +1,6 @@
 // Running Oracle statements on a connection: finding or making their plan, binding, stepping, DDL that
 // commits, PL/SQL blocks that keep their work together and commit when told, and SET ROLE.
+#include "platform/db/engine/busy_wait.h"
 #include "platform/db/engine/catalog.h"
 #include "platform/db/engine/connection.h"
 #include "platform/db/engine/number_storage.h"
@@ -13,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 namespace db {
@@ -20,6 +22,8 @@ namespace db {
 namespace {
 
 using Kind = sql::Translation::Kind;
+
+constexpr int kResourceBusy = 54; // ORA-00054
 
 void Bind(sqlite3_stmt* s, int i, const SqlValue& v) {
     switch (v.kind) {
@@ -184,24 +188,70 @@ bool Connection::ReturnsRows(std::string_view sql) {
 
 int64_t Connection::Run(PlanNode& node, const BindLookup& binds, ResultSet* result) {
     const Kind kind = node.translation.kind;
-    // A statement run by a package function inside another belongs to that one's work.
-    if (inTransaction_ && (kind == Kind::Dml || kind == Kind::Call || kind == Kind::Block) &&
-        SessionState<SequenceDraws>().statementDepth == 0)
-        BeginWorkIfIdle();
-    switch (kind) {
-    case Kind::Query:
-    case Kind::Dml:
-    case Kind::Call: return RunStatement(node, binds, result);
-    case Kind::Ddl: RunDdl(node); return 0;
-    case Kind::Block: RunBlock(node, binds); return 0;
-    case Kind::Commit: CommitWork(); return 0;
-    case Kind::Rollback: RollbackWork(); return 0;
-    case Kind::Savepoint: Savepoint(node.translation.sql); return 0;
-    case Kind::RollbackToSavepoint: RollbackToSavepoint(node.translation.sql); return 0;
-    case Kind::SetRole: RunSetRole(node); return 0;
-    case Kind::Nothing: return 0;
+    const auto dispatch = [&]() -> int64_t {
+        // A statement run by a package function inside another belongs to that one's work.
+        if (inTransaction_ && (kind == Kind::Dml || kind == Kind::Call || kind == Kind::Block) &&
+            SessionState<SequenceDraws>().statementDepth == 0)
+            BeginWorkIfIdle();
+        switch (kind) {
+        case Kind::Query:
+        case Kind::Dml:
+        case Kind::Call: return RunStatement(node, binds, result);
+        case Kind::Ddl: RunDdl(node); return 0;
+        case Kind::Block: RunBlock(node, binds); return 0;
+        case Kind::Commit: CommitWork(); return 0;
+        case Kind::Rollback: RollbackWork(); return 0;
+        case Kind::Savepoint: Savepoint(node.translation.sql); return 0;
+        case Kind::RollbackToSavepoint: RollbackToSavepoint(node.translation.sql); return 0;
+        case Kind::SetRole: RunSetRole(node); return 0;
+        case Kind::Nothing: return 0;
+        }
+        return 0;
+    };
+    const bool mayWrite = kind == Kind::Query || kind == Kind::Dml || kind == Kind::Call || kind == Kind::Block;
+    if (!mayWrite || inTransaction_ || blockDepth_ != 0) return dispatch();
+    // A statement of its own (outside any transaction and block) waits for another session's write as every
+    // writer does. One that reads before it writes (a query that draws from a sequence, a block) asks for the
+    // write lock while it holds a read: the engine refuses that at once when another session writes, since it
+    // cannot wait holding a read, and when another session's commit made the read stale. Nothing of the
+    // refused statement stands, so it runs again with the write lock taken first, which waits within what is
+    // left of the busy timeout and reads what is current.
+    const auto start = std::chrono::steady_clock::now();
+    const uint64_t busyBefore = busyErrors_;
+    try {
+        return dispatch();
+    } catch (const EDBEngineError& e) {
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        const long long left = kBusyTimeoutMilliseconds - waited.count();
+        // A statement run by a package function belongs to the statement that called it, which runs again.
+        if (e.OracleCode() != kResourceBusy || left <= 0 || SessionState<SequenceDraws>().statementDepth != 0 ||
+            !sqlite3_get_autocommit(db_))
+            throw;
+        busyErrors_ = busyBefore;
+        sqlite3_busy_timeout(db_, static_cast<int>(left));
     }
-    return 0;
+    try {
+        Exec("BEGIN IMMEDIATE");
+    } catch (...) {
+        sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+        throw;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+    SequenceDraws& draws = SessionState<SequenceDraws>();
+    draws.rerunUnderLock = true;
+    try {
+        const int64_t changed = dispatch();
+        draws.rerunUnderLock = false;
+        Exec("COMMIT");
+        return changed;
+    } catch (...) {
+        draws.rerunUnderLock = false;
+        // The failed statement undid its own work; what a block committed before it failed stays.
+        if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, ResultSet* result) {
@@ -209,7 +259,8 @@ int64_t Connection::RunStatement(PlanNode& node, const BindLookup& binds, Result
     // the write lock is still held. A statement of its own (outside a transaction) that may draw runs under a
     // savepoint for that, since its failure would otherwise end its transaction and let the lock go.
     SequenceDraws& draws = SessionState<SequenceDraws>();
-    const bool own = node.mayDraw && draws.statementDepth == 0 && sqlite3_get_autocommit(db_);
+    const bool own =
+        node.mayDraw && draws.statementDepth == 0 && (sqlite3_get_autocommit(db_) || draws.rerunUnderLock);
     constexpr const char* savepoint = "$statement";
     if (own) Exec(("SAVEPOINT " + sql::Quote(savepoint)).c_str());
     const uint64_t drawsBefore = draws.count;

@@ -15,6 +15,7 @@ struct SequenceDraws {
     std::map<std::string, int64_t> nextAfterDraw;
     uint64_t count = 0;     // draws made, to tell whether a failed statement drew
     int statementDepth = 0; // statements running, those run by package functions inside others included
+    bool rerunUnderLock = false; // a statement of its own running again under the write lock it took first
 };
 
 // The savepoint an explicit transaction opens with, so that undoing its work keeps the write lock.

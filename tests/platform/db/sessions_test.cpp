@@ -1,7 +1,9 @@
 // Two connections on one database file, as two clerks' sessions: global temporary tables keep each
 // session's rows, readers never wait for a writer, a transaction holds the write lock only from its first
-// write (or LockForWrite), and a session that cannot have the lock is told which database another holds.
+// write (or LockForWrite), a session that cannot have the lock is told which database another holds, and a
+// statement of its own that reads before it writes is never refused only because another session committed.
 #include "platform/db/engine/connection.h"
+#include "platform/db/engine/packages.h"
 #include "platform/db/errors.h"
 #include "tests/error_of.h"
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +132,43 @@ TEST_F(Sessions, LockForWriteTakesTheLockBeforeTheFirstReadAndEndsWithTheTransac
                   file + " after this transaction read it)");
     a->Rollback();
     EXPECT_EQ(Scalar(*a, "SELECT valor FROM valmo_fin.titulo"), "3");
+}
+
+// Guards the mend: a sequence draw outside any transaction whose read another session's commit made stale
+// (the other session commits while the draw's query runs, before it writes the sequence) is run again and
+// draws the next number; inside a transaction the code started the refusal stays.
+TEST_F(Sessions, ADrawOfItsOwnWhoseReadWentStaleRunsAgainAndOneInATransactionIsRefused) {
+    a->Execute("CREATE SEQUENCE valmo_fin.sq_credito START WITH 10", {});
+    static db::Connection* other = nullptr;
+    static bool commitPending = false;
+    other = b.get();
+    db::RegisterPackageFunction({"TEST_SESSIONS.COMMIT_ELSEWHERE", 0, 0, db::sql::OracleType::Number(),
+                                 [](db::Connection&, const std::vector<rtl::Variant>&) -> rtl::Variant {
+                                     if (std::exchange(commitPending, false))
+                                         other->Execute("UPDATE valmo_fin.titulo SET valor = valor + 1", {});
+                                     return rtl::Variant(1);
+                                 }});
+    const auto draw = [&] {
+        db::ResultSet result;
+        a->Execute("SELECT TEST_SESSIONS.COMMIT_ELSEWHERE() c, valmo_fin.sq_credito.NEXTVAL n FROM DUAL", {},
+                   &result);
+        return result.rows.at(0).at(1).integer;
+    };
+    const uint64_t busy = a->BusyErrors();
+    commitPending = true;
+    EXPECT_EQ(draw(), 10);
+    EXPECT_FALSE(commitPending);
+    EXPECT_EQ(Scalar(*a, "SELECT valor FROM valmo_fin.titulo"), "301");
+    EXPECT_EQ(a->BusyErrors(), busy);
+    a->StartTransaction();
+    commitPending = true;
+    EXPECT_EQ(testsupport::ErrorOf([&] { draw(); }),
+              "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired (another session "
+              "changed the database " +
+                  file + " after this transaction read it)");
+    a->Rollback();
+    EXPECT_EQ(draw(), 11);
+    EXPECT_EQ(Scalar(*b, "SELECT valor FROM valmo_fin.titulo"), "302");
 }
 
 } // namespace
