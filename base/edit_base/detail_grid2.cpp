@@ -56,7 +56,13 @@ void TF_DetailGrid2::NovoRegistro(db::TQuery& MTable) {
     RestauraObjetos();
     MainTable = &MTable;
     SaveObjectsNow = false;
-    Novo();
+    try {
+        Novo();
+    } catch (...) {
+        // A new record whose start failed (its key not drawn) is no record to post at the next one.
+        CancelaPendente();
+        throw;
+    }
     MostraModal();
     CancelaPendente();
 }

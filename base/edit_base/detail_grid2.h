@@ -52,7 +52,7 @@ public:
 
     // New record: refused (warning and silent abort) without the insert right, or without the update right
     // for a row added to the record its owning edit screen is changing; else inserts a row and shows the
-    // dialog; an insert or edit left afterwards is cancelled.
+    // dialog; an insert or edit left afterwards, or an insert whose start failed, is cancelled.
     void NovoRegistro(db::TQuery& MTable);
     // Changes the current record; read-only without the change right.
     void AlteraRegistro(db::TQuery& MTable);

@@ -77,6 +77,28 @@ TEST_F(BusySessions, NovoWaitsForAnotherSessionsWriteAndOnceTheWaitRunsOutSaysTh
     EXPECT_EQ(DrawCredit(file), before + 2);
 }
 
+// A Novo refused by the busy database leaves no half-begun credit behind: once the other session has gone, the
+// same clerk's next Novo opens a new credit.
+TEST_F(BusySessions, ANovoRefusedWhileTheDatabaseWasBusyCanBeClickedAgain) {
+    std::optional<hosttest::HeldWriteTransaction> other(std::in_place, file);
+    HostOnTerminal b("--db " + file + " screen creditos");
+    b.WaitFor(Prompt("F_Identificacao_Credito"));
+    for (const char* step : {"set Edit2 12345-6", "press Edit2 Tab"}) {
+        b.Type(step);
+        b.WaitFor(Prompt("F_Identificacao_Credito"));
+    }
+    b.Type("click B_Novo");
+    b.WaitFor(Prompt("F_Erro"));
+    b.Type("click SpeedButton1");
+    b.WaitFor(Prompt("F_Identificacao_Credito"));
+    other.reset();
+    b.Type("click B_Novo");
+    const std::string opened = b.WaitFor(Prompt("F_Identificacao_Credito_Detalhe"));
+    EXPECT_EQ(opened.find("[form] Mensagem"), std::string::npos) << opened;
+    const ProgramRun ended = b.End();
+    EXPECT_EQ(ended.status, 0) << ended.output;
+}
+
 // Guards the mend: init --force leaves a database that another session has open as it was, whether that
 // session has read it (and holds its lock) or has only opened it, as a sqlite3 shell does at its start.
 TEST_F(BusySessions, InitForceRefusesADatabaseThatAnotherSessionHasOpen) {
