@@ -57,8 +57,10 @@ TEST_F(BusySessions, NovoWaitsForAnotherSessionsWriteAndOnceTheWaitRunsOutSaysTh
     EXPECT_EQ(refused.output.find("não existe"), std::string::npos) << refused.output;
     // Released once the draw waits for it: the new credit gets its number.
     const std::string trace = (folder / "locks.trace").string();
+    // LeakSanitizer, in a sanitized build, cannot run under the tracer.
     HostOnTerminal b("--db " + file + " screen creditos",
-                     "strace -f -qq -e trace=fcntl -o " + trace + " " + VALMO_HOST_PROGRAM);
+                     "strace -f -qq -e trace=fcntl -o " + trace + " env ASAN_OPTIONS=detect_leaks=0 " +
+                         VALMO_HOST_PROGRAM);
     b.WaitFor(Prompt("F_Identificacao_Credito"));
     for (const char* step : {"set Edit2 12345-6", "press Edit2 Tab"}) {
         b.Type(step);
