@@ -1,6 +1,7 @@
-// The host's side of a credit identification test: the demo ERP database on an in-memory connection with
-// the first company as the session's, the server clock fixed, the plug-in loaded with dlopen and given the
-// connection by DBSync, and a scripted user that drives the list screen opened through its export.
+// The host's side of a credit identification test: the demo ERP database on an in-memory connection (or one
+// on a file) with the first company as the session's, the server clock fixed, the plug-in loaded with dlopen
+// and given the connection by DBSync, and a scripted user that drives the list screen opened through its
+// export.
 #pragma once
 
 #include "frame/exports.h"
@@ -43,9 +44,10 @@ inline constexpr const char* kTabulacaoDeCheque =
 
 class CreditTest : public testing::Test {
 protected:
-    CreditTest() {
+    // On an in-memory database, or on the database file at path (where another session can open it too).
+    explicit CreditTest(const std::string& path = ":memory:") {
         db::SetServerTime(now);
-        host::OpenHostDatabase(database, ":memory:");
+        host::OpenHostDatabase(database, path);
         host::FillDemoDatabase(database);
         host::database::SetCompany(database.Engine(), rtl::Variant(1));
         plugin = std::make_unique<host::Plugin>(std::string(VALMO_PLUGIN_DIR) + "/libvalmo_banco.so");

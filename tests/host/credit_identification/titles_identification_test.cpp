@@ -10,7 +10,9 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/stdctrls.h"
 
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 namespace hosttest {
 
@@ -29,6 +31,8 @@ constexpr const char* kReceipt =
 
 class TitlesTest : public CreditTest {
 protected:
+    explicit TitlesTest(const std::string& path = ":memory:") : CreditTest(path) {}
+
     // Opens the pending credit 1 (1500,00 of 15/12/2026 on account 12345-6) with the titles' identification
     // date.
     ui::ScriptedDriver& OpenCredit(int dia, int credito = host::kDemoCreditoPendente) {
@@ -621,6 +625,76 @@ TEST_F(TitlesTest, ATitleOutsideTheCustomersNetworkIsRefusedByEitherAddition) {
     Open();
     EXPECT_EQ(user.Problems(), "");
     EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
+}
+
+// The titles tab on a database file, with another session on it that can hold the database's write lock.
+class TitlesBesideAnotherSessionTest : public TitlesTest {
+protected:
+    TitlesBesideAnotherSessionTest() : TitlesBesideAnotherSessionTest(NovaPasta()) {}
+    ~TitlesBesideAnotherSessionTest() override {
+        outra.Close();
+        std::filesystem::remove_all(pasta);
+    }
+
+    // From the next reopening of the titles' list (the undo's, right after its delete) the other session holds
+    // the write lock, until the test rolls it back.
+    void OutraSessaoTravaAoReabrirOsTitulos(ui::TForm& form) {
+        db::TQuery& titulos = Control<db::TQuery>(form, "Q_Titulo");
+        titulos.AfterOpen = [this, antes = titulos.AfterOpen](db::TDataSet* d) {
+            if (antes) antes(d);
+            if (outra.InTransaction()) return;
+            outra.StartTransaction();
+            outra.LockForWrite();
+        };
+    }
+
+    db::TDatabase outra{nullptr};
+
+private:
+    explicit TitlesBesideAnotherSessionTest(const std::filesystem::path& p)
+        : TitlesTest((p / "erp.db").string()), pasta(p) {
+        host::OpenHostDatabase(outra, (pasta / "erp.db").string());
+    }
+    static std::filesystem::path NovaPasta() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "valmo-credits-XXXXXX").string();
+        return mkdtemp(pattern.data());
+    }
+    const std::filesystem::path pasta;
+};
+
+// An undo whose delete was saved when the credit's own update met another session's work says what stands and
+// what is left; the credit's next save, once the other session has gone, records the rest.
+TEST_F(TitlesBesideAnotherSessionTest, AnUndoCutByABusyDatabaseSaysWhatStandsAndTheNextSaveEndsIt) {
+    OpenCredit(15);
+    Baixa("6003");
+    user.Click("B_Sair").Answer(mrYes, "Dados alterados. Deseja gravar o registro?");
+    std::vector<std::string> identificado;
+    std::string erro;
+    user.Do([this, &identificado](ui::TForm&) { identificado = Credito(); });
+    Run(true, true, true)
+        .Do([](ui::TForm& form) { Pick(form, host::kDemoCreditoPendente); })
+        .Click("B_Altera")
+        .Do([this](ui::TForm& form) { OutraSessaoTravaAoReabrirOsTitulos(form); })
+        .Focus("DBGrid1")
+        .Key(ui::VK_DELETE, ui::ssCtrl)
+        .Answer(mrYes, "Deseja realmente excluir este registro?")
+        .Do([&erro](ui::TForm& form) { erro = Control<ui::TMemo>(form, "Memo1").Text(); })
+        .CloseForm(ui::mrOk)
+        .Do([this](ui::TForm&) { outra.Rollback(); })
+        // The save closes the credit; the list is left.
+        .Click("B_Grava")
+        .Click("B_Sair");
+    Open();
+    EXPECT_EQ(user.Problems(), "");
+    EXPECT_EQ(identificado, (std::vector<std::string>{Today() + "|303"}));
+    EXPECT_NE(erro.find("ORA-00054"), std::string::npos) << erro;
+    EXPECT_NE(erro.find("A exclusão do título foi gravada, mas falta atualizar no crédito a data de identificação e "
+                        "o cliente da primeira identificação; grave o crédito quando a outra sessão tiver gravado ou "
+                        "deixado o seu trabalho."),
+              std::string::npos)
+        << erro;
+    EXPECT_EQ(Rows(kReceipt), std::vector<std::string>{});
+    EXPECT_EQ(Credito(), (std::vector<std::string>{"|"}));
 }
 
 } // namespace
