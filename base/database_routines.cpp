@@ -111,8 +111,6 @@ rtl::Variant EmpresaAtual() {
     return rtl::Variant(query->FieldByName("EMPRESA").AsInteger());
 }
 
-constexpr int kBancoOcupado = 54; // ORA-00054: another session holds the database
-
 double ProximoSequencial(const std::string& sequencia) {
     const std::string nome = rtl::Trim(sequencia);
     auto query = DataBaseQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
@@ -120,7 +118,7 @@ double ProximoSequencial(const std::string& sequencia) {
         query->Open();
         return query->FieldByName("SEQUENCIAL").AsFloat();
     } catch (const db::EDBEngineError& e) {
-        if (e.OracleCode() != kBancoOcupado) throw rtl::Exception("Sequence " + nome + " não existe!");
+        if (e.OracleCode() != db::kResourceBusy) throw rtl::Exception("Sequence " + nome + " não existe!");
         // Another session kept the database past the wait. Inside the caller's transaction the caller says
         // what of its work stands; outside one nothing was drawn and the action can simply be done again.
         if (query->Database().InTransaction()) throw;

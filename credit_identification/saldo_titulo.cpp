@@ -7,8 +7,6 @@ namespace credit_identification {
 
 namespace {
 
-constexpr int kRecursoOcupado = 54;
-
 // Takes the write lock, then reads the one-row A_RECEBER of sql for the key bound as :chave (0 when no row).
 double AReceberSobATrava(db::TDatabase& database, const char* sql, double chave) {
     TravaParaRecebimento(database);
@@ -49,7 +47,7 @@ double ChequeAReceberNaGravacao(db::TDatabase& database, double cheque) {
 
 bool Ocupado(const std::exception& e) {
     const auto* banco = dynamic_cast<const db::EDBEngineError*>(&e);
-    return banco && banco->OracleCode() == kRecursoOcupado;
+    return banco && banco->OracleCode() == db::kResourceBusy;
 }
 
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao) {

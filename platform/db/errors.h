@@ -9,6 +9,12 @@
 
 namespace db {
 
+// ORA-00054: another session holds the database past the busy timeout.
+inline constexpr int kResourceBusy = 54;
+
+// The error of a cached update whose statement changed no row, or more than one.
+inline constexpr const char* kUpdateFailed = "Update failed";
+
 class EDBEngineError : public rtl::EDatabaseError {
 public:
     explicit EDBEngineError(std::string message, int oracleCode = 0, std::string engineMessage = {})

@@ -23,8 +23,6 @@ namespace {
 
 using Kind = sql::Translation::Kind;
 
-constexpr int kResourceBusy = 54; // ORA-00054
-
 void Bind(sqlite3_stmt* s, int i, const SqlValue& v) {
     switch (v.kind) {
     case SqlValue::Kind::Null: sqlite3_bind_null(s, i); break;

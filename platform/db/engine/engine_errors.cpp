@@ -130,7 +130,7 @@ void Connection::RaiseEngineError(int code) {
         oracle = 1426, text = "numeric overflow";
     } else if (message == "database is locked" || (code & 0xff) == SQLITE_BUSY) {
         ++busyErrors_;
-        oracle = 54, text = "resource busy and acquire with NOWAIT specified or timeout expired (" +
+        oracle = kResourceBusy, text = "resource busy and acquire with NOWAIT specified or timeout expired (" +
                             (code == SQLITE_BUSY_SNAPSHOT
                                  ? "another session changed the database " + file_ +
                                        " after this transaction read it"
