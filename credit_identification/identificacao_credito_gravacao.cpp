@@ -17,7 +17,7 @@ constexpr const char* kAlteradoPorOutraSessao =
 
 // The error of an update statement that found no row to change.
 bool NenhumaLinhaAlterada(const std::exception& e) {
-    return !dynamic_cast<const db::EDBEngineError*>(&e) && std::string_view(e.what()) == "Update failed";
+    return !dynamic_cast<const db::EDBEngineError*>(&e) && std::string_view(e.what()) == db::kUpdateFailed;
 }
 
 } // namespace

@@ -121,7 +121,7 @@ void TTable::ApplyRecord(TUpdateKind kind, TRecord& record) {
         else value = Rows().Get(record, std::stoul(std::string(name)) - 1).ToValue();
         return true;
     });
-    if (changed != 1) DatabaseError("Update failed");
+    if (changed != 1) DatabaseError(kUpdateFailed);
     if (kind == TUpdateKind::ukInsert) record.rowid = sqlite3_last_insert_rowid(connection.Native());
 }
 

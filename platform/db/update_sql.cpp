@@ -49,7 +49,7 @@ void TUpdateSQL::SetParams(TUpdateKind kind) {
 void TUpdateSQL::ExecSQL(TUpdateKind kind) {
     TQuery& q = Query(kind);
     q.ExecSQL();
-    if (q.RowsAffected() != 1) DatabaseError("Update failed");
+    if (q.RowsAffected() != 1) DatabaseError(kUpdateFailed);
 }
 
 void TUpdateSQL::Apply(TUpdateKind kind, TDataSet& dataSet) {
