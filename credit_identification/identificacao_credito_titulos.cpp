@@ -487,9 +487,11 @@ void TF_Identificacao_Credito_Detalhe::b_excluiClick(rtl::TComponent*) {
     } catch (const db::EDBEngineError& e) {
         if (!Ocupado(e)) throw;
         clientePrimeiraPendente_ = ultimo;
-        throw db::EDBEngineError(std::string(e.what()) +
-                                     "\rA exclusão do título foi gravada, mas falta atualizar no crédito " + falta +
-                                     "; grave o crédito quando a outra sessão tiver gravado ou deixado o seu trabalho.",
+        throw db::EDBEngineError(ComNota(e, std::string("A exclusão do título foi gravada, mas falta atualizar no "
+                                                        "crédito ") +
+                                                falta +
+                                                "; grave o crédito quando a outra sessão tiver gravado ou deixado o "
+                                                "seu trabalho."),
                                  e.OracleCode(), e.EngineMessage());
     }
 }
