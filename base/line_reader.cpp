@@ -141,7 +141,6 @@ void LineReader::Note(std::string_view bytes, size_t offset, size_t fresh) {
 // Once every byte is noted: a last line without a line end ends with the file.
 void LineReader::NoteLastLine() {
     if (lastLineOpen_) lineEnds_.push_back(size_);
-    lineCount_ = lineEnds_.size();
 }
 
 // Appends the file's next chunk to the bytes not yet given; false at the file's end.
@@ -164,7 +163,7 @@ bool LineReader::Fill() {
 }
 
 std::optional<std::string_view> LineReader::NextLine() {
-    if (given_ == lineCount_) {
+    if (given_ == LineCount()) {
         CheckEnd();
         return std::nullopt;
     }
@@ -175,12 +174,12 @@ std::optional<std::string_view> LineReader::NextLine() {
     const std::string_view bytes(buffer_.get() + start_, next - bufferOffset_ - start_);
     // The line ends where the count found its end, and nowhere before: a line joined to the next one or split
     // in two since the count is a change of the file, also where the file kept its size.
-    const bool open = lastLineOpen_ && given_ + 1 == lineCount_;
+    const bool open = lastLineOpen_ && given_ + 1 == LineCount();
     size_t end = open ? bytes.size() : bytes.size() - lineEnd.size();
     if (bytes.find(lineEnd) != (open ? std::string_view::npos : end)) Changed();
     if (ends_ == LineEnds::CrLfOrLf && end > 0 && bytes[end - 1] == '\r') --end;
     start_ = next - bufferOffset_;
-    if (++given_ == lineCount_) CheckEnd();
+    if (++given_ == LineCount()) CheckEnd();
     return bytes.substr(0, end);
 }
 

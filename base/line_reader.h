@@ -34,7 +34,7 @@ public:
 
     // The lines, each without its line end; a last line without one counts, a final line end adds no
     // empty line.
-    size_t LineCount() const { return lineCount_; }
+    size_t LineCount() const { return lineEnds_.size(); }
     // Whether the file's bytes above 127 all form valid UTF-8 sequences, at least one of them: a text saved
     // in UTF-8 rather than in Windows-1252, where such a byte followed by a letter is no UTF-8 sequence.
     bool InUtf8() const { return utf8_.AllValid(); }
@@ -74,7 +74,6 @@ private:
     const Descriptor file_;
     bool whole_ = false;    // the file's bytes are all in buffer_
     size_t size_ = 0;       // bytes counted
-    size_t lineCount_ = 0;
     // Where each counted line ends in the file, after its line end (the last line may have none).
     std::vector<size_t> lineEnds_;
     bool lastLineOpen_ = false; // bytes follow the last line end
