@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -81,7 +82,8 @@ protected:
         EXPECT_FALSE(form->b_processa->Enabled());
     }
 
-    const std::string path = testing::TempDir() + "return_changed_test.ret";
+    // One of its own for each test process: the tests run at once.
+    const std::string path = testing::TempDir() + "return_changed_test_" + std::to_string(getpid()) + ".ret";
 };
 
 // A file cut after its lines were counted, while it is read. Guards the cut line that reached the reader as a
