@@ -4,6 +4,7 @@
 #include "base/database_routines.h"
 #include "base/file_names.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/log_da_execucao.h"
 #include "payment_files/log_report.h"
 #include "payment_files/remessa_entrega.h"
 #include "payment_files/remessa_temporario.h"
@@ -49,6 +50,7 @@ void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double cod
     query->ParamByName("CODIGO").SetAsFloat(codigoFornecedor);
     query->ParamByName("MENSAGEM").SetAsString(mensagem);
     query->ExecSQL();
+    Unidade().LogDaExecucao.push_back({tituloPagar, codigoFornecedor, mensagem});
 }
 
 void EsvaziaLogRemessa() { base::DataBaseQuery({"DELETE VALMO_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL(); }
@@ -114,12 +116,23 @@ void TituloLiquidado::Verifica(PaymentForms& forms) {
 }
 
 void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog) {
-    auto query = base::DataBaseQuery({selectLog});
-    query->Open();
-    if (query->IsEmpty()) return;
+    // Rows this export wrote stop it even when another session's writer has emptied the table since.
+    const bool proprias = !Unidade().LogDaExecucao.empty();
+    if (!proprias) {
+        auto query = base::DataBaseQuery({selectLog});
+        query->Open();
+        if (query->IsEmpty()) return;
+    }
     Unidade().ErroRemessa = 1;
     try {
-        MostraLogRemessa(forms);
+        MostraLogRemessa(forms, [&](db::TQuery& relatorio) {
+            if (proprias) {
+                RepoeLogDaExecucao(selectLog, relatorio);
+            } else {
+                relatorio.Close();
+                relatorio.Open();
+            }
+        });
     } catch (const rtl::EAbort&) {
         // the preview's own abort ends nothing more than the preview
     } catch (const std::exception&) {
