@@ -25,8 +25,9 @@ void Gera(const char* exportacao, ui::TForm** envio, ui::TForm* senha, void (*es
     frame::RaiseLoadError();
     if (!envio || !*envio || !senha)
         throw rtl::Exception(std::string(exportacao) + ": as telas de envio do pagamento não foram informadas");
-    // Only the log rows of this export's own checks count as its own.
+    // Only the log rows and titles of this export's own checks count as its own.
     payment_files::Unidade().LogDaExecucao.clear();
+    payment_files::Unidade().TitulosEmAberto.clear();
     escreve(**envio, *senha);
 }
 

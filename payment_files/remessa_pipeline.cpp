@@ -14,6 +14,7 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace payment_files {
@@ -36,6 +37,13 @@ bool Reserva(NomeRemessa& nome, bool sobreExistente) {
         Unidade().ErroRemessa = 1;
         throw rtl::EInOutError(TextoErroDeGravacao(nome, e.what()), e.ErrorCode());
     }
+}
+
+// The settled-title test's query: the title bound as :sequencial, a row when it has a settlement date.
+std::unique_ptr<db::TQuery> ConsultaLiquidado(const std::string& programa) {
+    return base::DataBaseQuery(
+        {"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
+         "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
 }
 
 } // namespace
@@ -98,21 +106,35 @@ void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade) {
                 });
 }
 
-TituloLiquidado::TituloLiquidado(const std::string& programa)
-    : query_(base::DataBaseQuery(
-          {"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
-           "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
+TituloLiquidado::TituloLiquidado(const std::string& programa) : query_(ConsultaLiquidado(programa)) {}
 
 TituloLiquidado::~TituloLiquidado() = default;
 
 void TituloLiquidado::Verifica(PaymentForms& forms) {
     db::TQuery& query = *query_;
+    const double titulo = forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
     query.Close();
-    query.ParamByName("sequencial").SetAsFloat(forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    query.ParamByName("sequencial").SetAsFloat(titulo);
     query.Open();
-    if (!query.IsEmpty())
-        GravaLogRemessa("Título já está liquidado!", query.FieldByName("sequencial_titulo_pagar").AsFloat(),
-                        query.FieldByName("codigo_fornecedor").AsFloat());
+    if (query.IsEmpty()) {
+        std::vector<double>& emAberto = Unidade().TitulosEmAberto;
+        if (std::find(emAberto.begin(), emAberto.end(), titulo) == emAberto.end()) emAberto.push_back(titulo);
+        return;
+    }
+    GravaLogRemessa("Título já está liquidado!", query.FieldByName("sequencial_titulo_pagar").AsFloat(),
+                    query.FieldByName("codigo_fornecedor").AsFloat());
+}
+
+std::vector<std::string> TitulosLiquidadosDesdeOsTestes(const std::string& programa) {
+    const auto query = ConsultaLiquidado(programa);
+    std::vector<std::string> liquidados;
+    for (const double titulo : Unidade().TitulosEmAberto) {
+        query->Close();
+        query->ParamByName("sequencial").SetAsFloat(titulo);
+        query->Open();
+        if (!query->IsEmpty()) liquidados.push_back(query->FieldByName("sequencial_titulo_pagar").AsString());
+    }
+    return liquidados;
 }
 
 void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog) {

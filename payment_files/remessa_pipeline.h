@@ -45,12 +45,17 @@ class TituloLiquidado {
 public:
     explicit TituloLiquidado(const std::string& programa);
     ~TituloLiquidado();
-    // For the current item, a title: logs "Título já está liquidado!" when the title has a settlement date.
+    // For the current item, a title: logs "Título já está liquidado!" when the title has a settlement date,
+    // else notes it as open for the marks (TitulosLiquidadosDesdeOsTestes).
     void Verifica(PaymentForms& forms);
 
 private:
     std::unique_ptr<db::TQuery> query_;
 };
+
+// The titles that this export's settled-title test found open and that have a settlement date now, by the
+// test's own condition, as their keys' texts.
+std::vector<std::string> TitulosLiquidadosDesdeOsTestes(const std::string& programa);
 
 // When the log table holds any row (whoever wrote it), or this export wrote log rows (whatever another
 // session deleted since: they are written again, RepoeLogDaExecucao): shows the log report, then

@@ -25,6 +25,8 @@ struct RemessaUnit {
     int ErroRemessa = 0;
     // The log rows that this export wrote: they stop it whatever another session deleted meanwhile.
     std::vector<LinhaLog> LogDaExecucao;
+    // The titles that this export's settled-title test found open: the marks read them again.
+    std::vector<double> TitulosEmAberto;
 };
 
 RemessaUnit& Unidade();
