@@ -67,6 +67,22 @@ bool ValidaCNPJ(std::string_view text) {
     return d[12] == CheckDigit(d, weights.subspan(1)) && d[13] == CheckDigit(d, weights);
 }
 
+bool CnpjAlfanumericoValido(std::string_view text) {
+    std::vector<int> values;
+    bool letter = false;
+    for (char c : text) {
+        letter = letter || (c >= 'A' && c <= 'Z');
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+            values.push_back(c - '0');
+        else if (kCnpjSeparators.find(c) == std::string_view::npos)
+            return false;
+    }
+    if (!letter || values.size() != 14 || values[12] > 9 || values[13] > 9) return false;
+    const std::span<const int> v(values);
+    const std::span<const int> weights(kCnpjWeights);
+    return v[12] == CheckDigit(v, weights.subspan(1)) && v[13] == CheckDigit(v, weights);
+}
+
 bool SoCaracteresDeCnpj(std::string_view text) { return DigitsOf(text, kCnpjSeparators).has_value(); }
 
 int DigitoCodigoBarras(std::string_view text) {

@@ -12,6 +12,11 @@ bool ValidaCPF(std::string_view text);
 // The same for a CNPJ: digits, blanks, "-", "." and "/", no digit at all or 14 digits with their check digits.
 bool ValidaCNPJ(std::string_view text);
 
+// True for an alphanumeric CNPJ: blanks, "-", "." and "/" apart, 14 characters with at least one letter, the
+// first 12 digits or upper-case letters, the last two digits that are its check digits, each character
+// weighed by its ASCII code minus 48 as ValidaCNPJ weighs digits. A CNPJ of digits alone gives False.
+bool CnpjAlfanumericoValido(std::string_view text);
+
 // True when the text holds only the characters ValidaCNPJ takes: digits, blanks, "-", "." and "/".
 bool SoCaracteresDeCnpj(std::string_view text);
 

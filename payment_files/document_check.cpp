@@ -11,6 +11,14 @@ namespace payment_files {
 
 namespace {
 
+// The log row of a number found invalid. An alphanumeric CNPJ with right check digits is a valid number that
+// the bank files, made for numeric ones, cannot carry.
+std::string TextoDocumentoRecusado(bool fisica, const std::string& numero) {
+    if (!fisica && base::CnpjAlfanumericoValido(numero))
+        return "CNPJ " + numero + " é alfanumérico; este arquivo só aceita CNPJ numérico.";
+    return (fisica ? "CPF " : "CNPJ ") + numero + " está inválido!";
+}
+
 bool LeChave(LeituraChave leitura) {
     const rtl::Variant valor = base::LeParametro("validar_cnpj_cpf");
     if (valor.IsNull()) return false;
@@ -61,7 +69,7 @@ std::string DocumentoFornecedor::VerificaPelaChave(PaymentForms& forms) {
         valido = forms.checkCGC.Valid();
     }
     if (valido) return {};
-    GravaLogItem(forms, (fisica ? "CPF " : "CNPJ ") + documento + " está inválido!");
+    GravaLogItem(forms, TextoDocumentoRecusado(fisica, documento));
     return documento;
 }
 
@@ -78,7 +86,7 @@ void VerificaCaracteresDocumentos(PaymentForms& forms, const std::string& jaRegi
         if (numero == registrado || base::SoCaracteresDeCnpj(numero)) continue;
         const db::TField* tipo = item.FindField(tipoPessoa);
         const bool fisica = tipo && tipo->AsString() == "F";
-        GravaLogItem(forms, (fisica ? "CPF " : "CNPJ ") + numero + " está inválido!");
+        GravaLogItem(forms, TextoDocumentoRecusado(fisica, numero));
         registrado = numero;
     }
 }

@@ -40,8 +40,9 @@ public:
     // For the current item of Q_Arquivo when it is a title (TIPO "D"): reads the supplier's TIPO_PESSOA by
     // CODIGO_FORNECEDOR; with the switch on, gives CGC_FORNECEDOR to CheckCPF1 for "F", otherwise (any other
     // type, or no supplier row) to CheckCGC1, and logs "CPF <n> está inválido!" or "CNPJ <n> está inválido!"
-    // when the component finds it invalid. Then, for every item, VerificaCaracteresDocumentos, skipping the
-    // number already logged.
+    // when the component finds it invalid ("CNPJ <n> é alfanumérico; este arquivo só aceita CNPJ numérico." for
+    // an alphanumeric CNPJ with right check digits). Then, for every item, VerificaCaracteresDocumentos,
+    // skipping the number already logged.
     void Verifica(PaymentForms& forms);
 
 private:
@@ -57,7 +58,9 @@ private:
 // For the current item: each document number its records carry (CGC_FORNECEDOR, CNPJ_FAVORECIDO) that holds a
 // character ValidaCNPJ does not allow (anything but blanks, "-", ".", "/" and digits) gets the log row
 // "CNPJ <n> está inválido!" ("CPF <n> está inválido!" when its person type, TIPO_PESSOA or
-// TIPO_PESSOA_FAVORECIDO, is "F"), once per number; `jaRegistrado` is a number already logged for the item.
+// TIPO_PESSOA_FAVORECIDO, is "F"), or, for an alphanumeric CNPJ with right check digits, "CNPJ <n> é
+// alfanumérico; este arquivo só aceita CNPJ numérico.", once per number; `jaRegistrado` is a number already
+// logged for the item.
 // A number of digits and those separators is left to the switch's test.
 void VerificaCaracteresDocumentos(PaymentForms& forms, const std::string& jaRegistrado = {});
 

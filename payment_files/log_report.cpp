@@ -6,7 +6,7 @@
 
 namespace payment_files {
 
-void MostraLogRemessa(PaymentForms& forms) {
+void MostraLogRemessa(PaymentForms& forms, const std::function<void(db::TQuery& relatorio)>& reabre) {
     // Owned by the sending form and freed here, also when the preview fails.
     rtl::ComponentPtr<TF_Relatorio_Log_Remessa_Pagfor> report(
         &ui::CreateForm<TF_Relatorio_Log_Remessa_Pagfor>(forms.envio));
@@ -14,8 +14,7 @@ void MostraLogRemessa(PaymentForms& forms) {
     report->QRLabel2->Caption = "Empresa: " + pagamento.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString();
     report->QRLabel3->Caption = "Data Pagamento: " + pagamento.FieldByName("DATA_PAGAMENTO").AsString();
     report->QRLabel11->Caption = "Número Pagamento: " + pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsString();
-    report->Q_Relatorio->Close();
-    report->Q_Relatorio->Open();
+    reabre(*report->Q_Relatorio);
     report->Preview();
 }
 

@@ -5,6 +5,8 @@
 #include "payment_files/payment_forms.h"
 #include "platform/db/query.h"
 
+#include <functional>
+
 namespace payment_files {
 
 class TF_Relatorio_Log_Remessa_Pagfor : public base::TF_Relatorio_Default {
@@ -19,7 +21,7 @@ public:
 };
 
 // Creates the report (owned by the sending form), fills its three labels from Q_Pagamento, reopens
-// Q_Relatorio and shows the preview; the report is freed in every case.
-void MostraLogRemessa(PaymentForms& forms);
+// Q_Relatorio through `reabre` and shows the preview; the report is freed in every case.
+void MostraLogRemessa(PaymentForms& forms, const std::function<void(db::TQuery& relatorio)>& reabre);
 
 } // namespace payment_files

@@ -10,6 +10,7 @@
 #include "payment_files/hsbc.h"
 #include "payment_files/itau.h"
 #include "payment_files/real.h"
+#include "payment_files/remessa_unit.h"
 #include "payment_files/safra.h"
 #include "payment_files/santander.h"
 #include "payment_files/unibanco.h"
@@ -24,6 +25,9 @@ void Gera(const char* exportacao, ui::TForm** envio, ui::TForm* senha, void (*es
     frame::RaiseLoadError();
     if (!envio || !*envio || !senha)
         throw rtl::Exception(std::string(exportacao) + ": as telas de envio do pagamento não foram informadas");
+    // Only the log rows and titles of this export's own checks count as its own.
+    payment_files::Unidade().LogDaExecucao.clear();
+    payment_files::Unidade().TitulosEmAberto.clear();
     escreve(**envio, *senha);
 }
 

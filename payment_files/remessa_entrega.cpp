@@ -45,19 +45,30 @@ void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRem
     sent->ExecSQL();
 }
 
-// The NOME_ARQUIVO under which another session sent the payment since Q_Pagamento read it: the payment is
-// sent now, and was unsent then or sent under another name.
-std::optional<std::string> EnviadoPorOutraSessao(PaymentForms& forms) {
+// Why the payment may not be marked, as its row and its titles are now: the row is gone; another session sent
+// it since Q_Pagamento read it (unsent then, or sent under another name); or a title that the checks found
+// open has been settled since. Empty when the marks may be written.
+std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::string& programa) {
     const db::TQuery& inicio = forms.pagamento;
+    const std::string pagamento = inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsString();
     auto agora = base::DataBaseQuery({"SELECT SITUACAO, NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO",
                                       " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     agora->ParamByName("sequencial_pagamento").SetAsFloat(inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
     agora->Open();
-    if (agora->IsEmpty() || agora->FieldByName("SITUACAO").AsString() != "E") return std::nullopt;
+    if (agora->IsEmpty()) return "O pagamento " + pagamento + " não existe mais";
     const std::string nome = agora->FieldByName("NOME_ARQUIVO").AsString();
-    if (inicio.FieldByName("SITUACAO").AsString() == "E" && inicio.FieldByName("NOME_ARQUIVO").AsString() == nome)
-        return std::nullopt;
-    return nome;
+    const bool enviadoAoLer =
+        inicio.FieldByName("SITUACAO").AsString() == "E" && inicio.FieldByName("NOME_ARQUIVO").AsString() == nome;
+    if (agora->FieldByName("SITUACAO").AsString() == "E" && !enviadoAoLer)
+        return "O pagamento " + pagamento + " já foi enviado por outra sessão como " + nome;
+    const std::vector<std::string> liquidados = TitulosLiquidadosDesdeOsTestes(programa);
+    if (liquidados.empty()) return std::nullopt;
+    if (liquidados.size() == 1)
+        return "O título " + liquidados[0] + " do pagamento " + pagamento + " foi liquidado por outra sessão";
+    std::string lista = liquidados[0];
+    for (std::size_t i = 1; i < liquidados.size(); ++i)
+        lista += ", " + liquidados[i];
+    return "Os títulos " + lista + " do pagamento " + pagamento + " foram liquidados por outra sessão";
 }
 
 // Undoes what the marks wrote inside the caller's transaction; the caller's own work stays pending.
@@ -71,8 +82,8 @@ void DesfazMarcas(db::TDatabase& database, const std::exception& erro) {
 }
 
 // The marks in one transaction, or under a savepoint of their own inside the caller's transaction, written
-// only when no other session sent the payment meanwhile: else nothing is written and the name it was sent
-// under comes back. Raises what failed, nothing of the marks committed or pending.
+// only when nothing impedes them (MarcasImpedidas): else nothing is written and the reason comes back.
+// Raises what failed, nothing of the marks committed or pending.
 std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome,
                                         bool soContaPagadora) {
     db::TDatabase& database = forms.pagamento.Database();
@@ -82,15 +93,15 @@ std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& 
     else
         database.Engine().Savepoint(kSavepointMarcas);
     try {
-        // What the payment's row says is current only under the write lock, held to the commit.
+        // What the payment's row and its titles say is current only under the write lock, held to the commit.
         database.LockForWrite();
-        const std::optional<std::string> outra = EnviadoPorOutraSessao(forms);
-        if (!outra) GravaMarcas(forms, programa, nome, soContaPagadora);
-        if (propria && outra)
+        const std::optional<std::string> impedimento = MarcasImpedidas(forms, programa);
+        if (!impedimento) GravaMarcas(forms, programa, nome, soContaPagadora);
+        if (propria && impedimento)
             database.Rollback();
         else if (propria)
             database.Commit();
-        return outra;
+        return impedimento;
     } catch (const std::exception& e) {
         // A commit that failed has ended the transaction already.
         if (propria && database.InTransaction()) database.Rollback();
@@ -184,18 +195,17 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
         GuardaRecusado(temporario, nome);
         return;
     }
-    std::optional<std::string> outraSessao;
+    std::optional<std::string> impedimento;
     try {
         SincronizaNoDisco(temporario);
-        outraSessao = MarcaEnviado(forms, programa, nome, soContaPagadora);
+        impedimento = MarcaEnviado(forms, programa, nome, soContaPagadora);
     } catch (const std::exception& e) {
         throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
                              RemoveTemporario(temporario) + ".");
     }
-    if (outraSessao) {
+    if (impedimento) {
         const std::string motivo = Unidade().ArquivoRemessa.Discard();
-        ui::MessageDlg("O pagamento " + forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsString() +
-                           " já foi enviado por outra sessão como " + *outraSessao + "; o arquivo não foi gerado." +
+        ui::MessageDlg(*impedimento + "; o arquivo não foi gerado." +
                            (motivo.empty() ? "" : "\rO arquivo " + temporario + " não pôde ser removido: " + motivo),
                        ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();

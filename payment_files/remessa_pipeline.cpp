@@ -4,6 +4,7 @@
 #include "base/database_routines.h"
 #include "base/file_names.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/log_da_execucao.h"
 #include "payment_files/log_report.h"
 #include "payment_files/remessa_entrega.h"
 #include "payment_files/remessa_temporario.h"
@@ -13,6 +14,7 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace payment_files {
@@ -37,6 +39,13 @@ bool Reserva(NomeRemessa& nome, bool sobreExistente) {
     }
 }
 
+// The settled-title test's query: the title bound as :sequencial, a row when it has a settlement date.
+std::unique_ptr<db::TQuery> ConsultaLiquidado(const std::string& programa) {
+    return base::DataBaseQuery(
+        {"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
+         "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
+}
+
 } // namespace
 
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor) {
@@ -49,6 +58,7 @@ void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double cod
     query->ParamByName("CODIGO").SetAsFloat(codigoFornecedor);
     query->ParamByName("MENSAGEM").SetAsString(mensagem);
     query->ExecSQL();
+    Unidade().LogDaExecucao.push_back({tituloPagar, codigoFornecedor, mensagem});
 }
 
 void EsvaziaLogRemessa() { base::DataBaseQuery({"DELETE VALMO_FIN.LOG_REMESSA_PAGFOR"})->ExecSQL(); }
@@ -96,30 +106,55 @@ void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade) {
                 });
 }
 
-TituloLiquidado::TituloLiquidado(const std::string& programa)
-    : query_(base::DataBaseQuery(
-          {"SELECT " + programa + " sequencial_titulo_pagar, codigo_fornecedor from valmo_fin.Titulo_Pagar ",
-           "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"})) {}
+TituloLiquidado::TituloLiquidado(const std::string& programa) : query_(ConsultaLiquidado(programa)) {}
 
 TituloLiquidado::~TituloLiquidado() = default;
 
 void TituloLiquidado::Verifica(PaymentForms& forms) {
     db::TQuery& query = *query_;
+    const double titulo = forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
     query.Close();
-    query.ParamByName("sequencial").SetAsFloat(forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    query.ParamByName("sequencial").SetAsFloat(titulo);
     query.Open();
-    if (!query.IsEmpty())
-        GravaLogRemessa("Título já está liquidado!", query.FieldByName("sequencial_titulo_pagar").AsFloat(),
-                        query.FieldByName("codigo_fornecedor").AsFloat());
+    if (query.IsEmpty()) {
+        std::vector<double>& emAberto = Unidade().TitulosEmAberto;
+        if (std::find(emAberto.begin(), emAberto.end(), titulo) == emAberto.end()) emAberto.push_back(titulo);
+        return;
+    }
+    GravaLogRemessa("Título já está liquidado!", query.FieldByName("sequencial_titulo_pagar").AsFloat(),
+                    query.FieldByName("codigo_fornecedor").AsFloat());
+}
+
+std::vector<std::string> TitulosLiquidadosDesdeOsTestes(const std::string& programa) {
+    const auto query = ConsultaLiquidado(programa);
+    std::vector<std::string> liquidados;
+    for (const double titulo : Unidade().TitulosEmAberto) {
+        query->Close();
+        query->ParamByName("sequencial").SetAsFloat(titulo);
+        query->Open();
+        if (!query->IsEmpty()) liquidados.push_back(query->FieldByName("sequencial_titulo_pagar").AsString());
+    }
+    return liquidados;
 }
 
 void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog) {
-    auto query = base::DataBaseQuery({selectLog});
-    query->Open();
-    if (query->IsEmpty()) return;
+    // Rows this export wrote stop it even when another session's writer has emptied the table since.
+    const bool proprias = !Unidade().LogDaExecucao.empty();
+    if (!proprias) {
+        auto query = base::DataBaseQuery({selectLog});
+        query->Open();
+        if (query->IsEmpty()) return;
+    }
     Unidade().ErroRemessa = 1;
     try {
-        MostraLogRemessa(forms);
+        MostraLogRemessa(forms, [&](db::TQuery& relatorio) {
+            if (proprias) {
+                RepoeLogDaExecucao(selectLog, relatorio);
+            } else {
+                relatorio.Close();
+                relatorio.Open();
+            }
+        });
     } catch (const rtl::EAbort&) {
         // the preview's own abort ends nothing more than the preview
     } catch (const std::exception&) {

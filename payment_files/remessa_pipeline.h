@@ -14,7 +14,8 @@
 
 namespace payment_files {
 
-// Inserts one log row and commits the whole session; a database error passes to the caller.
+// Inserts one log row and commits the whole session, and notes the row as this export's; a database error
+// passes to the caller.
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor);
 
 // Empties the log table with "DELETE VALMO_FIN.LOG_REMESSA_PAGFOR", so that only the rows of this run can
@@ -44,14 +45,20 @@ class TituloLiquidado {
 public:
     explicit TituloLiquidado(const std::string& programa);
     ~TituloLiquidado();
-    // For the current item, a title: logs "Título já está liquidado!" when the title has a settlement date.
+    // For the current item, a title: logs "Título já está liquidado!" when the title has a settlement date,
+    // else notes it as open for the marks (TitulosLiquidadosDesdeOsTestes).
     void Verifica(PaymentForms& forms);
 
 private:
     std::unique_ptr<db::TQuery> query_;
 };
 
-// When the log table holds any row (whoever wrote it): shows the log report, then
+// The titles that this export's settled-title test found open and that have a settlement date now, by the
+// test's own condition, as their keys' texts.
+std::vector<std::string> TitulosLiquidadosDesdeOsTestes(const std::string& programa);
+
+// When the log table holds any row (whoever wrote it), or this export wrote log rows (whatever another
+// session deleted since: they are written again, RepoeLogDaExecucao): shows the log report, then
 // "Envio do arquivo cancelado !", and ends with the silent abort. `selectLog` is the writer's statement.
 void CancelaSeHouverLog(PaymentForms& forms, const std::string& selectLog);
 

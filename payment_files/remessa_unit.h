@@ -4,7 +4,18 @@
 
 #include "payment_files/remessa_file.h"
 
+#include <string>
+#include <vector>
+
 namespace payment_files {
+
+// One row of the inconsistency log.
+struct LinhaLog {
+    double tituloPagar = 0;
+    double codigoFornecedor = 0;
+    std::string observacao;
+    bool operator==(const LinhaLog&) const = default;
+};
 
 struct RemessaUnit {
     RemessaFile ArquivoRemessa;
@@ -12,6 +23,10 @@ struct RemessaUnit {
     double QtdeRegistrosDetalhe = 0;
     // 1 when the log held rows or a test of the file check failed.
     int ErroRemessa = 0;
+    // The log rows that this export wrote: they stop it whatever another session deleted meanwhile.
+    std::vector<LinhaLog> LogDaExecucao;
+    // The titles that this export's settled-title test found open: the marks read them again.
+    std::vector<double> TitulosEmAberto;
 };
 
 RemessaUnit& Unidade();

@@ -63,6 +63,27 @@ TEST(CheckDigits, ValidaCNPJ) {
         EXPECT_EQ(base::ValidaCNPJ(c.text), c.valid) << '[' << c.text << ']';
 }
 
+// The Receita Federal's example and its neighbours; a CNPJ of digits alone is left to ValidaCNPJ.
+TEST(CheckDigits, CnpjAlfanumericoValido) {
+    const ValidityCase cases[] = {
+        {"12.ABC.345/01DE-35", true},
+        {"12ABC34501DE35", true},
+        {" 12 ABC 345 01DE 35 ", true},
+        {"12ABC34501DF16", true},
+        {"12ABC34501DE36", false},
+        {"12ABC34501DE53", false},
+        {"12abc34501de35", false},
+        {"12ABC34501DEA5", false},
+        {"12ABC34501DE3", false},
+        {"12ABC34501DE350", false},
+        {"12ABC_34501DE35", false},
+        {"11.222.333/0001-81", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::CnpjAlfanumericoValido(c.text), c.valid) << '[' << c.text << ']';
+}
+
 TEST(CheckDigits, DigitoCodigoBarrasOfBoletoBarCodes) {
     struct Case {
         std::string code;

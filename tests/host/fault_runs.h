@@ -45,12 +45,15 @@ inline ProgramRun RunWithFaults(const std::filesystem::path& folder, const std::
 // the call runs, until Release; a run that ends before it gets there is not held.
 class HeldRun {
 public:
-    HeldRun(const std::filesystem::path& folder, const std::vector<std::string>& args, const std::string& call)
+    // `more`: further settings of the write-fault object (VALMO_FAULT_NTH).
+    HeldRun(const std::filesystem::path& folder, const std::vector<std::string>& args, const std::string& call,
+            const std::vector<std::string>& more = {})
         : fifo_(folder / ("held-" + std::to_string(++Count()) + ".fifo")) {
         if (mkfifo(fifo_.c_str(), 0600) != 0) throw rtl::Exception("cannot make the FIFO " + fifo_.string());
-        child_ = StartWithFaults(folder, args,
-                                 {"VALMO_FAULT_AT=" + call, "VALMO_FAULT_MODE=PAUSE",
-                                  "VALMO_FAULT_FIFO=" + fifo_.string(), "VALMO_FAULT_REPORT=/dev/stderr"});
+        std::vector<std::string> settings = {"VALMO_FAULT_AT=" + call, "VALMO_FAULT_MODE=PAUSE",
+                                             "VALMO_FAULT_FIFO=" + fifo_.string(), "VALMO_FAULT_REPORT=/dev/stderr"};
+        settings.insert(settings.end(), more.begin(), more.end());
+        child_ = StartWithFaults(folder, args, settings);
     }
     ~HeldRun() {
         if (!finished_) Release();

@@ -1,8 +1,8 @@
 // Two host programs on one database, as two clerks' sessions: the second started while the first is held
 // at a named call by the write-fault object, or waits for its person. Each payment ends with one whole file
 // under the name it is marked with; no run writes over another's file, nor over a sent payment's file left
-// under its temporary name; a payment that another session sent meanwhile is not marked again; a run that
-// asks for another name holds nothing while it asks.
+// under its temporary name; a payment that another session sent or deleted meanwhile, or one of whose titles
+// it settled, is not marked; a run that asks for another name holds nothing while it asks.
 #include "fault_runs.h"
 #include "host_program_session.h"
 
@@ -172,6 +172,89 @@ TEST_F(Sessions, APaymentSentByAnotherSessionMeanwhileIsNotMarkedAgain) {
     EXPECT_EQ(Marks("1"), "E/" + name + "\n");
     EXPECT_EQ(QueryFile(file, counters), raisedOnce);
 }
+
+// What another session writes while a run is held just before its marks, and what the run then says.
+struct OtherWrite {
+    const char* name;
+    const char* bank;
+    const char* payment;
+    const char* sql;
+    const char* refusal; // the run's error; none: the run sends and marks its payment as alone
+};
+
+void PrintTo(const OtherWrite& w, std::ostream* out) { *out << w.name; }
+
+class WrittenMeanwhile : public Sessions, public testing::WithParamInterface<OtherWrite> {
+protected:
+    std::string Counters() const {
+        return QueryFile(file, "SELECT SEQUENCIAL_CONTA_CORRENTE, NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) "
+                               "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
+    }
+    std::string SettledTitles() const {
+        return QueryFile(file, "SELECT SEQUENCIAL_TITULO_PAGAR FROM VALMO_FIN.TITULO_PAGAR "
+                               "WHERE DATA_BAIXA IS NOT NULL ORDER BY 1");
+    }
+};
+
+// Guards the mend: the marks read, under their write lock, whether the payment still exists and whether a title
+// its checks found open has been settled since; either way no mark is written, no counter raised, the file is
+// removed and the run says why. A write of another payment's rows meanwhile leaves the run as it was alone.
+TEST_P(WrittenMeanwhile, TheMarksReadThePaymentAndItsTitlesUnderTheirLock) {
+    const OtherWrite& w = GetParam();
+    const std::string alone = w.refusal ? std::string() : Reference(w.bank, w.payment);
+    const std::string raisedOnce =
+        QueryFile(file, "SELECT SEQUENCIAL_CONTA_CORRENTE, NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 "
+                        "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
+    HeldRun held(folder, Pay(w.bank, w.payment, remessa), "fsync .gravando");
+    ASSERT_TRUE(held.Held()) << held.Output();
+    hosttest::RunSql(file, w.sql);
+    const std::string marks = Marks(w.payment), counters = Counters(), settled = SettledTitles();
+
+    const ProgramRun run = held.Release();
+    EXPECT_EQ(SettledTitles(), settled);
+    EXPECT_EQ(QueryFile(file, "SELECT COUNT(*) FROM VALMO_FIN.LOG_REMESSA_PAGFOR"), "0\n");
+    if (!w.refusal) {
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("[information] Arquivo " + final.string() + " gerado !\n"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(Names(remessa), std::vector<std::string>{final.filename().string()});
+        ExpectWhole(final, alone);
+        EXPECT_EQ(Marks(w.payment), "E/" + name + "\n");
+        EXPECT_EQ(Counters(), raisedOnce);
+        return;
+    }
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(std::string("[error] ") + w.refusal + "\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("gerado !"), std::string::npos) << run.output;
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{});
+    EXPECT_EQ(Marks(w.payment), marks);
+    EXPECT_EQ(Counters(), counters);
+}
+
+const char* const kSettle1003 = "UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE "
+                                "WHERE SEQUENCIAL_TITULO_PAGAR = 1003";
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WrittenMeanwhile,
+    testing::Values(
+        OtherWrite{"ATitleSettled", "cnab240", "1", kSettle1003,
+                   "O título 1003 do pagamento 1 foi liquidado por outra sessão; o arquivo não foi gerado."},
+        OtherWrite{"TwoTitlesSettled", "cnab240", "1",
+                   "UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE "
+                   "WHERE SEQUENCIAL_TITULO_PAGAR IN (1005, 1001)",
+                   "Os títulos 1001, 1005 do pagamento 1 foram liquidados por outra sessão; o arquivo não foi gerado."},
+        OtherWrite{"ATitleOfThePayingAccountsRunSettled", "safra", "12",
+                   "UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1203",
+                   "O título 1203 do pagamento 12 foi liquidado por outra sessão; o arquivo não foi gerado."},
+        OtherWrite{"ThePaymentDeleted", "cnab240", "1",
+                   "DELETE FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1",
+                   "O pagamento 1 não existe mais; o arquivo não foi gerado."},
+        OtherWrite{"ATitleOfAnotherPaymentSettled", "cnab240", "1",
+                   "UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1201",
+                   nullptr},
+        OtherWrite{"AnotherPaymentDeleted", "cnab240", "1",
+                   "DELETE FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file that takes the name after the run tested it (another program's, or a person's) is not replaced: the
 // payment is marked, its file stays under the temporary name and the error says so.

@@ -160,6 +160,48 @@ TEST_P(EveryWriter, ASwitchThatIsNoWholeNumberFailsOnlyWhereTheWriterConvertsIt)
 INSTANTIATE_TEST_SUITE_P(Writers, EveryWriter, testing::ValuesIn(kWriters),
                          [](const testing::TestParamInfo<Writer>& info) { return info.param.names; });
 
+// Guards the mend: an alphanumeric CNPJ with right check digits, the supplier's or the favoured's, on a title
+// or a transfer, with or without its punctuation, is logged as a number these files cannot carry, with the
+// switch on or off; one with a wrong
+// check digit, and a CPF with a letter, stay invalid; a CNPJ of digits alone is left to the switch's test.
+TEST_P(EveryWriter, AnAlphanumericCnpjWithRightCheckDigitsIsLoggedAsOneTheFileCannotCarry) {
+    Exec("CREATE TABLE ITEM_ALFA (TIPO VARCHAR2(1), SEQUENCIAL_TITULO_PAGAR NUMBER, CODIGO_FORNECEDOR NUMBER, "
+         "CGC_FORNECEDOR VARCHAR2(20), TIPO_PESSOA VARCHAR2(1), CNPJ_FAVORECIDO VARCHAR2(20), "
+         "TIPO_PESSOA_FAVORECIDO VARCHAR2(1))");
+    for (const char* item : {"('D', 21, 2, '12ABC34501DE35', 'J', NULL, NULL)",
+                             "('D', 22, 2, '12ABC34501DE36', 'J', NULL, NULL)",
+                             "('D', 23, 2, '11222333000100', 'J', NULL, NULL)",
+                             "('D', 24, 1, '1114447773A', 'F', NULL, NULL)",
+                             "('D', 25, 1, '12ABC34501DE35', 'F', NULL, NULL)",
+                             "('D', 26, 2, '11222333000181', 'J', '12ABC34501DE36', 'J')",
+                             "('D', 27, 2, '12.ABC.345/01DE-35', 'J', NULL, NULL)",
+                             "('T', 0, 2, NULL, NULL, '12ABC34501DE35', 'J')"})
+        Exec(std::string("INSERT INTO ITEM_ALFA VALUES ") + item);
+    form->Member<db::TQuery>("Q_Arquivo").SQL().SetText(
+        "SELECT * FROM ITEM_ALFA ORDER BY TIPO, SEQUENCIAL_TITULO_PAGAR");
+    const std::string alfanumerico = "CNPJ 12ABC34501DE35 é alfanumérico; este arquivo só aceita CNPJ numérico.";
+    const std::vector<std::string> desligada = {
+        "21|2|" + alfanumerico,
+        "22|2|CNPJ 12ABC34501DE36 está inválido!",
+        "24|1|CPF 1114447773A está inválido!",
+        "25|1|CPF 12ABC34501DE35 está inválido!",
+        "26|2|CNPJ 12ABC34501DE36 está inválido!",
+        "27|2|CNPJ 12.ABC.345/01DE-35 é alfanumérico; este arquivo só aceita CNPJ numérico.",
+        "0|2|" + alfanumerico,
+    };
+    Chave("0");
+    Verifica(GetParam().regra);
+    EXPECT_EQ(Log(), desligada);
+
+    Exec("DELETE VALMO_FIN.LOG_REMESSA_PAGFOR");
+    Exec("UPDATE VALMO.CONFIG_VALMO SET VALIDAR_CNPJ_CPF = 1");
+    Verifica(GetParam().regra);
+    std::vector<std::string> ligada = desligada;
+    ligada.insert(ligada.begin() + 2, "23|2|CNPJ 11222333000100 está inválido!");
+    EXPECT_EQ(Log(), ligada);
+    EXPECT_EQ(user.Problems(), "");
+}
+
 // Safra reads the switch for each title, the others once before the loop: a switch turned on between
 // two titles reaches only Safra's later titles.
 TEST_F(DocumentCheck, OnlyTheWriterThatReadsTheSwitchPerItemSeesItChangeDuringTheLoop) {

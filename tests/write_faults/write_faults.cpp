@@ -13,7 +13,10 @@
 //   VALMO_FAULT_FIFO    the FIFO that a paused call opens for reading: the call runs once the test has opened
 //                       it for writing and written to it or closed it
 //   VALMO_FAULT_NTH     with VALMO_FAULT_AT "pread TEXT": the N-th read (pread) of a file whose path contains
-//                       TEXT fails (1 by default); reads are never counted with the write-like calls
+//                       TEXT fails (1 by default); with "fcntl TEXT" and PAUSE: the process waits before its
+//                       N-th request of a write lock whose WHAT ("PATH F_WRLCK START", START the locked range's
+//                       first byte) contains TEXT, holding no lock the request asks for. Reads and lock requests
+//                       are never counted with the write-like calls
 // The first process that loads the object owns it (VALMO_FAULT_OWNER): the programs it starts (a printer
 // command) inherit the environment and count nothing. Writes to the standard streams are not counted.
 #include <atomic>
@@ -40,6 +43,7 @@ long faultAt = 0;
 // The call named instead of a number: views of the environment, which need no construction (Start runs
 // before the object's globals are constructed).
 std::string_view faultCall, faultText;
+long faultNth = 1;                // of the named calls that are not counted
 int faultErrno = 0;               // 0: end the process
 bool pause = false;
 pid_t owner = 0;
@@ -72,6 +76,7 @@ __attribute__((constructor)) void Start() {
         faultCall = at.substr(0, blank);
         faultText = at.substr(blank + 1);
     }
+    if (const char* nth = std::getenv("VALMO_FAULT_NTH")) faultNth = std::atol(nth);
     const char* mode = std::getenv("VALMO_FAULT_MODE");
     const std::string m = mode ? mode : "";
     faultErrno = m == "ENOSPC" ? ENOSPC : m == "EIO" ? EIO : m == "EOPNOTSUPP" ? EOPNOTSUPP : 0;
@@ -120,14 +125,19 @@ bool Fails(const char* call, const std::string& what) {
     return true;
 }
 
-// True when this read is the one named to fail (errno set).
-bool ReadFails(const std::string& what) {
-    if (owner == 0 || owner != getpid() || faultCall != "pread" || what.find(faultText) == std::string::npos)
+// True for the VALMO_FAULT_NTH call of the name whose WHAT contains the text of VALMO_FAULT_AT (a call that is
+// not counted with the write-like calls).
+bool NthNamed(const char* call, const std::string& what) {
+    if (owner == 0 || owner != getpid() || faultCall != call || what.find(faultText) == std::string::npos)
         return false;
     static std::atomic<long> matched{0};
-    static const long nth = std::getenv("VALMO_FAULT_NTH") ? std::atol(std::getenv("VALMO_FAULT_NTH")) : 1;
-    if (++matched != nth) return false;
-    Report("hit " + std::to_string(matched.load()) + " pread " + what);
+    return ++matched == faultNth;
+}
+
+// True when this read is the one named to fail (errno set).
+bool ReadFails(const std::string& what) {
+    if (!NthNamed("pread", what)) return false;
+    Report("hit " + std::to_string(faultNth) + " pread " + what);
     errno = faultErrno;
     return true;
 }
@@ -142,6 +152,15 @@ std::string Fd(int fd) {
 }
 
 bool Counted(int fd) { return fd > STDERR_FILENO; }
+
+// Holds a request of a write lock when it is the one named, before it is made.
+void HoldAtNamedWriteLock(int fd, int command, const void* argument) {
+    const bool locks = command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW;
+    if (!pause || !locks || static_cast<const struct flock*>(argument)->l_type != F_WRLCK) return;
+    const std::string what =
+        Fd(fd) + " F_WRLCK " + std::to_string(static_cast<const struct flock*>(argument)->l_start);
+    if (NthNamed("fcntl", what)) Hold("fcntl", what);
+}
 
 bool Writes(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) != 0; }
 
@@ -217,6 +236,20 @@ extern "C" ssize_t writev(int fd, const iovec* vector, int count) {
     }
 VALMO_FAULT_PREAD(pread)
 VALMO_FAULT_PREAD(pread64)
+
+// A request of a lock on a range of the file, and the other commands, passed on.
+#define VALMO_FAULT_FCNTL(name)                                                                                \
+    extern "C" int name(int fd, int command, ...) {                                                            \
+        va_list args;                                                                                          \
+        va_start(args, command);                                                                               \
+        void* argument = va_arg(args, void*);                                                                  \
+        va_end(args);                                                                                          \
+        HoldAtNamedWriteLock(fd, command, argument);                                                           \
+        static const auto real = Real<int (*)(int, int, ...)>(#name);                                          \
+        return real(fd, command, argument);                                                                    \
+    }
+VALMO_FAULT_FCNTL(fcntl)
+VALMO_FAULT_FCNTL(fcntl64)
 
 #define VALMO_FAULT_PWRITE(name)                                                                               \
     extern "C" ssize_t name(int fd, const void* buffer, size_t size, off_t offset) {                           \

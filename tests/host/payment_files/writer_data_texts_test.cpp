@@ -168,21 +168,26 @@ TEST_P(WriterDataTexts, ACharacterNoBankFileCanCarryStopsTheWrite) {
 
 // A CNPJ with letters is logged once per item and number, whether the supplier's own (CGC_FORNECEDOR, which the
 // switch's test of most writers already logs) or the favoured party's (CNPJ_FAVORECIDO), and the log stops the writer
-// before any file: one row for each item that carries it, with the item's own title and supplier.
+// before any file: one row for each item that carries it, with the item's own title and supplier. One with right check
+// digits is named as alphanumeric, one with a wrong check digit, or a person's, as invalid.
 class AlphanumericCnpj : public WriterDataTexts {
 protected:
     static constexpr const char* kCnpj = "12ABC34501DE35";
+    static constexpr const char* kWrongDigit = "12ABC34501DE36";
 
-    void ExpectLogged() {
-        const std::string cnpj = kCnpj;
+    void ExpectLogged(const std::string& cnpj) {
+        const std::string invalid = " está inválido!";
+        const std::string company =
+            cnpj == kCnpj ? " é alfanumérico; este arquivo só aceita CNPJ numérico." : invalid;
         std::vector<std::string> expected;
         db::TQuery items(nullptr);
         items.SetDatabase(&database);
         items.SQL().SetText("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || "
                             "CASE WHEN CGC_FORNECEDOR = '" +
                             cnpj + "' AND TIPO_PESSOA = 'F' OR CGC_FORNECEDOR <> '" + cnpj +
-                            "' AND TIPO_PESSOA_FAVORECIDO = 'F' THEN 'CPF ' ELSE 'CNPJ ' END || '" + cnpj +
-                            " está inválido!' FROM VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO WHERE "
+                            "' AND TIPO_PESSOA_FAVORECIDO = 'F' THEN 'CPF " + cnpj + invalid + "' ELSE 'CNPJ " +
+                            cnpj + company +
+                            "' END FROM VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO WHERE "
                             "SEQUENCIAL_PAGAMENTO = " +
                             Key() + " AND '" + cnpj +
                             "' IN (CGC_FORNECEDOR, CNPJ_FAVORECIDO) "
@@ -198,7 +203,13 @@ protected:
 TEST_P(AlphanumericCnpj, AsTheSuppliersNumber) {
     Exec(std::string("UPDATE VALMO_MAT.FORNECEDOR SET CGC_CPF = '") + kCnpj +
          "' WHERE CODIGO_FORNECEDOR = " + supplier_);
-    ExpectLogged();
+    ExpectLogged(kCnpj);
+}
+
+TEST_P(AlphanumericCnpj, AsTheSuppliersNumberWithAWrongCheckDigit) {
+    Exec(std::string("UPDATE VALMO_MAT.FORNECEDOR SET CGC_CPF = '") + kWrongDigit +
+         "' WHERE CODIGO_FORNECEDOR = " + supplier_);
+    ExpectLogged(kWrongDigit);
 }
 
 TEST_P(AlphanumericCnpj, AsTheFavouredPartysNumber) {
@@ -211,7 +222,7 @@ TEST_P(AlphanumericCnpj, AsTheFavouredPartysNumber) {
            "CODIGO_FORNECEDOR_FAVORECIDO = 190 "
            "WHERE ID_TITULO_PAGAR_MODALIDADE = " +
            modality_);
-    ExpectLogged();
+    ExpectLogged(kCnpj);
 }
 
 // A CPF stored with its punctuation reaches the file as its digits (Pagfor: the nine digits, "0000", the check digits;
