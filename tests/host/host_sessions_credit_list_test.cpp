@@ -31,7 +31,8 @@ protected:
 
     // B's quick addition of the title to the credit of the day, saved on leaving.
     ProgramRun AdicionaTitulo(const char* dia, int titulo) {
-        return Outro(Junta({Lista(dia), Detalhe(titulo), {"click b_baixar", "click B_Sair"}}), "Dados alterados = Yes\n");
+        return Outro(Junta({Lista(dia), Detalhe(titulo), {"click b_baixar", "click B_Sair"}}),
+                     "Dados alterados = Yes\n");
     }
 };
 
