@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* kContaInvalida = "Número de Conta Corrente Inválido !";
 constexpr const char* kSemTraco = "-";
+constexpr const char* kComIdentificacoes = "Crédito com títulos, cheques ou devoluções identificados não pode ser "
+                                           "excluído! Desfaça as identificações antes de excluí-lo.";
 
 [[noreturn]] void Recusa(const std::string& texto) {
     ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK);
@@ -64,6 +66,7 @@ void TF_Identificacao_Credito::FormCreate(rtl::TComponent* sender) {
     Q_Identificao_Credito->AfterInsert = [this](db::TDataSet* d) { DepoisDeInserir(d); };
     Q_Identificao_Credito->BeforePost = [this](db::TDataSet* d) { AntesDeGravar(d); };
     Q_Identificao_Credito->AfterPost = [this](db::TDataSet* d) { DepoisDeGravar(d); };
+    Q_Identificao_Credito->BeforeDelete = [this](db::TDataSet* d) { AntesDeExcluir(d); };
     Detalhe = &ui::CreateForm<TF_Identificacao_Credito_Detalhe>(*this);
     Detalhe->LigaCabecalho(*DataSource1);
     ppReport1 = &ui::CreateForm<TF_Relatorio_Identificacao_Credito>(*this);
@@ -318,6 +321,8 @@ void TF_Identificacao_Credito::AntesDeGravar(db::TDataSet*) {
         l.FieldByName("DATA_ALTERACAO_TIPO").IsNull())
         Recusa("Houve alteração no tipo de identificação Crédito, é necessário informar a data de alteração!");
     if (l.State() == db::TDataSetState::dsInsert) VerificaHistorico();
+    // The identification date follows the credit's totals as every session has saved them by now.
+    Detalhe->AtualizaTotais(0);
     Detalhe->AtualizaDataIdentificacao();
 }
 
@@ -336,7 +341,19 @@ void TF_Identificacao_Credito::DepoisDeGravar(db::TDataSet*) {
 }
 
 void TF_Identificacao_Credito::AtualizaLinha() {
-    AtualizaValueFields("ID_CREDITO_INDEFINIDO");
+    // The refresh posts the row again, which writes its identification date: the row and its totals are read
+    // under the write lock, after the detail screen's last question.
+    db::TDatabase& database = Q_Identificao_Credito->Database();
+    const bool propria = !database.InTransaction();
+    if (propria) database.StartTransaction();
+    try {
+        database.LockForWrite();
+        AtualizaValueFields("ID_CREDITO_INDEFINIDO");
+        if (propria) database.Commit();
+    } catch (...) {
+        if (propria && database.InTransaction()) database.Rollback();
+        throw;
+    }
     // What the detail screen linked or stamped decides the row's buttons again.
     LinhaAtual(Q_Identificao_Credito);
 }
@@ -355,18 +372,29 @@ void TF_Identificacao_Credito::B_AlteraClick(rtl::TComponent* sender) {
     AtualizaLinha();
 }
 
-void TF_Identificacao_Credito::B_ExcluiClick(rtl::TComponent* sender) {
-    TF_EntryGrid2::B_ExcluiClick(sender);
-    // A credit that explains receipts, cheque movements or devolutions keeps them pointing at it.
+bool TF_Identificacao_Credito::TemIdentificacoes() {
     Q_VerificaExclusao->Close();
     Q_VerificaExclusao->ParamByName("id_credito_indefinido")
         .SetValue(Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").Value());
     Q_VerificaExclusao->Open();
     const bool identificado = !Q_VerificaExclusao->Eof();
     Q_VerificaExclusao->Close();
-    if (identificado)
-        Recusa("Crédito com títulos, cheques ou devoluções identificados não pode ser excluído! Desfaça as "
-               "identificações antes de excluí-lo.");
+    return identificado;
+}
+
+void TF_Identificacao_Credito::AntesDeExcluir(db::TDataSet*) {
+    db::TDatabase& database = Q_Identificao_Credito->Database();
+    database.LockForWrite();
+    if (!TemIdentificacoes()) return;
+    // Nothing is deleted, and no lock is kept while the message waits for the person.
+    database.Rollback();
+    Recusa(kComIdentificacoes);
+}
+
+void TF_Identificacao_Credito::B_ExcluiClick(rtl::TComponent* sender) {
+    TF_EntryGrid2::B_ExcluiClick(sender);
+    // A credit that explains receipts, cheque movements or devolutions keeps them pointing at it.
+    if (TemIdentificacoes()) Recusa(kComIdentificacoes);
     Detalhe->ExcluiRegistro(*Q_Identificao_Credito);
     LinhaAtual(Q_Identificao_Credito);
 }
@@ -391,16 +419,19 @@ void TF_Identificacao_Credito::B_PrintClick(rtl::TComponent* sender) {
 
 void TF_Identificacao_Credito::bEstornarClick(rtl::TComponent*) {
     base::ExigeDireito(base::Acao::Alteracao);
-    // A title or cheque linked since the row was read keeps the credit from being reversed.
-    if (pEstornar && !SemVinculos()) {
-        bEstornar->SetEnabled(false);
-        return;
-    }
     db::TQuery& estorno = *Q_Estorno;
-    estorno.SQL().SetText(pEstornar ? "UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET DATA_ESTORNO = SYSDATE, "
-                                      "USUARIO_ESTORNO = USER WHERE id_credito_indefinido = :id_credito_indefinido"
-                                    : "UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET DATA_ESTORNO = NULL, "
-                                      "USUARIO_ESTORNO = NULL WHERE id_credito_indefinido = :id_credito_indefinido");
+    // The reversal's conditions are read by its own statement as it writes: a credit that another session
+    // linked a title or cheque to, identified or reversed since the row was read is left as it is.
+    estorno.SQL().SetText(
+        pEstornar ? "UPDATE VALMO_FIN.CREDITO_INDEFINIDO ci SET DATA_ESTORNO = SYSDATE, USUARIO_ESTORNO = USER\n"
+                    " WHERE ci.id_credito_indefinido = :id_credito_indefinido\n"
+                    "   AND ci.data_identificacao IS NULL AND ci.usuario_estorno IS NULL\n"
+                    "   AND NOT EXISTS (SELECT 1 FROM valmo_fin.credito_identificado x\n"
+                    "                    WHERE x.id_credito_indefinido = ci.id_credito_indefinido)\n"
+                    "   AND NOT EXISTS (SELECT 1 FROM valmo_fin.credito_identificado_cheque y\n"
+                    "                    WHERE y.id_credito_indefinido = ci.id_credito_indefinido)"
+                  : "UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET DATA_ESTORNO = NULL, "
+                    "USUARIO_ESTORNO = NULL WHERE id_credito_indefinido = :id_credito_indefinido");
     estorno.ParamByName("id_credito_indefinido")
         .SetValue(Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").Value());
     // One statement: done whole or not at all.

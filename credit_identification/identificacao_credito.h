@@ -110,6 +110,11 @@ private:
     void LinhaAtual(db::TDataSet* dataSet);
     // True when no title or cheque link refers to the current credit (devolutions do not count).
     bool SemVinculos();
+    // True when a receipt, a cheque movement or a devolution is linked to the current credit.
+    bool TemIdentificacoes();
+    // Before the delete, inside its transaction: takes the write lock and refuses, with nothing deleted, a credit
+    // that another session linked something to since the question.
+    void AntesDeExcluir(db::TDataSet* dataSet);
     void DepoisDeInserir(db::TDataSet* dataSet);
     void AntesDeGravar(db::TDataSet* dataSet);
     void DepoisDeGravar(db::TDataSet* dataSet);

@@ -19,6 +19,7 @@
 #include "platform/ui/form_loader.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 namespace credit_identification {
@@ -234,6 +235,22 @@ bool TF_Identificacao_Credito_Por_Titulo::CreditoAcimaDoAberto() {
     return false;
 }
 
+bool TF_Identificacao_Credito_Por_Titulo::CreditoEstornado() {
+    db::TQuery vivos(nullptr);
+    vivos.SetDatabase(&qryCredito->Database());
+    vivos.SQL().SetText("SELECT /*PRG # 6746*/ ci.id_credito_indefinido FROM valmo_fin.credito_indefinido ci\n"
+                        " WHERE ci.id_credito_indefinido IN (SELECT numero FROM valmo.clausula_in WHERE chave = 1)\n"
+                        "   AND ci.usuario_estorno IS NULL");
+    vivos.Open();
+    std::set<double> naoEstornados;
+    for (; !vivos.Eof(); vivos.Next()) naoEstornados.insert(Numero(vivos.FieldByName("ID_CREDITO_INDEFINIDO")));
+    vivos.Close();
+    db::TQuery& creditos = *qryCredito;
+    for (creditos.First(); !creditos.Eof(); creditos.Next())
+        if (!naoEstornados.contains(Numero(creditos.FieldByName("ID_CREDITO_INDEFINIDO")))) return true;
+    return false;
+}
+
 void TF_Identificacao_Credito_Por_Titulo::DBGrid1TitleClick(rtl::TComponent*, ui::TColumn* column) {
     if (column) base::OrdenaPorColuna(*DBGrid1, *column);
 }
@@ -346,10 +363,12 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
     bool creditosMudaram = false;
     try {
         TravaParaRecebimento(database);
-        creditosMudaram = CreditoAcimaDoAberto();
-        if (creditosMudaram) {
+        if (CreditoEstornado())
+            recusa = kContaInvalidaOuEstornado;
+        else if (CreditoAcimaDoAberto())
             recusa = kValorAcimaDoAberto;
-        } else {
+        creditosMudaram = recusa != nullptr;
+        if (!creditosMudaram) {
             std::vector<double> brutos;
             for (const ParteDoCredito& parte : *partes) brutos.push_back(parte.ValorBruto);
             if (MaiorNoCentavo(Soma(brutos), item.le(database))) recusa = item.acima;
@@ -368,7 +387,7 @@ void TF_Identificacao_Credito_Por_Titulo::Baixa(
         throw;
     }
     if (creditosMudaram) {
-        // The working set shows each credit's open amount as it now stands.
+        // The working set shows each credit's open amount as it now stands, a reversed one still in it.
         Reabre(creditos);
         AtualizaTotalCreditos();
     }

@@ -189,6 +189,8 @@ private:
     // Under the settlement's write lock: true when a credit of the working set would pay more than its open amount
     // as it now stands (another session's receipt, cheque or devolution counted), to the cent.
     bool CreditoAcimaDoAberto();
+    // Under the settlement's write lock: true when a credit of the working set was reversed or deleted by now.
+    bool CreditoEstornado();
     // What the item still has to receive, read under the settlement's write lock, and the refusal of a settlement
     // whose gross values add up to more.
     struct AReceber {
@@ -198,8 +200,9 @@ private:
     // Settles the working set against the item's net value: refuses a total that differs from it to the cent (with the
     // message), then splits the additions and discounts and, for each credit, writes what `escreve` writes for that
     // part and its identification date, in one transaction (a savepoint inside the host's) that a failure undoes whole.
-    // The transaction first takes the write lock; it refuses a credit whose amount is above its open amount as it now
-    // stands (the working set then read again) and gross values above what the item still has to receive. A refusal
+    // The transaction first takes the write lock; it refuses a credit reversed or deleted by now, a credit whose amount
+    // is above its open amount as it now stands (either way the working set then read again) and gross values above
+    // what the item still has to receive. A refusal
     // undoes the transaction before its message shows. The list, the screen and the total are refreshed after.
     void Baixa(double liquido, const char* diferente, const AReceber& item,
                const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve);

@@ -205,6 +205,61 @@ TEST_P(HostSessionsEncounters, WhatAnotherClerkUsedMeanwhileRefusesTheWholeSave)
 INSTANTIATE_TEST_SUITE_P(TwoClerks, HostSessionsEncounters, ::testing::ValuesIn(HostSessionsEncounters::Casos()),
                          [](const ::testing::TestParamInfo<Encontro>& info) { return std::string(info.param.caso); });
 
+// Guards the mend of the settlement's save, whose look at the working set under the write lock did not see a
+// reversal: B's working set holds a credit that A reverses from the list. B's "&Grava" is refused, then refused
+// again, with nothing written and the credit still in the working set; once B removes it, a credit that came in
+// meanwhile settles the item.
+TEST_F(HostSessionsReceipts, ASettlementWithACreditAnotherClerkReversedIsRefusedUntilTheCreditIsRemoved) {
+    struct Caso {
+        const char* aba;
+        const char* dia;
+        int credito, novo;
+        Passos baixa;
+        std::string escrito; // what the settlement wrote: per linked credit, the gross value
+    };
+    const Caso casos[] = {
+        {"Título", kDiaA, 256, 257, Baixa(9256),
+         "SELECT ci.ID_CREDITO_INDEFINIDO, r.VALOR_BRUTO FROM VALMO_FIN.RECEBIMENTO_TITULO r, "
+         "VALMO_FIN.CREDITO_IDENTIFICADO ci WHERE ci.ID_RECEBIMENTO_TITULO = r.ID_RECEBIMENTO_TITULO AND "
+         "r.SEQUENCIAL_TITULO_RECEBER = 9256"},
+        {"Cheque", kDiaB, 253, 254, BaixaCheque(8240),
+         "SELECT l.ID_CREDITO_INDEFINIDO, m.VALOR_BRUTO FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE m, "
+         "VALMO_FIN.CREDITO_IDENTIFICADO_CHEQUE l WHERE l.SEQUENCIAL_MOVIMENTO_BANCARIO = "
+         "m.SEQUENCIAL_MOVIMENTO_BANCARIO AND l.SEQUENCIAL_CHEQUE_PRE = m.SEQUENCIAL_CHEQUE_PRE AND "
+         "m.SEQUENCIAL_CHEQUE_PRE = 8240"},
+    };
+    Titulo(9256, "100");
+    Cheque(8240, "100");
+    const std::string tela = "F_Identificacao_Credito_Por_Titulo";
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.aba);
+        Credito(caso.credito, "100", caso.dia);
+        const auto b = Balconista();
+        Digita(*b, Lista(caso.dia), "F_Identificacao_Credito");
+        Digita(*b, caso.baixa, tela);
+        const ProgramRun a = Outro(Junta({Lista(caso.dia), {"click bEstornar"}}));
+        EXPECT_EQ(a.status, 0) << a.output;
+        for (int vez = 0; vez < 2; ++vez) {
+            b->Type("click SpeedButton3");
+            b->WaitFor("[error] Número de Conta Corrente Inválido ou Crédito Estornado !\n");
+            b->WaitFor(Prompt(tela));
+            b->Type("show");
+            const std::string mostra = b->WaitFor(Prompt(tela));
+            EXPECT_NE(mostra.find("| D" + std::to_string(caso.credito) + " "), std::string::npos) << mostra;
+            EXPECT_NE(mostra.find("lblTotalCreditos: 100,00\n"), std::string::npos) << mostra;
+            EXPECT_EQ(QueryFile(file, caso.escrito), "");
+            EXPECT_EQ(Estado(caso.credito), "pending reversed\n");
+        }
+        Credito(caso.novo, "100", caso.dia);
+        Digita(*b, {"click btnRemove", "click b_executa", "click btnAdiciona", "click SpeedButton3"}, tela);
+        const ProgramRun fim = b->End();
+        EXPECT_EQ(fim.status, 0) << fim.output;
+        EXPECT_EQ(QueryFile(file, caso.escrito), std::to_string(caso.novo) + "\t100\n");
+        EXPECT_EQ(Estado(caso.novo), "identified not reversed\n");
+        EXPECT_EQ(Estado(caso.credito), "pending reversed\n");
+    }
+}
+
 // Guards the mend of the quick cheque addition, which valued the cheque at the credit's date only: one clerk adds
 // cheque 8240 to credit 249 today, then to credit 250 of an earlier day, where nothing of it was received yet.
 TEST_F(HostSessionsReceipts, AChequeReceivedTodayIsNotAddedAgainToACreditOfAnEarlierDay) {
