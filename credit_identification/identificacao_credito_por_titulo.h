@@ -202,8 +202,8 @@ private:
     // part and its identification date, in one transaction (a savepoint inside the host's) that a failure undoes whole.
     // The transaction first takes the write lock; it refuses a credit reversed or deleted by now, a credit whose amount
     // is above its open amount as it now stands (either way the working set then read again) and gross values above
-    // what the item still has to receive. A refusal
-    // undoes the transaction before its message shows. The list, the screen and the total are refreshed after.
+    // what the item still has to receive. A refusal undoes the transaction before its message shows. The list, the
+    // screen and the total are refreshed after.
     void Baixa(double liquido, const char* diferente, const AReceber& item,
                const std::function<void(db::TQuery& credito, const ParteDoCredito& parte)>& escreve);
     // The item's number, due date, open value of the day, gross value, additions, discounts and net value in
