@@ -2,6 +2,7 @@
 #include "document_printing/boletos/boleto_printout.h"
 
 #include "platform/db/query.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/format.h"
 #include "platform/ui/dialogs.h"
 
@@ -73,6 +74,7 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
             RecordPrinted(numbered[i]);
         } catch (rtl::Exception& e) {
             e.SetMessage(e.Message() + "\r" + NotRecorded(numbered, i));
+            print::HandOffNotRecorded();
             throw;
         }
     }

@@ -2,6 +2,7 @@
 #include "document_printing/duplicatas/duplicata_marking.h"
 
 #include "platform/db/query.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/exceptions.h"
 
 namespace document_printing {
@@ -26,6 +27,7 @@ void MarcaDuplicatasEnviadas(const std::vector<DuplicataEnviada>& duplicatas) {
             for (size_t j = i; j < duplicatas.size(); ++j)
                 titulos += (titulos.empty() ? "" : ", ") + duplicatas[j].numeroTitulo;
             e.SetMessage(e.Message() + "\r" + kDuplicatasEnviadasNaoMarcadas + titulos + ".");
+            print::HandOffNotRecorded();
             throw;
         }
     }
