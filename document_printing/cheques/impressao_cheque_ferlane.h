@@ -15,8 +15,10 @@
 #include "platform/ui/data/dbgrid.h"
 #include "platform/ui/edits.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 namespace document_printing {
@@ -99,8 +101,11 @@ public:
     void SpeedButton2Click(rtl::TComponent* sender);
 
     // The faces of the pass's cheques (Q_Cheque from "Inicial"), each movement given its number and payee
-    // after the job reached the printer. No cheque: no job. Words too long for the face: the refusal is
-    // shown and the silent abort raised before the job opens. A declined set-up prints and writes nothing.
+    // after the job reached the printer, all in one transaction under the write lock taken once the set-up
+    // was accepted. No cheque: no job. Words too long for the face: the refusal is shown and the silent abort
+    // raised before the job opens. A declined set-up prints and writes nothing. A cheque that another session
+    // numbered since the list was read is neither printed nor numbered: it is named to the person (warning)
+    // and kept in numeradosPorOutra_, which the pass's numbering passes over.
     void Imprime_Cheque();
     // The backs of the listed cheques that pay titles, with the titles' kinds and numbers.
     void Impressao_Verso();
@@ -120,6 +125,8 @@ private:
 
     int sequencial_agencia = 0;
     TF_Impressao_Cheque_Modifica_Ferlane* modifica = nullptr;
+    // The movements of this pass that another session had numbered when its faces were printed.
+    std::set<int64_t> numeradosPorOutra_;
 };
 
 // The screen the export created last (it stays pointing at it after a modal screen was freed).

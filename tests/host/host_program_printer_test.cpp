@@ -61,6 +61,16 @@ protected:
                            " " VALMO_HOST_PROGRAM);
     }
 
+    // The names the message gives after `lead`, up to the line's end (or the answer of the error dialog that
+    // shows it).
+    static std::string Named(const ProgramRun& run, const std::string& lead) {
+        const size_t at = run.output.find(lead);
+        if (at == std::string::npos) return "(not named) " + run.output;
+        const size_t from = at + lead.size();
+        const std::string named = run.output.substr(from, run.output.find('\n', from) - from);
+        return named.substr(0, named.rfind(" -> Cancel"));
+    }
+
     std::vector<fs::path> Temporaries() const { return {fs::directory_iterator(temporary), {}}; }
     size_t Printed() const { return static_cast<size_t>(std::distance(fs::directory_iterator(printer), {})); }
 
@@ -115,6 +125,24 @@ TEST_F(HostPrinter, WhatAFailedPrinterProgramWroteIsShownAsReadableText) {
     EXPECT_EQ(run.output.find_first_of("\x1b\xff\xfe"), std::string::npos) << run.output;
     EXPECT_EQ(hosttest::FileText(left[0].string()), "bad \xff\xfe bytes \x1b[2J\x1b[31mred");
     EXPECT_EQ(Count(kNumbered), "0");
+}
+
+// Guards the mend: a printer program that succeeded leaves no log behind, whatever it wrote (text a person
+// would read as it is or not), and the duplicatas it printed are marked.
+TEST_F(HostPrinter, APrinterProgramThatSucceededLeavesNoLogWhateverItWrote) {
+    const std::string outputs[] = {
+        "printf 'request id is HP-1\\t(1 file(s))\\n'", // a tab, as lp's own answer holds
+        "yes queued | head -c 3000",                     // more than is shown of a failure
+        "printf 'queued \\033[1mbold'",                  // an escape sequence
+        "printf 'fila \\377 cheia'",                     // a byte that is not UTF-8
+    };
+    for (const std::string& output : outputs) {
+        ASSERT_EQ(RunHost("--db " + file + " init --force").status, 0);
+        const ProgramRun run = Job("VALMO_PRINTER_COMMAND=sh -c \"" + output + "\"\n", "duplicatas kellomarsh");
+        EXPECT_EQ(run.status, 0) << output << "\n" << run.output;
+        EXPECT_NE(run.output.find("duplicatas marked: 1\n"), std::string::npos) << run.output;
+        EXPECT_EQ(Temporaries(), std::vector<fs::path>{}) << output;
+    }
 }
 
 // Guards the mend: a device copy runs no program found on the PATH and is waited for; one that fails, or has
@@ -270,6 +298,53 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
         << run.output;
 }
 
+// Guards the mend: each cheque whose face went to the printer and whose number could not be recorded (the
+// pass records its numbers together, so none of them) is named with the number it was printed with, its payee
+// and its amount as the face shows them.
+TEST_F(HostPrinter, ChequeFacesHandedOffButNotRecordedAreNamedWithTheirNumbersPayeesAndAmounts) {
+    constexpr const char* kNumberedCheques = "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE "
+                                             "CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND DOCUMENTO <> '-'";
+    const std::string before = Count(kNumberedCheques);
+    // The last cheque's number fails as on a full disk.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    const char* trigger = "CREATE TRIGGER full_disk BEFORE UPDATE OF DOCUMENTO ON \"VALMO_FIN.MOVIMENTO_BANCARIO\" "
+                          "WHEN NEW.SEQUENCIAL_MOVIMENTO_BANCARIO = 7003 BEGIN SELECT RAISE(ABORT, 'database or disk "
+                          "is full'); END";
+    EXPECT_EQ(sqlite3_exec(raw, trigger, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n",
+                               "--answers " + Write("answers.txt", "Deseja imprimir o(s) cheque(s) = Sim\n"
+                                                                   "verso(s) = Não\n"
+                                                                   "cópia(s) = Não\n"
+                                                                   "relação de cheques = Não\n"
+                                                                   "> set AdrockSpinEdit1 756\n"
+                                                                   "> press AdrockSpinEdit1 Tab\n"
+                                                                   "> click b_executa\n"
+                                                                   "> click B_Print\n") +
+                                   " screen cheques");
+    ASSERT_EQ(Printed(), 1u) << run.output;
+    EXPECT_EQ(Count(kNumberedCheques), before);
+    const std::string list = Named(
+        run, "Os cheques foram enviados à impressora, mas o número e o nominal destes cheques não foram gravados: ");
+    ASSERT_TRUE(list.ends_with(").")) << list;
+    const std::string faces = hosttest::FileText((printer / Names(printer)[0]).string());
+    int cheques = 0, previous = 0;
+    for (size_t from = 0; from < list.size(); ++cheques) {
+        const size_t open = list.find(" (", from), close = list.find(')', open);
+        const int number = std::stoi(list.substr(from, open - from));
+        const std::string cheque = list.substr(open + 2, close - open - 2);
+        const std::string payee = cheque.substr(0, cheque.rfind(", R$ "));
+        const std::string amount = cheque.substr(cheque.rfind("R$ ") + 3);
+        EXPECT_TRUE(previous == 0 || number == previous + 1) << list;
+        EXPECT_NE(faces.find(payee + "*"), std::string::npos) << payee;
+        EXPECT_NE(faces.find("(" + amount + ")"), std::string::npos) << amount;
+        previous = number;
+        from = close + 3; // past "), "
+    }
+    EXPECT_EQ(cheques, 3) << list;
+}
+
 // A printer command that copies the file into the printer folder and then has another session take the
 // database's write lock, held until the test lets it go: the printer took the job, and the recording that
 // follows fails as when another clerk's session holds the database.
@@ -303,15 +378,6 @@ protected:
         const std::string free =
             "until sqlite3 '" + file + "' 'BEGIN IMMEDIATE; ROLLBACK;' >/dev/null 2>&1; do sleep 0.01; done";
         EXPECT_EQ(std::system(free.c_str()), 0);
-    }
-    // The names the message gives after `lead`, up to the line's end (or the answer of the error dialog that
-    // shows it).
-    static std::string Named(const ProgramRun& run, const std::string& lead) {
-        const size_t at = run.output.find(lead);
-        if (at == std::string::npos) return "(not named) " + run.output;
-        const size_t from = at + lead.size();
-        const std::string named = run.output.substr(from, run.output.find('\n', from) - from);
-        return named.substr(0, named.rfind(" -> Cancel"));
     }
 
     const fs::path gate = folder / "gate";
@@ -378,45 +444,6 @@ TEST_F(HeldDatabase, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) 
     EXPECT_EQ(Count(kDuplicatasMarked), before);
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), first.substr(0, first.size() - 1) + ".");
     ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + first.substr(0, first.size() - 1) + ".");
-}
-
-// Each cheque whose face went to the printer is named with the number it was printed with, its payee and
-// its amount as the face shows them.
-TEST_F(HeldDatabase, ChequeFacesHandedOffButNotRecordedAreNamedWithTheirNumbersPayeesAndAmounts) {
-    constexpr const char* kNumberedCheques = "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE "
-                                             "CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND DOCUMENTO <> '-'";
-    const std::string before = Count(kNumberedCheques);
-    const ProgramRun run = HeldJob("screen cheques", "Deseja imprimir o(s) cheque(s) = Sim\n"
-                                                     "verso(s) = Não\n"
-                                                     "cópia(s) = Não\n"
-                                                     "relação de cheques = Não\n"
-                                                     "> set AdrockSpinEdit1 756\n"
-                                                     "> press AdrockSpinEdit1 Tab\n"
-                                                     "> click b_executa\n"
-                                                     "> click B_Print\n");
-    ReleaseTheDatabase();
-    ASSERT_EQ(Printed(), 1u);
-    EXPECT_EQ(Count(kNumberedCheques), before);
-    const std::string list = Named(
-        run, "Os cheques foram enviados à impressora, mas o número e o nominal destes cheques não foram gravados: ");
-    ASSERT_TRUE(list.ends_with(").")) << list;
-    const std::string faces = hosttest::FileText((printer / Names(printer)[0]).string());
-    int cheques = 0, previous = 0;
-    for (size_t from = 0; from < list.size(); ++cheques) {
-        const size_t open = list.find(" (", from), close = list.find(')', open);
-        const int number = std::stoi(list.substr(from, open - from));
-        const std::string cheque = list.substr(open + 2, close - open - 2);
-        const std::string payee = cheque.substr(0, cheque.rfind(", R$ "));
-        const std::string amount = cheque.substr(cheque.rfind("R$ ") + 3);
-        EXPECT_TRUE(previous == 0 || number == previous + 1) << list;
-        EXPECT_NE(faces.find(payee + "*"), std::string::npos) << payee;
-        EXPECT_NE(faces.find("(" + amount + ")"), std::string::npos) << amount;
-        previous = number;
-        from = close + 3; // past "), "
-    }
-    EXPECT_EQ(cheques, 3) << list;
-    // The screen showed the error and went on: the job says it when it ends.
-    ExpectToldItWentToThePrinter(run, "screen closed: cheques");
 }
 
 } // namespace
