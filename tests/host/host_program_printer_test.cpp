@@ -259,7 +259,7 @@ TEST_F(HostPrinter, ATemporaryFileThatCannotBeRemovedIsNamedAndTheTitlesAreNumbe
 }
 
 // Guards the mend: a recording that fails after the hand-off names each title that went to the printer
-// without its number.
+// without its number (the run records its titles together, so all of them).
 TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded) {
     // The titles as the job takes them, and the bank numbers it gives them.
     db::TDatabase database(nullptr);
@@ -273,7 +273,7 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
     database.Close();
     ASSERT_EQ(titles.size(), 3u);
     std::string expected;
-    for (size_t i = 2; i < titles.size(); ++i)
+    for (size_t i = 0; i < titles.size(); ++i)
         expected += (expected.empty() ? "" : ", ") + titles[i].substr(titles[i].find('|') + 1) +
                     " (número bancário " + std::to_string(first + static_cast<int>(i)) + ")";
 
@@ -290,7 +290,7 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
     const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n", boletos);
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_EQ(Printed(), 1u);
-    EXPECT_EQ(Count(kNumbered), "2");
+    EXPECT_EQ(Count(kNumbered), "0");
     EXPECT_NE(run.output.find("Os boletos foram enviados à impressora, mas estes títulos não foram numerados nem "
                               "marcados como impressos: " +
                               expected + ".\n"),
@@ -420,15 +420,16 @@ TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
     ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + expected + ".");
 }
 
-TEST_F(HeldDatabase, BoletosHandedOffButNotNumberedAreNamedAndSaidToHaveGoneToThePrinter) {
+// Guards the mend: the boleto run holds the write lock from the set-up to its recording, so another session
+// that asks for it while the job is at the printer waits, and every title is numbered.
+TEST_F(HeldDatabase, AnotherSessionAskingForTheLockAtTheBoletosHandOffWaitsUntilTheyAreNumbered) {
     const ProgramRun run = HeldJob(boletos);
     ReleaseTheDatabase();
-    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
     ASSERT_EQ(Printed(), 1u);
-    EXPECT_EQ(Count(kNumbered), "0");
-    const std::string lead =
-        "Os boletos foram enviados à impressora, mas estes títulos não foram numerados nem marcados como impressos: ";
-    ExpectToldItWentToThePrinter(run, lead + Named(run, lead));
+    EXPECT_EQ(Count(kNumbered), "3");
+    EXPECT_NE(run.output.find("titles numbered: 3\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("It went to the printer"), std::string::npos) << run.output;
 }
 
 TEST_F(HeldDatabase, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
