@@ -10,6 +10,8 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
+#include <vector>
+
 namespace document_printing {
 
 namespace {
@@ -219,6 +221,7 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
     propriedade.SetDatabaseName("Data_Base");
     propriedade.SQL().SetText(kPropriedadeRural);
     print::TRDprint& rd = form.Impressora();
+    std::vector<DuplicataEnviada> passadas;
     for (; !titulos.Eof(); titulos.Next()) {
         const rtl::Variant chave = titulos.FieldByName("sequencial_titulo_receber").Value();
         rd.Abrir();
@@ -231,15 +234,22 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
             rd.Fechar();
             continue;
         }
-        try {
-            rd.Fechar();
-        } catch (print::EPrinterError& e) {
-            e.SetMessage(e.Message() + "\rA duplicata " + titulos.FieldByName("numero_titulo").AsString() +
-                         " não foi marcada como impressa.");
-            throw;
-        }
-        MarcaDuplicatasEnviadas({{chave.AsDouble(), titulos.FieldByName("numero_titulo").AsString()}});
+        const DuplicataEnviada duplicata{chave.AsDouble(), titulos.FieldByName("numero_titulo").AsString()};
+        // Once the set-up is accepted, the duplicata is printed and marked only while it is still to be printed;
+        // one passed over leaves its job open, to be dropped by the next.
+        const std::vector<DuplicataEnviada> passada = ImprimeEMarcaSobTrava([&] {
+            if (!DuplicataPorImprimir(duplicata.sequencialTituloReceber)) return DuplicatasImpressas{{}, {duplicata}};
+            try {
+                rd.Fechar();
+            } catch (print::EPrinterError& e) {
+                e.SetMessage(e.Message() + "\rA duplicata " + duplicata.numeroTitulo + " não foi marcada como impressa.");
+                throw;
+            }
+            return DuplicatasImpressas{{duplicata}, {}};
+        });
+        passadas.insert(passadas.end(), passada.begin(), passada.end());
     }
+    AvisaDuplicatasJaImpressas(passadas);
 }
 
 } // namespace document_printing

@@ -71,6 +71,16 @@ protected:
         return named.substr(0, named.rfind(" -> Cancel"));
     }
 
+    // Updates of the column fail as on a full disk.
+    void FailUpdatesOf(const std::string& table, const std::string& column) const {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        const std::string trigger = "CREATE TRIGGER full_disk BEFORE UPDATE OF " + column + " ON \"" + table +
+                                    "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END";
+        EXPECT_EQ(sqlite3_exec(raw, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+    }
+
     std::vector<fs::path> Temporaries() const { return {fs::directory_iterator(temporary), {}}; }
     size_t Printed() const { return static_cast<size_t>(std::distance(fs::directory_iterator(printer), {})); }
 
@@ -386,20 +396,12 @@ protected:
 
 constexpr const char* kDuplicatasNotMarked =
     "As duplicatas foram enviadas à impressora, mas estes títulos não foram marcados como impressos: ";
-constexpr const char* kWentToThePrinter = "It went to the printer: running the job again prints it again.\n";
-
-// Guards the mend: after the hand-off the host says that the printout went to the printer, never that
-// nothing of the job was done.
-void ExpectToldItWentToThePrinter(const ProgramRun& run, const std::string& lastLine) {
-    EXPECT_NE(run.output.find(lastLine + "\n" + kWentToThePrinter), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Nothing of this job was done"), std::string::npos) << run.output;
-}
-
-// Guards the mend: duplicatas that went to the printer and could not be marked afterwards are named.
-TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
+// Guards the mend: duplicatas that went to the printer and could not be marked afterwards are named (the
+// file's are marked together, so all of them).
+TEST_F(HostPrinter, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
     const std::string before = Count(kDuplicatasMarked);
-    const ProgramRun run = HeldJob("duplicatas kellomarsh");
-    ReleaseTheDatabase();
+    FailUpdatesOf("VALMO_FIN.TITULO_RECEBER", "SITUACAO_DUPLICATA");
+    const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n", "duplicatas kellomarsh");
     EXPECT_EQ(run.status, 2) << run.output;
     ASSERT_EQ(Printed(), 1u);
     EXPECT_EQ(Count(kDuplicatasMarked), before);
@@ -417,34 +419,52 @@ TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
         }
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), expected + ".");
-    ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + expected + ".");
 }
 
-// Guards the mend: the boleto run holds the write lock from the set-up to its recording, so another session
-// that asks for it while the job is at the printer waits, and every title is numbered.
-TEST_F(HeldDatabase, AnotherSessionAskingForTheLockAtTheBoletosHandOffWaitsUntilTheyAreNumbered) {
-    const ProgramRun run = HeldJob(boletos);
-    ReleaseTheDatabase();
-    EXPECT_EQ(run.status, 0) << run.output;
-    ASSERT_EQ(Printed(), 1u);
-    EXPECT_EQ(Count(kNumbered), "3");
-    EXPECT_NE(run.output.find("titles numbered: 3\n"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("It went to the printer"), std::string::npos) << run.output;
-}
-
-TEST_F(HeldDatabase, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
+TEST_F(HostPrinter, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
     const std::string first = QueryFile(file, "SELECT NUMERO_TITULO FROM VALMO_FIN.TITULO_RECEBER WHERE "
                                               "SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM "
                                               "VALMO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'G')");
     ASSERT_FALSE(first.empty());
     const std::string before = Count(kDuplicatasMarked);
-    const ProgramRun run = HeldJob("duplicatas brolvaten");
-    ReleaseTheDatabase();
+    FailUpdatesOf("VALMO_FIN.TITULO_RECEBER", "SITUACAO_DUPLICATA");
+    const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n", "duplicatas brolvaten");
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_EQ(Printed(), 1u); // the first title's job; the export ends with its error
     EXPECT_EQ(Count(kDuplicatasMarked), before);
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), first.substr(0, first.size() - 1) + ".");
-    ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + first.substr(0, first.size() - 1) + ".");
+}
+
+// Guards the mend: a printout holds the write lock from its set-up to its recording, so another session that
+// asks for it while the job is at the printer waits, and everything printed is recorded.
+TEST_F(HeldDatabase, AnotherSessionAskingForTheLockAtTheHandOffWaitsUntilThePrintoutIsRecorded) {
+    struct Case {
+        std::string job;
+        const char* recorded; // a count of what the job records
+        std::string count;
+        const char* said;
+    };
+    const Case cases[] = {
+        {boletos, kNumbered, "3", "titles numbered: 3\n"},
+        {"duplicatas kellomarsh", kDuplicatasMarked, "1", "duplicatas marked: 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        ASSERT_EQ(RunHost("--db " + file + " init --force").status, 0);
+        fs::remove_all(printer);
+        fs::create_directory(printer);
+        if (openGate == -1) {
+            fs::remove(gate);
+            openGate = printtest::OpenGate(gate);
+        }
+        const ProgramRun run = HeldJob(c.job);
+        ReleaseTheDatabase();
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_GE(Printed(), 1u);
+        EXPECT_EQ(Count(c.recorded), c.count);
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("It went to the printer"), std::string::npos) << run.output;
+    }
 }
 
 } // namespace
