@@ -37,13 +37,12 @@ void MarcaDuplicataImpressa(double sequencialTituloReceber) {
 
 } // namespace
 
-bool DuplicataPorImprimir(double sequencialTituloReceber) {
-    auto query = base::DataBaseQuery({"SELECT 1 FROM valmo_fin.titulo_receber tr",
-                                      " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber",
-                                      "   AND tr.situacao_duplicata = 'G'"});
+std::string SituacaoDuplicata(double sequencialTituloReceber) {
+    auto query = base::DataBaseQuery({"SELECT tr.situacao_duplicata FROM valmo_fin.titulo_receber tr",
+                                      " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber"});
     query->ParamByName("p_sequencial_titulo_receber").SetAsFloat(sequencialTituloReceber);
     query->Open();
-    return !query->IsEmpty();
+    return query->IsEmpty() ? std::string() : query->FieldByName("situacao_duplicata").AsString();
 }
 
 std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime) {

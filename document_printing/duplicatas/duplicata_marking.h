@@ -15,8 +15,8 @@ inline constexpr const char* kDuplicatasJaImpressas =
     "Estas duplicatas não estavam mais por imprimir (outra sessão as imprimiu depois que a lista foi lida) e não "
     "foram impressas nem marcadas de novo: ";
 
-// Whether the title's duplicata is still to be printed ('G'), as it stands now: read under the write lock.
-bool DuplicataPorImprimir(double sequencialTituloReceber);
+// The title's SITUACAO_DUPLICATA as it stands now; empty when the title is gone.
+std::string SituacaoDuplicata(double sequencialTituloReceber);
 
 // A duplicata of the printing, to be marked or named.
 struct DuplicataEnviada {
@@ -24,8 +24,8 @@ struct DuplicataEnviada {
     std::string numeroTitulo; // to name it to the person
 };
 
-// What a printing did: the duplicatas it handed to the printer, and those it passed over since they were no
-// longer to be printed.
+// What a printing did: the duplicatas it handed to the printer, and those it passed over since another session
+// had changed them after the list was read.
 struct DuplicatasImpressas {
     std::vector<DuplicataEnviada> enviadas;
     std::vector<DuplicataEnviada> passadas;

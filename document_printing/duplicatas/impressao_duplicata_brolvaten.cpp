@@ -10,6 +10,8 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace document_printing {
@@ -213,6 +215,12 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
     titulos.Close();
     titulos.SQL().SetText(kTitulos);
     titulos.Open();
+    // Each title's situation as the list read it: a title another session changes meanwhile is not printed.
+    std::map<double, std::string> situacoesLidas;
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        const double chave = titulos.FieldByName("sequencial_titulo_receber").AsFloat();
+        situacoesLidas[chave] = SituacaoDuplicata(chave);
+    }
     titulos.First();
     db::TQuery& notas = form.Observacoes();
     notas.Close();
@@ -235,10 +243,12 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
             continue;
         }
         const DuplicataEnviada duplicata{chave.AsDouble(), titulos.FieldByName("numero_titulo").AsString()};
-        // Once the set-up is accepted, the duplicata is printed and marked only while it is still to be printed;
-        // one passed over leaves its job open, to be dropped by the next.
+        // Once the set-up is accepted, the duplicata is printed and marked only while its situation is still as
+        // the list read it (a title not 'G' is printed again, the marking leaving it as it is); one passed over
+        // leaves its job open, to be dropped by the next.
         const std::vector<DuplicataEnviada> passada = ImprimeEMarcaSobTrava([&] {
-            if (!DuplicataPorImprimir(duplicata.sequencialTituloReceber)) return DuplicatasImpressas{{}, {duplicata}};
+            if (SituacaoDuplicata(duplicata.sequencialTituloReceber) != situacoesLidas[duplicata.sequencialTituloReceber])
+                return DuplicatasImpressas{{}, {duplicata}};
             try {
                 rd.Fechar();
             } catch (print::EPrinterError& e) {

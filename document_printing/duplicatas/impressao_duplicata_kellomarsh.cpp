@@ -65,8 +65,8 @@ std::vector<std::string> Bloco(DuplicataForm& form, db::TDataSet& d) {
     return lines;
 }
 
-// Writes the file with the duplicatas still to be printed, read under the caller's write lock; returns those
-// written and those passed over.
+// Writes the file with the duplicatas read under the caller's write lock, so none is changed by another session
+// before it is marked; returns those written.
 DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path) {
     PrinterTextFile file(path);
     AbreDuplicatas(form);
@@ -79,10 +79,6 @@ DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path)
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
         const DuplicataEnviada duplicata{duplicatas.FieldByName("sequencial_titulo_receber").AsFloat(),
                                          duplicatas.FieldByName("numero_titulo").AsString()};
-        if (!DuplicataPorImprimir(duplicata.sequencialTituloReceber)) {
-            impressas.passadas.push_back(duplicata);
-            continue;
-        }
         for (const std::string& line : Bloco(form, duplicatas))
             file.WriteLine(line);
         impressas.enviadas.push_back(duplicata);
@@ -105,8 +101,6 @@ void ImprimeDuplicatasArquivo(ui::TForm& host) {
             e.SetMessage(e.Message() + "\r" + kDuplicatasNaoMarcadas);
             throw;
         }
-        // A file of duplicatas all passed over is not sent.
-        if (impressas.enviadas.empty() && !impressas.passadas.empty()) return impressas;
         try {
             print::HandOffFile(path);
         } catch (print::EPrinterError& e) {

@@ -87,7 +87,6 @@ TEST_F(DuplicataComponentTest, CellsThatDependOnTheTitle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.setup);
         if (*c.setup) Exec(c.setup);
-        Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
         Select(2, {c.title});
         user.AcceptPrint();
         PrintComponent();
@@ -100,16 +99,13 @@ TEST_F(DuplicataComponentTest, TheSpecialConditionsAreAskedOncePerForm) {
     Select(2, {5001});
     user.Input("2,5%").AcceptPrint().AcceptPrint();
     PrintComponent();
-    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
     PrintComponent();
     EXPECT_EQ(Cells(14, 38), "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 2,5% AO MES");
     // A blank answer on another form leaves the line empty, and it is not asked again.
     form = ui::CreateForm<host::TF_Nota_Faturada>();
     form->BindDatabase(database);
     user.Input("  ").AcceptPrint().AcceptPrint();
-    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
     PrintComponent();
-    Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
     PrintComponent();
     EXPECT_EQ(form->Condicoes_Especiais, "");
     EXPECT_TRUE(form->Condicoes_Perguntadas);

@@ -19,16 +19,11 @@ TEST_F(DuplicataFileTest, OneDuplicataIsWrittenHandedToThePrinterAndMarked) {
     EXPECT_EQ(form->Extenso, "mil, duzentos e trinta e quatro reais e cinquenta centavos");
     EXPECT_EQ(form->Extenso_Linha1, form->Extenso);
     EXPECT_EQ(form->Extenso_Linha2, "");
-    // Printed again: the title, no longer 'G', is left out of the file, which is not sent, stays as it is,
-    // and is named.
+    // Printed again: the same file, and the title, no longer 'G', stays as it is.
     Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'X' WHERE SEQUENCIAL_TITULO_RECEBER = 5001");
-    user.Expect("Estas duplicatas não estavam mais por imprimir (outra sessão as imprimiu depois que a lista foi lida) "
-                "e não foram impressas nem marcadas de novo: 000123-1.");
     PrintFile();
-    EXPECT_EQ(Read(dir / "Dup.txt"), "\x1b\x12\r\n");
-    EXPECT_EQ(Read(printer / "Dup.txt"), expected);
+    EXPECT_EQ(Read(dir / "Dup.txt"), expected);
     EXPECT_EQ(Situations(), (std::vector<std::string>{"5001|X", "5002|G"}));
-    EXPECT_EQ(user.Problems(), "");
 }
 
 // The second duplicata: words of 139 characters over lines 25 and 26, accented letters kept in lower case,
