@@ -85,6 +85,7 @@ void TF_Impressao_Cheque_Adiciona_Ferlane::B_SairClick(rtl::TComponent*) {
                                             "WHERE sequencial_movimento_bancario = :sequencial"});
     grava->ParamByName("sequencial").SetValue(movimento);
     grava->ExecSQL();
+    Tela->Readicionado(movimento.AsInt64(), DocumentoDoMovimento(movimento));
     Tela->TB_Work_Cheque->Refresh();
     Reabre(*Q_Nao_Impresso);
     if (AdrockRadioGroup1->ItemIndex() == 1) Reabre(*Q_Impresso);

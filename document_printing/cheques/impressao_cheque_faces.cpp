@@ -2,6 +2,7 @@
 // positions of the bank's cheque form, several cheques side by side on a sheet.
 #include "base/database_routines.h"
 #include "base/text_routines.h"
+#include "document_printing/cheques/cheque_statements.h"
 #include "document_printing/cheques/cheque_words.h"
 #include "document_printing/cheques/impressao_cheque_ferlane.h"
 #include "platform/print/handoff.h"
@@ -25,10 +26,11 @@ private:
 };
 
 // A cheque's number and payee, written back to its movement once its face was printed; its amount as the
-// face shows it, to name the cheque to the person.
+// face shows it, to name the cheque to the person; the movement's number as read under the lock, which the
+// writing requires.
 struct PrintedCheque {
     rtl::Variant movimento;
-    std::string documento, nominal, valor;
+    std::string documento, nominal, valor, lido;
 };
 
 std::string WordsOf(print::TExtenso& extenso, double valor) {
@@ -51,15 +53,6 @@ std::string Lista(const std::vector<PrintedCheque>& cheques) {
     for (const PrintedCheque& cheque : cheques)
         lista += (lista.empty() ? "" : ", ") + cheque.documento + " (" + cheque.nominal + ", R$ " + cheque.valor + ")";
     return lista + ".";
-}
-
-// The movement's cheque number as it stands ("-" while unnumbered); empty when the movement is gone.
-std::string NumeroAtual(const rtl::Variant& movimento) {
-    auto query = base::DataBaseQuery({"SELECT Documento FROM VALMO_FIN.Movimento_Bancario",
-                                      "WHERE Sequencial_Movimento_Bancario = :sequencial"});
-    query->ParamByName("sequencial").SetValue(movimento);
-    query->Open();
-    return query->IsEmpty() ? std::string() : query->FieldByName("DOCUMENTO").AsString();
 }
 
 void Desfaz(db::TDatabase& database) {
@@ -112,6 +105,16 @@ void TF_Impressao_Cheque_Ferlane::RecusaExtensoLongo() {
     }
 }
 
+void TF_Impressao_Cheque_Ferlane::Readicionado(int64_t movimento, const std::string& documento) {
+    readicionados_[movimento] = documento;
+}
+
+bool TF_Impressao_Cheque_Ferlane::ChequePorImprimir(int64_t movimento, const std::string& documento) const {
+    if (documento == "-") return true;
+    const auto readicionado = readicionados_.find(movimento);
+    return readicionado != readicionados_.end() && readicionado->second == documento;
+}
+
 void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     NumeroCheque = AdrockSpinEdit3->Value();
     PosicionaBanco();
@@ -135,7 +138,8 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     AjustaPagina(true);
     // From here on the pass holds the write lock, taken after the last question and kept until the numbers
     // are written, so that no other session prints or numbers these cheques meanwhile; each cheque's number is
-    // read under it, and one another session numbered since the list was read is neither printed nor numbered.
+    // read under it: one still "-", or one this session's add dialog put back and still numbered as it was then,
+    // is printed; one another session numbered since is neither printed nor numbered.
     db::TDatabase& database = Q_Update_Movimento->Database();
     std::vector<PrintedCheque> impressos, numeradosPorOutraSessao;
     database.StartTransaction();
@@ -148,8 +152,9 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
             const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
             const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
             const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
-            if (const std::string atual = NumeroAtual(movimento); atual != "-") {
-                numeradosPorOutraSessao.push_back({movimento, atual.empty() ? "excluído" : atual, nominal, v});
+            const std::string atual = DocumentoDoMovimento(movimento);
+            if (!ChequePorImprimir(movimento.AsInt64(), atual)) {
+                numeradosPorOutraSessao.push_back({movimento, atual.empty() ? "excluído" : atual, nominal, v, atual});
                 numeradosPorOutra_.insert(movimento.AsInt64());
                 continue;
             }
@@ -178,7 +183,7 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
             ++k;
             novaFolha = k == form["QUANTIDADE_CHEQUES"];
             if (novaFolha) k = 0;
-            impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v});
+            impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v, atual});
             NumeroCheque += 1;
         }
         // Numbers and payees are written once the job has reached the printer: a hand-off that fails leaves
@@ -197,9 +202,12 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
             Q_Update_Movimento->ParamByName("doc").SetAsString(impresso.documento);
             Q_Update_Movimento->ParamByName("nome").SetAsString(impresso.nominal);
             Q_Update_Movimento->ParamByName("sequencial").SetValue(impresso.movimento);
+            Q_Update_Movimento->ParamByName("lido").SetAsString(impresso.lido);
             Q_Update_Movimento->ExecSQL();
         }
         database.Commit();
+        for (const PrintedCheque& impresso : impressos)
+            readicionados_.erase(impresso.movimento.AsInt64());
     } catch (rtl::Exception& e) {
         Desfaz(database);
         e.SetMessage(e.Message() + "\r" + kChequesEnviadosNaoGravados + Lista(impressos));

@@ -18,6 +18,7 @@ using hosttest::ProgramRun;
 namespace fs = std::filesystem;
 
 constexpr const char* kScreen = "F_Impressao_Cheque_Ferlane";
+constexpr const char* kAddDialog = "F_Impressao_Cheque_Adiciona_Ferlane";
 
 class ChequeSessions : public hosttest::HostProgramOnDemo {
 protected:
@@ -66,10 +67,24 @@ protected:
         clerk.WaitFor(Prompt(kScreen));
     }
 
-    std::string Movements() const {
+    // Puts the printed cheque 999 (7004) back into the list with the add dialog.
+    static void AddPrintedCheque999(HostOnTerminal& clerk) {
+        clerk.Type("click b_adiciona");
+        clerk.WaitFor(Prompt(kAddDialog));
+        for (const char* step : {"choose AdrockRadioGroup1 Impressos", "set AdrockDateTimeEdit1 01/11/2026",
+                                 "set AdrockDateTimeEdit2 30/11/2026", "click b_executa", "rows DBGrid1 2",
+                                 "click B_Sair"}) {
+            clerk.Type(step);
+            clerk.WaitFor(Prompt(kAddDialog));
+        }
+        clerk.Type("click b_cancela");
+        clerk.WaitFor(Prompt(kScreen));
+    }
+
+    std::string Movements(const std::string& keys = "7001, 7002, 7003") const {
         return hosttest::QueryFile(file, "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, DOCUMENTO FROM "
-                                         "VALMO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN "
-                                         "(7001, 7002, 7003) ORDER BY 1");
+                                         "VALMO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN (" +
+                                             keys + ") ORDER BY 1");
     }
 
     std::vector<std::string> Printouts() const {
@@ -128,6 +143,47 @@ TEST_F(ChequeSessions, APassPrintsAndNumbersOnlyTheChequesAnotherSessionHasNotNu
     EndPass(*b);
     EXPECT_EQ(Printouts().size(), 2u);
     EXPECT_EQ(Movements(), "7001\t1002\n7002\t1001\n7003\t1003\n");
+    EXPECT_EQ(b->End().status, 0);
+    EXPECT_EQ(a->End().status, 0);
+}
+
+// Guards the mend: a printed cheque clerk A put back into the list is not printed by clerk B, whose pass
+// names it as numbered by another session and leaves its work row; A's own pass prints it and gives it a new
+// number, as one clerk's reprint.
+TEST_F(ChequeSessions, AChequePutBackByOneClerkIsReprintedByHerPassAloneWithANewNumber) {
+    auto a = Clerk();
+    auto b = Clerk();
+    List(*a);
+    List(*b);
+    AddPrintedCheque999(*a);
+    ASSERT_EQ(hosttest::QueryFile(file, "SELECT DOCUMENTO, IMPRIME FROM WORK_CHEQUE WHERE "
+                                        "SEQUENCIAL_MOVIMENTO_BANCARIO = 7004"),
+              "999\t1\n");
+
+    const std::string told = PrintFaces(*b);
+    EXPECT_NE(told.find("[warning] Estes cheques foram numerados por outra sessão depois que a lista foi lida e não "
+                        "foram impressos nem numerados de novo: 999 (JOAO CARLOS DE SOUZA, R$ 50,00)."),
+              std::string::npos)
+        << told;
+    EndPass(*b);
+    EXPECT_EQ(Movements("7001, 7002, 7003, 7004"), "7001\t1002\n7002\t1001\n7003\t1003\n7004\t999\n");
+    ASSERT_EQ(Printouts().size(), 1u);
+    EXPECT_EQ(Printouts()[0].find("JOAO CARLOS"), std::string::npos);
+
+    Steps(*a, {"set AdrockSpinEdit3 1004"});
+    const std::string ofA = PrintFaces(*a);
+    EXPECT_EQ(ofA.find("[warning]"), std::string::npos) << ofA;
+    EndPass(*a);
+    EXPECT_EQ(Movements("7004"), "7004\t1004\n");
+    const std::vector<std::string> printed = Printouts();
+    ASSERT_EQ(printed.size(), 2u);
+    const std::string& faceOfA = printed[0].find("JOAO CARLOS") != std::string::npos ? printed[0] : printed[1];
+    EXPECT_NE(faceOfA.find("JOAO CARLOS DE SOUZA*"), std::string::npos) << faceOfA;
+    EXPECT_NE(faceOfA.find("(50,00)"), std::string::npos) << faceOfA;
+    EXPECT_EQ(faceOfA.find("METALURGICA"), std::string::npos) << faceOfA;
+    EXPECT_EQ(hosttest::QueryFile(file, "SELECT DOCUMENTO, IMPRIME FROM WORK_CHEQUE WHERE "
+                                        "SEQUENCIAL_MOVIMENTO_BANCARIO = 7004"),
+              "1004\t0\n");
     EXPECT_EQ(b->End().status, 0);
     EXPECT_EQ(a->End().status, 0);
 }
