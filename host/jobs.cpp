@@ -123,7 +123,7 @@ int WithDatabase(const JobContext& context, const std::function<int(db::TDatabas
         throw;
     } catch (const std::exception& e) {
         // A job that met another session's lock says what of it was done: a printout that went to the printer
-        // and was not recorded stays printed; else nothing, when it had handed off and committed nothing.
+        // and was not recorded stays printed; else nothing, when it had handed nothing off and committed nothing.
         if (connection.BusyErrors() == busy) throw;
         if (leftUnrecorded()) throw rtl::Exception(std::string(e.what()) + "\r" + kWentToThePrinter);
         if (print::HandOffsMade() != handedOff || connection.SharedCommits() != committed) throw;

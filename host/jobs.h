@@ -38,8 +38,8 @@ inline constexpr const char* kWentToThePrinter = "It went to the printer: runnin
 // Opens the command line's database (a file that is missing, is not a database or lacks the ERP schema
 // raises Exception naming it) and runs the work. When the work met another session's lock: a job that
 // handed a printout off and could not record it says that it went to the printer (after its error, or when
-// it ends, as a screen that showed the error to the person does); an error of a job that had handed off and
-// committed nothing says that nothing of it was done.
+// it ends, as a screen that showed the error to the person does); an error of a job that had handed nothing off
+// and committed nothing says that nothing of it was done.
 int WithDatabase(const JobContext& context, const std::function<int(db::TDatabase&)>& work);
 
 // WithDatabase, then loads the plug-in, hands it the connection (DBSync) and runs the work; once
