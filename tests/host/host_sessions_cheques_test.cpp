@@ -67,18 +67,33 @@ protected:
         clerk.WaitFor(Prompt(kScreen));
     }
 
-    // Puts the printed cheque 999 (7004) back into the list with the add dialog.
-    static void AddPrintedCheque999(HostOnTerminal& clerk) {
+    // Types a step of the add dialog, waiting for its prompt again; what it showed.
+    static std::string DialogStep(HostOnTerminal& clerk, const std::string& step) {
+        clerk.Type(step);
+        return clerk.WaitFor(Prompt(kAddDialog));
+    }
+    // Opens the add dialog on the printed cheque 999 (7004).
+    static void ChoosePrintedCheque999(HostOnTerminal& clerk) {
         clerk.Type("click b_adiciona");
         clerk.WaitFor(Prompt(kAddDialog));
         for (const char* step : {"choose AdrockRadioGroup1 Impressos", "set AdrockDateTimeEdit1 01/11/2026",
-                                 "set AdrockDateTimeEdit2 30/11/2026", "click b_executa", "rows DBGrid1 2",
-                                 "click B_Sair"}) {
-            clerk.Type(step);
-            clerk.WaitFor(Prompt(kAddDialog));
-        }
+                                 "set AdrockDateTimeEdit2 30/11/2026", "click b_executa", "rows DBGrid1 2"})
+            DialogStep(clerk, step);
+    }
+    static void CloseAddDialog(HostOnTerminal& clerk) {
         clerk.Type("click b_cancela");
         clerk.WaitFor(Prompt(kScreen));
+    }
+    // Puts the printed cheque 999 back into the list with the add dialog.
+    static void AddPrintedCheque999(HostOnTerminal& clerk) {
+        ChoosePrintedCheque999(clerk);
+        DialogStep(clerk, "click B_Sair");
+        CloseAddDialog(clerk);
+    }
+
+    std::string WorkRowsOf999() const {
+        return hosttest::QueryFile(file, "SELECT DOCUMENTO, IMPRIME FROM WORK_CHEQUE WHERE "
+                                         "SEQUENCIAL_MOVIMENTO_BANCARIO = 7004");
     }
 
     std::string Movements(const std::string& keys = "7001, 7002, 7003") const {
@@ -156,9 +171,7 @@ TEST_F(ChequeSessions, AChequePutBackByOneClerkIsReprintedByHerPassAloneWithANew
     List(*a);
     List(*b);
     AddPrintedCheque999(*a);
-    ASSERT_EQ(hosttest::QueryFile(file, "SELECT DOCUMENTO, IMPRIME FROM WORK_CHEQUE WHERE "
-                                        "SEQUENCIAL_MOVIMENTO_BANCARIO = 7004"),
-              "999\t1\n");
+    ASSERT_EQ(WorkRowsOf999(), "999\t1\n");
 
     const std::string told = PrintFaces(*b);
     EXPECT_NE(told.find("[warning] Estes cheques foram numerados por outra sessão depois que a lista foi lida e não "
@@ -181,9 +194,37 @@ TEST_F(ChequeSessions, AChequePutBackByOneClerkIsReprintedByHerPassAloneWithANew
     EXPECT_NE(faceOfA.find("JOAO CARLOS DE SOUZA*"), std::string::npos) << faceOfA;
     EXPECT_NE(faceOfA.find("(50,00)"), std::string::npos) << faceOfA;
     EXPECT_EQ(faceOfA.find("METALURGICA"), std::string::npos) << faceOfA;
-    EXPECT_EQ(hosttest::QueryFile(file, "SELECT DOCUMENTO, IMPRIME FROM WORK_CHEQUE WHERE "
-                                        "SEQUENCIAL_MOVIMENTO_BANCARIO = 7004"),
-              "1004\t0\n");
+    EXPECT_EQ(WorkRowsOf999(), "1004\t0\n");
+    EXPECT_EQ(b->End().status, 0);
+    EXPECT_EQ(a->End().status, 0);
+}
+
+// Guards the mend: clerk B's "&OK" met while another session held the database adds nothing and keeps no
+// lock, so clerk A then adds the cheque; B's next "&OK" on it is told it exists, and the cheque has one row.
+TEST_F(ChequeSessions, AChequeAddedByTwoClerksGetsOneWorkRow) {
+    auto a = Clerk();
+    auto b = Clerk();
+    List(*a);
+    List(*b);
+    ChoosePrintedCheque999(*a);
+    ChoosePrintedCheque999(*b);
+    {
+        const hosttest::HeldWriteTransaction other(file);
+        b->Type("click B_Sair");
+        const std::string refused = b->WaitFor(Prompt("F_Erro"));
+        EXPECT_NE(refused.find("ORA-00054"), std::string::npos) << refused;
+        DialogStep(*b, "click SpeedButton1");
+    }
+    EXPECT_EQ(WorkRowsOf999(), "");
+    const std::string added = DialogStep(*a, "click B_Sair");
+    EXPECT_EQ(added.find("[error]"), std::string::npos) << added;
+    EXPECT_EQ(WorkRowsOf999(), "999\t1\n");
+
+    const std::string told = DialogStep(*b, "click B_Sair");
+    EXPECT_NE(told.find("Este registro já existe !"), std::string::npos) << told;
+    EXPECT_EQ(WorkRowsOf999(), "999\t1\n");
+    CloseAddDialog(*a);
+    CloseAddDialog(*b);
     EXPECT_EQ(b->End().status, 0);
     EXPECT_EQ(a->End().status, 0);
 }
