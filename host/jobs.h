@@ -32,14 +32,14 @@ int InTransaction(db::TDatabase& database, const std::function<int()>& work);
 // Runs the work on the loaded plug-in; LibExit follows whether it returns or raises.
 int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work);
 
-// What an error adds after another session's lock stopped a job that had handed a printout to the printer.
+// What a job adds after another session's lock stopped the recording of a printout it had handed off.
 inline constexpr const char* kWentToThePrinter = "It went to the printer: running the job again prints it again.";
 
 // Opens the command line's database (a file that is missing, is not a database or lacks the ERP schema
-// raises Exception naming it) and runs the work; an error after another session's lock stopped the work
-// says that it went to the printer when the job handed something off, else, when the job had committed
-// nothing, that nothing of it was done; a job that ends after the lock stopped part of it (a screen's error
-// shown to the person) and had handed something off says that it went to the printer.
+// raises Exception naming it) and runs the work. When the work met another session's lock: a job that
+// handed a printout off and could not record it says that it went to the printer (after its error, or when
+// it ends, as a screen that showed the error to the person does); an error of a job that had handed nothing off
+// and committed nothing says that nothing of it was done.
 int WithDatabase(const JobContext& context, const std::function<int(db::TDatabase&)>& work);
 
 // WithDatabase, then loads the plug-in, hands it the connection (DBSync) and runs the work; once

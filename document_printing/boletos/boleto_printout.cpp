@@ -1,81 +1,141 @@
-// The boleto run: pages first, the titles' numbers and state written only after the hand-off.
+// The boleto run: pages first, the titles' numbers and state written only after the hand-off, under the
+// write lock taken once the set-up was accepted.
 #include "document_printing/boletos/boleto_printout.h"
 
+#include "base/database_routines.h"
 #include "platform/db/query.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/format.h"
 #include "platform/ui/dialogs.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace document_printing {
 
 namespace {
 
+constexpr const char* kBoletosImpressosPorOutraSessao =
+    "Estes títulos foram numerados ou marcados como impressos por outra sessão depois que a lista foi lida e não "
+    "foram impressos nem numerados de novo: ";
+
+// A title's bank number and state as they stand in VALMO_FIN.TITULO_RECEBER; empty when the title is gone.
+std::string StateOf(double key) {
+    auto query = base::DataBaseQuery({"select NVL(SITUACAO, '-') || ' ' || NVL(NUMERO_TITULO_BANCO, -1) ESTADO",
+                                      "from VALMO_FIN.TITULO_RECEBER",
+                                      "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
+    query->ParamByName("sequencial_titulo_receber").SetAsFloat(key);
+    query->Open();
+    return query->IsEmpty() ? std::string() : query->FieldByName("ESTADO").AsString();
+}
+
 struct NumberedTitle {
     double bankNumber;
     double key;
     std::string number; // NUMERO_TITULO, to name the title to the person
+    std::string state;  // StateOf when the run began: the title is still to be printed while it stays so
 };
 
+// The update requires the state the run began with, which the caller read again under the write lock.
 void RecordPrinted(const NumberedTitle& title) {
-    db::TQuery query(nullptr);
-    query.SetDatabaseName("Data_Base");
-    query.SQL().SetText("update VALMO_FIN.TITULO_RECEBER\n"
-                        "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'\n"
-                        "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber");
-    query.ParamByName("numero_titulo_banco").SetAsFloat(title.bankNumber);
-    query.ParamByName("sequencial_titulo_receber").SetAsFloat(title.key);
-    query.ExecSQL();
-    query.SQL().SetText("commit");
-    query.ExecSQL();
+    auto query = base::DataBaseQuery(
+        {"update VALMO_FIN.TITULO_RECEBER", "set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'",
+         "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber",
+         "and NVL(SITUACAO, '-') || ' ' || NVL(NUMERO_TITULO_BANCO, -1) = :estado"});
+    query->ParamByName("numero_titulo_banco").SetAsFloat(title.bankNumber);
+    query->ParamByName("sequencial_titulo_receber").SetAsFloat(title.key);
+    query->ParamByName("estado").SetAsString(title.state);
+    query->ExecSQL();
 }
 
-// The titles from `first` on, handed off but not recorded, as a person would write them down.
-std::string NotRecorded(const std::vector<NumberedTitle>& titles, size_t first) {
+// The titles as a person would write them down: number (número bancário N), ...
+std::string Listed(const std::vector<NumberedTitle>& titles) {
     std::string list;
-    for (size_t i = first; i < titles.size(); ++i)
-        list += std::string(list.empty() ? "" : ", ") + titles[i].number + " (número bancário " +
-                rtl::FormatFloat("0", titles[i].bankNumber) + ")";
-    return std::string(kBoletosHandedOffNotRecorded) + list + ".";
+    for (const NumberedTitle& title : titles)
+        list += std::string(list.empty() ? "" : ", ") + title.number + " (número bancário " +
+                rtl::FormatFloat("0", title.bankNumber) + ")";
+    return list + ".";
+}
+
+// A page per title of the dataset that `print` accepts, each with the bank number of its place in the run;
+// returns the titles printed.
+std::vector<NumberedTitle> LayOut(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd,
+                                  double firstBankNumber, const std::function<bool(double key)>& print) {
+    std::vector<NumberedTitle> numbered;
+    double bankNumber = firstBankNumber;
+    for (titles.First(); !titles.Eof(); titles.Next(), bankNumber += 1) {
+        const double key = titles.FieldByName("sequencial_titulo_receber").AsFloat();
+        if (!print(key)) continue;
+        if (!numbered.empty()) rd.Novapagina();
+        BoletoTitle title(titles, bankNumber);
+        for (const BoletoCell& cell : layout.cells)
+            PlaceCell(rd, cell, title);
+        numbered.push_back({bankNumber, key, titles.FieldByName("NUMERO_TITULO").AsString(), StateOf(key)});
+    }
+    return numbered;
+}
+
+void RollBack(db::TDatabase& database) {
+    if (database.InTransaction()) database.Rollback();
 }
 
 } // namespace
 
 void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd) {
     titles.Open();
-    double bankNumber = titles.FieldByName("numero_primeiro_boleto").AsFloat();
-    titles.First();
+    const double firstBankNumber = titles.FieldByName("numero_primeiro_boleto").AsFloat();
     layout.settings.ApplyTo(rd);
     rd.Abrir();
-    std::vector<NumberedTitle> numbered;
-    while (!titles.Eof()) {
-        BoletoTitle title(titles, bankNumber);
-        for (const BoletoCell& cell : layout.cells)
-            PlaceCell(rd, cell, title);
-        numbered.push_back({bankNumber, titles.FieldByName("sequencial_titulo_receber").AsFloat(),
-                            titles.FieldByName("NUMERO_TITULO").AsString()});
-        titles.Next();
-        bankNumber += 1;
-        if (titles.Eof()) break;
-        rd.Novapagina();
-    }
+    const std::vector<NumberedTitle> run = LayOut(layout, titles, rd, firstBankNumber, [](double) { return true; });
     if (!rd.Setup()) {
         rd.Fechar();
         ui::MessageDlg(std::string(kBoletoSetupDeclined) + kBoletosNotRecorded, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
     }
+    // From the accepted set-up until the titles are recorded the run holds the write lock, so that no other
+    // session prints or numbers them meanwhile; a title whose state another session changed since the run
+    // began is neither printed nor numbered.
+    db::TDatabase& database = base::DataBaseQuery({})->Database();
+    std::vector<NumberedTitle> printed, byAnotherSession;
+    database.StartTransaction();
     try {
-        rd.Fechar();
+        database.LockForWrite();
+        std::set<double> still;
+        for (const NumberedTitle& title : run) {
+            const bool unchanged = StateOf(title.key) == title.state;
+            (unchanged ? printed : byAnotherSession).push_back(title);
+            if (unchanged) still.insert(title.key);
+        }
+        // The pages again without the titles another session has; with none left the job stays open, to be
+        // dropped by the next.
+        if (!byAnotherSession.empty()) {
+            rd.Abrir();
+            LayOut(layout, titles, rd, firstBankNumber, [&still](double key) { return still.contains(key); });
+        }
+        if (!printed.empty() || byAnotherSession.empty()) rd.Fechar();
     } catch (rtl::Exception& e) {
+        RollBack(database);
         e.SetMessage(e.Message() + "\r" + kBoletosNotRecorded);
         throw;
+    } catch (...) {
+        RollBack(database);
+        throw;
     }
-    for (size_t i = 0; i < numbered.size(); ++i) {
-        try {
-            RecordPrinted(numbered[i]);
-        } catch (rtl::Exception& e) {
-            e.SetMessage(e.Message() + "\r" + NotRecorded(numbered, i));
-            throw;
-        }
+    try {
+        for (const NumberedTitle& title : printed)
+            RecordPrinted(title);
+        database.Commit();
+    } catch (rtl::Exception& e) {
+        RollBack(database);
+        e.SetMessage(e.Message() + "\r" + kBoletosHandedOffNotRecorded + Listed(printed));
+        print::HandOffNotRecorded();
+        throw;
     }
+    if (!byAnotherSession.empty())
+        ui::MessageDlg(kBoletosImpressosPorOutraSessao + Listed(byAnotherSession), ui::TMsgDlgType::mtWarning,
+                       ui::mbOK);
 }
 
 } // namespace document_printing

@@ -1,5 +1,6 @@
 // The boleto run shared by the five printouts: one page per title of the host's dataset, then, once the
-// pages reached the printer, each title's bank number and printed state written and committed.
+// pages reached the printer, the bank number and printed state of each title still unprinted written and
+// committed.
 #pragma once
 
 #include "document_printing/boletos/boleto_layout.h"
@@ -13,10 +14,12 @@ inline constexpr const char* kBoletosHandedOffNotRecorded =
 
 // Prints a page per title from the first row, the bank numbers running from numero_primeiro_boleto of the
 // current row, and leaves the dataset at its end. A declined printer set-up prints nothing, writes nothing
-// and says so (warning); a hand-off that fails raises its error, saying that nothing was written. Once the
-// job was handed over, each title gets its bank number and SITUACAO 'I', committed title by title. A missing
-// column or a database error raises; the titles written before it stay written, and a failure after the
-// hand-off names every title it left handed off but not written.
+// and says so (warning). Once the set-up is accepted the run takes the write lock in a transaction of its
+// own: a title whose bank number or state another session changed since the run began is neither printed
+// nor numbered, and is named to the person (warning) once the others are recorded; a hand-off that fails
+// raises its error, saying that nothing was written. Once the job was handed over, each title printed gets
+// the bank number of its place in the run and SITUACAO 'I', committed together. A missing column or a
+// database error raises, writing nothing; a failure after the hand-off names every title printed.
 void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd);
 
 } // namespace document_printing

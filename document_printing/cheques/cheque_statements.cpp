@@ -6,6 +6,14 @@
 
 namespace document_printing {
 
+std::string DocumentoDoMovimento(const rtl::Variant& movimento) {
+    auto query = base::DataBaseQuery({"SELECT Documento FROM VALMO_FIN.Movimento_Bancario",
+                                      "WHERE Sequencial_Movimento_Bancario = :sequencial"});
+    query->ParamByName("sequencial").SetValue(movimento);
+    query->Open();
+    return query->IsEmpty() ? std::string() : query->FieldByName("DOCUMENTO").AsString();
+}
+
 void ExecChequeSql(std::initializer_list<std::string> lines) { base::DataBaseQuery(lines)->ExecSQL(); }
 
 void DropWorkCheque() { ExecChequeSql({"DROP table work_cheque"}); }

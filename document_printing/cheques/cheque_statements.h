@@ -19,6 +19,9 @@ void DropWorkCheque();
 // every unnumbered cheque movement into it with IMPRIME 1.
 void BuildWorkCheque();
 
+// The movement's cheque number as it stands ("-" while unnumbered); empty when the movement is gone.
+std::string DocumentoDoMovimento(const rtl::Variant& movimento);
+
 // The number after the account's largest cheque number, compared as a number (1 when it has none); a cheque
 // number that is no number raises the database's error.
 int NextChequeNumber(int sequencialContaCorrente);

@@ -6,11 +6,24 @@
 #include "document_printing/cheques/impressao_cheque_ferlane.h"
 #include "platform/ui/dialogs.h"
 
+#include <optional>
+#include <string>
+
 namespace document_printing {
 
 namespace {
 
 void Erro(const char* texto) { ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::mbOK); }
+
+// IMPRIME of the movement's work row; none when it has no row.
+std::optional<int> ImprimeDaLinha(const rtl::Variant& movimento) {
+    auto existente =
+        base::DataBaseQuery({"SELECT imprime FROM Work_Cheque", "WHERE (sequencial_movimento_bancario = :sequencial)"});
+    existente->ParamByName("sequencial").SetValue(movimento);
+    existente->Open();
+    if (existente->IsEmpty()) return std::nullopt;
+    return existente->FieldByName("IMPRIME").AsInteger();
+}
 
 } // namespace
 
@@ -65,26 +78,38 @@ void TF_Impressao_Cheque_Adiciona_Ferlane::B_SairClick(rtl::TComponent*) {
     db::TDataSet* consulta = DS_Consulta->DataSet();
     if (!consulta || !consulta->Active() || consulta->IsEmpty()) return;
     const rtl::Variant movimento = consulta->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
-    auto existente =
-        base::DataBaseQuery({"SELECT imprime FROM Work_Cheque", "WHERE (sequencial_movimento_bancario = :sequencial)"});
-    existente->ParamByName("sequencial").SetValue(movimento);
-    existente->Open();
-    if (!existente->IsEmpty() && existente->FieldByName("IMPRIME").AsInteger() == 1) {
-        Erro("Este registro já existe !");
-        DBGrid1->SetFocus();
-        return;
+    // The look-up and the write run in one transaction under the write lock, so that two clerks adding one
+    // movement at once give it one work row; no lock is held while the message waits.
+    db::TDatabase& database = base::DataBaseQuery({})->Database();
+    std::string documento;
+    database.StartTransaction();
+    try {
+        database.LockForWrite();
+        const std::optional<int> imprime = ImprimeDaLinha(movimento);
+        if (imprime == 1) {
+            database.Rollback();
+            Erro("Este registro já existe !");
+            DBGrid1->SetFocus();
+            return;
+        }
+        auto grava = imprime ? base::DataBaseQuery({"UPDATE Work_Cheque", "SET imprime = 1",
+                                                    "WHERE sequencial_movimento_bancario = :sequencial"})
+                             : base::DataBaseQuery(
+                                   {"INSERT INTO work_cheque (SEQUENCIAL_MOVIMENTO_BANCARIO,SEQUENCIAL_CONTA_CORRENTE,"
+                                    "DOCUMENTO,NOMINAL,VALOR,IMPRIME,RECIBO,DATA)",
+                                    "SELECT sequencial_movimento_bancario,sequencial_conta_corrente,documento,nominal,"
+                                    "valor,1, imprime_recibo,data",
+                                    "FROM valmo_fin.movimento_bancario",
+                                    "WHERE (sequencial_movimento_bancario = :sequencial)"});
+        grava->ParamByName("sequencial").SetValue(movimento);
+        grava->ExecSQL();
+        documento = DocumentoDoMovimento(movimento);
+        database.Commit();
+    } catch (...) {
+        if (database.InTransaction()) database.Rollback();
+        throw;
     }
-    auto grava = existente->IsEmpty()
-                     ? base::DataBaseQuery(
-                           {"INSERT INTO work_cheque (SEQUENCIAL_MOVIMENTO_BANCARIO,SEQUENCIAL_CONTA_CORRENTE,"
-                            "DOCUMENTO,NOMINAL,VALOR,IMPRIME,RECIBO,DATA)",
-                            "SELECT sequencial_movimento_bancario,sequencial_conta_corrente,documento,nominal,"
-                            "valor,1, imprime_recibo,data",
-                            "FROM valmo_fin.movimento_bancario", "WHERE (sequencial_movimento_bancario = :sequencial)"})
-                     : base::DataBaseQuery({"UPDATE Work_Cheque", "SET imprime = 1",
-                                            "WHERE sequencial_movimento_bancario = :sequencial"});
-    grava->ParamByName("sequencial").SetValue(movimento);
-    grava->ExecSQL();
+    Tela->Readicionado(movimento.AsInt64(), documento);
     Tela->TB_Work_Cheque->Refresh();
     Reabre(*Q_Nao_Impresso);
     if (AdrockRadioGroup1->ItemIndex() == 1) Reabre(*Q_Impresso);

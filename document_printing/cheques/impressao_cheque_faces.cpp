@@ -2,8 +2,10 @@
 // positions of the bank's cheque form, several cheques side by side on a sheet.
 #include "base/database_routines.h"
 #include "base/text_routines.h"
+#include "document_printing/cheques/cheque_statements.h"
 #include "document_printing/cheques/cheque_words.h"
 #include "document_printing/cheques/impressao_cheque_ferlane.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
@@ -24,10 +26,11 @@ private:
 };
 
 // A cheque's number and payee, written back to its movement once its face was printed; its amount as the
-// face shows it, to name the cheque to the person.
+// face shows it, to name the cheque to the person; the movement's number as read under the lock, which the
+// writing requires.
 struct PrintedCheque {
     rtl::Variant movimento;
-    std::string documento, nominal, valor;
+    std::string documento, nominal, valor, lido;
 };
 
 std::string WordsOf(print::TExtenso& extenso, double valor) {
@@ -40,14 +43,20 @@ std::string AsNumberText(double number) { return rtl::FloatToStrF(number, rtl::T
 constexpr const char* kChequesNaoNumerados = "Nenhum cheque foi numerado.";
 constexpr const char* kChequesEnviadosNaoGravados =
     "Os cheques foram enviados à impressora, mas o número e o nominal destes cheques não foram gravados: ";
+constexpr const char* kChequesNumeradosPorOutraSessao =
+    "Estes cheques foram numerados por outra sessão depois que a lista foi lida e não foram impressos nem "
+    "numerados de novo: ";
 
-// The cheques from `first` on, handed off but not written back, as a person would write them down.
-std::string NaoGravados(const std::vector<PrintedCheque>& cheques, size_t first) {
+// The cheques as a person would write them down: number (payee, R$ amount), ...
+std::string Lista(const std::vector<PrintedCheque>& cheques) {
     std::string lista;
-    for (size_t i = first; i < cheques.size(); ++i)
-        lista += (lista.empty() ? "" : ", ") + cheques[i].documento + " (" + cheques[i].nominal + ", R$ " +
-                 cheques[i].valor + ")";
-    return kChequesEnviadosNaoGravados + lista + ".";
+    for (const PrintedCheque& cheque : cheques)
+        lista += (lista.empty() ? "" : ", ") + cheque.documento + " (" + cheque.nominal + ", R$ " + cheque.valor + ")";
+    return lista + ".";
+}
+
+void Desfaz(db::TDatabase& database) {
+    if (database.InTransaction()) database.Rollback();
 }
 
 // A text of a face: a dot-matrix printer in its default character table would print accented letters as
@@ -96,6 +105,16 @@ void TF_Impressao_Cheque_Ferlane::RecusaExtensoLongo() {
     }
 }
 
+void TF_Impressao_Cheque_Ferlane::Readicionado(int64_t movimento, const std::string& documento) {
+    readicionados_[movimento] = documento;
+}
+
+bool TF_Impressao_Cheque_Ferlane::ChequePorImprimir(int64_t movimento, const std::string& documento) const {
+    if (documento == "-") return true;
+    const auto readicionado = readicionados_.find(movimento);
+    return readicionado != readicionados_.end() && readicionado->second == documento;
+}
+
 void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     NumeroCheque = AdrockSpinEdit3->Value();
     PosicionaBanco();
@@ -117,61 +136,87 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
         return;
     }
     AjustaPagina(true);
-    std::vector<PrintedCheque> impressos;
-    int k = 0;
-    bool novaFolha = false;
-    for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
-        const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
-        Q_Parametros->Close();
-        Q_Parametros->ParamByName("SEQUENCIAL_MOVIMENTO_BANCARIO").SetValue(movimento);
-        Q_Parametros->Open();
-        const bool comValor =
-            !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("IMPRIMIR_VALOR_EXTENSO").AsFloat() != 0;
-        const int o = form["LARGURA"] * k;
-        if (novaFolha) RDprint1->Novapagina();
-
-        const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
-        const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
-        Face(*RDprint1, form["LINHA_VALOR"], form["COLUNA_VALOR"] + o, "(" + v + ")");
-        const ChequeWordsLines extenso = FrameChequeWords(WordsOf(*Extenso1, valor), comValor, v);
-        Face(*RDprint1, form["LINHA_EXTENSO1"], form["COLUNA_EXTENSO1"] + o, extenso.line1);
-        Face(*RDprint1, form["LINHA_EXTENSO2"], form["COLUNA_EXTENSO2"] + o, extenso.line2);
-
-        const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
-        Face(*RDprint1, form["LINHA_NOMINAL"], form["COLUNA_NOMINAL"] + o,
-             nominal + base::Replica(U'*', 55 - rtl::Length(nominal)));
-
-        const std::string data = Q_Cheque->FieldByName("DATA").AsString();
-        const std::string mes = rtl::Copy(base::NomeMes(std::atoi(rtl::Copy(data, 4, 2).c_str())), 1, 9);
-        Face(*RDprint1, form["LINHA_DATA"], form["COLUNA_DATA"] + o,
-             cidade + ", " + rtl::Copy(data, 1, 2) + "    " + mes);
-        Face(*RDprint1, form["LINHA_ANO"], form["COLUNA_ANO"] + o, rtl::Copy(data, 7, 4));
-
-        ++k;
-        novaFolha = k == form["QUANTIDADE_CHEQUES"];
-        if (novaFolha) k = 0;
-        impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v});
-        NumeroCheque += 1;
-    }
-    // Numbers and payees are written once the job has reached the printer: a hand-off that fails leaves
-    // every movement unnumbered.
+    // From here on the pass holds the write lock, taken after the last question and kept until the numbers
+    // are written, so that no other session prints or numbers these cheques meanwhile; each cheque's number is
+    // read under it: one still "-", or one this session's add dialog put back and still numbered as it was then,
+    // is printed; one another session numbered since is neither printed nor numbered.
+    db::TDatabase& database = Q_Update_Movimento->Database();
+    std::vector<PrintedCheque> impressos, numeradosPorOutraSessao;
+    database.StartTransaction();
     try {
-        RDprint1->Fechar();
+        database.LockForWrite();
+        int k = 0;
+        bool novaFolha = false;
+        for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
+            const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
+            const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
+            const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
+            const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
+            const std::string atual = DocumentoDoMovimento(movimento);
+            if (!ChequePorImprimir(movimento.AsInt64(), atual)) {
+                numeradosPorOutraSessao.push_back({movimento, atual.empty() ? "excluído" : atual, nominal, v, atual});
+                numeradosPorOutra_.insert(movimento.AsInt64());
+                continue;
+            }
+            Q_Parametros->Close();
+            Q_Parametros->ParamByName("SEQUENCIAL_MOVIMENTO_BANCARIO").SetValue(movimento);
+            Q_Parametros->Open();
+            const bool comValor =
+                !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("IMPRIMIR_VALOR_EXTENSO").AsFloat() != 0;
+            const int o = form["LARGURA"] * k;
+            if (novaFolha) RDprint1->Novapagina();
+
+            Face(*RDprint1, form["LINHA_VALOR"], form["COLUNA_VALOR"] + o, "(" + v + ")");
+            const ChequeWordsLines extenso = FrameChequeWords(WordsOf(*Extenso1, valor), comValor, v);
+            Face(*RDprint1, form["LINHA_EXTENSO1"], form["COLUNA_EXTENSO1"] + o, extenso.line1);
+            Face(*RDprint1, form["LINHA_EXTENSO2"], form["COLUNA_EXTENSO2"] + o, extenso.line2);
+
+            Face(*RDprint1, form["LINHA_NOMINAL"], form["COLUNA_NOMINAL"] + o,
+                 nominal + base::Replica(U'*', 55 - rtl::Length(nominal)));
+
+            const std::string data = Q_Cheque->FieldByName("DATA").AsString();
+            const std::string mes = rtl::Copy(base::NomeMes(std::atoi(rtl::Copy(data, 4, 2).c_str())), 1, 9);
+            Face(*RDprint1, form["LINHA_DATA"], form["COLUNA_DATA"] + o,
+                 cidade + ", " + rtl::Copy(data, 1, 2) + "    " + mes);
+            Face(*RDprint1, form["LINHA_ANO"], form["COLUNA_ANO"] + o, rtl::Copy(data, 7, 4));
+
+            ++k;
+            novaFolha = k == form["QUANTIDADE_CHEQUES"];
+            if (novaFolha) k = 0;
+            impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v, atual});
+            NumeroCheque += 1;
+        }
+        // Numbers and payees are written once the job has reached the printer: a hand-off that fails leaves
+        // every movement unnumbered. With nothing left to print the job stays open, to be dropped by the next.
+        if (!impressos.empty()) RDprint1->Fechar();
     } catch (rtl::Exception& e) {
+        Desfaz(database);
         e.SetMessage(e.Message() + "\r" + kChequesNaoNumerados);
         throw;
+    } catch (...) {
+        Desfaz(database);
+        throw;
     }
-    for (size_t i = 0; i < impressos.size(); ++i) {
-        Q_Update_Movimento->ParamByName("doc").SetAsString(impressos[i].documento);
-        Q_Update_Movimento->ParamByName("nome").SetAsString(impressos[i].nominal);
-        Q_Update_Movimento->ParamByName("sequencial").SetValue(impressos[i].movimento);
-        try {
+    try {
+        for (const PrintedCheque& impresso : impressos) {
+            Q_Update_Movimento->ParamByName("doc").SetAsString(impresso.documento);
+            Q_Update_Movimento->ParamByName("nome").SetAsString(impresso.nominal);
+            Q_Update_Movimento->ParamByName("sequencial").SetValue(impresso.movimento);
+            Q_Update_Movimento->ParamByName("lido").SetAsString(impresso.lido);
             Q_Update_Movimento->ExecSQL();
-        } catch (rtl::Exception& e) {
-            e.SetMessage(e.Message() + "\r" + NaoGravados(impressos, i));
-            throw;
         }
+        database.Commit();
+        for (const PrintedCheque& impresso : impressos)
+            readicionados_.erase(impresso.movimento.AsInt64());
+    } catch (rtl::Exception& e) {
+        Desfaz(database);
+        e.SetMessage(e.Message() + "\r" + kChequesEnviadosNaoGravados + Lista(impressos));
+        print::HandOffNotRecorded();
+        throw;
     }
+    if (!numeradosPorOutraSessao.empty())
+        ui::MessageDlg(kChequesNumeradosPorOutraSessao + Lista(numeradosPorOutraSessao), ui::TMsgDlgType::mtWarning,
+                       ui::mbOK);
 }
 
 void TF_Impressao_Cheque_Ferlane::Impressao_Verso() {

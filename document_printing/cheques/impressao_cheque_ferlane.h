@@ -15,8 +15,11 @@
 #include "platform/ui/data/dbgrid.h"
 #include "platform/ui/edits.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
 
 namespace document_printing {
@@ -99,9 +102,15 @@ public:
     void SpeedButton2Click(rtl::TComponent* sender);
 
     // The faces of the pass's cheques (Q_Cheque from "Inicial"), each movement given its number and payee
-    // after the job reached the printer. No cheque: no job. Words too long for the face: the refusal is
-    // shown and the silent abort raised before the job opens. A declined set-up prints and writes nothing.
+    // after the job reached the printer, all in one transaction under the write lock taken once the set-up
+    // was accepted. No cheque: no job. Words too long for the face: the refusal is shown and the silent abort
+    // raised before the job opens. A declined set-up prints and writes nothing. A cheque is printed while its
+    // movement is unnumbered, or numbered as it was when this session's add dialog put it back (it then gets a
+    // new number); one that another session numbered is neither printed nor numbered: it is named to the
+    // person (warning) and kept in numeradosPorOutra_, which the pass's numbering passes over.
     void Imprime_Cheque();
+    // The add dialog put the movement back into the list while its number was `documento`.
+    void Readicionado(int64_t movimento, const std::string& documento);
     // The backs of the listed cheques that pay titles, with the titles' kinds and numbers.
     void Impressao_Verso();
 
@@ -114,12 +123,18 @@ private:
     void PosicionaBanco();
     void AjustaPagina(bool comEntrelinha);
     void RecusaExtensoLongo();
+    bool ChequePorImprimir(int64_t movimento, const std::string& documento) const;
     void Pesquisa(ui::TCustomEdit& campo, std::initializer_list<std::string> sql,
                   const std::function<void(db::TQuery&)>& parametros,
                   void (TF_Impressao_Cheque_Ferlane::*saida)(rtl::TComponent*));
 
     int sequencial_agencia = 0;
     TF_Impressao_Cheque_Modifica_Ferlane* modifica = nullptr;
+    // The movements of this pass that another session had numbered when its faces were printed.
+    std::set<int64_t> numeradosPorOutra_;
+    // The movements this session's add dialog put back into the list, with their numbers then; the shared
+    // WORK_CHEQUE cannot tell them from those another session's pass numbered and has not yet released.
+    std::map<int64_t, std::string> readicionados_;
 };
 
 // The screen the export created last (it stays pointing at it after a modal screen was freed).

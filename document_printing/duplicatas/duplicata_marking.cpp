@@ -1,11 +1,29 @@
-// The statement that marks a duplicata printed, and the marking of those handed to the printer.
+// The statement that marks a duplicata printed, and the printing and marking under the write lock.
 #include "document_printing/duplicatas/duplicata_marking.h"
 
+#include "base/database_routines.h"
 #include "platform/db/query.h"
+#include "platform/print/handoff.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/ui/dialogs.h"
 
 namespace document_printing {
 
+namespace {
+
+// The titles' numbers as a person would write them down.
+std::string Titulos(const std::vector<DuplicataEnviada>& duplicatas) {
+    std::string titulos;
+    for (const DuplicataEnviada& duplicata : duplicatas)
+        titulos += (titulos.empty() ? "" : ", ") + duplicata.numeroTitulo;
+    return titulos + ".";
+}
+
+void Desfaz(db::TDatabase& database) {
+    if (database.InTransaction()) database.Rollback();
+}
+
+// A title in another situation is left as it is.
 void MarcaDuplicataImpressa(double sequencialTituloReceber) {
     db::TQuery query(nullptr);
     query.SetDatabaseName("Data_Base");
@@ -17,18 +35,43 @@ void MarcaDuplicataImpressa(double sequencialTituloReceber) {
     query.ExecSQL();
 }
 
-void MarcaDuplicatasEnviadas(const std::vector<DuplicataEnviada>& duplicatas) {
-    for (size_t i = 0; i < duplicatas.size(); ++i) {
-        try {
-            MarcaDuplicataImpressa(duplicatas[i].sequencialTituloReceber);
-        } catch (rtl::Exception& e) {
-            std::string titulos;
-            for (size_t j = i; j < duplicatas.size(); ++j)
-                titulos += (titulos.empty() ? "" : ", ") + duplicatas[j].numeroTitulo;
-            e.SetMessage(e.Message() + "\r" + kDuplicatasEnviadasNaoMarcadas + titulos + ".");
-            throw;
-        }
+} // namespace
+
+std::string SituacaoDuplicata(double sequencialTituloReceber) {
+    auto query = base::DataBaseQuery({"SELECT tr.situacao_duplicata FROM valmo_fin.titulo_receber tr",
+                                      " WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber"});
+    query->ParamByName("p_sequencial_titulo_receber").SetAsFloat(sequencialTituloReceber);
+    query->Open();
+    return query->IsEmpty() ? std::string() : query->FieldByName("situacao_duplicata").AsString();
+}
+
+std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime) {
+    db::TDatabase& database = base::DataBaseQuery({})->Database();
+    DuplicatasImpressas impressas;
+    database.StartTransaction();
+    try {
+        database.LockForWrite();
+        impressas = imprime();
+    } catch (...) {
+        Desfaz(database);
+        throw;
     }
+    try {
+        for (const DuplicataEnviada& duplicata : impressas.enviadas)
+            MarcaDuplicataImpressa(duplicata.sequencialTituloReceber);
+        database.Commit();
+    } catch (rtl::Exception& e) {
+        Desfaz(database);
+        e.SetMessage(e.Message() + "\r" + kDuplicatasEnviadasNaoMarcadas + Titulos(impressas.enviadas));
+        print::HandOffNotRecorded();
+        throw;
+    }
+    return impressas.passadas;
+}
+
+void AvisaDuplicatasJaImpressas(const std::vector<DuplicataEnviada>& passadas) {
+    if (!passadas.empty())
+        ui::MessageDlg(kDuplicatasJaImpressas + Titulos(passadas), ui::TMsgDlgType::mtWarning, ui::mbOK);
 }
 
 } // namespace document_printing

@@ -1,6 +1,8 @@
-// Marking a printed duplicata: its title's SITUACAO_DUPLICATA from 'G' (generated) to 'I' (printed).
+// Marking a printed duplicata: its title's SITUACAO_DUPLICATA from 'G' (generated) to 'I' (printed), in a
+// transaction under the write lock that also holds the printing, so that no two sessions print one duplicata.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,18 +11,33 @@ namespace document_printing {
 inline constexpr const char* kDuplicatasNaoMarcadas = "Nenhuma duplicata foi marcada como impressa.";
 inline constexpr const char* kDuplicatasEnviadasNaoMarcadas =
     "As duplicatas foram enviadas à impressora, mas estes títulos não foram marcados como impressos: ";
+inline constexpr const char* kDuplicatasJaImpressas =
+    "Estas duplicatas não estavam mais por imprimir (outra sessão as imprimiu depois que a lista foi lida) e não "
+    "foram impressas nem marcadas de novo: ";
 
-// Runs on "Data_Base" without a commit of its own; a title in another situation is left as it is.
-void MarcaDuplicataImpressa(double sequencialTituloReceber);
+// The title's SITUACAO_DUPLICATA as it stands now; empty when the title is gone.
+std::string SituacaoDuplicata(double sequencialTituloReceber);
 
-// A duplicata that went to the printer, to be marked.
+// A duplicata of the printing, to be marked or named.
 struct DuplicataEnviada {
     double sequencialTituloReceber;
     std::string numeroTitulo; // to name it to the person
 };
 
-// Marks each duplicata in turn once the printer took them; an error raises with the numbers of the titles
-// from the failed one on added to its message, those before it staying marked.
-void MarcaDuplicatasEnviadas(const std::vector<DuplicataEnviada>& duplicatas);
+// What a printing did: the duplicatas it handed to the printer, and those it passed over since another session
+// had changed them after the list was read.
+struct DuplicatasImpressas {
+    std::vector<DuplicataEnviada> enviadas;
+    std::vector<DuplicataEnviada> passadas;
+};
+
+// Runs the printing in a transaction of its own after taking the write lock, then marks in it the duplicatas
+// handed off and commits; returns those passed over. An error of the printing rolls back and passes as it is;
+// a marking that fails rolls back and raises with the numbers of every duplicata handed off added to its
+// message.
+std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime);
+
+// Names the duplicatas passed over (warning); nothing when there are none.
+void AvisaDuplicatasJaImpressas(const std::vector<DuplicataEnviada>& passadas);
 
 } // namespace document_printing

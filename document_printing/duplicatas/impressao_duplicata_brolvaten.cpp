@@ -10,6 +10,10 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace document_printing {
 
 namespace {
@@ -211,6 +215,12 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
     titulos.Close();
     titulos.SQL().SetText(kTitulos);
     titulos.Open();
+    // Each title's situation as the list read it: a title another session changes meanwhile is not printed.
+    std::map<double, std::string> situacoesLidas;
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        const double chave = titulos.FieldByName("sequencial_titulo_receber").AsFloat();
+        situacoesLidas[chave] = SituacaoDuplicata(chave);
+    }
     titulos.First();
     db::TQuery& notas = form.Observacoes();
     notas.Close();
@@ -219,6 +229,7 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
     propriedade.SetDatabaseName("Data_Base");
     propriedade.SQL().SetText(kPropriedadeRural);
     print::TRDprint& rd = form.Impressora();
+    std::vector<DuplicataEnviada> passadas;
     for (; !titulos.Eof(); titulos.Next()) {
         const rtl::Variant chave = titulos.FieldByName("sequencial_titulo_receber").Value();
         rd.Abrir();
@@ -231,15 +242,24 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
             rd.Fechar();
             continue;
         }
-        try {
-            rd.Fechar();
-        } catch (print::EPrinterError& e) {
-            e.SetMessage(e.Message() + "\rA duplicata " + titulos.FieldByName("numero_titulo").AsString() +
-                         " não foi marcada como impressa.");
-            throw;
-        }
-        MarcaDuplicatasEnviadas({{chave.AsDouble(), titulos.FieldByName("numero_titulo").AsString()}});
+        const DuplicataEnviada duplicata{chave.AsDouble(), titulos.FieldByName("numero_titulo").AsString()};
+        // Once the set-up is accepted, the duplicata is printed and marked only while its situation is still as
+        // the list read it (a title not 'G' is printed again, the marking leaving it as it is); one passed over
+        // leaves its job open, to be dropped by the next.
+        const std::vector<DuplicataEnviada> passada = ImprimeEMarcaSobTrava([&] {
+            if (SituacaoDuplicata(duplicata.sequencialTituloReceber) != situacoesLidas[duplicata.sequencialTituloReceber])
+                return DuplicatasImpressas{{}, {duplicata}};
+            try {
+                rd.Fechar();
+            } catch (print::EPrinterError& e) {
+                e.SetMessage(e.Message() + "\rA duplicata " + duplicata.numeroTitulo + " não foi marcada como impressa.");
+                throw;
+            }
+            return DuplicatasImpressas{{duplicata}, {}};
+        });
+        passadas.insert(passadas.end(), passada.begin(), passada.end());
     }
+    AvisaDuplicatasJaImpressas(passadas);
 }
 
 } // namespace document_printing

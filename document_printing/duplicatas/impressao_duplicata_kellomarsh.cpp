@@ -65,25 +65,27 @@ std::vector<std::string> Bloco(DuplicataForm& form, db::TDataSet& d) {
     return lines;
 }
 
-// Writes the file and returns the duplicatas it holds.
-std::vector<DuplicataEnviada> EscreveArquivo(DuplicataForm& form, const std::string& path) {
+// Writes the file with the duplicatas read under the caller's write lock, so none is changed by another session
+// before it is marked; returns those written.
+DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path) {
     PrinterTextFile file(path);
     AbreDuplicatas(form);
     if (form.Duplicatas().IsEmpty() && RomaneioTemPedidos(form)) {
         form.SetSqlBase(form.DuplicatasRomaneio().SQL().Text());
         AbreDuplicatas(form);
     }
-    std::vector<DuplicataEnviada> escritas;
+    DuplicatasImpressas impressas;
     db::TQuery& duplicatas = form.Duplicatas();
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
+        const DuplicataEnviada duplicata{duplicatas.FieldByName("sequencial_titulo_receber").AsFloat(),
+                                         duplicatas.FieldByName("numero_titulo").AsString()};
         for (const std::string& line : Bloco(form, duplicatas))
             file.WriteLine(line);
-        escritas.push_back({duplicatas.FieldByName("sequencial_titulo_receber").AsFloat(),
-                            duplicatas.FieldByName("numero_titulo").AsString()});
+        impressas.enviadas.push_back(duplicata);
     }
     file.WriteLine(kNormal);
     file.Close();
-    return escritas;
+    return impressas;
 }
 
 } // namespace
@@ -91,21 +93,23 @@ std::vector<DuplicataEnviada> EscreveArquivo(DuplicataForm& form, const std::str
 void ImprimeDuplicatasArquivo(ui::TForm& host) {
     DuplicataForm form(host);
     const std::string path = std::filesystem::absolute(kArquivoDuplicatas).string();
-    std::vector<DuplicataEnviada> duplicatas;
-    try {
-        duplicatas = EscreveArquivo(form, path);
-    } catch (rtl::Exception& e) {
-        e.SetMessage(e.Message() + "\r" + kDuplicatasNaoMarcadas);
-        throw;
-    }
-    try {
-        print::HandOffFile(path);
-    } catch (print::EPrinterError& e) {
-        e.SetMessage("O arquivo " + path + " foi gravado, mas não pôde ser enviado à impressora:\r" + e.Message() +
-                     "\r" + kDuplicatasNaoMarcadas);
-        throw;
-    }
-    MarcaDuplicatasEnviadas(duplicatas);
+    AvisaDuplicatasJaImpressas(ImprimeEMarcaSobTrava([&] {
+        DuplicatasImpressas impressas;
+        try {
+            impressas = EscreveArquivo(form, path);
+        } catch (rtl::Exception& e) {
+            e.SetMessage(e.Message() + "\r" + kDuplicatasNaoMarcadas);
+            throw;
+        }
+        try {
+            print::HandOffFile(path);
+        } catch (print::EPrinterError& e) {
+            e.SetMessage("O arquivo " + path + " foi gravado, mas não pôde ser enviado à impressora:\r" +
+                         e.Message() + "\r" + kDuplicatasNaoMarcadas);
+            throw;
+        }
+        return impressas;
+    }));
 }
 
 } // namespace document_printing

@@ -180,13 +180,15 @@ private:
     bool keep_ = false;
 };
 
+// A program that succeeded leaves no log: a log is kept only where the error names it.
 void RequireSucceeded(const std::string& program, const ProgramEnd& end, std::chrono::seconds wait,
                       ProgramLog& log) {
+    if (!end.running && !end.signalled && end.code == 0) return;
     const std::string what = "The printer program " + program;
     if (end.running) log.Keep(); // the program may still write to it
     const std::string said = end.running ? std::string() : log.Said();
     RequireEnded(what, end, wait, "; its output goes to " + log.Path(), said);
-    if (end.code != 0) throw EPrinterError(what + " ended with exit status " + std::to_string(end.code) + said);
+    throw EPrinterError(what + " ended with exit status " + std::to_string(end.code) + said);
 }
 
 // Runs the command on the file and waits for its end; a temporary file is removed once the program is done
@@ -211,6 +213,7 @@ void ToCommand(const std::string& path, const PrinterSetting& setting, bool temp
 }
 
 std::atomic<uint64_t> handOffsMade{0};
+std::atomic<uint64_t> handOffsNotRecorded{0};
 
 void HandOffTemporary(const std::string& path, const PrinterSetting& setting) {
     if (setting.kind == PrinterSetting::Kind::Command) {
@@ -301,5 +304,9 @@ void HandOffPages(const PageSet& pages, const PrinterSetting& setting) {
 }
 
 uint64_t HandOffsMade() { return handOffsMade.load(); }
+
+void HandOffNotRecorded() { ++handOffsNotRecorded; }
+
+uint64_t HandOffsNotRecorded() { return handOffsNotRecorded.load(); }
 
 } // namespace print

@@ -70,5 +70,9 @@ void HandOffPages(const PageSet& pages, const PrinterSetting& setting = PrinterS
 // The hand-offs of this process that succeeded so far, so that a caller can tell whether anything went to
 // the printer while its work ran.
 uint64_t HandOffsMade();
+// Told by the code that records a printout once it was handed off, when that recording failed (its error names
+// what was not recorded); counted, so that a caller can tell whether a printout went to the printer unrecorded.
+void HandOffNotRecorded();
+uint64_t HandOffsNotRecorded();
 
 } // namespace print

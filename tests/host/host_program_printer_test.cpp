@@ -61,6 +61,26 @@ protected:
                            " " VALMO_HOST_PROGRAM);
     }
 
+    // The names the message gives after `lead`, up to the line's end (or the answer of the error dialog that
+    // shows it).
+    static std::string Named(const ProgramRun& run, const std::string& lead) {
+        const size_t at = run.output.find(lead);
+        if (at == std::string::npos) return "(not named) " + run.output;
+        const size_t from = at + lead.size();
+        const std::string named = run.output.substr(from, run.output.find('\n', from) - from);
+        return named.substr(0, named.rfind(" -> Cancel"));
+    }
+
+    // Updates of the column fail as on a full disk.
+    void FailUpdatesOf(const std::string& table, const std::string& column) const {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        const std::string trigger = "CREATE TRIGGER full_disk BEFORE UPDATE OF " + column + " ON \"" + table +
+                                    "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END";
+        EXPECT_EQ(sqlite3_exec(raw, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+    }
+
     std::vector<fs::path> Temporaries() const { return {fs::directory_iterator(temporary), {}}; }
     size_t Printed() const { return static_cast<size_t>(std::distance(fs::directory_iterator(printer), {})); }
 
@@ -115,6 +135,24 @@ TEST_F(HostPrinter, WhatAFailedPrinterProgramWroteIsShownAsReadableText) {
     EXPECT_EQ(run.output.find_first_of("\x1b\xff\xfe"), std::string::npos) << run.output;
     EXPECT_EQ(hosttest::FileText(left[0].string()), "bad \xff\xfe bytes \x1b[2J\x1b[31mred");
     EXPECT_EQ(Count(kNumbered), "0");
+}
+
+// Guards the mend: a printer program that succeeded leaves no log behind, whatever it wrote (text a person
+// would read as it is or not), and the duplicatas it printed are marked.
+TEST_F(HostPrinter, APrinterProgramThatSucceededLeavesNoLogWhateverItWrote) {
+    const std::string outputs[] = {
+        "printf 'request id is HP-1\\t(1 file(s))\\n'", // a tab, as lp's own answer holds
+        "yes queued | head -c 3000",                     // more than is shown of a failure
+        "printf 'queued \\033[1mbold'",                  // an escape sequence
+        "printf 'fila \\377 cheia'",                     // a byte that is not UTF-8
+    };
+    for (const std::string& output : outputs) {
+        ASSERT_EQ(RunHost("--db " + file + " init --force").status, 0);
+        const ProgramRun run = Job("VALMO_PRINTER_COMMAND=sh -c \"" + output + "\"\n", "duplicatas kellomarsh");
+        EXPECT_EQ(run.status, 0) << output << "\n" << run.output;
+        EXPECT_NE(run.output.find("duplicatas marked: 1\n"), std::string::npos) << run.output;
+        EXPECT_EQ(Temporaries(), std::vector<fs::path>{}) << output;
+    }
 }
 
 // Guards the mend: a device copy runs no program found on the PATH and is waited for; one that fails, or has
@@ -231,7 +269,7 @@ TEST_F(HostPrinter, ATemporaryFileThatCannotBeRemovedIsNamedAndTheTitlesAreNumbe
 }
 
 // Guards the mend: a recording that fails after the hand-off names each title that went to the printer
-// without its number.
+// without its number (the run records its titles together, so all of them).
 TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded) {
     // The titles as the job takes them, and the bank numbers it gives them.
     db::TDatabase database(nullptr);
@@ -245,7 +283,7 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
     database.Close();
     ASSERT_EQ(titles.size(), 3u);
     std::string expected;
-    for (size_t i = 2; i < titles.size(); ++i)
+    for (size_t i = 0; i < titles.size(); ++i)
         expected += (expected.empty() ? "" : ", ") + titles[i].substr(titles[i].find('|') + 1) +
                     " (número bancário " + std::to_string(first + static_cast<int>(i)) + ")";
 
@@ -262,12 +300,59 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
     const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n", boletos);
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_EQ(Printed(), 1u);
-    EXPECT_EQ(Count(kNumbered), "2");
+    EXPECT_EQ(Count(kNumbered), "0");
     EXPECT_NE(run.output.find("Os boletos foram enviados à impressora, mas estes títulos não foram numerados nem "
                               "marcados como impressos: " +
                               expected + ".\n"),
               std::string::npos)
         << run.output;
+}
+
+// Guards the mend: each cheque whose face went to the printer and whose number could not be recorded (the
+// pass records its numbers together, so none of them) is named with the number it was printed with, its payee
+// and its amount as the face shows them.
+TEST_F(HostPrinter, ChequeFacesHandedOffButNotRecordedAreNamedWithTheirNumbersPayeesAndAmounts) {
+    constexpr const char* kNumberedCheques = "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE "
+                                             "CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND DOCUMENTO <> '-'";
+    const std::string before = Count(kNumberedCheques);
+    // The last cheque's number fails as on a full disk.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    const char* trigger = "CREATE TRIGGER full_disk BEFORE UPDATE OF DOCUMENTO ON \"VALMO_FIN.MOVIMENTO_BANCARIO\" "
+                          "WHEN NEW.SEQUENCIAL_MOVIMENTO_BANCARIO = 7003 BEGIN SELECT RAISE(ABORT, 'database or disk "
+                          "is full'); END";
+    EXPECT_EQ(sqlite3_exec(raw, trigger, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n",
+                               "--answers " + Write("answers.txt", "Deseja imprimir o(s) cheque(s) = Sim\n"
+                                                                   "verso(s) = Não\n"
+                                                                   "cópia(s) = Não\n"
+                                                                   "relação de cheques = Não\n"
+                                                                   "> set AdrockSpinEdit1 756\n"
+                                                                   "> press AdrockSpinEdit1 Tab\n"
+                                                                   "> click b_executa\n"
+                                                                   "> click B_Print\n") +
+                                   " screen cheques");
+    ASSERT_EQ(Printed(), 1u) << run.output;
+    EXPECT_EQ(Count(kNumberedCheques), before);
+    const std::string list = Named(
+        run, "Os cheques foram enviados à impressora, mas o número e o nominal destes cheques não foram gravados: ");
+    ASSERT_TRUE(list.ends_with(").")) << list;
+    const std::string faces = hosttest::FileText((printer / Names(printer)[0]).string());
+    int cheques = 0, previous = 0;
+    for (size_t from = 0; from < list.size(); ++cheques) {
+        const size_t open = list.find(" (", from), close = list.find(')', open);
+        const int number = std::stoi(list.substr(from, open - from));
+        const std::string cheque = list.substr(open + 2, close - open - 2);
+        const std::string payee = cheque.substr(0, cheque.rfind(", R$ "));
+        const std::string amount = cheque.substr(cheque.rfind("R$ ") + 3);
+        EXPECT_TRUE(previous == 0 || number == previous + 1) << list;
+        EXPECT_NE(faces.find(payee + "*"), std::string::npos) << payee;
+        EXPECT_NE(faces.find("(" + amount + ")"), std::string::npos) << amount;
+        previous = number;
+        from = close + 3; // past "), "
+    }
+    EXPECT_EQ(cheques, 3) << list;
 }
 
 // A printer command that copies the file into the printer folder and then has another session take the
@@ -304,15 +389,6 @@ protected:
             "until sqlite3 '" + file + "' 'BEGIN IMMEDIATE; ROLLBACK;' >/dev/null 2>&1; do sleep 0.01; done";
         EXPECT_EQ(std::system(free.c_str()), 0);
     }
-    // The names the message gives after `lead`, up to the line's end (or the answer of the error dialog that
-    // shows it).
-    static std::string Named(const ProgramRun& run, const std::string& lead) {
-        const size_t at = run.output.find(lead);
-        if (at == std::string::npos) return "(not named) " + run.output;
-        const size_t from = at + lead.size();
-        const std::string named = run.output.substr(from, run.output.find('\n', from) - from);
-        return named.substr(0, named.rfind(" -> Cancel"));
-    }
 
     const fs::path gate = folder / "gate";
     int openGate;
@@ -320,20 +396,12 @@ protected:
 
 constexpr const char* kDuplicatasNotMarked =
     "As duplicatas foram enviadas à impressora, mas estes títulos não foram marcados como impressos: ";
-constexpr const char* kWentToThePrinter = "It went to the printer: running the job again prints it again.\n";
-
-// Guards the mend: after the hand-off the host says that the printout went to the printer, never that
-// nothing of the job was done.
-void ExpectToldItWentToThePrinter(const ProgramRun& run, const std::string& lastLine) {
-    EXPECT_NE(run.output.find(lastLine + "\n" + kWentToThePrinter), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Nothing of this job was done"), std::string::npos) << run.output;
-}
-
-// Guards the mend: duplicatas that went to the printer and could not be marked afterwards are named.
-TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
+// Guards the mend: duplicatas that went to the printer and could not be marked afterwards are named (the
+// file's are marked together, so all of them).
+TEST_F(HostPrinter, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
     const std::string before = Count(kDuplicatasMarked);
-    const ProgramRun run = HeldJob("duplicatas kellomarsh");
-    ReleaseTheDatabase();
+    FailUpdatesOf("VALMO_FIN.TITULO_RECEBER", "SITUACAO_DUPLICATA");
+    const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n", "duplicatas kellomarsh");
     EXPECT_EQ(run.status, 2) << run.output;
     ASSERT_EQ(Printed(), 1u);
     EXPECT_EQ(Count(kDuplicatasMarked), before);
@@ -351,72 +419,52 @@ TEST_F(HeldDatabase, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
         }
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), expected + ".");
-    ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + expected + ".");
 }
 
-TEST_F(HeldDatabase, BoletosHandedOffButNotNumberedAreNamedAndSaidToHaveGoneToThePrinter) {
-    const ProgramRun run = HeldJob(boletos);
-    ReleaseTheDatabase();
-    EXPECT_EQ(run.status, 2) << run.output;
-    ASSERT_EQ(Printed(), 1u);
-    EXPECT_EQ(Count(kNumbered), "0");
-    const std::string lead =
-        "Os boletos foram enviados à impressora, mas estes títulos não foram numerados nem marcados como impressos: ";
-    ExpectToldItWentToThePrinter(run, lead + Named(run, lead));
-}
-
-TEST_F(HeldDatabase, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
+TEST_F(HostPrinter, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
     const std::string first = QueryFile(file, "SELECT NUMERO_TITULO FROM VALMO_FIN.TITULO_RECEBER WHERE "
                                               "SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM "
                                               "VALMO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'G')");
     ASSERT_FALSE(first.empty());
     const std::string before = Count(kDuplicatasMarked);
-    const ProgramRun run = HeldJob("duplicatas brolvaten");
-    ReleaseTheDatabase();
+    FailUpdatesOf("VALMO_FIN.TITULO_RECEBER", "SITUACAO_DUPLICATA");
+    const ProgramRun run = Job("VALMO_PRINTER_FOLDER=" + printer.string() + "\n", "duplicatas brolvaten");
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_EQ(Printed(), 1u); // the first title's job; the export ends with its error
     EXPECT_EQ(Count(kDuplicatasMarked), before);
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), first.substr(0, first.size() - 1) + ".");
-    ExpectToldItWentToThePrinter(run, kDuplicatasNotMarked + first.substr(0, first.size() - 1) + ".");
 }
 
-// Each cheque whose face went to the printer is named with the number it was printed with, its payee and
-// its amount as the face shows them.
-TEST_F(HeldDatabase, ChequeFacesHandedOffButNotRecordedAreNamedWithTheirNumbersPayeesAndAmounts) {
-    constexpr const char* kNumberedCheques = "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE "
-                                             "CODIGO_ESPECIE_MOVIMENTO = 'CHE' AND DOCUMENTO <> '-'";
-    const std::string before = Count(kNumberedCheques);
-    const ProgramRun run = HeldJob("screen cheques", "Deseja imprimir o(s) cheque(s) = Sim\n"
-                                                     "verso(s) = Não\n"
-                                                     "cópia(s) = Não\n"
-                                                     "relação de cheques = Não\n"
-                                                     "> set AdrockSpinEdit1 756\n"
-                                                     "> press AdrockSpinEdit1 Tab\n"
-                                                     "> click b_executa\n"
-                                                     "> click B_Print\n");
-    ReleaseTheDatabase();
-    ASSERT_EQ(Printed(), 1u);
-    EXPECT_EQ(Count(kNumberedCheques), before);
-    const std::string list = Named(
-        run, "Os cheques foram enviados à impressora, mas o número e o nominal destes cheques não foram gravados: ");
-    ASSERT_TRUE(list.ends_with(").")) << list;
-    const std::string faces = hosttest::FileText((printer / Names(printer)[0]).string());
-    int cheques = 0, previous = 0;
-    for (size_t from = 0; from < list.size(); ++cheques) {
-        const size_t open = list.find(" (", from), close = list.find(')', open);
-        const int number = std::stoi(list.substr(from, open - from));
-        const std::string cheque = list.substr(open + 2, close - open - 2);
-        const std::string payee = cheque.substr(0, cheque.rfind(", R$ "));
-        const std::string amount = cheque.substr(cheque.rfind("R$ ") + 3);
-        EXPECT_TRUE(previous == 0 || number == previous + 1) << list;
-        EXPECT_NE(faces.find(payee + "*"), std::string::npos) << payee;
-        EXPECT_NE(faces.find("(" + amount + ")"), std::string::npos) << amount;
-        previous = number;
-        from = close + 3; // past "), "
+// Guards the mend: a printout holds the write lock from its set-up to its recording, so another session that
+// asks for it while the job is at the printer waits, and everything printed is recorded.
+TEST_F(HeldDatabase, AnotherSessionAskingForTheLockAtTheHandOffWaitsUntilThePrintoutIsRecorded) {
+    struct Case {
+        std::string job;
+        const char* recorded; // a count of what the job records
+        std::string count;
+        const char* said;
+    };
+    const Case cases[] = {
+        {boletos, kNumbered, "3", "titles numbered: 3\n"},
+        {"duplicatas kellomarsh", kDuplicatasMarked, "1", "duplicatas marked: 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        ASSERT_EQ(RunHost("--db " + file + " init --force").status, 0);
+        fs::remove_all(printer);
+        fs::create_directory(printer);
+        if (openGate == -1) {
+            fs::remove(gate);
+            openGate = printtest::OpenGate(gate);
+        }
+        const ProgramRun run = HeldJob(c.job);
+        ReleaseTheDatabase();
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_GE(Printed(), 1u);
+        EXPECT_EQ(Count(c.recorded), c.count);
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("It went to the printer"), std::string::npos) << run.output;
     }
-    EXPECT_EQ(cheques, 3) << list;
-    // The screen showed the error and went on: the job says it when it ends.
-    ExpectToldItWentToThePrinter(run, "screen closed: cheques");
 }
 
 } // namespace

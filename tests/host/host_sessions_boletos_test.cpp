@@ -1,0 +1,112 @@
+// Two clerks printing the boletos of the same titles on one database, each a host program on a terminal held at
+// its printer set-up: a run prints and numbers only the titles still as it read them when it began.
+#include "host_program_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using hosttest::HostOnTerminal;
+using hosttest::ProgramRun;
+
+namespace fs = std::filesystem;
+
+class BoletoSessions : public hosttest::HostProgramOnDemo {
+protected:
+    BoletoSessions() { fs::create_directory(printer); }
+
+    // A clerk printing the Banco do Brasil boletos, held at the printer set-up.
+    std::unique_ptr<HostOnTerminal> Clerk(const std::string& pdf) const {
+        auto clerk = std::make_unique<HostOnTerminal>(
+            "--db " + file + " --settings " + Write("settings.ini", "VALMO_PRINTER_FOLDER=" + printer.string() + "\n") +
+            " boletos banco_do_brasil --pdf " + (folder / pdf).string());
+        clerk->WaitFor("[printer] Printer set-up");
+        return clerk;
+    }
+
+    // Accepts the set-up; what the run showed to its end.
+    static ProgramRun Accept(HostOnTerminal& clerk) {
+        clerk.Type("OK");
+        clerk.WaitFor("titles numbered: ");
+        return clerk.End();
+    }
+
+    std::string Titles() const {
+        return hosttest::QueryFile(file, "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO_BANCO, SITUACAO FROM "
+                                         "VALMO_FIN.TITULO_RECEBER WHERE CODIGO_BANCO = 1 ORDER BY 1");
+    }
+
+    std::vector<std::string> Printouts() const {
+        std::vector<std::string> texts;
+        for (const std::string& name : hosttest::Names(printer))
+            texts.push_back(hosttest::FileText((printer / name).string()));
+        return texts;
+    }
+
+    const fs::path printer = folder / "printer";
+};
+
+constexpr const char* kByAnotherSession = "[warning] Estes títulos foram numerados ou marcados como impressos por outra "
+                                          "sessão depois que a lista foi lida e não foram impressos nem numerados de "
+                                          "novo: ";
+
+// Guards the mend: clerk A's run, begun while clerk B's run of two of its three titles waited at its set-up,
+// prints and numbers only the third, with the bank number of its place in A's run, and names the two; B's
+// run is as one clerk's.
+TEST_F(BoletoSessions, ARunPrintsAndNumbersOnlyTheTitlesAnotherSessionHasNotPrinted) {
+    // B's list lacks the third title, which is taken out of its selection while B reads it.
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO = 'X' WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    auto b = Clerk("b.pdf");
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    auto a = Clerk("a.pdf");
+
+    const ProgramRun ofB = Accept(*b);
+    EXPECT_EQ(ofB.status, 0) << ofB.output;
+    EXPECT_NE(ofB.output.find("titles numbered: 2\n"), std::string::npos) << ofB.output;
+    EXPECT_EQ(ofB.output.find("[warning]"), std::string::npos) << ofB.output;
+    ASSERT_EQ(Titles(), "6001\t1\tI\n6002\t2\tI\n6003\t\t\n");
+
+    const ProgramRun ofA = Accept(*a);
+    EXPECT_EQ(ofA.status, 0) << ofA.output;
+    EXPECT_NE(ofA.output.find(std::string(kByAnotherSession) +
+                              "004512-1 (número bancário 1), 004513-1 (número bancário 2)."),
+              std::string::npos)
+        << ofA.output;
+    EXPECT_EQ(Titles(), "6001\t1\tI\n6002\t2\tI\n6003\t3\tI\n");
+    const std::vector<std::string> printed = Printouts();
+    ASSERT_EQ(printed.size(), 2u);
+    const std::string& ofAPrinted = printed[0].find("004514-1") != std::string::npos ? printed[0] : printed[1];
+    const std::string& ofBPrinted = &ofAPrinted == &printed[0] ? printed[1] : printed[0];
+    EXPECT_NE(ofAPrinted.find("004514-1"), std::string::npos);
+    EXPECT_EQ(ofAPrinted.find("004512-1"), std::string::npos);
+    EXPECT_EQ(ofAPrinted.find("004513-1"), std::string::npos);
+    EXPECT_NE(ofBPrinted.find("004512-1"), std::string::npos);
+    EXPECT_NE(ofBPrinted.find("004513-1"), std::string::npos);
+    EXPECT_EQ(ofBPrinted.find("004514-1"), std::string::npos);
+}
+
+// Guards the mend: a run whose titles another session printed while it waited at its set-up prints nothing,
+// numbers nothing again and names them all.
+TEST_F(BoletoSessions, ARunWhoseTitlesAnotherSessionPrintedPrintsNothing) {
+    auto a = Clerk("a.pdf");
+    auto b = Clerk("b.pdf");
+    const ProgramRun ofB = Accept(*b);
+    EXPECT_NE(ofB.output.find("titles numbered: 3\n"), std::string::npos) << ofB.output;
+    const std::string numbered = "6001\t1\tI\n6002\t2\tI\n6003\t3\tI\n";
+    ASSERT_EQ(Titles(), numbered);
+
+    const ProgramRun ofA = Accept(*a);
+    EXPECT_NE(ofA.output.find(std::string(kByAnotherSession) + "004512-1 (número bancário 1), 004513-1 (número "
+                                                               "bancário 2), 004514-1 (número bancário 3)."),
+              std::string::npos)
+        << ofA.output;
+    EXPECT_EQ(Titles(), numbered);
+    EXPECT_EQ(Printouts().size(), 1u);
+}
+
+} // namespace
