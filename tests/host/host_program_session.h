@@ -5,7 +5,12 @@
 
 #include "host_program_run.h"
 
+#include <filesystem>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utility>
 
 namespace hosttest {
@@ -42,6 +47,22 @@ public:
         }
     }
 
+    // Waits until the program sleeps in a system call of its own (as it does while it waits for another
+    // session's lock), not in a read of its terminal; raises when it does not within two minutes. The program
+    // runs under the terminal's shell, as its child or in its place.
+    void WaitUntilSleeping() const {
+        for (int tries = 0; tries < 12000; ++tries) {
+            for (const pid_t pid : {child_, ChildOf(child_)}) {
+                std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+                long number = -1;
+                if (pid > 0 && syscall >> number && (number == SYS_nanosleep || number == SYS_clock_nanosleep))
+                    return;
+            }
+            usleep(10000);
+        }
+        throw rtl::Exception("the program did not wait for the database:\n" + output_);
+    }
+
     // Types a line at the terminal.
     void Type(const std::string& line) {
         const std::string typed = line + "\n";
@@ -57,6 +78,21 @@ public:
     }
 
 private:
+    // The first process found whose parent is `parent`; 0 for none.
+    static pid_t ChildOf(pid_t parent) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+            // After the name in brackets: the state, then the parent's id.
+            std::istringstream rest(line.substr(line.rfind(')') + 1));
+            char state = 0;
+            pid_t ppid = 0;
+            if (rest >> state >> ppid && ppid == parent) return std::atoi(entry.path().filename().c_str());
+        }
+        return 0;
+    }
+
     int terminal_ = -1;
     pid_t child_;
     std::string output_;
@@ -66,11 +102,17 @@ private:
 // Another session's write transaction on the file, held until it goes out of scope, as a sqlite3 shell's.
 class HeldWriteTransaction {
 public:
-    explicit HeldWriteTransaction(const std::string& file) {
+    // `write`: the transaction's write, in SQLite's own SQL.
+    explicit HeldWriteTransaction(const std::string& file,
+                                  const std::string& write = "UPDATE \"VALMO_FIN.PAGAMENTO_ELETRONICO\" SET "
+                                                             "NUMERO_PAGAMENTO = NUMERO_PAGAMENTO") {
         sqlite3_open(file.c_str(), &db_);
-        const char* sql = "BEGIN IMMEDIATE; UPDATE \"VALMO_FIN.PAGAMENTO_ELETRONICO\" SET NUMERO_PAGAMENTO = "
-                          "NUMERO_PAGAMENTO";
-        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+        const std::string sql = "BEGIN IMMEDIATE; " + write;
+        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    // Commits the write, as the other session's save ends.
+    void Commit() {
+        EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
     }
     ~HeldWriteTransaction() {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -229,6 +229,27 @@ TEST_F(ChequeSessions, AChequeAddedByTwoClerksGetsOneWorkRow) {
     EXPECT_EQ(a->End().status, 0);
 }
 
+// Guards the mend: clerk A's "&OK" on cheque 999 has written its work row and holds the lock until it commits;
+// clerk B's "&OK" on the same cheque waits for that lock before it looks, finds A's row and adds none.
+TEST_F(ChequeSessions, AChequeAddedWhileAnotherClerksAdditionIsUnsavedIsFoundListed) {
+    auto b = Clerk();
+    List(*b);
+    ChoosePrintedCheque999(*b);
+    hosttest::HeldWriteTransaction a(
+        file, "INSERT INTO WORK_CHEQUE (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO, NOMINAL, "
+              "VALOR, IMPRIME, RECIBO, DATA) SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
+              "DOCUMENTO, NOMINAL, VALOR, 1, IMPRIME_RECIBO, DATA FROM \"VALMO_FIN.MOVIMENTO_BANCARIO\" WHERE "
+              "SEQUENCIAL_MOVIMENTO_BANCARIO = 7004");
+    b->Type("click B_Sair");
+    b->WaitUntilSleeping();
+    a.Commit();
+    const std::string told = b->WaitFor(Prompt(kAddDialog));
+    EXPECT_NE(told.find("Este registro já existe !"), std::string::npos) << told;
+    EXPECT_EQ(WorkRowsOf999(), "999\t1\n");
+    CloseAddDialog(*b);
+    EXPECT_EQ(b->End().status, 0);
+}
+
 // Guards the mend: a delete refused because another session held the database says nothing of the printer
 // when the faces printed afterwards are recorded, as each one is.
 TEST_F(ChequeSessions, ALockMetByAnotherStepGivesNoPrinterNoteWhenTheFacesAreRecorded) {
