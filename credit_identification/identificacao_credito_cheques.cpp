@@ -196,6 +196,12 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforePost(db::TDataSet*) {
 void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterPost(db::TDataSet*) { HabilitaCabecalho(); }
 
 void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforeDelete(db::TDataSet*) {
+    db::TQuery& cheque = *Q_Cheque;
+    ConfereExclusaoSobTrava(
+        cheque, *Q_ChequeIdentificado,
+        "Identificação do cheque " + rtl::FormatFloat("0", Numero(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE"))) +
+            " no movimento " + rtl::FormatFloat("0", Numero(cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO"))) +
+            " não encontrada.");
     db::TQuery& link = *Q_ExcluiCreditoCheque;
     link.ParamByName("movimento").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
     link.ParamByName("cheque").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_CHEQUE_PRE").Value());
@@ -281,7 +287,13 @@ void TF_Identificacao_Credito_Detalhe::gChequeDblClick(rtl::TComponent*) { b_Mod
 
 void TF_Identificacao_Credito_Detalhe::b_excluiChClick(rtl::TComponent*) {
     if (!Q_Cheque->Active() || Q_Cheque->IsEmpty()) return;
-    F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque);
+    try {
+        F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque);
+    } catch (...) {
+        AbreCheques(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
+        AtualizaTotais(0);
+        throw;
+    }
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
     B_Sair->SetEnabled(true);

@@ -1,6 +1,7 @@
-// The credit detail screen's saves under the database's write lock: what the credit is when a save writes
-// (reversed meanwhile, or identified by now beyond its value, as every session has saved it), and the
-// header's save, refused when another session changed what it writes after the screen read it.
+// The credit detail screen's saves and undos under the database's write lock: what the credit is when a save
+// writes (reversed meanwhile, or identified by now beyond its value, as every session has saved it), the
+// header's save, refused when another session changed what it writes after the screen read it, and an undo,
+// refused when the identification it removes is no longer as the screen read it.
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
@@ -46,6 +47,28 @@ void TF_Identificacao_Credito_Detalhe::ConfereCreditoSobTrava(db::TDatabase& dat
         AtualizaTotais(0);
         rtl::Abort();
     }
+}
+
+void TF_Identificacao_Credito_Detalhe::ConfereExclusaoSobTrava(db::TQuery& lida, db::TQuery& atual,
+                                                               const std::string& naoEncontrada) {
+    db::TDatabase& database = lida.Database();
+    NadaGravadoSeOcupado("desta exclusão", [&database] { database.LockForWrite(); });
+    atual.Close();
+    for (int i = 0; i < atual.Params().Count(); ++i) {
+        db::TParam& chave = atual.Params()[i];
+        chave.SetValue(lida.FieldByName(chave.Name()).Value());
+    }
+    atual.Open();
+    bool comoLida = !atual.Eof();
+    for (int i = 0; comoLida && i < atual.FieldCount(); ++i) {
+        const db::TField& coluna = atual.Fields()[i];
+        comoLida = coluna.Value() == lida.FieldByName(coluna.FieldName()).Value();
+    }
+    atual.Close();
+    if (comoLida) return;
+    // Nothing of the undo stays, and no lock is kept while the message waits for the person.
+    database.Rollback();
+    Recusa(naoEncontrada.c_str());
 }
 
 void TF_Identificacao_Credito_Detalhe::Grava() {
