@@ -253,4 +253,27 @@ TEST_F(HostSessionsUndos, ATitlesUndoIsRefusedWhenAnotherClerkUndidIt) {
     }
 }
 
+// A's devolution dialog is open on credit 296, its values typed, while B reverses the credit from the list: A's save
+// reads the credit again under its lock and is refused, nothing of the devolution written.
+TEST_F(HostSessionsUndos, ADevolutionSavedOnACreditAnotherClerkReversedIsRefused) {
+    const std::string dia = Dia(296);
+    Credito(296, "300", dia.c_str());
+    const auto a = Balconista();
+    Digita(*a, Lista(dia.c_str()), "F_Identificacao_Credito");
+    Digita(*a, {"click B_Altera", kAbaDevolucoes}, kDetalhe);
+    Passos devolucao = NovaDevolucao("DV296", "100");
+    devolucao.pop_back();
+    Digita(*a, devolucao, "F_Identificacao_Credito_Detalhe_Devolucao");
+    const ProgramRun b = Outro(Junta({Lista(dia.c_str()), {"click bEstornar"}}));
+    EXPECT_EQ(b.status, 0) << b.output;
+    a->Type("click B_Grava");
+    a->WaitFor("[error] Número de Conta Corrente Inválido ou Crédito Estornado !\n");
+    a->WaitFor(Prompt("F_Identificacao_Credito_Detalhe_Devolucao"));
+    const ProgramRun fim = a->End();
+    EXPECT_EQ(fim.status, 0) << fim.output;
+    EXPECT_EQ(Devolucoes(296), "");
+    EXPECT_EQ(QueryFile(file, "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE DOCUMENTO = 'DV296'"), "0\n");
+    EXPECT_EQ(Estado(296), "pending reversed\n");
+}
+
 } // namespace
