@@ -185,6 +185,7 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforePost(db::TDataSet*) {
     // A changed movement is already counted in the cheques' total; only a new one adds to it.
     const bool novo = cheque.State() == db::TDataSetState::dsInsert;
     ConfereCreditoNaGravacao(database, novo ? Numero(cheque.FieldByName("VALOR_LIQUIDO")) : 0, "deste recebimento");
+    if (!novo) ConfereAlteracaoSobTrava(cheque, *Q_ChequeIdentificado, ChequeNaoEncontrado());
     if (novo &&
         MaiorNoCentavo(Numero(cheque.FieldByName("VALOR_BRUTO")),
                        ChequeAReceberNaGravacao(database, Numero(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE"))))) {
@@ -196,12 +197,7 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforePost(db::TDataSet*) {
 void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterPost(db::TDataSet*) { HabilitaCabecalho(); }
 
 void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforeDelete(db::TDataSet*) {
-    db::TQuery& cheque = *Q_Cheque;
-    ConfereExclusaoSobTrava(
-        cheque, *Q_ChequeIdentificado,
-        "Identificação do cheque " + rtl::FormatFloat("0", Numero(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE"))) +
-            " no movimento " + rtl::FormatFloat("0", Numero(cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO"))) +
-            " não encontrada.");
+    ConfereExclusaoSobTrava(*Q_Cheque, *Q_ChequeIdentificado, ChequeNaoEncontrado());
     db::TQuery& link = *Q_ExcluiCreditoCheque;
     link.ParamByName("movimento").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
     link.ParamByName("cheque").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_CHEQUE_PRE").Value());
@@ -278,7 +274,7 @@ void TF_Identificacao_Credito_Detalhe::b_ModificaChClick(rtl::TComponent*) {
     TF_Identificacao_Credito_Cheque& dialogo = *F_Identificacao_Credito_Cheque;
     dialogo.ValoresDigitaveis(false);
     dialogo.Tag = 1;
-    dialogo.AlteraRegistro(*Q_Cheque);
+    AlteraNaAba(dialogo, *Q_Cheque);
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
 }

@@ -360,6 +360,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_CreditoIdentificado", &F::Q_CreditoIdentificado);
     c.Field<F>("Q_ClienteTituloPesquisado", &F::Q_ClienteTituloPesquisado);
     c.Field<F>("Q_ExcluiIdentificacao", &F::Q_ExcluiIdentificacao);
+    c.Field<F>("Q_TituloIdentificado", &F::Q_TituloIdentificado);
     c.Field<F>("Q_InstrucaoRetirada", &F::Q_InstrucaoRetirada);
     c.Value<F>(
         "ChequeEncontrado", [](const F& f) { return f.ChequeEncontrado; },

@@ -93,6 +93,7 @@ public:
     db::TQuery* Q_CreditoIdentificado = nullptr;
     db::TQuery* Q_ClienteTituloPesquisado = nullptr;
     db::TQuery* Q_ExcluiIdentificacao = nullptr;
+    db::TQuery* Q_TituloIdentificado = nullptr; // an identified title's receipt and link as they are now
     db::TQuery* Q_InstrucaoRetirada = nullptr;
     db::TQuery* Q_Cheque = nullptr; // the cheque movements of the credit's bank movement
     db::TUpdateSQL* Upd_Cheque_Aberto = nullptr;
@@ -190,14 +191,17 @@ public:
     void b_baixarClick(rtl::TComponent* sender);
     // The detailed addition: the searched title is valued in the value dialog, which writes it.
     void b_baixardetalheClick(rtl::TComponent* sender);
-    // The value dialog on the current identified title, values read-only (only the accounts change).
+    // The value dialog on the current identified title, values read-only (only the accounts change); a refused
+    // save of a row no longer as read reopens the titles when the dialog closes.
     void b_modificaClick(rtl::TComponent* sender);
     void DBGrid1DblClick(rtl::TComponent* sender);
     // Undoes the current identification after confirmation; a refused undo reopens the titles as they now stand.
     void b_excluiClick(rtl::TComponent* sender);
     // Finds and values the searched title into the new row; a refusal discards the row.
     void Q_TituloAfterInsert(db::TDataSet* dataSet);
-    // The account checks, the sums, the over-identification and, in the detailed addition, the gross check.
+    // The account checks, the sums, the over-identification and, in the detailed addition, the gross check; a
+    // modify, under the save's lock, refuses a receipt or link another session undid or changed since it was read
+    // ("Identificação ... do recebimento ... não encontrada.").
     void Q_TituloBeforePost(db::TDataSet* dataSet);
     void Q_TituloAfterPost(db::TDataSet* dataSet);
     // The title's id cut out of a bar code by the positions of the bank its first three digits name; False
@@ -222,7 +226,8 @@ public:
     void b_baixarChClick(rtl::TComponent* sender);
     // The detailed addition: the searched cheque valued in the value dialog, which writes it and its link.
     void b_baixardetalheChClick(rtl::TComponent* sender);
-    // The value dialog on the current cheque movement, values read-only (only the accounts change).
+    // The value dialog on the current cheque movement, values read-only (only the accounts change); a refused
+    // save of a movement no longer as read reopens the cheques when the dialog closes.
     void b_ModificaChClick(rtl::TComponent* sender);
     void gChequeDblClick(rtl::TComponent* sender);
     // Undoes the current cheque identification (its movement and link) after confirmation; a refused undo
@@ -231,7 +236,8 @@ public:
     // Values the found cheque into the new movement at the credit's date, with its interest when the
     // settlement type charges it; a refusal discards the row.
     void Q_ChequeAfterInsert(db::TDataSet* dataSet);
-    // The account checks, the cheque's texts again, the sums and the over-identification.
+    // The account checks, the cheque's texts again, the sums and the over-identification; a modify, under the
+    // save's lock, refuses a movement another session undid or changed since it was read.
     void Q_ChequeBeforePost(db::TDataSet* dataSet);
     void Q_ChequeAfterPost(db::TDataSet* dataSet);
     // Under the undo's write lock, refuses a movement another session undid or changed since it was read
@@ -346,14 +352,27 @@ private:
     // ConfereCreditoNaGravacao under the lock already taken.
     void ConfereCreditoSobTrava(db::TDatabase& database, double valor);
     // Inside an undo's transaction, before it deletes: takes the write lock (a busy database's error then says
-    // that nothing of the undo was saved) and reads atual, its parameters bound from the fields of the same
-    // names of lida's current row; unless atual finds that row with every column as lida holds it (another
-    // session undid or changed it since the screen read it), rolls back and refuses with naoEncontrada.
+    // that nothing of the undo was saved), then ConfereLinhaSobTrava.
     void ConfereExclusaoSobTrava(db::TQuery& lida, db::TQuery& atual, const std::string& naoEncontrada);
+    // Inside a modify's transaction, under the lock its save took: ConfereLinhaSobTrava; a refusal leaves the
+    // tab to be reopened when the value dialog closes.
+    void ConfereAlteracaoSobTrava(db::TQuery& lida, db::TQuery& atual, const std::string& naoEncontrada);
+    // Under the write lock, reads atual, its parameters bound from the fields of the same names of lida's
+    // current row as read; unless atual finds that row with every column as lida read it (another session undid
+    // or changed it since the screen read it), rolls back and refuses with naoEncontrada.
+    void ConfereLinhaSobTrava(db::TQuery& lida, db::TQuery& atual, const std::string& naoEncontrada);
+    // The title's and the cheque's "not found" message of the current row of Q_Titulo and Q_Cheque.
+    std::string TituloNaoEncontrado() const;
+    std::string ChequeNaoEncontrado() const;
+    // The value dialog's modify of the tab's current row (Q_Titulo or Q_Cheque); one refused because the row is
+    // no longer as read reopens the tab as it now stands when the dialog closes.
+    void AlteraNaAba(base::TF_DetailGrid2& dialogo, db::TQuery& aba);
     // The totals saved by now plus valor exceed the credit's value (recounted, without message).
     bool ExcedeCredito(double valor);
     // The receipt key of the title being added by the detailed addition.
     double novoRecebimento_ = 0;
+    // A modify was refused because its row is no longer as the tab read it: the tab is reopened.
+    bool alteracaoRecusada_ = false;
     // An undone identification left the credit's first-identification customer to clear: the next save does.
     bool clientePrimeiraPendente_ = false;
 };

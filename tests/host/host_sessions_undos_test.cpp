@@ -1,7 +1,8 @@
-// Two clerks undoing identifications on one credit's detail screen, as two host programs on one database: an undo
-// reads, under the write lock of its own transaction and after its question, the identification it removes, so one that
-// another clerk undid or changed since the screen read it is refused with its message, nothing of it written, and the
-// tab shows what now stands; one that stands as read is undone whatever else the other clerk saved.
+// Two clerks undoing or changing identifications on one credit's detail screen, as two host programs on one database:
+// an undo or an account change reads, under the write lock of its own transaction and after its last question, the
+// identification it removes or changes, so one that another clerk undid or changed since the screen read it is refused
+// with its message, nothing of it written, and the tab shows what now stands; one that stands as read is undone or
+// changed whatever else the other clerk saved.
 #include "host_sessions_credits.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,49 @@ protected:
     }
 
     static constexpr const char* kAbaDevolucoes = "choose PageControl1 Devoluções Créditos";
+
+    // The addition of 5,00 into account 3101 (key 501) on what identifies the credit, as a detailed addition leaves it.
+    void AcrescimoNaConta(const char* tabela, int credito) const {
+        hosttest::RunSql(file, std::string("UPDATE VALMO_FIN.") + tabela +
+                                   " SET ACRESCIMO1 = 5, VALOR_LIQUIDO = VALOR_BRUTO + 5, CONTA_ACRESCIMO1 = 501 "
+                                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = " +
+                                   std::to_string(90000 + credito));
+    }
+
+    // The addition accounts of what identifies the credit in the table, in key order.
+    std::string ContasDoAcrescimo(const char* tabela, int credito) const {
+        return QueryFile(file, std::string("SELECT CONTA_ACRESCIMO1 FROM VALMO_FIN.") + tabela +
+                                   " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = " + std::to_string(90000 + credito) +
+                                   " ORDER BY 1");
+    }
+
+    // A's credit open on the tab, the value dialog on its current row; B then works the same credit through its
+    // answers file; A moves the addition to account 4102 and saves (a refused save is left through Sair, its changes
+    // dropped); what A's screen shows afterwards.
+    std::string AlteraDepoisDoOutro(const std::string& dia, const Passos& aba, const char* botao, const char* dialogo,
+                                    const Passos& outro, const std::string& respostas, const std::string& recusa) {
+        const auto a = Balconista();
+        Digita(*a, Lista(dia.c_str()), "F_Identificacao_Credito");
+        Digita(*a, Junta({{"click B_Altera"}, aba}), kDetalhe);
+        Digita(*a, {std::string("click ") + botao}, dialogo);
+        const ProgramRun b = Outro(Junta({Lista(dia.c_str()), {"click B_Altera"}, outro}), respostas);
+        EXPECT_EQ(b.status, 0) << b.output;
+        Digita(*a, {"set DBEdit11 4102"}, dialogo);
+        a->Type("click B_Grava");
+        if (!recusa.empty()) {
+            a->WaitFor("[error] " + recusa + "\n");
+            a->WaitFor(Prompt(dialogo));
+            a->Type("click B_Sair");
+            a->WaitFor("[confirmation] Dados alterados. Deseja gravar o registro?");
+            a->Type("No");
+        }
+        a->WaitFor(Prompt(kDetalhe));
+        a->Type("show");
+        const std::string tela = a->WaitFor(Prompt(kDetalhe));
+        const ProgramRun fim = a->End();
+        EXPECT_EQ(fim.status, 0) << fim.output;
+        return tela;
+    }
 };
 
 // A's cheques tab holds cheque 828x's identification read before B undid it, identified it again on another day, or
@@ -274,6 +318,90 @@ TEST_F(HostSessionsUndos, ADevolutionSavedOnACreditAnotherClerkReversedIsRefused
     EXPECT_EQ(Devolucoes(296), "");
     EXPECT_EQ(QueryFile(file, "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE DOCUMENTO = 'DV296'"), "0\n");
     EXPECT_EQ(Estado(296), "pending reversed\n");
+}
+
+// A's titles tab holds title 930x's identification, an addition into 3101, read before B undid it or moved the addition
+// to 4103, or identified another title of the same credit; A then moves the addition to 4102. Only the last leaves A's
+// change standing on what A read.
+TEST_F(HostSessionsUndos, ATitlesAccountChangeIsRefusedWhenAnotherClerkUndidOrChangedIt) {
+    struct Caso {
+        const char* nome;
+        int credito;
+        Passos outro;
+        bool recusa;
+        std::string depois;
+    };
+    const Caso casos[] = {
+        {"undone", 300, {"click b_exclui"}, true, ""},
+        {"its account changed", 301, {"click b_modifica", "set DBEdit11 4103", "click B_Grava"}, true, "504\n"},
+        {"a title identified beside it", 302, {"set edPesquisa 9402", "click b_baixar"}, false, "502\n\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string dia = Dia(caso.credito);
+        const int titulo = 9000 + caso.credito;
+        Titulo(titulo, "100");
+        Titulo(9100 + caso.credito, "50");
+        Credito(caso.credito, "300", dia.c_str());
+        const ProgramRun identificado = Outro(Junta({Lista(dia.c_str()), Detalhe(titulo), {"click b_baixar"}}));
+        ASSERT_EQ(identificado.status, 0) << identificado.output;
+        AcrescimoNaConta("RECEBIMENTO_TITULO", caso.credito);
+        std::string chaves = QueryFile(file, "SELECT ci.ID_CREDITO_IDENTIFICADO || ' do recebimento ' || "
+                                             "ci.ID_RECEBIMENTO_TITULO FROM VALMO_FIN.CREDITO_IDENTIFICADO ci WHERE "
+                                             "ci.ID_CREDITO_INDEFINIDO = " +
+                                                 std::to_string(caso.credito));
+        ASSERT_FALSE(chaves.empty());
+        chaves.pop_back();
+        const std::string tela = AlteraDepoisDoOutro(
+            dia, {}, "b_modifica", "F_Identificacao_Credito_Titulo", caso.outro,
+            "Deseja realmente excluir este registro? = Yes\n",
+            caso.recusa ? "Identificação " + chaves + " não encontrada." : "");
+        EXPECT_EQ(ContasDoAcrescimo("RECEBIMENTO_TITULO", caso.credito), caso.depois);
+        // The tab shows the titles as they now stand.
+        EXPECT_EQ(tela.find("T-" + std::to_string(titulo)) != std::string::npos, !caso.depois.empty()) << tela;
+        EXPECT_EQ(Estado(caso.credito), "pending not reversed\n");
+    }
+}
+
+// The same on the cheques tab: cheque 830x's movement, an addition into 3101, read before B undid it or moved the
+// addition to 4103, or identified a title of the same credit.
+TEST_F(HostSessionsUndos, AChequesAccountChangeIsRefusedWhenAnotherClerkUndidOrChangedIt) {
+    struct Caso {
+        const char* nome;
+        int credito;
+        Passos outro;
+        bool recusa;
+        std::string depois;
+    };
+    const Caso casos[] = {
+        {"undone", 303, {"choose PageControl1 Cheques", "click b_ExcluiCh"}, true, ""},
+        {"its account changed",
+         304,
+         {"choose PageControl1 Cheques", "click b_ModificaCh", "set DBEdit11 4103", "click B_Grava"},
+         true,
+         "504\n"},
+        {"a title identified beside it", 305, {"set edPesquisa 9305", "click b_baixar"}, false, "502\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string dia = Dia(caso.credito);
+        const int cheque = 8000 + caso.credito;
+        Cheque(cheque, "100");
+        Titulo(9000 + caso.credito, "100");
+        Credito(caso.credito, "300", dia.c_str());
+        const ProgramRun identificado = Outro(Junta({Lista(dia.c_str()), DetalheCheque(cheque), {"click b_baixarCh"}}));
+        ASSERT_EQ(identificado.status, 0) << identificado.output;
+        AcrescimoNaConta("MOVIMENTO_CHEQUE_PRE", caso.credito);
+        const std::string tela = AlteraDepoisDoOutro(
+            dia, {"choose PageControl1 Cheques"}, "b_ModificaCh", "F_Identificacao_Credito_Cheque", caso.outro,
+            "Deseja excluir registro? = Yes\n",
+            caso.recusa ? "Identificação do cheque " + std::to_string(cheque) + " no movimento " +
+                              std::to_string(90000 + caso.credito) + " não encontrada."
+                        : "");
+        EXPECT_EQ(ContasDoAcrescimo("MOVIMENTO_CHEQUE_PRE", caso.credito), caso.depois);
+        EXPECT_EQ(tela.find("\n" + std::to_string(cheque) + " ") != std::string::npos, !caso.depois.empty()) << tela;
+        EXPECT_EQ(Estado(caso.credito), "pending not reversed\n");
+    }
 }
 
 } // namespace
