@@ -237,7 +237,8 @@ public:
     // settlement type charges it; a refusal discards the row.
     void Q_ChequeAfterInsert(db::TDataSet* dataSet);
     // The account checks, the cheque's texts again, the sums and the over-identification; a modify, under the
-    // save's lock, refuses a movement another session undid or changed since it was read.
+    // save's lock, refuses a movement another session undid or changed since it was read; a new movement is
+    // checked again, under that lock, against the cheque's open value and its last movement's date.
     void Q_ChequeBeforePost(db::TDataSet* dataSet);
     void Q_ChequeAfterPost(db::TDataSet* dataSet);
     // Under the undo's write lock, refuses a movement another session undid or changed since it was read
@@ -361,6 +362,9 @@ private:
     // current row as read; unless atual finds that row with every column as lida read it (another session undid
     // or changed it since the screen read it), rolls back and refuses with naoEncontrada.
     void ConfereLinhaSobTrava(db::TQuery& lida, db::TQuery& atual, const std::string& naoEncontrada);
+    // A new cheque movement's last check of its date, under the save's write lock and after the cheque dialog's
+    // question: a movement of the cheque saved meanwhile after its date rolls the save back and is refused.
+    void ConfereDataMovimentoSobTrava(db::TQuery& cheque);
     // The title's and the cheque's "not found" message of the current row of Q_Titulo and Q_Cheque.
     std::string TituloNaoEncontrado() const;
     std::string ChequeNaoEncontrado() const;
