@@ -66,6 +66,14 @@ void TF_Identificacao_Credito_Detalhe::AbreCheques(double movimento) {
     Q_Cheque->Open();
 }
 
+void TF_Identificacao_Credito_Detalhe::AbreDevolucoes() {
+    Q_DevolucaoCredito->Close();
+    Q_DevolucaoCredito->ParamByName("ID_CREDITO_INDEFINIDO")
+        .SetValue(MainTable->FieldByName("ID_CREDITO_INDEFINIDO").Value());
+    Q_DevolucaoCredito->Open();
+    FormataCampos(*Q_DevolucaoCredito, {"VALOR"}, ",0.00");
+}
+
 void TF_Identificacao_Credito_Detalhe::ComboBox2Change(rtl::TComponent*) {
     ePesqCheque->SetText("");
     const bool porNumero = ComboBox2->ItemIndex() == 1;
@@ -91,11 +99,7 @@ void TF_Identificacao_Credito_Detalhe::PageControl1Change(rtl::TComponent*) {
         ComboBox2->SetFocus();
         AbreCheques(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
     } else if (aba == TabSheet4) {
-        Q_DevolucaoCredito->Close();
-        Q_DevolucaoCredito->ParamByName("ID_CREDITO_INDEFINIDO")
-            .SetValue(MainTable->FieldByName("ID_CREDITO_INDEFINIDO").Value());
-        Q_DevolucaoCredito->Open();
-        FormataCampos(*Q_DevolucaoCredito, {"VALOR"}, ",0.00");
+        AbreDevolucoes();
     } else {
         return;
     }

@@ -185,17 +185,39 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforePost(db::TDataSet*) {
     // A changed movement is already counted in the cheques' total; only a new one adds to it.
     const bool novo = cheque.State() == db::TDataSetState::dsInsert;
     ConfereCreditoNaGravacao(database, novo ? Numero(cheque.FieldByName("VALOR_LIQUIDO")) : 0, "deste recebimento");
-    if (novo &&
-        MaiorNoCentavo(Numero(cheque.FieldByName("VALOR_BRUTO")),
+    if (!novo) {
+        ConfereAlteracaoSobTrava(cheque, *Q_ChequeIdentificado, ChequeNaoEncontrado());
+        return;
+    }
+    ConfereDataMovimentoSobTrava(cheque);
+    if (MaiorNoCentavo(Numero(cheque.FieldByName("VALOR_BRUTO")),
                        ChequeAReceberNaGravacao(database, Numero(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE"))))) {
         database.Rollback();
         Recusa(kBrutoAcimaDoAbertoDoCheque);
     }
 }
 
+void TF_Identificacao_Credito_Detalhe::ConfereDataMovimentoSobTrava(db::TQuery& cheque) {
+    db::TQuery& ultima = *F_Identificacao_Credito_Cheque->Q_UltimaData;
+    ultima.Close();
+    ultima.ParamByName("SEQUENCIAL_CHEQUE_PRE").SetValue(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE").Value());
+    ultima.Open();
+    const rtl::Variant limite = ultima.FieldByName("ULTIMA_DATA").Value();
+    ultima.Close();
+    const double data = cheque.FieldByName("DATA").AsDateTime();
+    if (limite.IsNull() || data >= limite.AsDateTime()) return;
+    // Nothing of the save stays, and no lock is kept while the message waits for the person.
+    cheque.Database().Rollback();
+    Recusa(("A última data de movimentação deste cheque (" + rtl::FormatDateTime("dd/mm/yyyy", limite.AsDateTime()) +
+            "), gravada por outra sessão, é maior do que a data do movimento (" +
+            rtl::FormatDateTime("dd/mm/yyyy", data) + "). Baixa não efetuada; nada foi gravado.")
+               .c_str());
+}
+
 void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterPost(db::TDataSet*) { HabilitaCabecalho(); }
 
 void TF_Identificacao_Credito_Detalhe::Q_ChequeBeforeDelete(db::TDataSet*) {
+    ConfereExclusaoSobTrava(*Q_Cheque, *Q_ChequeIdentificado, ChequeNaoEncontrado());
     db::TQuery& link = *Q_ExcluiCreditoCheque;
     link.ParamByName("movimento").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
     link.ParamByName("cheque").SetValue(Q_Cheque->FieldByName("SEQUENCIAL_CHEQUE_PRE").Value());
@@ -272,7 +294,7 @@ void TF_Identificacao_Credito_Detalhe::b_ModificaChClick(rtl::TComponent*) {
     TF_Identificacao_Credito_Cheque& dialogo = *F_Identificacao_Credito_Cheque;
     dialogo.ValoresDigitaveis(false);
     dialogo.Tag = 1;
-    dialogo.AlteraRegistro(*Q_Cheque);
+    AlteraNaAba(dialogo, *Q_Cheque);
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
 }
@@ -281,7 +303,13 @@ void TF_Identificacao_Credito_Detalhe::gChequeDblClick(rtl::TComponent*) { b_Mod
 
 void TF_Identificacao_Credito_Detalhe::b_excluiChClick(rtl::TComponent*) {
     if (!Q_Cheque->Active() || Q_Cheque->IsEmpty()) return;
-    F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque);
+    try {
+        F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque);
+    } catch (...) {
+        AbreCheques(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
+        AtualizaTotais(0);
+        throw;
+    }
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
     B_Sair->SetEnabled(true);

@@ -360,6 +360,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_CreditoIdentificado", &F::Q_CreditoIdentificado);
     c.Field<F>("Q_ClienteTituloPesquisado", &F::Q_ClienteTituloPesquisado);
     c.Field<F>("Q_ExcluiIdentificacao", &F::Q_ExcluiIdentificacao);
+    c.Field<F>("Q_TituloIdentificado", &F::Q_TituloIdentificado);
     c.Field<F>("Q_InstrucaoRetirada", &F::Q_InstrucaoRetirada);
     c.Value<F>(
         "ChequeEncontrado", [](const F& f) { return f.ChequeEncontrado; },
@@ -406,6 +407,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_InstrucaoCobranca", &F::Q_InstrucaoCobranca);
     c.Field<F>("Q_Cheque", &F::Q_Cheque);
     c.Field<F>("Upd_DevolucaoCredito", &F::Upd_DevolucaoCredito);
+    c.Field<F>("Q_DevolucaoIdentificada", &F::Q_DevolucaoIdentificada);
     c.Field<F>("ds_DevolucaoCredito", &F::ds_DevolucaoCredito);
     c.Field<F>("b_addDevolucao", &F::b_addDevolucao);
     c.Field<F>("b_delDevolucao", &F::b_delDevolucao);
@@ -415,11 +417,13 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Method<F>("ExcluiDevolucao1Click", &F::ExcluiDevolucao1Click);
     c.Method<F>("Q_DevolucaoCreditoAfterInsert", &F::Q_DevolucaoCreditoAfterInsert);
     c.Method<F>("Q_DevolucaoCreditoBeforePost", &F::Q_DevolucaoCreditoBeforePost);
+    c.Method<F>("Q_DevolucaoCreditoBeforeDelete", &F::Q_DevolucaoCreditoBeforeDelete);
     c.Field<F>("Upd_Cheque_Aberto", &F::Upd_Cheque_Aberto);
     c.Field<F>("Q_PesquisaCheque", &F::Q_PesquisaCheque);
     c.Field<F>("Q_Cheque_Selecionado", &F::Q_Cheque_Selecionado);
     c.Field<F>("Q_ChequeDados", &F::Q_ChequeDados);
     c.Field<F>("Q_ExcluiCreditoCheque", &F::Q_ExcluiCreditoCheque);
+    c.Field<F>("Q_ChequeIdentificado", &F::Q_ChequeIdentificado);
     c.Field<F>("b_Cheque", &F::b_Cheque);
     c.Field<F>("b_baixarCh", &F::b_baixarCh);
     c.Field<F>("b_baixardetalheCh", &F::b_baixardetalheCh);

@@ -93,6 +93,7 @@ public:
     db::TQuery* Q_CreditoIdentificado = nullptr;
     db::TQuery* Q_ClienteTituloPesquisado = nullptr;
     db::TQuery* Q_ExcluiIdentificacao = nullptr;
+    db::TQuery* Q_TituloIdentificado = nullptr; // an identified title's receipt and link as they are now
     db::TQuery* Q_InstrucaoRetirada = nullptr;
     db::TQuery* Q_Cheque = nullptr; // the cheque movements of the credit's bank movement
     db::TUpdateSQL* Upd_Cheque_Aberto = nullptr;
@@ -100,6 +101,7 @@ public:
     db::TQuery* Q_Cheque_Selecionado = nullptr;
     db::TQuery* Q_ChequeDados = nullptr;
     db::TQuery* Q_ExcluiCreditoCheque = nullptr;
+    db::TQuery* Q_ChequeIdentificado = nullptr; // a cheque movement as it is now, read by the undo
     ui::TSpeedButton* b_Cheque = nullptr;
     ui::TSpeedButton* b_baixarCh = nullptr;
     ui::TSpeedButton* b_baixardetalheCh = nullptr;
@@ -107,6 +109,7 @@ public:
     ui::TSpeedButton* b_ExcluiCh = nullptr;
     db::TQuery* Q_DevolucaoCredito = nullptr; // the devolutions of the credit
     db::TUpdateSQL* Upd_DevolucaoCredito = nullptr;
+    db::TQuery* Q_DevolucaoIdentificada = nullptr; // a devolution's link and movement as they are now
     db::TDataSource* ds_DevolucaoCredito = nullptr;
     ui::TSpeedButton* b_addDevolucao = nullptr;
     ui::TSpeedButton* b_delDevolucao = nullptr;
@@ -188,14 +191,17 @@ public:
     void b_baixarClick(rtl::TComponent* sender);
     // The detailed addition: the searched title is valued in the value dialog, which writes it.
     void b_baixardetalheClick(rtl::TComponent* sender);
-    // The value dialog on the current identified title, values read-only (only the accounts change).
+    // The value dialog on the current identified title, values read-only (only the accounts change); a refused
+    // save of a row no longer as read reopens the titles when the dialog closes.
     void b_modificaClick(rtl::TComponent* sender);
     void DBGrid1DblClick(rtl::TComponent* sender);
-    // Undoes the current identification after confirmation.
+    // Undoes the current identification after confirmation; a refused undo reopens the titles as they now stand.
     void b_excluiClick(rtl::TComponent* sender);
     // Finds and values the searched title into the new row; a refusal discards the row.
     void Q_TituloAfterInsert(db::TDataSet* dataSet);
-    // The account checks, the sums, the over-identification and, in the detailed addition, the gross check.
+    // The account checks, the sums, the over-identification and, in the detailed addition, the gross check; a
+    // modify, under the save's lock, refuses a receipt or link another session undid or changed since it was read
+    // ("Identificação ... do recebimento ... não encontrada.").
     void Q_TituloBeforePost(db::TDataSet* dataSet);
     void Q_TituloAfterPost(db::TDataSet* dataSet);
     // The title's id cut out of a bar code by the positions of the bank its first three digits name; False
@@ -220,18 +226,23 @@ public:
     void b_baixarChClick(rtl::TComponent* sender);
     // The detailed addition: the searched cheque valued in the value dialog, which writes it and its link.
     void b_baixardetalheChClick(rtl::TComponent* sender);
-    // The value dialog on the current cheque movement, values read-only (only the accounts change).
+    // The value dialog on the current cheque movement, values read-only (only the accounts change); a refused
+    // save of a movement no longer as read reopens the cheques when the dialog closes.
     void b_ModificaChClick(rtl::TComponent* sender);
     void gChequeDblClick(rtl::TComponent* sender);
-    // Undoes the current cheque identification (its movement and link) after confirmation.
+    // Undoes the current cheque identification (its movement and link) after confirmation; a refused undo
+    // reopens the cheques as they now stand.
     void b_excluiChClick(rtl::TComponent* sender);
     // Values the found cheque into the new movement at the credit's date, with its interest when the
     // settlement type charges it; a refusal discards the row.
     void Q_ChequeAfterInsert(db::TDataSet* dataSet);
-    // The account checks, the cheque's texts again, the sums and the over-identification.
+    // The account checks, the cheque's texts again, the sums and the over-identification; a modify, under the
+    // save's lock, refuses a movement another session undid or changed since it was read; a new movement is
+    // checked again, under that lock, against the cheque's open value and its last movement's date.
     void Q_ChequeBeforePost(db::TDataSet* dataSet);
     void Q_ChequeAfterPost(db::TDataSet* dataSet);
-    // Deletes the link of the movement being deleted.
+    // Under the undo's write lock, refuses a movement another session undid or changed since it was read
+    // ("Identificação do cheque ... no movimento ... não encontrada."); then deletes its link.
     void Q_ChequeBeforeDelete(db::TDataSet* dataSet);
     void Q_ChequeAfterDelete(db::TDataSet* dataSet);
     // The display formats of the cheque movements' amounts.
@@ -243,7 +254,8 @@ public:
     // The devolutions tab (identificacao_credito_devolucoes.cpp). Adds a devolution through its dialog after
     // the header is saved, then recounts the totals and the identification date.
     void b_addDevolucaoClick(rtl::TComponent* sender);
-    // Removes the current devolution's link (its movement stays) after confirmation, then recounts.
+    // Removes the current devolution's link (its movement stays) after confirmation, then recounts; a refused
+    // removal reopens the devolutions as they now stand.
     void b_delDevolucaoClick(rtl::TComponent* sender);
     // The pop-up's Adiciona and Exclui click their buttons when those are enabled.
     void AdicionaDevolucao1Click(rtl::TComponent* sender);
@@ -252,6 +264,9 @@ public:
     void Q_DevolucaoCreditoAfterInsert(db::TDataSet* dataSet);
     // The dialog's checks, then the over-identification.
     void Q_DevolucaoCreditoBeforePost(db::TDataSet* dataSet);
+    // Under the removal's write lock, refuses a link another session removed or changed since it was read
+    // ("Identificação ... da devolução ... não encontrada.").
+    void Q_DevolucaoCreditoBeforeDelete(db::TDataSet* dataSet);
 
     // The type of the credit: the customer only for a type other than "Indefinido"; the type-change date,
     // proposed as the server's date and time, only while the type differs from the one it was created with.
@@ -324,6 +339,8 @@ private:
     void ValidaContas(db::TQuery& linha);
     // The cheques, totals and identification date again.
     void AtualizaCheques();
+    // Reopens the devolutions of the credit.
+    void AbreDevolucoes();
     // A refusal inside the filling of a new cheque movement: the row discarded, the message, a silent abort.
     [[noreturn]] void RecusaCheque(const char* mensagem, ui::TWinControl* corrigir = nullptr);
     // A refusal inside the filling of a new title: the row discarded, the message, a silent abort.
@@ -335,10 +352,31 @@ private:
     [[noreturn]] void RecusaBrutoMaior(db::TDatabase& database);
     // ConfereCreditoNaGravacao under the lock already taken.
     void ConfereCreditoSobTrava(db::TDatabase& database, double valor);
+    // Inside an undo's transaction, before it deletes: takes the write lock (a busy database's error then says
+    // that nothing of the undo was saved), then ConfereLinhaSobTrava.
+    void ConfereExclusaoSobTrava(db::TQuery& lida, db::TQuery& atual, const std::string& naoEncontrada);
+    // Inside a modify's transaction, under the lock its save took: ConfereLinhaSobTrava; a refusal leaves the
+    // tab to be reopened when the value dialog closes.
+    void ConfereAlteracaoSobTrava(db::TQuery& lida, db::TQuery& atual, const std::string& naoEncontrada);
+    // Under the write lock, reads atual, its parameters bound from the fields of the same names of lida's
+    // current row as read; unless atual finds that row with every column as lida read it (another session undid
+    // or changed it since the screen read it), rolls back and refuses with naoEncontrada.
+    void ConfereLinhaSobTrava(db::TQuery& lida, db::TQuery& atual, const std::string& naoEncontrada);
+    // A new cheque movement's last check of its date, under the save's write lock and after the cheque dialog's
+    // question: a movement of the cheque saved meanwhile after its date rolls the save back and is refused.
+    void ConfereDataMovimentoSobTrava(db::TQuery& cheque);
+    // The title's and the cheque's "not found" message of the current row of Q_Titulo and Q_Cheque.
+    std::string TituloNaoEncontrado() const;
+    std::string ChequeNaoEncontrado() const;
+    // The value dialog's modify of the tab's current row (Q_Titulo or Q_Cheque); one refused because the row is
+    // no longer as read reopens the tab as it now stands when the dialog closes.
+    void AlteraNaAba(base::TF_DetailGrid2& dialogo, db::TQuery& aba);
     // The totals saved by now plus valor exceed the credit's value (recounted, without message).
     bool ExcedeCredito(double valor);
     // The receipt key of the title being added by the detailed addition.
     double novoRecebimento_ = 0;
+    // A modify was refused because its row is no longer as the tab read it: the tab is reopened.
+    bool alteracaoRecusada_ = false;
     // An undone identification left the credit's first-identification customer to clear: the next save does.
     bool clientePrimeiraPendente_ = false;
 };

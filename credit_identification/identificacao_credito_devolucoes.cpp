@@ -1,11 +1,13 @@
 // The credit detail screen's devolutions tab: a new devolution through its dialog, filled with its keys and
-// the credit's account and checked before its post, and the removal of a devolution's link.
+// the credit's account and checked before its post, and the removal of a devolution's link, refused when
+// another session removed or changed it since it was read.
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
 #include "credit_identification/identificacao_credito_detalhe_devolucao.h"
 #include "credit_identification/saldo_titulo.h"
 
 #include "base/database_routines.h"
+#include "platform/rtl/format.h"
 
 namespace credit_identification {
 
@@ -18,7 +20,13 @@ void TF_Identificacao_Credito_Detalhe::b_addDevolucaoClick(rtl::TComponent*) {
 
 void TF_Identificacao_Credito_Detalhe::b_delDevolucaoClick(rtl::TComponent*) {
     if (!Q_DevolucaoCredito->Active() || Q_DevolucaoCredito->IsEmpty()) return;
-    F_Identificacao_Credito_Detalhe_Devolucao->ExcluiRegistro(*Q_DevolucaoCredito);
+    try {
+        F_Identificacao_Credito_Detalhe_Devolucao->ExcluiRegistro(*Q_DevolucaoCredito);
+    } catch (...) {
+        AbreDevolucoes();
+        AtualizaTotais(0);
+        throw;
+    }
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
 }
@@ -53,6 +61,15 @@ void TF_Identificacao_Credito_Detalhe::Q_DevolucaoCreditoBeforePost(db::TDataSet
     F_Identificacao_Credito_Detalhe_Devolucao->ValidaDevolucao();
     ConfereCreditoNaGravacao(Q_DevolucaoCredito->Database(), Numero(Q_DevolucaoCredito->FieldByName("VALOR")),
                              "desta devolução");
+}
+
+void TF_Identificacao_Credito_Detalhe::Q_DevolucaoCreditoBeforeDelete(db::TDataSet*) {
+    db::TQuery& devolucao = *Q_DevolucaoCredito;
+    ConfereExclusaoSobTrava(
+        devolucao, *Q_DevolucaoIdentificada,
+        "Identificação " + rtl::FormatFloat("0", Numero(devolucao.FieldByName("ID_CREDITO_IDENTIFICADO_DEV"))) +
+            " da devolução " + rtl::FormatFloat("0", Numero(devolucao.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO"))) +
+            " não encontrada.");
 }
 
 } // namespace credit_identification

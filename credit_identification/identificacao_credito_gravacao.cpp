@@ -1,12 +1,16 @@
-// The credit detail screen's saves under the database's write lock: what the credit is when a save writes
-// (reversed meanwhile, or identified by now beyond its value, as every session has saved it), and the
-// header's save, refused when another session changed what it writes after the screen read it.
+// The credit detail screen's saves and undos under the database's write lock: what the credit is when a save
+// writes (reversed meanwhile, or identified by now beyond its value, as every session has saved it), the
+// header's save, refused when another session changed what it writes after the screen read it, and an undo or
+// a modify, refused when the identification it removes or changes is no longer as the screen read it.
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
 #include "credit_identification/saldo_titulo.h"
 
+#include "platform/rtl/format.h"
+
 #include <string_view>
+#include <utility>
 
 namespace credit_identification {
 
@@ -46,6 +50,75 @@ void TF_Identificacao_Credito_Detalhe::ConfereCreditoSobTrava(db::TDatabase& dat
         AtualizaTotais(0);
         rtl::Abort();
     }
+}
+
+void TF_Identificacao_Credito_Detalhe::ConfereExclusaoSobTrava(db::TQuery& lida, db::TQuery& atual,
+                                                               const std::string& naoEncontrada) {
+    db::TDatabase& database = lida.Database();
+    NadaGravadoSeOcupado("desta exclusão", [&database] { database.LockForWrite(); });
+    ConfereLinhaSobTrava(lida, atual, naoEncontrada);
+}
+
+void TF_Identificacao_Credito_Detalhe::ConfereAlteracaoSobTrava(db::TQuery& lida, db::TQuery& atual,
+                                                                const std::string& naoEncontrada) {
+    try {
+        ConfereLinhaSobTrava(lida, atual, naoEncontrada);
+    } catch (...) {
+        alteracaoRecusada_ = true;
+        throw;
+    }
+}
+
+void TF_Identificacao_Credito_Detalhe::ConfereLinhaSobTrava(db::TQuery& lida, db::TQuery& atual,
+                                                            const std::string& naoEncontrada) {
+    atual.Close();
+    for (int i = 0; i < atual.Params().Count(); ++i) {
+        db::TParam& chave = atual.Params()[i];
+        chave.SetValue(lida.FieldByName(chave.Name()).OldValue());
+    }
+    atual.Open();
+    bool comoLida = !atual.Eof();
+    for (int i = 0; comoLida && i < atual.FieldCount(); ++i) {
+        const db::TField& coluna = atual.Fields()[i];
+        comoLida = coluna.Value() == lida.FieldByName(coluna.FieldName()).OldValue();
+    }
+    atual.Close();
+    if (comoLida) return;
+    // Nothing of the action stays, and no lock is kept while the message waits for the person.
+    lida.Database().Rollback();
+    Recusa(naoEncontrada.c_str());
+}
+
+void TF_Identificacao_Credito_Detalhe::AlteraNaAba(base::TF_DetailGrid2& dialogo, db::TQuery& aba) {
+    alteracaoRecusada_ = false;
+    const auto reabre = [&] {
+        if (!std::exchange(alteracaoRecusada_, false)) return;
+        const double movimento = MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat();
+        if (&aba == Q_Titulo) AbreTitulos(movimento);
+        else AbreCheques(movimento);
+    };
+    try {
+        dialogo.AlteraRegistro(aba);
+    } catch (...) {
+        reabre();
+        AtualizaTotais(0);
+        throw;
+    }
+    reabre();
+}
+
+std::string TF_Identificacao_Credito_Detalhe::TituloNaoEncontrado() const {
+    const db::TQuery& titulo = *Q_Titulo;
+    return "Identificação " + rtl::FormatFloat("0", Numero(titulo.FieldByName("ID_CREDITO_IDENTIFICADO"))) +
+           " do recebimento " + rtl::FormatFloat("0", Numero(titulo.FieldByName("ID_RECEBIMENTO_TITULO"))) +
+           " não encontrada.";
+}
+
+std::string TF_Identificacao_Credito_Detalhe::ChequeNaoEncontrado() const {
+    const db::TQuery& cheque = *Q_Cheque;
+    return "Identificação do cheque " + rtl::FormatFloat("0", Numero(cheque.FieldByName("SEQUENCIAL_CHEQUE_PRE"))) +
+           " no movimento " + rtl::FormatFloat("0", Numero(cheque.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO"))) +
+           " não encontrada.";
 }
 
 void TF_Identificacao_Credito_Detalhe::Grava() {

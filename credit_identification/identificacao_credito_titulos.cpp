@@ -312,6 +312,8 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloBeforePost(db::TDataSet*) {
         .SetAsFloat(Numero(titulo.FieldByName("DESCONTO1")) + Numero(titulo.FieldByName("DESCONTO2")));
     db::TDatabase& database = titulo.Database();
     ConfereCreditoNaGravacao(database, Numero(titulo.FieldByName("VALOR_LIQUIDO")), "deste recebimento");
+    if (titulo.State() == db::TDataSetState::dsEdit)
+        ConfereAlteracaoSobTrava(titulo, *Q_TituloIdentificado, TituloNaoEncontrado());
     if (baixa_detalhes == 1) {
         F_Identificacao_Credito_Titulo->Atualiza_Valor();
         if (F_Identificacao_Credito_Titulo->New_ValorBruto > F_Identificacao_Credito_Titulo->Old_ValorBruto)
@@ -448,7 +450,7 @@ void TF_Identificacao_Credito_Detalhe::b_modificaClick(rtl::TComponent*) {
     TF_Identificacao_Credito_Titulo& dialogo = *F_Identificacao_Credito_Titulo;
     dialogo.ValoresDigitaveis(false);
     dialogo.Tag = 1;
-    dialogo.AlteraRegistro(*Q_Titulo);
+    AlteraNaAba(dialogo, *Q_Titulo);
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
 }
@@ -474,7 +476,14 @@ void TF_Identificacao_Credito_Detalhe::b_excluiClick(rtl::TComponent*) {
         return;
     const double recebimento = Q_Titulo->FieldByName("ID_RECEBIMENTO_TITULO").AsFloat();
     const double link = Q_Titulo->FieldByName("ID_CREDITO_IDENTIFICADO").AsFloat();
-    NadaGravadoSeOcupado("desta exclusão", [&] { excluirCreditoIdentificado(recebimento, link); });
+    try {
+        NadaGravadoSeOcupado("desta exclusão", [&] { excluirCreditoIdentificado(recebimento, link); });
+    } catch (...) {
+        // Refused (another session undid it meanwhile) or busy: the titles as they now stand.
+        AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
+        AtualizaTotais(0);
+        throw;
+    }
     // The identification is undone; what follows records it on the credit, each statement on its own.
     const bool ultimo = Q_Titulo->IsEmpty();
     const char* falta =
