@@ -1,10 +1,9 @@
 // Two clerks printing the boletos of the same titles on one database, each a host program on a terminal held at
 // its printer set-up: a run prints and numbers only the titles still as it read them when it began.
-#include "host_program_session.h"
+#include "host_sessions_printer.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,17 +13,11 @@ namespace {
 using hosttest::HostOnTerminal;
 using hosttest::ProgramRun;
 
-namespace fs = std::filesystem;
-
-class BoletoSessions : public hosttest::HostProgramOnDemo {
+class BoletoSessions : public hosttest::HostSessionsPrinter {
 protected:
-    BoletoSessions() { fs::create_directory(printer); }
-
     // A clerk printing the Banco do Brasil boletos, held at the printer set-up.
     std::unique_ptr<HostOnTerminal> Clerk(const std::string& pdf) const {
-        auto clerk = std::make_unique<HostOnTerminal>(
-            "--db " + file + " --settings " + Write("settings.ini", "VALMO_PRINTER_FOLDER=" + printer.string() + "\n") +
-            " boletos banco_do_brasil --pdf " + (folder / pdf).string());
+        auto clerk = ClerkRunning("boletos banco_do_brasil --pdf " + (folder / pdf).string());
         clerk->WaitFor("[printer] Printer set-up");
         return clerk;
     }
@@ -40,15 +33,6 @@ protected:
         return hosttest::QueryFile(file, "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO_BANCO, SITUACAO FROM "
                                          "VALMO_FIN.TITULO_RECEBER WHERE CODIGO_BANCO = 1 ORDER BY 1");
     }
-
-    std::vector<std::string> Printouts() const {
-        std::vector<std::string> texts;
-        for (const std::string& name : hosttest::Names(printer))
-            texts.push_back(hosttest::FileText((printer / name).string()));
-        return texts;
-    }
-
-    const fs::path printer = folder / "printer";
 };
 
 constexpr const char* kByAnotherSession = "[warning] Estes títulos foram numerados ou marcados como impressos por outra "

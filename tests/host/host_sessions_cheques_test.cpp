@@ -1,11 +1,10 @@
 // Two clerks at the cheque screen on one database, each a host program on a terminal that the test answers
 // step by step: a numbering pass prints and numbers only the cheques still unnumbered when it prints, and a
 // lock met by another step of the screen says nothing of the printer once the faces printed later are recorded.
-#include "host_program_session.h"
+#include "host_sessions_printer.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,20 +14,14 @@ namespace {
 using hosttest::HostOnTerminal;
 using hosttest::ProgramRun;
 
-namespace fs = std::filesystem;
-
 constexpr const char* kScreen = "F_Impressao_Cheque_Ferlane";
 constexpr const char* kAddDialog = "F_Impressao_Cheque_Adiciona_Ferlane";
 
-class ChequeSessions : public hosttest::HostProgramOnDemo {
+class ChequeSessions : public hosttest::HostSessionsPrinter {
 protected:
-    ChequeSessions() { fs::create_directory(printer); }
-
     // A clerk on a terminal at the cheque screen, faces going into the printer folder.
     std::unique_ptr<HostOnTerminal> Clerk() const {
-        auto clerk = std::make_unique<HostOnTerminal>(
-            "--db " + file + " --settings " + Write("settings.ini", "VALMO_PRINTER_FOLDER=" + printer.string() + "\n") +
-            " screen cheques");
+        auto clerk = ClerkRunning("screen cheques");
         clerk->WaitFor(Prompt(kScreen));
         return clerk;
     }
@@ -101,15 +94,6 @@ protected:
                                          "VALMO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN (" +
                                              keys + ") ORDER BY 1");
     }
-
-    std::vector<std::string> Printouts() const {
-        std::vector<std::string> texts;
-        for (const std::string& name : hosttest::Names(printer))
-            texts.push_back(hosttest::FileText((printer / name).string()));
-        return texts;
-    }
-
-    const fs::path printer = folder / "printer";
 };
 
 // Guards the mend: clerk B's pass, over a list read before clerk A's pass numbered two of its cheques, prints

@@ -1,10 +1,10 @@
 // Two clerks printing the same duplicatas on the print component on one database, each a host program on a
-// terminal held at its printer set-up: a duplicata is printed and marked only while it is still to be printed.
-#include "host_program_session.h"
+// terminal held at its printer set-up: a duplicata is printed and marked only while its situation is still as the
+// list read it.
+#include "host_sessions_printer.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,17 +13,11 @@ namespace {
 using hosttest::HostOnTerminal;
 using hosttest::ProgramRun;
 
-namespace fs = std::filesystem;
-
-class DuplicataSessions : public hosttest::HostProgramOnDemo {
+class DuplicataSessions : public hosttest::HostSessionsPrinter {
 protected:
-    DuplicataSessions() { fs::create_directory(printer); }
-
     // A clerk printing the duplicatas still 'G', held at the first one's printer set-up.
     std::unique_ptr<HostOnTerminal> Clerk() const {
-        auto clerk = std::make_unique<HostOnTerminal>(
-            "--db " + file + " --settings " + Write("settings.ini", "VALMO_PRINTER_FOLDER=" + printer.string() + "\n") +
-            " duplicatas brolvaten");
+        auto clerk = ClerkRunning("duplicatas brolvaten");
         clerk->WaitFor("[input] ");
         clerk->Type("");
         clerk->WaitFor("[printer] Printer set-up");
@@ -44,8 +38,6 @@ protected:
                                          "VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (5001, 5002) "
                                          "ORDER BY 1");
     }
-
-    const fs::path printer = folder / "printer";
 };
 
 // Guards the mend: clerk A, whose duplicatas clerk B printed while A waited at the set-up, prints and marks

@@ -23,6 +23,18 @@ protected:
         return (credito % 28 < 9 ? "0" : "") + std::to_string(credito % 28 + 1) + "/11/2026";
     }
 
+    // Cheque 8000 + credit and title 9000 + credit of 100,00 and the credit of 300,00 on its day, the cheque then
+    // identified on the credit by B; the cheque's key.
+    int ChequeIdentificado(int credito, const std::string& dia) {
+        const int cheque = 8000 + credito;
+        Cheque(cheque, "100");
+        Titulo(9000 + credito, "100");
+        Credito(credito, "300", dia.c_str());
+        const ProgramRun identificado = Outro(Junta({Lista(dia.c_str()), DetalheCheque(cheque), {"click b_baixarCh"}}));
+        EXPECT_EQ(identificado.status, 0) << identificado.output;
+        return cheque;
+    }
+
     // A's credit open on the tab; B then works the same credit through its answers file; A's undo of the tab's current
     // row, answered Yes; what A's screen shows afterwards.
     std::string DesfazDepoisDoOutro(const std::string& dia, const Passos& aba, const Passos& outro,
@@ -167,12 +179,7 @@ TEST_F(HostSessionsUndos, AChequesUndoIsRefusedWhenAnotherClerkUndidOrChangedIt)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const std::string dia = Dia(caso.credito);
-        const int cheque = 8000 + caso.credito;
-        Cheque(cheque, "100");
-        Titulo(9000 + caso.credito, "100");
-        Credito(caso.credito, "300", dia.c_str());
-        const ProgramRun identificado = Outro(Junta({Lista(dia.c_str()), DetalheCheque(cheque), {"click b_baixarCh"}}));
-        ASSERT_EQ(identificado.status, 0) << identificado.output;
+        const int cheque = ChequeIdentificado(caso.credito, dia);
         const std::string antes = MovimentosCheque(caso.credito);
         ASSERT_EQ(antes.substr(0, 9), std::to_string(cheque) + "\t100\t") << antes;
         const std::string tela = DesfazDepoisDoOutro(
@@ -385,12 +392,7 @@ TEST_F(HostSessionsUndos, AChequesAccountChangeIsRefusedWhenAnotherClerkUndidOrC
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const std::string dia = Dia(caso.credito);
-        const int cheque = 8000 + caso.credito;
-        Cheque(cheque, "100");
-        Titulo(9000 + caso.credito, "100");
-        Credito(caso.credito, "300", dia.c_str());
-        const ProgramRun identificado = Outro(Junta({Lista(dia.c_str()), DetalheCheque(cheque), {"click b_baixarCh"}}));
-        ASSERT_EQ(identificado.status, 0) << identificado.output;
+        const int cheque = ChequeIdentificado(caso.credito, dia);
         AcrescimoNaConta("MOVIMENTO_CHEQUE_PRE", caso.credito);
         const std::string tela = AlteraDepoisDoOutro(
             dia, {"choose PageControl1 Cheques"}, "b_ModificaCh", "F_Identificacao_Credito_Cheque", caso.outro,
