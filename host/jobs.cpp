@@ -110,22 +110,21 @@ int WithDatabase(const JobContext& context, const std::function<int(db::TDatabas
     const uint64_t committed = connection.SharedCommits();
     const uint64_t handedOff = print::HandOffsMade();
     const uint64_t notRecorded = print::HandOffsNotRecorded();
-    const auto leftUnrecorded = [&] {
-        return connection.BusyErrors() != busy && print::HandOffsNotRecorded() != notRecorded;
-    };
+    const auto leftUnrecorded = [&] { return print::HandOffsNotRecorded() != notRecorded; };
     try {
         const int status = work(database);
-        // A screen shows its own errors and goes on: one whose printout went to the printer and whose
-        // recording then met the lock is told here.
+        // A screen shows its own errors and goes on: one whose printout went to the printer and could not be
+        // recorded is told here.
         if (leftUnrecorded()) context.out << kWentToThePrinter << "\n";
         return status;
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // A job that met another session's lock says what of it was done: a printout that went to the printer
-        // and was not recorded stays printed; else nothing, when it had handed nothing off and committed nothing.
-        if (connection.BusyErrors() == busy) throw;
+        // A printout that went to the printer and was not recorded stays printed, whatever stopped its recording.
         if (leftUnrecorded()) throw rtl::Exception(std::string(e.what()) + "\r" + kWentToThePrinter);
+        // A job that met another session's lock says what of it was done: nothing, when it had handed nothing
+        // off and committed nothing.
+        if (connection.BusyErrors() == busy) throw;
         if (print::HandOffsMade() != handedOff || connection.SharedCommits() != committed) throw;
         throw rtl::Exception(std::string(e.what()) + "\rNothing of this job was done; run it again once the other "
                                                      "session has saved or left its work.");

@@ -32,13 +32,13 @@ int InTransaction(db::TDatabase& database, const std::function<int()>& work);
 // Runs the work on the loaded plug-in; LibExit follows whether it returns or raises.
 int ReleasingPlugin(const Plugin& plugin, const std::function<int()>& work);
 
-// What a job adds after another session's lock stopped the recording of a printout it had handed off.
+// What a job adds after a printout it had handed off could not be recorded.
 inline constexpr const char* kWentToThePrinter = "It went to the printer: running the job again prints it again.";
 
 // Opens the command line's database (a file that is missing, is not a database or lacks the ERP schema
-// raises Exception naming it) and runs the work. When the work met another session's lock: a job that
-// handed a printout off and could not record it says that it went to the printer (after its error, or when
-// it ends, as a screen that showed the error to the person does); an error of a job that had handed nothing off
+// raises Exception naming it) and runs the work. A job that handed a printout off and could not record it
+// says that it went to the printer (after its error, or when it ends, as a screen that showed the error to
+// the person does). When the work met another session's lock, an error of a job that had handed nothing off
 // and committed nothing says that nothing of it was done.
 int WithDatabase(const JobContext& context, const std::function<int(db::TDatabase&)>& work);
 

@@ -71,6 +71,13 @@ protected:
         return named.substr(0, named.rfind(" -> Cancel"));
     }
 
+    // The job's note that what went to the printer prints again if the job is run again.
+    static void ExpectToldItWentToThePrinter(const ProgramRun& run) {
+        EXPECT_NE(run.output.find("It went to the printer: running the job again prints it again."), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Nothing of this job was done"), std::string::npos) << run.output;
+    }
+
     // Updates of the column fail as on a full disk.
     void FailUpdatesOf(const std::string& table, const std::string& column) const {
         sqlite3* raw = nullptr;
@@ -305,7 +312,7 @@ TEST_F(HostPrinter, ARecordingThatFailsAfterTheHandOffNamesEachTitleNotRecorded)
                               "marcados como impressos: " +
                               expected + ".\n"),
               std::string::npos)
-        << run.output;
+        << run.output;    ExpectToldItWentToThePrinter(run);
 }
 
 // Guards the mend: each cheque whose face went to the printer and whose number could not be recorded (the
@@ -353,11 +360,12 @@ TEST_F(HostPrinter, ChequeFacesHandedOffButNotRecordedAreNamedWithTheirNumbersPa
         from = close + 3; // past "), "
     }
     EXPECT_EQ(cheques, 3) << list;
+    ExpectToldItWentToThePrinter(run);
 }
 
-// A printer command that copies the file into the printer folder and then has another session take the
-// database's write lock, held until the test lets it go: the printer took the job, and the recording that
-// follows fails as when another clerk's session holds the database.
+// A printer command that copies the file into the printer folder and then has another session ask for the
+// database's write lock, which it holds, once it has it, until the test lets it go: the printer took the job
+// while another clerk's session waits for the database.
 class HeldDatabase : public HostPrinter {
 protected:
     HeldDatabase() : openGate(printtest::OpenGate(gate)) {
@@ -419,6 +427,7 @@ TEST_F(HostPrinter, DuplicatasOfThePrinterFileHandedOffButNotMarkedAreNamed) {
         }
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), expected + ".");
+    ExpectToldItWentToThePrinter(run);
 }
 
 TEST_F(HostPrinter, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
@@ -433,6 +442,7 @@ TEST_F(HostPrinter, ADuplicataOfThePrintComponentHandedOffButNotMarkedIsNamed) {
     EXPECT_EQ(Printed(), 1u); // the first title's job; the export ends with its error
     EXPECT_EQ(Count(kDuplicatasMarked), before);
     EXPECT_EQ(Named(run, kDuplicatasNotMarked), first.substr(0, first.size() - 1) + ".");
+    ExpectToldItWentToThePrinter(run);
 }
 
 // Guards the mend: a printout holds the write lock from its set-up to its recording, so another session that
