@@ -42,14 +42,6 @@ void AwaitWriter(int fd, const std::string& path, const std::string& description
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 }
 
-// The line ends in the bytes.
-size_t LineEndsIn(std::string_view bytes, std::string_view lineEnd) {
-    size_t count = 0;
-    for (size_t at = bytes.find(lineEnd); at != std::string_view::npos; at = bytes.find(lineEnd, at + lineEnd.size()))
-        ++count;
-    return count;
-}
-
 } // namespace
 
 LineReader::Descriptor::~Descriptor() {
@@ -123,17 +115,11 @@ void LineReader::CountLines() {
     NoteLastLine();
 }
 
-// Notes where the line ends in `bytes` (which start at `offset` in the file) end, and what its bytes from
-// `fresh` on, those not noted before, tell of the file's encoding.
+// Notes where the line ends in `bytes` (which start at `offset` in the file) end, and gives its bytes from
+// `fresh` on, those not noted before, to the test of the file's encoding.
 void LineReader::Note(std::string_view bytes, size_t offset, size_t fresh) {
-    const std::string_view lineEnd = LineEnd();
-    if (!firstLineAbove127_) {
-        const auto above127 = [](char c) { return static_cast<unsigned char>(c) > 127; };
-        const size_t high = static_cast<size_t>(
-            std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(fresh), bytes.end(), above127) - bytes.begin());
-        if (high < bytes.size()) firstLineAbove127_ = lineEnds_.size() + LineEndsIn(bytes.substr(0, high), lineEnd) + 1;
-    }
     utf8_.Take(bytes.substr(fresh));
+    const std::string_view lineEnd = LineEnd();
     for (size_t at = bytes.find(lineEnd); at != std::string_view::npos; at = bytes.find(lineEnd, at + lineEnd.size()))
         lineEnds_.push_back(offset + at + lineEnd.size());
 }
@@ -181,6 +167,13 @@ std::optional<std::string_view> LineReader::NextLine() {
     start_ = next - bufferOffset_;
     if (++given_ == LineCount()) CheckEnd();
     return bytes.substr(0, end);
+}
+
+size_t LineReader::FirstLineAbove127() const {
+    const std::optional<size_t> at = utf8_.FirstAbove127();
+    if (!at) return 0;
+    // The lines that end before it, and its own.
+    return static_cast<size_t>(std::upper_bound(lineEnds_.begin(), lineEnds_.end(), *at) - lineEnds_.begin()) + 1;
 }
 
 void LineReader::Rewind() {

@@ -39,7 +39,7 @@ public:
     // in UTF-8 rather than in Windows-1252, where such a byte followed by a letter is no UTF-8 sequence.
     bool InUtf8() const { return utf8_.AllValid(); }
     // The 1-based line that holds the file's first byte above 127; 0 when it has none.
-    size_t FirstLineAbove127() const { return firstLineAbove127_; }
+    size_t FirstLineAbove127() const;
     // The next line's bytes, valid until the next call; none after the counted lines. Raises
     // rtl::EInOutError when the file cannot be read, or when it no longer holds the lines and bytes that were
     // counted, each line ending where the count found its end: "O " + description + " \"PATH\" mudou
@@ -78,7 +78,6 @@ private:
     std::vector<size_t> lineEnds_;
     bool lastLineOpen_ = false; // bytes follow the last line end
     Utf8Sequences utf8_;
-    size_t firstLineAbove127_ = 0;
     size_t given_ = 0;      // lines given since the first
     // The bytes read and not yet given (a pipe's: all of them), not zeroed before they are read into.
     std::unique_ptr<char[]> buffer_;

@@ -196,6 +196,34 @@ TEST(LineReader, TellsAFileSavedInUtf8AndTheFirstLineWithAByteAbove127) {
     std::remove(WriteTemporary("", "line_reader_utf8_test.txt").c_str());
 }
 
+// The bytes below 128 are passed over several at a time: a byte above 127 at any place of those runs, a
+// sequence split where a run or a chunk ends, and a run that ends the file give the same verdict.
+TEST(LineReader, TellsAFileSavedInUtf8WhereverItsBytesAbove127Stand) {
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"\xC3\x9A", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xDA" "R", false},                                   // Windows-1252
+        {"\xC3", false},                                       // cut by a run or by the end of the file
+        {"\xE0\x9F\xBF", false},                               // overlong
+        {"\xC3\x9A" + std::string(40, '0') + "\xDA", false}, // a sequence, a run, then a byte of none
+    };
+    for (const Case& c : cases)
+        for (size_t before = 0; before <= 65; ++before)
+            for (const size_t after : {0, 1, 31, 32, 33})
+                for (const size_t chunkSize : {size_t{3}, size_t{32}, size_t{40}, LineReader::kChunkSize}) {
+                    const std::string bytes = "A\r\n" + std::string(before, 'x') + c.bytes + std::string(after, 'y');
+                    const LineReader file(WriteTemporary(bytes, "line_reader_utf8_runs_test.txt"), "arquivo",
+                                          LineEnds::CrLfOrLf, chunkSize);
+                    EXPECT_EQ(file.InUtf8(), c.utf8) << bytes << " in chunks of " << chunkSize;
+                    EXPECT_EQ(file.FirstLineAbove127(), 2u) << bytes << " in chunks of " << chunkSize;
+                }
+    std::remove(WriteTemporary("", "line_reader_utf8_runs_test.txt").c_str());
+}
+
 TEST(LineReader, APipeIsReadToItsEnd) {
     const Pipe pipe("line_reader_test.fifo", "A\r\nJo\xe3o\nC");
     LineReader file(pipe.path, "arquivo de retorno");
