@@ -361,13 +361,13 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rt
     c.Field<F>("Q_ClienteTituloPesquisado", &F::Q_ClienteTituloPesquisado);
     c.Field<F>("Q_ExcluiIdentificacao", &F::Q_ExcluiIdentificacao);
     c.Field<F>("Q_TituloIdentificado", &F::Q_TituloIdentificado);
+    c.Field<F>("Q_TitulosVinculados", &F::Q_TitulosVinculados);
     c.Field<F>("Q_InstrucaoRetirada", &F::Q_InstrucaoRetirada);
     c.Value<F>(
         "ChequeEncontrado", [](const F& f) { return f.ChequeEncontrado; },
         [](F& f, const rtl::Variant& v) { f.ChequeEncontrado = v.AsDouble(); });
     c.Method<F>("FormShow", &F::FormShow);
     c.Method<F>("FormClose", &F::FormClose);
-    c.Method<F>("B_GravaClick", &F::B_GravaClick);
     c.Method<F>("B_SairClick", &F::B_SairClick);
     c.Method<F>("AtualizaMoeda", &F::AtualizaMoeda);
     c.Method<F>("SituacaoAprovacaoTitulo", &F::SituacaoAprovacaoTitulo);

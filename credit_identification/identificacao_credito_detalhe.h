@@ -18,6 +18,8 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/stdctrls.h"
 
+#include <utility>
+
 namespace credit_identification {
 
 class TF_Identificacao_Credito_Detalhe : public base::TF_DetailGrid2 {
@@ -94,6 +96,7 @@ public:
     db::TQuery* Q_ClienteTituloPesquisado = nullptr;
     db::TQuery* Q_ExcluiIdentificacao = nullptr;
     db::TQuery* Q_TituloIdentificado = nullptr; // an identified title's receipt and link as they are now
+    db::TQuery* Q_TitulosVinculados = nullptr;  // the titles Q_Titulo shows, as they are now: key and customer
     db::TQuery* Q_InstrucaoRetirada = nullptr;
     db::TQuery* Q_Cheque = nullptr; // the cheque movements of the credit's bank movement
     db::TUpdateSQL* Upd_Cheque_Aberto = nullptr;
@@ -201,7 +204,8 @@ public:
     void Q_TituloAfterInsert(db::TDataSet* dataSet);
     // The account checks, the sums, the over-identification and, in the detailed addition, the gross check; a
     // modify, under the save's lock, refuses a receipt or link another session undid or changed since it was read
-    // ("Identificação ... do recebimento ... não encontrada.").
+    // ("Identificação ... do recebimento ... não encontrada."); the quick addition's new title is checked again,
+    // under that lock, against the network of the titles linked by now.
     void Q_TituloBeforePost(db::TDataSet* dataSet);
     void Q_TituloAfterPost(db::TDataSet* dataSet);
     // The title's id cut out of a bar code by the positions of the bank its first three digits name; False
@@ -281,15 +285,10 @@ public:
     void PageControl1Change(rtl::TComponent* sender);
     // The cheques' search criterion: bank, agency and account shown only for the cheque number.
     void ComboBox2Change(rtl::TComponent* sender);
-    // The customer rules, then the base's save (which checks the over-identification).
-    void B_GravaClick(rtl::TComponent* sender);
-    // The base's save inside a transaction that first takes the write lock and checks the credit as
-    // ConfereCreditoNaGravacao does; the header's modify finds the credit only when the columns it writes
-    // still hold what this screen read (else "O crédito foi alterado por outra sessão ..."). One that fails
-    // leaves the credit without the devolution movement its rollback undid.
+    // The header's save before an addition or a devolution: GravaCredito without the customer rules.
     void Grava() override;
-    // The save of the Grava button and of Yes on close: a busy database's error says that nothing of the new
-    // credit or of the credit's changes was saved.
+    // The save of the Grava button and of Yes on close: GravaCredito with the customer rules; a busy database's
+    // error says that nothing of the new credit or of the credit's changes was saved.
     bool GravaConfirmada() override;
     // The customer rules, then the base's close.
     void B_SairClick(rtl::TComponent* sender);
@@ -319,8 +318,26 @@ private:
     // The tabs' identification dates: fixed to the credit's date when the company's data_identificacao_ci
     // is 'E', otherwise today's and editable.
     void PropoeDatasIdentificacao();
-    // The checks of the linked titles that the save and the exit run first.
+    // The checks of the linked titles that the exit runs first, over Q_Titulo.
     void ValidaClientes();
+    // ValidaClientes, ValidaRedeTitulos and ValidaRedeNovoTitulo over titulos (rows with
+    // SEQUENCIAL_TITULO_RECEBER and CODIGO_CLIENTE); sobTrava, inside a save under its write lock, rolls the save
+    // back before a refusal's message.
+    void ConfereClientes(db::TQuery& titulos, bool sobTrava);
+    void ConfereRedeTitulos(db::TQuery& titulos, bool sobTrava);
+    void ConfereRedeNovoTitulo(double cliente, double cedente, db::TQuery& titulos, bool sobTrava);
+    // The save's customer rules under its write lock, over the linked titles as they now are.
+    void ValidaClientesSobTrava();
+    // Q_TitulosVinculados opened on the credit's movement.
+    db::TQuery& TitulosVinculados();
+    // The base's save inside a transaction that first takes the write lock, runs the customer rules
+    // (regrasDaRede) over the linked titles as they now are, and checks the credit as ConfereCreditoNaGravacao
+    // does; the header's modify finds the credit only when the columns it writes still hold what this screen
+    // read (else "O crédito foi alterado por outra sessão ..."). One that fails leaves the credit without the
+    // devolution movement its rollback undid.
+    void GravaCredito(bool regrasDaRede);
+    // The customer and cedente (0 when none) of the title the search edit names by the search criterion.
+    std::pair<double, double> ClienteCedentePesquisado();
     // The credit header saved, its bank movement loaded and the row back in edit mode, when it is being
     // inserted or edited.
     void SalvaCabecalho();
@@ -345,6 +362,9 @@ private:
     [[noreturn]] void RecusaCheque(const char* mensagem, ui::TWinControl* corrigir = nullptr);
     // A refusal inside the filling of a new title: the row discarded, the message, a silent abort.
     [[noreturn]] void RecusaTitulo(const char* mensagem);
+    // The quick addition's network rule under its save's write lock, over the linked titles as they now are and
+    // the searched title's customer and cedente as they now are; a refusal rolls the save back first.
+    void ValidaRedeNovoTituloSobTrava();
     // The last check of a new title's save, after every message of the addition: under the write lock, a gross
     // value above what the title still has to receive rolls the save back and is refused.
     void ConfereValorAReceber(db::TQuery& titulo);

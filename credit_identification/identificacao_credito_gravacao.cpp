@@ -1,6 +1,7 @@
 // The credit detail screen's saves and undos under the database's write lock: what the credit is when a save
 // writes (reversed meanwhile, or identified by now beyond its value, as every session has saved it), the
-// header's save, refused when another session changed what it writes after the screen read it, and an undo or
+// header's save, refused when another session changed what it writes after the screen read it or, for the
+// screen's own save, when the customer rules refuse the titles linked by now, and an undo or
 // a modify, refused when the identification it removes or changes is no longer as the screen read it.
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_comum.h"
@@ -121,7 +122,9 @@ std::string TF_Identificacao_Credito_Detalhe::ChequeNaoEncontrado() const {
            " não encontrada.";
 }
 
-void TF_Identificacao_Credito_Detalhe::Grava() {
+void TF_Identificacao_Credito_Detalhe::Grava() { GravaCredito(false); }
+
+void TF_Identificacao_Credito_Detalhe::GravaCredito(bool regrasDaRede) {
     auto& lista = dynamic_cast<TF_Identificacao_Credito&>(*Owner());
     db::TDatabase& database = MainTable->Database();
     const bool alteracao = MainTable->UpdateStatus() != db::TUpdateStatus::usInserted;
@@ -133,6 +136,7 @@ void TF_Identificacao_Credito_Detalhe::Grava() {
     if (!database.InTransaction()) database.StartTransaction();
     try {
         database.LockForWrite();
+        if (regrasDaRede) ValidaClientesSobTrava();
         ConfereCreditoSobTrava(database, 0);
         if (clientePrimeiraPendente_) AtualizaClientePrimeiraIdentificacao(0);
         TF_DetailGrid2::Grava();
@@ -149,7 +153,7 @@ void TF_Identificacao_Credito_Detalhe::Grava() {
 
 bool TF_Identificacao_Credito_Detalhe::GravaConfirmada() {
     const bool novo = MainTable->State() == db::TDataSetState::dsInsert;
-    NadaGravadoSeOcupado(novo ? "deste crédito novo" : "das alterações deste crédito", [this] { Grava(); });
+    NadaGravadoSeOcupado(novo ? "deste crédito novo" : "das alterações deste crédito", [this] { GravaCredito(true); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The customer network rules of the credit detail screen: a credit of a customer is explained only by
 // titles of that customer or of its network (the customers sharing one CGC_MATRIZ), a title belonging to it
-// through its customer or its cedente.
+// through its customer or its cedente. The screen's save and the quick addition run them again under their
+// write lock, over the linked titles as they are then, so that a title another session linked meanwhile counts.
 #include "credit_identification/identificacao_credito_detalhe.h"
 
 #include "base/database_routines.h"
@@ -39,6 +40,21 @@ public:
 private:
     db::TDataSet& dataSet_;
 };
+
+// A query closed however the scope ends.
+struct Fechada {
+    explicit Fechada(db::TQuery& q) : query(q) {}
+    ~Fechada() { query.Close(); }
+    Fechada(const Fechada&) = delete;
+    Fechada& operator=(const Fechada&) = delete;
+    db::TQuery& query;
+};
+
+// Under a save's write lock, the save is rolled back before a refusal's message: nothing of it stays, and no lock is
+// kept while the message waits for the person.
+void DesfazSobTrava(db::TQuery& titulos, bool sobTrava) {
+    if (sobTrava && titulos.Database().InTransaction()) titulos.Database().Rollback();
+}
 
 } // namespace
 
@@ -79,8 +95,9 @@ bool TF_Identificacao_Credito_Detalhe::ClienteForaDaRede(double referencia, doub
     return fora;
 }
 
-void TF_Identificacao_Credito_Detalhe::ValidaRedeTitulos() {
-    db::TQuery& titulos = *Q_Titulo;
+void TF_Identificacao_Credito_Detalhe::ValidaRedeTitulos() { ConfereRedeTitulos(*Q_Titulo, false); }
+
+void TF_Identificacao_Credito_Detalhe::ConfereRedeTitulos(db::TQuery& titulos, bool sobTrava) {
     if (!titulos.Active() || titulos.IsEmpty()) return;
     ControlesSuspensos suspensos(titulos);
     titulos.First();
@@ -88,6 +105,7 @@ void TF_Identificacao_Credito_Detalhe::ValidaRedeTitulos() {
     for (; !titulos.Eof(); titulos.Next()) {
         const double cliente = titulos.FieldByName("CODIGO_CLIENTE").AsFloat();
         if (cliente == referencia || !ClienteForaDaRede(referencia, cliente, 0)) continue;
+        DesfazSobTrava(titulos, sobTrava);
         ui::MessageDlg(kForaDaRede, ui::TMsgDlgType::mtError, ui::mbOK);
         MainTable->FieldByName("CODIGO_CLIENTE").Clear();
         MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE").Clear();
@@ -96,18 +114,25 @@ void TF_Identificacao_Credito_Detalhe::ValidaRedeTitulos() {
 }
 
 void TF_Identificacao_Credito_Detalhe::ValidaRedeNovoTitulo(double cliente, double cedente) {
-    db::TQuery& titulos = *Q_Titulo;
+    ConfereRedeNovoTitulo(cliente, cedente, *Q_Titulo, false);
+}
+
+void TF_Identificacao_Credito_Detalhe::ConfereRedeNovoTitulo(double cliente, double cedente, db::TQuery& titulos,
+                                                            bool sobTrava) {
     if (!titulos.Active() || titulos.IsEmpty()) return;
     ControlesSuspensos suspensos(titulos);
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
         const double doTitulo = titulos.FieldByName("CODIGO_CLIENTE").AsFloat();
         if (cedente == 0 && doTitulo == cliente) continue;
-        if (ClienteForaDaRede(cliente, doTitulo, cedente)) Recusa(kForaDaRedeNovo, edPesquisa);
+        if (!ClienteForaDaRede(cliente, doTitulo, cedente)) continue;
+        DesfazSobTrava(titulos, sobTrava);
+        Recusa(kForaDaRedeNovo, edPesquisa);
     }
 }
 
-void TF_Identificacao_Credito_Detalhe::ValidaClientes() {
-    db::TQuery& titulos = *Q_Titulo;
+void TF_Identificacao_Credito_Detalhe::ValidaClientes() { ConfereClientes(*Q_Titulo, false); }
+
+void TF_Identificacao_Credito_Detalhe::ConfereClientes(db::TQuery& titulos, bool sobTrava) {
     if (!rtl::Trim(DbCliente->Text()).empty() && titulos.Active() && !titulos.IsEmpty()) {
         {
             ControlesSuspensos suspensos(titulos);
@@ -115,15 +140,32 @@ void TF_Identificacao_Credito_Detalhe::ValidaClientes() {
             for (titulos.First(); !titulos.Eof(); titulos.Next())
                 base::GravaClausulaIn(2, titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").Value());
         }
-        if (!ValidaClienteTitulos(0)) Recusa(kForaDaRede);
+        if (!ValidaClienteTitulos(0)) {
+            DesfazSobTrava(titulos, sobTrava);
+            Recusa(kForaDaRede);
+        }
     }
-    ValidaRedeTitulos();
+    ConfereRedeTitulos(titulos, sobTrava);
 }
 
-void TF_Identificacao_Credito_Detalhe::B_GravaClick(rtl::TComponent* sender) {
-    ValidaClientes();
-    // The over-identification is checked by the save, under the write lock.
-    TF_DetailGrid2::B_GravaClick(sender);
+db::TQuery& TF_Identificacao_Credito_Detalhe::TitulosVinculados() {
+    db::TQuery& titulos = *Q_TitulosVinculados;
+    titulos.Close();
+    titulos.ParamByName("sequencial_movimento_bancario")
+        .SetValue(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value());
+    titulos.Open();
+    return titulos;
+}
+
+void TF_Identificacao_Credito_Detalhe::ValidaClientesSobTrava() {
+    Fechada fechada(TitulosVinculados());
+    ConfereClientes(fechada.query, true);
+}
+
+void TF_Identificacao_Credito_Detalhe::ValidaRedeNovoTituloSobTrava() {
+    const auto [cliente, cedente] = ClienteCedentePesquisado();
+    Fechada fechada(TitulosVinculados());
+    ConfereRedeNovoTitulo(cliente, cedente, fechada.query, true);
 }
 
 void TF_Identificacao_Credito_Detalhe::B_SairClick(rtl::TComponent* sender) {

@@ -314,6 +314,8 @@ void TF_Identificacao_Credito_Detalhe::Q_TituloBeforePost(db::TDataSet*) {
     ConfereCreditoNaGravacao(database, Numero(titulo.FieldByName("VALOR_LIQUIDO")), "deste recebimento");
     if (titulo.State() == db::TDataSetState::dsEdit)
         ConfereAlteracaoSobTrava(titulo, *Q_TituloIdentificado, TituloNaoEncontrado());
+    // The quick addition's network rule again, over the titles another session may have linked meanwhile.
+    if (titulo.State() == db::TDataSetState::dsInsert && baixa_detalhes == 0) ValidaRedeNovoTituloSobTrava();
     if (baixa_detalhes == 1) {
         F_Identificacao_Credito_Titulo->Atualiza_Valor();
         if (F_Identificacao_Credito_Titulo->New_ValorBruto > F_Identificacao_Credito_Titulo->Old_ValorBruto)
@@ -380,10 +382,7 @@ void TF_Identificacao_Credito_Detalhe::AtualizaTitulos() {
     AtualizaDataIdentificacao();
 }
 
-void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
-    baixa_detalhes = 0;
-    VerificaClienteTitulo("Atenção! Não é permitido informar títulos de clientes ou cedentes diferentes do cliente "
-                          "ou da mesma rede de cliente da Identificação de Crédito!");
+std::pair<double, double> TF_Identificacao_Credito_Detalhe::ClienteCedentePesquisado() {
     db::TQuery& pesquisado = *Q_ClienteTituloPesquisado;
     pesquisado.Close();
     for (int i = 0; i < 3; ++i)
@@ -393,6 +392,14 @@ void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
     const double cliente = pesquisado.Eof() ? 0 : Numero(pesquisado.FieldByName("CODIGO_CLIENTE"));
     const double cedente = pesquisado.Eof() ? 0 : Numero(pesquisado.FieldByName("CODIGO_CEDENTE"));
     pesquisado.Close();
+    return {cliente, cedente};
+}
+
+void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
+    baixa_detalhes = 0;
+    VerificaClienteTitulo("Atenção! Não é permitido informar títulos de clientes ou cedentes diferentes do cliente "
+                          "ou da mesma rede de cliente da Identificação de Crédito!");
+    const auto [cliente, cedente] = ClienteCedentePesquisado();
     ValidaRedeNovoTitulo(cliente, cedente);
     GravaCabecalho();
     VerificaAprovacao("Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída não "
