@@ -163,4 +163,21 @@ void GravaClausulaIn(int chave, const rtl::Variant& valor) {
     query->ExecSQL();
 }
 
+void DesfazTransacao(db::TDatabase& database) {
+    if (database.InTransaction()) database.Rollback();
+}
+
+void SobTravaDeEscrita(db::TDatabase& database, const std::function<void()>& work) {
+    const bool propria = !database.InTransaction();
+    if (propria) database.StartTransaction();
+    try {
+        database.LockForWrite();
+        work();
+        if (propria) database.Commit();
+    } catch (...) {
+        if (propria) DesfazTransacao(database);
+        throw;
+    }
+}
+
 } // namespace base

@@ -1,6 +1,7 @@
 // The standard ways the system's code talks to the database: configuration switches, the server's clock,
 // the current company with its name and logo, the connected user, one field by key, sequences, key lists
-// in VALMO.CLAUSULA_IN, the rights hook, and whether a dataset's current record was changed. Each routine
+// in VALMO.CLAUSULA_IN, the rights hook, whether a dataset's current record was changed, and work done under
+// the write lock. Each routine
 // that reads or writes runs one statement on its own query on the alias "Data_Base" of the session
 // "Default"; database errors reach the caller as they are unless a routine says otherwise.
 #pragma once
@@ -10,6 +11,7 @@
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/variant.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -68,5 +70,12 @@ void ApagaClausulaIn(int chave);
 // session's NLS converts), dates into DATA with their time; any other kind raises "Tipo de dado inválido!"
 // before anything runs.
 void GravaClausulaIn(int chave, const rtl::Variant& valor);
+
+// Rolls back the database's transaction when one is still open (a commit that failed has ended it already).
+void DesfazTransacao(db::TDatabase& database);
+
+// Runs the work under the database's write lock: inside the caller's transaction when one is open, else in a
+// transaction of its own that commits when the work returns and rolls back when it raises.
+void SobTravaDeEscrita(db::TDatabase& database, const std::function<void()>& work);
 
 } // namespace base

@@ -343,17 +343,7 @@ void TF_Identificacao_Credito::DepoisDeGravar(db::TDataSet*) {
 void TF_Identificacao_Credito::AtualizaLinha() {
     // The refresh posts the row again, which writes its identification date: the row and its totals are read
     // under the write lock, after the detail screen's last question.
-    db::TDatabase& database = Q_Identificao_Credito->Database();
-    const bool propria = !database.InTransaction();
-    if (propria) database.StartTransaction();
-    try {
-        database.LockForWrite();
-        AtualizaValueFields("ID_CREDITO_INDEFINIDO");
-        if (propria) database.Commit();
-    } catch (...) {
-        if (propria && database.InTransaction()) database.Rollback();
-        throw;
-    }
+    base::SobTravaDeEscrita(Q_Identificao_Credito->Database(), [this] { AtualizaValueFields("ID_CREDITO_INDEFINIDO"); });
     // What the detail screen linked or stamped decides the row's buttons again.
     LinhaAtual(Q_Identificao_Credito);
 }

@@ -1,8 +1,9 @@
 // The credit detail screen's saves and undos under the database's write lock: what the credit is when a save
 // writes (reversed meanwhile, or identified by now beyond its value, as every session has saved it), the
 // header's save, refused when another session changed what it writes after the screen read it or, for the
-// screen's own save, when the customer rules refuse the titles linked by now, and an undo or
-// a modify, refused when the identification it removes or changes is no longer as the screen read it.
+// screen's own save, when the customer rules refuse the titles linked by now, and an undo or a modify,
+// refused when the identification it removes or changes is no longer as the screen read it.
+#include "base/database_routines.h"
 #include "credit_identification/identificacao_credito.h"
 #include "credit_identification/identificacao_credito_comum.h"
 #include "credit_identification/identificacao_credito_detalhe.h"
@@ -129,7 +130,7 @@ void TF_Identificacao_Credito_Detalhe::GravaCredito(bool regrasDaRede) {
     db::TDatabase& database = MainTable->Database();
     const bool alteracao = MainTable->UpdateStatus() != db::TUpdateStatus::usInserted;
     const auto desfaz = [&] {
-        if (database.InTransaction()) database.Rollback();
+        base::DesfazTransacao(database);
         lista.DesfazGravacao();
     };
     lista.ComecaGravacao();

@@ -419,7 +419,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
         dialogo.OnCommit = NadaAoGravar;
     } catch (...) {
         dialogo.OnCommit = NadaAoGravar;
-        if (database.InTransaction()) database.Rollback();
+        base::DesfazTransacao(database);
         AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
         // The amount check counted the title in; nothing of it was saved.
         AtualizaTotais(0);

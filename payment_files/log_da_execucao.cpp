@@ -39,23 +39,14 @@ void Insere(const LinhaLog& linha) {
 
 void RepoeLogDaExecucao(const std::string& selectLog, db::TQuery& relatorio) {
     auto log = base::DataBaseQuery({selectLog});
-    db::TDatabase& database = log->Database();
-    const bool propria = !database.InTransaction();
-    if (propria) database.StartTransaction();
-    try {
-        // What the table holds stays as read until the report has read it too.
-        database.LockForWrite();
+    // What the table holds stays as read until the report has read it too.
+    base::SobTravaDeEscrita(log->Database(), [&] {
         log->Open();
         for (const LinhaLog& linha : Faltantes(*log))
             Insere(linha);
         relatorio.Close();
         relatorio.Open();
-        if (propria) database.Commit();
-    } catch (...) {
-        // A commit that failed has ended the transaction already.
-        if (propria && database.InTransaction()) database.Rollback();
-        throw;
-    }
+    });
 }
 
 } // namespace payment_files

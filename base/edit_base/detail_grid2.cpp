@@ -36,7 +36,7 @@ template <typename Write, typename Undo> void TF_DetailGrid2::Transacao(Write wr
         write();
         if (database.InTransaction()) database.Commit();
     } catch (...) {
-        if (database.InTransaction()) database.Rollback();
+        base::DesfazTransacao(database);
         undo();
         throw;
     }

@@ -77,10 +77,6 @@ std::vector<NumberedTitle> LayOut(const BoletoLayout& layout, db::TDataSet& titl
     return numbered;
 }
 
-void RollBack(db::TDatabase& database) {
-    if (database.InTransaction()) database.Rollback();
-}
-
 } // namespace
 
 void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd) {
@@ -116,11 +112,11 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
         }
         if (!printed.empty() || byAnotherSession.empty()) rd.Fechar();
     } catch (rtl::Exception& e) {
-        RollBack(database);
+        base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kBoletosNotRecorded);
         throw;
     } catch (...) {
-        RollBack(database);
+        base::DesfazTransacao(database);
         throw;
     }
     try {
@@ -128,7 +124,7 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
             RecordPrinted(title);
         database.Commit();
     } catch (rtl::Exception& e) {
-        RollBack(database);
+        base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kBoletosHandedOffNotRecorded + Listed(printed));
         print::HandOffNotRecorded();
         throw;

@@ -106,7 +106,7 @@ void TF_Impressao_Cheque_Adiciona_Ferlane::B_SairClick(rtl::TComponent*) {
         documento = DocumentoDoMovimento(movimento);
         database.Commit();
     } catch (...) {
-        if (database.InTransaction()) database.Rollback();
+        base::DesfazTransacao(database);
         throw;
     }
     Tela->Readicionado(movimento.AsInt64(), documento);

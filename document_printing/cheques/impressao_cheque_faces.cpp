@@ -55,10 +55,6 @@ std::string Lista(const std::vector<PrintedCheque>& cheques) {
     return lista + ".";
 }
 
-void Desfaz(db::TDatabase& database) {
-    if (database.InTransaction()) database.Rollback();
-}
-
 // A text of a face: a dot-matrix printer in its default character table would print accented letters as
 // other glyphs, so each goes out as its base letter.
 void Face(print::TRDprint& rd, int linha, int coluna, const std::string& texto) {
@@ -190,11 +186,11 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
         // every movement unnumbered. With nothing left to print the job stays open, to be dropped by the next.
         if (!impressos.empty()) RDprint1->Fechar();
     } catch (rtl::Exception& e) {
-        Desfaz(database);
+        base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kChequesNaoNumerados);
         throw;
     } catch (...) {
-        Desfaz(database);
+        base::DesfazTransacao(database);
         throw;
     }
     try {
@@ -209,7 +205,7 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
         for (const PrintedCheque& impresso : impressos)
             readicionados_.erase(impresso.movimento.AsInt64());
     } catch (rtl::Exception& e) {
-        Desfaz(database);
+        base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kChequesEnviadosNaoGravados + Lista(impressos));
         print::HandOffNotRecorded();
         throw;

@@ -19,10 +19,6 @@ std::string Titulos(const std::vector<DuplicataEnviada>& duplicatas) {
     return titulos + ".";
 }
 
-void Desfaz(db::TDatabase& database) {
-    if (database.InTransaction()) database.Rollback();
-}
-
 // A title in another situation is left as it is.
 void MarcaDuplicataImpressa(double sequencialTituloReceber) {
     db::TQuery query(nullptr);
@@ -53,7 +49,7 @@ std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<Duplicat
         database.LockForWrite();
         impressas = imprime();
     } catch (...) {
-        Desfaz(database);
+        base::DesfazTransacao(database);
         throw;
     }
     try {
@@ -61,7 +57,7 @@ std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<Duplicat
             MarcaDuplicataImpressa(duplicata.sequencialTituloReceber);
         database.Commit();
     } catch (rtl::Exception& e) {
-        Desfaz(database);
+        base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kDuplicatasEnviadasNaoMarcadas + Titulos(impressas.enviadas));
         print::HandOffNotRecorded();
         throw;
