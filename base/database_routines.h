@@ -1,9 +1,9 @@
 // The standard ways the system's code talks to the database: configuration switches, the server's clock,
 // the current company with its name and logo, the connected user, one field by key, sequences, key lists
 // in VALMO.CLAUSULA_IN, the rights hook, whether a dataset's current record was changed, and work done under
-// the write lock. Each routine
-// that reads or writes runs one statement on its own query on the alias "Data_Base" of the session
-// "Default"; database errors reach the caller as they are unless a routine says otherwise.
+// the write lock. Each routine that reads or writes runs one statement on its own query on the alias
+// "Data_Base" of the session "Default"; database errors reach the caller as they are unless a routine says
+// otherwise.
 #pragma once
 
 #include "platform/db/dataset.h"

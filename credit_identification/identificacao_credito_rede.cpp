@@ -53,7 +53,7 @@ struct Fechada {
 // Under a save's write lock, the save is rolled back before a refusal's message: nothing of it stays, and no lock is
 // kept while the message waits for the person.
 void DesfazSobTrava(db::TQuery& titulos, bool sobTrava) {
-    if (sobTrava && titulos.Database().InTransaction()) titulos.Database().Rollback();
+    if (sobTrava) base::DesfazTransacao(titulos.Database());
 }
 
 } // namespace

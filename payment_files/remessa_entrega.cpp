@@ -103,9 +103,8 @@ std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& 
             database.Commit();
         return impedimento;
     } catch (const std::exception& e) {
-        // A commit that failed has ended the transaction already.
-        if (propria && database.InTransaction()) database.Rollback();
-        if (!propria) DesfazMarcas(database, e);
+        if (propria) base::DesfazTransacao(database);
+        else DesfazMarcas(database, e);
         throw;
     }
 }
