@@ -14,8 +14,8 @@
 #include "platform/rtl/text.h"
 #include "platform/ui/dialogs.h"
 
-#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace payment_files {
 
@@ -117,8 +117,7 @@ void TituloLiquidado::Verifica(PaymentForms& forms) {
     query.ParamByName("sequencial").SetAsFloat(titulo);
     query.Open();
     if (query.IsEmpty()) {
-        std::vector<double>& emAberto = Unidade().TitulosEmAberto;
-        if (std::find(emAberto.begin(), emAberto.end(), titulo) == emAberto.end()) emAberto.push_back(titulo);
+        Unidade().TitulosEmAberto.push_back(titulo);
         return;
     }
     GravaLogRemessa("Título já está liquidado!", query.FieldByName("sequencial_titulo_pagar").AsFloat(),
@@ -128,7 +127,10 @@ void TituloLiquidado::Verifica(PaymentForms& forms) {
 std::vector<std::string> TitulosLiquidadosDesdeOsTestes(const std::string& programa) {
     const auto query = ConsultaLiquidado(programa);
     std::vector<std::string> liquidados;
+    std::set<double> lidos;
     for (const double titulo : Unidade().TitulosEmAberto) {
+        // A title of several items is read once.
+        if (!lidos.insert(titulo).second) continue;
         query->Close();
         query->ParamByName("sequencial").SetAsFloat(titulo);
         query->Open();

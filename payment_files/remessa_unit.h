@@ -25,7 +25,8 @@ struct RemessaUnit {
     int ErroRemessa = 0;
     // The log rows that this export wrote: they stop it whatever another session deleted meanwhile.
     std::vector<LinhaLog> LogDaExecucao;
-    // The titles that this export's settled-title test found open: the marks read them again.
+    // The titles that this export's settled-title test found open, in the test's order (a title of several items
+    // once for each): the marks read them again.
     std::vector<double> TitulosEmAberto;
 };
 
