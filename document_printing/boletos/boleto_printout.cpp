@@ -60,7 +60,7 @@ std::string Listed(const std::vector<NumberedTitle>& titles) {
 }
 
 // A page per title of the dataset that `print` accepts, each with the bank number of its place in the run;
-// returns the titles printed.
+// returns the titles printed, their state left to the caller.
 std::vector<NumberedTitle> LayOut(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd,
                                   double firstBankNumber, const std::function<bool(double key)>& print) {
     std::vector<NumberedTitle> numbered;
@@ -72,7 +72,7 @@ std::vector<NumberedTitle> LayOut(const BoletoLayout& layout, db::TDataSet& titl
         BoletoTitle title(titles, bankNumber);
         for (const BoletoCell& cell : layout.cells)
             PlaceCell(rd, cell, title);
-        numbered.push_back({bankNumber, key, titles.FieldByName("NUMERO_TITULO").AsString(), StateOf(key)});
+        numbered.push_back({bankNumber, key, titles.FieldByName("NUMERO_TITULO").AsString(), {}});
     }
     return numbered;
 }
@@ -84,7 +84,9 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
     const double firstBankNumber = titles.FieldByName("numero_primeiro_boleto").AsFloat();
     layout.settings.ApplyTo(rd);
     rd.Abrir();
-    const std::vector<NumberedTitle> run = LayOut(layout, titles, rd, firstBankNumber, [](double) { return true; });
+    std::vector<NumberedTitle> run = LayOut(layout, titles, rd, firstBankNumber, [](double) { return true; });
+    for (NumberedTitle& title : run)
+        title.state = StateOf(title.key);
     if (!rd.Setup()) {
         rd.Fechar();
         ui::MessageDlg(std::string(kBoletoSetupDeclined) + kBoletosNotRecorded, ui::TMsgDlgType::mtWarning, ui::mbOK);

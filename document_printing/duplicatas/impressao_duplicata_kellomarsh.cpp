@@ -93,7 +93,8 @@ DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path)
 void ImprimeDuplicatasArquivo(ui::TForm& host) {
     DuplicataForm form(host);
     const std::string path = std::filesystem::absolute(kArquivoDuplicatas).string();
-    AvisaDuplicatasJaImpressas(ImprimeEMarcaSobTrava([&] {
+    // The file's duplicatas are read under the lock, so none is passed over.
+    ImprimeEMarcaSobTrava([&] {
         DuplicatasImpressas impressas;
         try {
             impressas = EscreveArquivo(form, path);
@@ -109,7 +110,7 @@ void ImprimeDuplicatasArquivo(ui::TForm& host) {
             throw;
         }
         return impressas;
-    }));
+    });
 }
 
 } // namespace document_printing
