@@ -303,13 +303,8 @@ void TF_Identificacao_Credito_Detalhe::gChequeDblClick(rtl::TComponent*) { b_Mod
 
 void TF_Identificacao_Credito_Detalhe::b_excluiChClick(rtl::TComponent*) {
     if (!Q_Cheque->Active() || Q_Cheque->IsEmpty()) return;
-    try {
-        F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque);
-    } catch (...) {
-        AbreCheques(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
-        AtualizaTotais(0);
-        throw;
-    }
+    ReabreSeFalhar([this] { F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque); },
+                   [this] { AbreCheques(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat()); });
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
     B_Sair->SetEnabled(true);

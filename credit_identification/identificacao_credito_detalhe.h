@@ -18,6 +18,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/stdctrls.h"
 
+#include <functional>
 #include <utility>
 
 namespace credit_identification {
@@ -391,6 +392,9 @@ private:
     // The value dialog's modify of the tab's current row (Q_Titulo or Q_Cheque); one refused because the row is
     // no longer as read reopens the tab as it now stands when the dialog closes.
     void AlteraNaAba(base::TF_DetailGrid2& dialogo, db::TQuery& aba);
+    // Runs a tab's undo or modify; one that raises (refused, or the database busy) first reopens the tab with
+    // `reabre`, as it now stands, and recounts the totals.
+    void ReabreSeFalhar(const std::function<void()>& acao, const std::function<void()>& reabre);
     // The totals saved by now plus valor exceed the credit's value (recounted, without message).
     bool ExcedeCredito(double valor);
     // The receipt key of the title being added by the detailed addition.

@@ -20,13 +20,8 @@ void TF_Identificacao_Credito_Detalhe::b_addDevolucaoClick(rtl::TComponent*) {
 
 void TF_Identificacao_Credito_Detalhe::b_delDevolucaoClick(rtl::TComponent*) {
     if (!Q_DevolucaoCredito->Active() || Q_DevolucaoCredito->IsEmpty()) return;
-    try {
-        F_Identificacao_Credito_Detalhe_Devolucao->ExcluiRegistro(*Q_DevolucaoCredito);
-    } catch (...) {
-        AbreDevolucoes();
-        AtualizaTotais(0);
-        throw;
-    }
+    ReabreSeFalhar([this] { F_Identificacao_Credito_Detalhe_Devolucao->ExcluiRegistro(*Q_DevolucaoCredito); },
+                   [this] { AbreDevolucoes(); });
     AtualizaTotais(0);
     AtualizaDataIdentificacao();
 }

@@ -99,14 +99,19 @@ void TF_Identificacao_Credito_Detalhe::AlteraNaAba(base::TF_DetailGrid2& dialogo
         if (&aba == Q_Titulo) AbreTitulos(movimento);
         else AbreCheques(movimento);
     };
+    ReabreSeFalhar([&] { dialogo.AlteraRegistro(aba); }, reabre);
+    reabre();
+}
+
+void TF_Identificacao_Credito_Detalhe::ReabreSeFalhar(const std::function<void()>& acao,
+                                                      const std::function<void()>& reabre) {
     try {
-        dialogo.AlteraRegistro(aba);
+        acao();
     } catch (...) {
         reabre();
         AtualizaTotais(0);
         throw;
     }
-    reabre();
 }
 
 std::string TF_Identificacao_Credito_Detalhe::TituloNaoEncontrado() const {

@@ -483,14 +483,9 @@ void TF_Identificacao_Credito_Detalhe::b_excluiClick(rtl::TComponent*) {
         return;
     const double recebimento = Q_Titulo->FieldByName("ID_RECEBIMENTO_TITULO").AsFloat();
     const double link = Q_Titulo->FieldByName("ID_CREDITO_IDENTIFICADO").AsFloat();
-    try {
-        NadaGravadoSeOcupado("desta exclusão", [&] { excluirCreditoIdentificado(recebimento, link); });
-    } catch (...) {
-        // Refused (another session undid it meanwhile) or busy: the titles as they now stand.
-        AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
-        AtualizaTotais(0);
-        throw;
-    }
+    const auto desfaz = [&] { excluirCreditoIdentificado(recebimento, link); };
+    ReabreSeFalhar([&] { NadaGravadoSeOcupado("desta exclusão", desfaz); },
+                   [this] { AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat()); });
     // The identification is undone; what follows records it on the credit, each statement on its own.
     const bool ultimo = Q_Titulo->IsEmpty();
     const char* falta =
