@@ -6,6 +6,7 @@
 #include "payment_files/fill_routines.h"
 #include "payment_files/log_da_execucao.h"
 #include "payment_files/log_report.h"
+#include "payment_files/lotes_do_pagamento.h"
 #include "payment_files/remessa_entrega.h"
 #include "payment_files/remessa_temporario.h"
 #include "payment_files/remessa_unit.h"
@@ -234,8 +235,11 @@ void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa,
     forms.SetTotal("ValorGerado", 0);
     Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(programa);
-    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
+    const LotesDoPagamento lotes(forms);
+    for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next()) {
         valida(forms, liquidado);
+        lotes.Verifica(forms);
+    }
     CancelaSeHouverLog(forms, "Select " + programa + " * from valmo_fin.log_remessa_pagfor");
     GravaVerificaEMarca(forms, programa, grava);
 }

@@ -8,6 +8,9 @@
 // The favoured columns (RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) are those of the
 // favoured party the item names; without one, those of the supplier, except in the Pagfor and Safra layouts
 // ("CNAB 500", "CNAB 400"), whose writers take a null favoured name for a supplier paid itself.
+//
+// FINALIDADE_DOC stored as '' (as the sqlite3 shell or another program can write it) reads as null, as Oracle
+// holds it: the batch query groups and sorts it with the null ones, and a batch without one finds it.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -17,7 +20,9 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
         {"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO", {R"(CREATE VIEW VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO AS
              SELECT 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO, M.SEQUENCIAL_PAGAMENTO, T.SEQUENCIAL_TITULO_PAGAR,
                     M.ID_TITULO_PAGAR_MODALIDADE, T.CODIGO_FORNECEDOR, F.CGC_CPF CGC_FORNECEDOR,
-                    M.MODALIDADE_PAGAMENTO, M.FINALIDADE_DOC, T.NUMERO_TITULO, T.TIPO_DOCUMENTO,
+                    M.MODALIDADE_PAGAMENTO,
+                    CASE WHEN LENGTH(M.FINALIDADE_DOC) > 0 THEN M.FINALIDADE_DOC END FINALIDADE_DOC,
+                    T.NUMERO_TITULO, T.TIPO_DOCUMENTO,
                     M.VALOR_PAGAMENTO VALOR_BRUTO, T.ABATIMENTO, T.DESPESAS, T.TAXA_BOLETO, T.VALOR_MORA, T.MULTA,
                     T.DESCONTO, T.TIPO_DESCONTO, T.DATA_DESCONTO1, T.DESCONTO_DIARIO, T.DATA_VENCIMENTO_ORIGINAL,
                     T.DATA_VENCIMENTO DATA_VENCIMENTO_SEM_FORMATO, M.CODIGO_COMPENSACAO, M.COMP_TIPO_SERVICO,
@@ -68,7 +73,8 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                 AND R.SEQUENCIAL_CONTA_CORRENTE (+) = P.SEQUENCIAL_CONTA_CORRENTE
              UNION ALL
              SELECT 'T', X.SEQUENCIAL_ITEM_PAGAMENTO, X.SEQUENCIAL_PAGAMENTO, 0, NULL,
-                    X.CODIGO_FORNECEDOR, F.CGC_CPF, X.MODALIDADE_PAGAMENTO, X.FINALIDADE_DOC, NULL, NULL, X.VALOR,
+                    X.CODIGO_FORNECEDOR, F.CGC_CPF, X.MODALIDADE_PAGAMENTO,
+                    CASE WHEN LENGTH(X.FINALIDADE_DOC) > 0 THEN X.FINALIDADE_DOC END, NULL, NULL, X.VALOR,
                     0, 0, 0, 0, 0, 0, NULL, NULL, 0, X.DATA_VENCIMENTO, X.DATA_VENCIMENTO,
                     X.CODIGO_COMPENSACAO, X.COMP_TIPO_SERVICO, X.CODIGO_BANCO_FORNECEDOR,
                     X.CODIGO_AGENCIA_FORNECEDOR, X.DIGITO_AGENCIA_FORNECEDOR, X.CONTA_CORRENTE,

@@ -1,0 +1,36 @@
+// The check of a payment's items against the host's batches.
+#include "payment_files/lotes_do_pagamento.h"
+
+#include "payment_files/item_columns.h"
+#include "payment_files/remessa_pipeline.h"
+#include "platform/db/field.h"
+#include "platform/rtl/text.h"
+
+namespace payment_files {
+
+namespace {
+
+// The item's or the batch's modality and FINALIDADE_DOC as the batch's items are selected: as texts, a
+// null one as empty.
+std::pair<std::string, std::string> ChaveDoLote(const db::TQuery& q) {
+    return {q.FieldByName("MODALIDADE_PAGAMENTO").AsString(), q.FieldByName("FINALIDADE_DOC").AsString()};
+}
+
+} // namespace
+
+LotesDoPagamento::LotesDoPagamento(PaymentForms& forms) {
+    db::TQuery& lote = forms.lote;
+    lote.Close();
+    lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+    lote.Open();
+    for (lote.First(); !lote.Eof(); lote.Next())
+        lotes_.insert(ChaveDoLote(lote));
+}
+
+void LotesDoPagamento::Verifica(PaymentForms& forms) const {
+    const std::string modalidade = Texto(forms.arquivo, "MODALIDADE_PAGAMENTO");
+    if (rtl::Trim(modalidade).empty() || lotes_.count(ChaveDoLote(forms.arquivo))) return;
+    GravaLogItem(forms, "O item não pertence a nenhum lote do arquivo (modalidade " + modalidade + ")!");
+}
+
+} // namespace payment_files
