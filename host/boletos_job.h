@@ -7,8 +7,9 @@
 namespace host {
 
 // The layouts by the job's name for them: banco_do_brasil, bradesco, credinosp, real, pirokan.
-// 0 when the titles were printed and numbered; 1 when there was none to print or nothing was recorded
-// (a declined set-up); an unknown layout or a failed hand-off raises.
+// Shows and writes as the PDF the pages this run printed, and counts the titles it numbered itself. 0 when it
+// printed and numbered some; 1, with no PDF, when there was none to print or it numbered none (a declined
+// set-up, titles another session printed meanwhile); an unknown layout or a failed hand-off raises.
 int BoletosJob(const JobContext& context);
 // The layouts' names.
 std::vector<std::string> BoletoLayoutNames();

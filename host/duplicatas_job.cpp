@@ -4,6 +4,7 @@
 
 #include "host/invoice_form/nota_faturada.h"
 #include "host/named_entries.h"
+#include "platform/print/handoff.h"
 #include "platform/print/text_page_render.h"
 #include "platform/ui/form_loader.h"
 
@@ -44,12 +45,6 @@ db::TQuery& Prepared(db::TQuery& query, db::TDatabase& database, const std::stri
     return query;
 }
 
-int Count(db::TDatabase& database, const std::string& sql) {
-    db::TQuery query(nullptr);
-    Prepared(query, database, sql).Open();
-    return query.Fields()[0].AsInteger();
-}
-
 // Empties the key and lists the selection under it; returns the keys selected.
 std::vector<double> Select(db::TDatabase& database, const Layout& layout) {
     db::TQuery statement(nullptr);
@@ -81,19 +76,20 @@ int PrintDuplicatas(const Plugin& plugin, db::TDatabase& database, const Layout&
         out << "no duplicatas to print\n";
         return 1;
     }
-    constexpr const char* kToPrint = "SELECT COUNT(*) FROM VALMO_FIN.TITULO_RECEBER WHERE SITUACAO_DUPLICATA = 'G'";
-    const int before = Count(database, kToPrint);
     const rtl::ComponentPtr<TF_Nota_Faturada> form = ui::CreateForm<TF_Nota_Faturada>();
     form->BindDatabase(database);
     form->Q_Nota_Faturada->Open();
     GoToInvoice(*form->Q_Nota_Faturada, selected.front());
     ui::TForm* variable = form.get();
+    const uint64_t handedOff = print::HandOffsMade();
     plugin.Library().Procedure<void (*)(ui::TForm**)>(layout.exportName)(&variable);
-    if (layout.key == 0)
+    // What this job printed and marked, never what the database shows of other sessions' work: the file when it
+    // went to the printer, the last page unless its job was left open (passed over), and the export's own count.
+    if (layout.key != 0)
+        out << (form->RDprint1->Aberto() ? std::string() : print::TextPagesText(form->RDprint1->Paginas()));
+    else if (print::HandOffsMade() != handedOff)
         out << "file: " << std::filesystem::absolute("Dup.txt").string() << "\n";
-    else
-        out << print::TextPagesText(form->RDprint1->Paginas());
-    const int marked = before - Count(database, kToPrint);
+    const int marked = form->Duplicatas_Marcadas;
     out << "duplicatas marked: " << marked << "\n";
     return marked > 0 && (layout.key == 0 || marked == static_cast<int>(selected.size())) ? 0 : 1;
 }

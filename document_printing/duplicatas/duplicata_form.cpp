@@ -21,6 +21,10 @@ void DuplicataForm::SetCondicoesPerguntadas(bool asked) {
     form_.SetProperty("Condicoes_Perguntadas", rtl::Variant(asked));
 }
 
+void DuplicataForm::SetDuplicatasMarcadas(int marcadas) {
+    form_.SetProperty("Duplicatas_Marcadas", rtl::Variant(marcadas));
+}
+
 std::array<std::string, 3> DuplicataForm::GuardaExtenso(const std::string& text, int width) {
     form_.SetProperty("Extenso", rtl::Variant(text));
     std::array<std::string, 3> pieces;

@@ -32,6 +32,8 @@ public:
     void SetCondicoesEspeciais(const std::string& line);
     bool CondicoesPerguntadas() const;
     void SetCondicoesPerguntadas(bool asked);
+    // How many duplicatas the call marked printed, for the host to report the call's own work.
+    void SetDuplicatasMarcadas(int marcadas);
 
     // Stores the amount-in-words text in the form's field and its three pieces of `width` characters in
     // the form's three line fields; returns the pieces (empty where the text does not reach).

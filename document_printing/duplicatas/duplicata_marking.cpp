@@ -19,8 +19,8 @@ std::string Titulos(const std::vector<DuplicataEnviada>& duplicatas) {
     return titulos + ".";
 }
 
-// A title in another situation is left as it is.
-void MarcaDuplicataImpressa(double sequencialTituloReceber) {
+// A title in another situation is left as it is; whether it was marked.
+bool MarcaDuplicataImpressa(double sequencialTituloReceber) {
     db::TQuery query(nullptr);
     query.SetDatabaseName("Data_Base");
     query.SQL().SetText("UPDATE valmo_fin.titulo_receber tr                       \n"
@@ -29,6 +29,7 @@ void MarcaDuplicataImpressa(double sequencialTituloReceber) {
                         "   AND tr.situacao_duplicata = 'G'                       ");
     query.ParamByName("p_sequencial_titulo_receber").SetAsFloat(sequencialTituloReceber);
     query.ExecSQL();
+    return query.RowsAffected() > 0;
 }
 
 } // namespace
@@ -41,7 +42,17 @@ std::string SituacaoDuplicata(double sequencialTituloReceber) {
     return query->IsEmpty() ? std::string() : query->FieldByName("situacao_duplicata").AsString();
 }
 
-std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime) {
+std::map<double, std::string> SituacoesLidas(db::TDataSet& duplicatas) {
+    std::map<double, std::string> situacoes;
+    for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
+        const double chave = duplicatas.FieldByName("sequencial_titulo_receber").AsFloat();
+        situacoes[chave] = SituacaoDuplicata(chave);
+    }
+    duplicatas.First();
+    return situacoes;
+}
+
+DuplicatasMarcadas ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime) {
     db::TDatabase& database = base::DataBaseQuery({})->Database();
     DuplicatasImpressas impressas;
     database.StartTransaction();
@@ -52,9 +63,10 @@ std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<Duplicat
         base::DesfazTransacao(database);
         throw;
     }
+    DuplicatasMarcadas marcadas{impressas.passadas, 0};
     try {
         for (const DuplicataEnviada& duplicata : impressas.enviadas)
-            MarcaDuplicataImpressa(duplicata.sequencialTituloReceber);
+            if (MarcaDuplicataImpressa(duplicata.sequencialTituloReceber)) ++marcadas.marcadas;
         database.Commit();
     } catch (rtl::Exception& e) {
         base::DesfazTransacao(database);
@@ -62,7 +74,7 @@ std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<Duplicat
         print::HandOffNotRecorded();
         throw;
     }
-    return impressas.passadas;
+    return marcadas;
 }
 
 void AvisaDuplicatasJaImpressas(const std::vector<DuplicataEnviada>& passadas) {

@@ -2,7 +2,10 @@
 // transaction under the write lock that also holds the printing, so that no two sessions print one duplicata.
 #pragma once
 
+#include "platform/db/dataset.h"
+
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,13 +32,26 @@ struct DuplicataEnviada {
 struct DuplicatasImpressas {
     std::vector<DuplicataEnviada> enviadas;
     std::vector<DuplicataEnviada> passadas;
+
+    // Every duplicata was passed over: nothing goes to the printer.
+    bool TodasPassadas() const { return enviadas.empty() && !passadas.empty(); }
+};
+
+// What a printing under the lock left: the duplicatas passed over, and how many of those handed off it marked
+// (one already printed is printed again and not marked).
+struct DuplicatasMarcadas {
+    std::vector<DuplicataEnviada> passadas;
+    int marcadas = 0;
 };
 
 // Runs the printing in a transaction of its own after taking the write lock, then marks in it the duplicatas
-// handed off and commits; returns those passed over. An error of the printing rolls back and passes as it is;
-// a marking that fails rolls back and raises with the numbers of every duplicata handed off added to its
-// message.
-std::vector<DuplicataEnviada> ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime);
+// handed off and commits. An error of the printing rolls back and passes as it is; a marking that fails rolls
+// back and raises with the numbers of every duplicata handed off added to its message.
+DuplicatasMarcadas ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime);
+
+// Each title's situation as the duplicata query's rows show it now, read before the write lock: a duplicata is
+// printed under the lock only while its title's situation is still this. Leaves the query on its first row.
+std::map<double, std::string> SituacoesLidas(db::TDataSet& duplicatas);
 
 // Names the duplicatas passed over (warning); nothing when there are none.
 void AvisaDuplicatasJaImpressas(const std::vector<DuplicataEnviada>& passadas);

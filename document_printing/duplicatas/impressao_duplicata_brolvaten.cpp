@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -215,13 +216,8 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
     titulos.Close();
     titulos.SQL().SetText(kTitulos);
     titulos.Open();
-    // Each title's situation as the list read it: a title another session changes meanwhile is not printed.
-    std::map<double, std::string> situacoesLidas;
-    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
-        const double chave = titulos.FieldByName("sequencial_titulo_receber").AsFloat();
-        situacoesLidas[chave] = SituacaoDuplicata(chave);
-    }
-    titulos.First();
+    // A title another session changes meanwhile is not printed.
+    const std::map<double, std::string> situacoesLidas = SituacoesLidas(titulos);
     db::TQuery& notas = form.Observacoes();
     notas.Close();
     notas.SQL().SetText(kObservacoes);
@@ -230,8 +226,12 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
     propriedade.SQL().SetText(kPropriedadeRural);
     print::TRDprint& rd = form.Impressora();
     std::vector<DuplicataEnviada> passadas;
+    int marcadas = 0;
+    // A title on several rows (one per row of its VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER) is printed on its first.
+    std::set<double> vistos;
     for (; !titulos.Eof(); titulos.Next()) {
         const rtl::Variant chave = titulos.FieldByName("sequencial_titulo_receber").Value();
+        if (!vistos.insert(chave.AsDouble()).second) continue;
         rd.Abrir();
         std::string acordo = ObservacaoAcordo(host, chave);
         propriedade.Close();
@@ -246,8 +246,9 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
         // Once the set-up is accepted, the duplicata is printed and marked only while its situation is still as
         // the list read it (a title not 'G' is printed again, the marking leaving it as it is); one passed over
         // leaves its job open, to be dropped by the next.
-        const std::vector<DuplicataEnviada> passada = ImprimeEMarcaSobTrava([&] {
-            if (SituacaoDuplicata(duplicata.sequencialTituloReceber) != situacoesLidas[duplicata.sequencialTituloReceber])
+        const DuplicatasMarcadas feitas = ImprimeEMarcaSobTrava([&] {
+            if (SituacaoDuplicata(duplicata.sequencialTituloReceber) !=
+                situacoesLidas.at(duplicata.sequencialTituloReceber))
                 return DuplicatasImpressas{{}, {duplicata}};
             try {
                 rd.Fechar();
@@ -257,8 +258,10 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
             }
             return DuplicatasImpressas{{duplicata}, {}};
         });
-        passadas.insert(passadas.end(), passada.begin(), passada.end());
+        passadas.insert(passadas.end(), feitas.passadas.begin(), feitas.passadas.end());
+        marcadas += feitas.marcadas;
     }
+    form.SetDuplicatasMarcadas(marcadas);
     AvisaDuplicatasJaImpressas(passadas);
 }
 

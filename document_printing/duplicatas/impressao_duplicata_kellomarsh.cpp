@@ -10,6 +10,7 @@
 #include "platform/rtl/text.h"
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace document_printing {
@@ -65,24 +66,38 @@ std::vector<std::string> Bloco(DuplicataForm& form, db::TDataSet& d) {
     return lines;
 }
 
-// Writes the file with the duplicatas read under the caller's write lock, so none is changed by another session
-// before it is marked; returns those written.
-DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path) {
-    PrinterTextFile file(path);
+// The duplicatas of the selected invoices, else of the current invoice's packing list.
+void LeDuplicatas(DuplicataForm& form) {
     AbreDuplicatas(form);
     if (form.Duplicatas().IsEmpty() && RomaneioTemPedidos(form)) {
         form.SetSqlBase(form.DuplicatasRomaneio().SQL().Text());
         AbreDuplicatas(form);
     }
+}
+
+// Under the caller's write lock: the duplicatas whose situation is still as read go to the file, the others are
+// passed over. A file of no duplicata is still written, unless every one was passed over.
+DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path,
+                                   const std::map<double, std::string>& situacoesLidas) {
     DuplicatasImpressas impressas;
+    std::vector<std::string> lines;
     db::TQuery& duplicatas = form.Duplicatas();
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
         const DuplicataEnviada duplicata{duplicatas.FieldByName("sequencial_titulo_receber").AsFloat(),
                                          duplicatas.FieldByName("numero_titulo").AsString()};
-        for (const std::string& line : Bloco(form, duplicatas))
-            file.WriteLine(line);
+        if (SituacaoDuplicata(duplicata.sequencialTituloReceber) !=
+            situacoesLidas.at(duplicata.sequencialTituloReceber)) {
+            impressas.passadas.push_back(duplicata);
+            continue;
+        }
         impressas.enviadas.push_back(duplicata);
+        for (std::string& line : Bloco(form, duplicatas))
+            lines.push_back(std::move(line));
     }
+    if (impressas.TodasPassadas()) return impressas;
+    PrinterTextFile file(path);
+    for (const std::string& line : lines)
+        file.WriteLine(line);
     file.WriteLine(kNormal);
     file.Close();
     return impressas;
@@ -93,15 +108,25 @@ DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path)
 void ImprimeDuplicatasArquivo(ui::TForm& host) {
     DuplicataForm form(host);
     const std::string path = std::filesystem::absolute(kArquivoDuplicatas).string();
-    // The file's duplicatas are read under the lock, so none is passed over.
-    ImprimeEMarcaSobTrava([&] {
+    std::map<double, std::string> situacoesLidas;
+    try {
+        LeDuplicatas(form);
+        // Read before the write lock, as the list the person printed: one that another session prints meanwhile is
+        // passed over.
+        situacoesLidas = SituacoesLidas(form.Duplicatas());
+    } catch (rtl::Exception& e) {
+        e.SetMessage(e.Message() + "\r" + kDuplicatasNaoMarcadas);
+        throw;
+    }
+    const DuplicatasMarcadas feitas = ImprimeEMarcaSobTrava([&] {
         DuplicatasImpressas impressas;
         try {
-            impressas = EscreveArquivo(form, path);
+            impressas = EscreveArquivo(form, path, situacoesLidas);
         } catch (rtl::Exception& e) {
             e.SetMessage(e.Message() + "\r" + kDuplicatasNaoMarcadas);
             throw;
         }
+        if (impressas.TodasPassadas()) return impressas;
         try {
             print::HandOffFile(path);
         } catch (print::EPrinterError& e) {
@@ -111,6 +136,8 @@ void ImprimeDuplicatasArquivo(ui::TForm& host) {
         }
         return impressas;
     });
+    form.SetDuplicatasMarcadas(feitas.marcadas);
+    AvisaDuplicatasJaImpressas(feitas.passadas);
 }
 
 } // namespace document_printing

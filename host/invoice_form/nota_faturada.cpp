@@ -31,6 +31,7 @@ VALMO_DEFINE_CLASS(TF_Nota_Faturada, base::TF_Single_Form, [](rtl::ClassInfo& c)
     rtl::PublishMember(c, "Extenso_Linha3", &F::Extenso_Linha3);
     rtl::PublishMember(c, "Condicoes_Especiais", &F::Condicoes_Especiais);
     rtl::PublishMember(c, "Condicoes_Perguntadas", &F::Condicoes_Perguntadas);
+    rtl::PublishMember(c, "Duplicatas_Marcadas", &F::Duplicatas_Marcadas);
     c.Method<F>("FormCreate", &F::FormCreate);
 })
 

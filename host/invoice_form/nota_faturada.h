@@ -1,6 +1,7 @@
 // The host's invoice screen: the invoices listed with their packing lists, the duplicata queries the
 // duplicata printouts replace and walk, their print and amount-in-words components, and the public
-// fields the printouts fill (the amount in words in pieces, the special-conditions line and its flag).
+// fields the printouts fill (the amount in words in pieces, the special-conditions line and its flag, and how
+// many duplicatas a call marked).
 #pragma once
 
 #include "base/forms/single_form.h"
@@ -34,6 +35,7 @@ public:
     std::string Extenso_Linha3;
     std::string Condicoes_Especiais;
     bool Condicoes_Perguntadas = false;
+    int Duplicatas_Marcadas = 0; // by the printout's last call
 
     void FormCreate(rtl::TComponent* sender);
     // Binds the screen's datasets to the host's own database object.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,9 @@ constexpr const char* kByAnotherSession = "[warning] Estes títulos foram numera
                                           "sessão depois que a lista foi lida e não foram impressos nem numerados de "
                                           "novo: ";
 
-// Guards the mend: clerk A's run, begun while clerk B's run of two of its three titles waited at its set-up,
-// prints and numbers only the third, with the bank number of its place in A's run, and names the two; B's
-// run is as one clerk's.
+// Guards the mends: clerk A's run, begun while clerk B's run of two of its three titles waited at its set-up,
+// prints and numbers only the third, with the bank number of its place in A's run, names the two and counts
+// the one; B's run is as one clerk's.
 TEST_F(BoletoSessions, ARunPrintsAndNumbersOnlyTheTitlesAnotherSessionHasNotPrinted) {
     // B's list lacks the third title, which is taken out of its selection while B reads it.
     hosttest::RunSql(file, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO = 'X' WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
@@ -61,6 +62,8 @@ TEST_F(BoletoSessions, ARunPrintsAndNumbersOnlyTheTitlesAnotherSessionHasNotPrin
                               "004512-1 (número bancário 1), 004513-1 (número bancário 2)."),
               std::string::npos)
         << ofA.output;
+    EXPECT_NE(ofA.output.find("titles numbered: 1\n"), std::string::npos) << ofA.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.pdf"));
     EXPECT_EQ(Titles(), "6001\t1\tI\n6002\t2\tI\n6003\t3\tI\n");
     const std::vector<std::string> printed = Printouts();
     ASSERT_EQ(printed.size(), 2u);
@@ -74,8 +77,9 @@ TEST_F(BoletoSessions, ARunPrintsAndNumbersOnlyTheTitlesAnotherSessionHasNotPrin
     EXPECT_EQ(ofBPrinted.find("004514-1"), std::string::npos);
 }
 
-// Guards the mend: a run whose titles another session printed while it waited at its set-up prints nothing,
-// numbers nothing again and names them all.
+// Guards the mends: a run whose titles another session printed while it waited at its set-up prints nothing,
+// numbers nothing again and names them all, and ends as a run with nothing to print: it numbered none, exit
+// status 1, no PDF.
 TEST_F(BoletoSessions, ARunWhoseTitlesAnotherSessionPrintedPrintsNothing) {
     auto a = Clerk("a.pdf");
     auto b = Clerk("b.pdf");
@@ -91,6 +95,10 @@ TEST_F(BoletoSessions, ARunWhoseTitlesAnotherSessionPrintedPrintsNothing) {
         << ofA.output;
     EXPECT_EQ(Titles(), numbered);
     EXPECT_EQ(Printouts().size(), 1u);
+    EXPECT_EQ(ofA.status, 1) << ofA.output;
+    EXPECT_NE(ofA.output.find("titles numbered: 0\n"), std::string::npos) << ofA.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "b.pdf"));
 }
 
 } // namespace

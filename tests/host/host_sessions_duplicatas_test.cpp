@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -40,8 +43,8 @@ protected:
     }
 };
 
-// Guards the mend: clerk A, whose duplicatas clerk B printed while A waited at the set-up, prints and marks
-// neither and names both; B's run is as one clerk's.
+// Guards the mends: clerk A, whose duplicatas clerk B printed while A waited at the set-up, prints and marks
+// neither, names both, shows no page and counts none of B's marks (exit status 1); B's run is as one clerk's.
 TEST_F(DuplicataSessions, ADuplicataAnotherSessionPrintedMeanwhileIsNeitherPrintedNorMarkedAgain) {
     auto a = Clerk();
     auto b = Clerk();
@@ -60,6 +63,70 @@ TEST_F(DuplicataSessions, ADuplicataAnotherSessionPrintedMeanwhileIsNeitherPrint
         << ofA.output;
     EXPECT_EQ(Situations(), "5001\tI\n5002\tI\n");
     EXPECT_EQ(hosttest::Names(printer).size(), 2u);
+    EXPECT_EQ(ofA.status, 1) << ofA.output;
+    EXPECT_NE(ofA.output.find("duplicatas marked: 0\n"), std::string::npos) << ofA.output;
+    EXPECT_EQ(ofA.output.find("REPRESENTANTE.:"), std::string::npos) << ofA.output;
+}
+
+// Guards the mend: a title on two rows of its relationships (a second invoice) is printed and marked on its
+// first, and its second row asks no set-up and names no other session.
+TEST_F(DuplicataSessions, ATitleListedTwiceIsPrintedOnceWithoutAWarning) {
+    hosttest::RunSql(file, "INSERT INTO VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+                           "SEQUENCIAL_NOTA_SAIDA) VALUES (5002, 6102)");
+    const ProgramRun run = hosttest::RunHost(
+        "--db " + file + " --settings " + Write("settings.ini", "VALMO_PRINTER_FOLDER=" + printer.string() + "\n") +
+        " --answers " + Write("answers.txt", "# none\n") + " duplicatas brolvaten");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("duplicatas marked: 2\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+    size_t setUps = 0;
+    for (size_t at = 0; (at = run.output.find("[printer] Printer set-up", at)) != std::string::npos; ++at)
+        ++setUps;
+    EXPECT_EQ(setUps, 2u) << run.output;
+    EXPECT_EQ(Situations(), "5001\tI\n5002\tI\n");
+    EXPECT_EQ(hosttest::Names(printer).size(), 2u);
+}
+
+// Guards the mend: of two printer-file runs, the second begun while the first's printer program held its
+// hand-off, the second passes over the duplicata that was still to print when it began, names it, sends no file
+// and counts none (exit status 1); the printer gets the first's file alone.
+TEST_F(DuplicataSessions, APrinterFileRunPassesOverWhatAnotherSessionPrintedWhileItWaited) {
+    // The printer program holds its hand-off until the test lets it go.
+    const std::string settings =
+        Write("slow-printer.ini", "VALMO_PRINTER_COMMAND=sh -c \"touch " + (folder / "printing").string() +
+                                      "; while [ ! -e " + (folder / "go").string() + " ]; do sleep 0.1; done; cp $0 " +
+                                      (printer / "dup-$$.txt").string() + "\"\n");
+    const auto clerk = [&] {
+        return std::make_unique<HostOnTerminal>("--db " + file + " --settings " + settings + " duplicatas kellomarsh",
+                                                "cd " + folder.string() + " && " VALMO_HOST_PROGRAM);
+    };
+    auto first = clerk();
+    for (int tries = 0; tries < 12000 && !std::filesystem::exists(folder / "printing"); ++tries)
+        usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(folder / "printing")) << first->End().output;
+    auto second = clerk();
+    second->WaitUntilSleeping();
+    Write("go", "");
+    first->WaitFor("duplicatas marked: ");
+    const ProgramRun ofFirst = first->End();
+    second->WaitFor("duplicatas marked: ");
+    const ProgramRun ofSecond = second->End();
+
+    EXPECT_EQ(ofFirst.status, 0) << ofFirst.output;
+    EXPECT_NE(ofFirst.output.find("duplicatas marked: 1\n"), std::string::npos) << ofFirst.output;
+    EXPECT_EQ(ofSecond.status, 1) << ofSecond.output;
+    EXPECT_NE(ofSecond.output.find("[warning] Estas duplicatas não estavam mais por imprimir (outra sessão as "
+                                   "imprimiu depois que a lista foi lida) e não foram impressas nem marcadas de novo: "
+                                   "000123-1."),
+              std::string::npos)
+        << ofSecond.output;
+    EXPECT_NE(ofSecond.output.find("duplicatas marked: 0\n"), std::string::npos) << ofSecond.output;
+    EXPECT_EQ(ofSecond.output.find("file: "), std::string::npos) << ofSecond.output;
+    EXPECT_EQ(Situations(), "5001\tI\n5002\tG\n");
+    const std::vector<std::string> printed = Printouts();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], hosttest::FileText((folder / "Dup.txt").string()));
+    EXPECT_NE(printed[0].find("000123-1"), std::string::npos);
 }
 
 } // namespace
