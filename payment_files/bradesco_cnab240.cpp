@@ -27,7 +27,7 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const bool bradesco = m == "31" && Valor(a, "CODIGO_BANCO_FORNECEDOR") == 237;
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
     if (Texto(a, "TIPO") == "D") liquidado.Verifica(forms);
-    VerificaCaracteresDocumentos(forms);
+    VerificaCaracteresDocumentos(forms, ColunasCnpjBradesco240());
     if (rtl::Trim(m).empty())
         log("Modalidade de pagamento inválida ou não preenchida!");
     else if (VersaoLoteBradesco240(m).empty())
@@ -140,7 +140,8 @@ private:
 
 void GeraPagamentoBradescoCnab240(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    ValidaGravaVerificaEMarca(forms, kPrograma, ValidaItem, [&forms] { Writer(forms).Grava(); });
+    ValidaGravaVerificaEMarca(forms, kPrograma, ColunasCnpjBradesco240(), ValidaItem,
+                              [&forms] { Writer(forms).Grava(); });
 }
 
 } // namespace payment_files

@@ -76,7 +76,7 @@ const Fields<C> kInicioSegmento = {
 // The company's inscription, positions 18 to 32 of both headers.
 const Fields<C> kInscricaoEmpresa = {
     {"tipo_inscricao",        18,  18, Num,       Uncut,       AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
-    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
+    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(parametro, "CNPJ_EMPRESA")},
 };
 
 // The paying account and the company's name, positions 53 to 102 of both headers.
@@ -123,7 +123,7 @@ const Fields<C> kInicioB = {
 
 const Fields<C> kFavorecidoB = {
     {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
 };
 
 // The PIX form of segment B after position 62.
@@ -165,10 +165,10 @@ const Fields<C> kInicioJ52 = {
 const Fields<C> kPagadorJ52 = {
     {"identificacao",         18,  19, Lit("52")},
     {"tipo_pagador",          20,  20, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_PAGADOR")},
-    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
+    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
     {"nome_pagador",          36,  75, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_PAGADOR")},
     {"tipo_favorecido",       76,  76, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
     {"nome_favorecido",       92, 131, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
 };
 
@@ -184,7 +184,7 @@ const Fields<C> kInicioN = {
     {"valor_pagamento",       96, 110, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"receita",              111, 116, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
     {"tipo_contribuinte",    117, 118, Num,       ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
 };
 const Fields<C> kTributoN = {
     {"tributo",              133, 134, Alpha,     ToWidth,     AsStored,  Col(lote, "MODALIDADE_PAGAMENTO")},
@@ -315,7 +315,7 @@ const Bradesco240Record kSegmentoJ52Bradesco240{"Bradesco CNAB 240, segmento J-5
     {"instrucao",             16,  17, Lit("00")},
 }, kPagadorJ52, {
     {"tipo_sacador",         132, 132, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_SACADOR")},
-    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
+    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
     {"nome_sacador",         148, 187, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_SACADOR")},
     {"filler",               188, 240, Blank},
 }}};
@@ -467,6 +467,31 @@ std::string VersaoLoteBradesco240(const std::string& modalidade) {
 
 double PercentualSimplesBradesco240(const C& c) {
     return PercentualDaReceitaBruta(*c.arquivo, SeuNumero(c), Valor(c.arquivo, "VALOR_BRUTO"));
+}
+
+const ColunasCnpj& ColunasCnpjBradesco240() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Bradesco240>({&kHeaderArquivoBradesco240,
+                                                                   &kHeaderLoteBradesco240,
+                                                                   &kSegmentoABradesco240,
+                                                                   &kSegmentoAPixBradesco240,
+                                                                   &kSegmentoBBradesco240,
+                                                                   &kSegmentoBPixBradesco240,
+                                                                   &kSegmentoBQrCodeBradesco240,
+                                                                   &kSegmentoJBradesco240,
+                                                                   &kSegmentoJPixBradesco240,
+                                                                   &kSegmentoJ52Bradesco240,
+                                                                   &kSegmentoJ52PixBradesco240,
+                                                                   &kSegmentoJ52QrCodeBradesco240,
+                                                                   &kSegmentoOBradesco240,
+                                                                   &kSegmentoWBradesco240,
+                                                                   &kSegmentoNDarfBradesco240,
+                                                                   &kSegmentoNGpsBradesco240,
+                                                                   &kSegmentoNDarfSimplesBradesco240,
+                                                                   &kSegmentoNDarjBradesco240,
+                                                                   &kSegmentoNGareBradesco240,
+                                                                   &kTrailerLoteBradesco240,
+                                                                   &kTrailerArquivoBradesco240});
+    return colunas;
 }
 
 } // namespace payment_files

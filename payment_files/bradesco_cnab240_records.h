@@ -59,4 +59,8 @@ std::string VersaoLoteBradesco240(const std::string& modalidade);
 // VALOR_RECEITA_BRUTA_ACUMULADA x 10000; a revenue of zero raises rtl::Exception naming the item.
 double PercentualSimplesBradesco240(const Bradesco240& c);
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjBradesco240();
+
 } // namespace payment_files

@@ -146,7 +146,6 @@ std::string Origem(const P& p) { return Texto(p, "ORIGEM") == "L" ? "00298" : "0
 std::string TipoConta(const P& p) { return Uma(Modalidade(p), {"01", "05"}) ? Texto(p, "TIPO_CONTA") : ""; }
 
 std::string Hora(const P&) { return HoraCortada(); }
-std::string Cnpj(const P& p) { return base::NumeroZeros15(p.parametro->FieldByName("CNPJ_EMPRESA").AsString()); }
 std::string TotalRegistros(const P& p) { return NumberText(p.qtdeDetalhe + 2); }
 
 } // namespace
@@ -157,7 +156,7 @@ const PagforRecord kHeaderPagfor{"Bradesco Pagfor 500, header de arquivo", 500, 
     {"tipo_registro",          1,   1, Lit("0")},
     {"codigo_comunicacao",     2,   9, Num,        Uncut,       AsStored,  Col(parametro, "IDENTIFICACAO_EMPRESA")},
     {"tipo_inscricao",        10,  10, Lit("2")},
-    {"cnpj_empresa",          11,  25, Num,        ToWidth,     AsStored,  Rule(&Cnpj)},
+    {"cnpj_empresa",          11,  25, Num,        ToWidth,     AsStored,  CnpjZeros15Of(parametro, "CNPJ_EMPRESA")},
     {"nome_empresa",          26,  65, Alpha,      ToWidth,     Cleaned,   Col(parametro, "RAZAO_SOCIAL_EMPRESA")},
     {"tipo_servico",          66,  67, Lit("20")},
     {"codigo_origem",         68,  68, Lit("1")},
@@ -238,5 +237,10 @@ const PagforRecord kTrailerPagfor{"Bradesco Pagfor 500, trailer de arquivo", 500
     {"sequencia",            495, 500, Num,        ToWidth,     AsStored,  Rule(&TotalRegistros)},
 }}};
 // clang-format on
+
+const ColunasCnpj& ColunasCnpjPagfor() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Pagfor>({&kHeaderPagfor, &kDetalhePagfor, &kTrailerPagfor});
+    return colunas;
+}
 
 } // namespace payment_files

@@ -27,4 +27,8 @@ extern const PagforRecord kHeaderPagfor;
 extern const PagforRecord kDetalhePagfor;
 extern const PagforRecord kTrailerPagfor;
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjPagfor();
+
 } // namespace payment_files

@@ -35,7 +35,7 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const std::string servico = Texto(a, "FINALIDADE_DOC");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
     if (titulo) liquidado.Verifica(forms);
-    VerificaCaracteresDocumentos(forms);
+    VerificaCaracteresDocumentos(forms, ColunasCnpjBrasil());
     if (titulo) {
         if (m == "04" && servico != "30")
             log("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");
@@ -95,7 +95,7 @@ private:
 
 void GeraPagamentoBrasil(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    ValidaGravaVerificaEMarca(forms, kPrograma, ValidaItem, [&forms] { Writer(forms).Grava(); });
+    ValidaGravaVerificaEMarca(forms, kPrograma, ColunasCnpjBrasil(), ValidaItem, [&forms] { Writer(forms).Grava(); });
 }
 
 } // namespace payment_files

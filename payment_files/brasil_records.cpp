@@ -208,7 +208,7 @@ const Fields<C> kSegmentoN = {
     {"valor_pagamento",       96, 110, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"codigo_receita",       111, 116, Num,       ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
     {"tipo_contribuinte",    117, 118, Num,       ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
 };
 
 const Fields<C> kOcorrencias = {
@@ -332,6 +332,15 @@ std::string CamaraCentralizadoraBrasil(const C& c) {
     const std::string codigo = Texto(a, "CODIGO_COMPENSACAO");
     if (codigo == "018") return Valor(a, "VALOR_DOCUMENTO") < 5000 && Valor(a, "VALOR_BRUTO") < 5000 ? "700" : "018";
     return ZerosEsquerda(rtl::AnsiUpperCase(base::TiraAcentos(rtl::Copy(codigo, 1, 3))), 3);
+}
+
+const ColunasCnpj& ColunasCnpjBrasil() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Cnab240Generico>(
+        {&kHeaderArquivoBrasil, &kHeaderLoteBrasil, &kSegmentoABrasil, &kSegmentoADocBrasil, &kSegmentoAOrdemBrasil,
+         &kSegmentoBBrasil, &kSegmentoJBrasil, &kSegmentoOBrasil, &kSegmentoWBrasil, &kSegmentoNDarfBrasil,
+         &kSegmentoNGpsBrasil, &kSegmentoNDarfSimplesBrasil, &kSegmentoNDarjBrasil, &kSegmentoNGareBrasil,
+         &kTrailerLoteBrasil, &kTrailerLoteBoletoBrasil, &kTrailerArquivoBrasil, &kSegmentoJ52Generico});
+    return colunas;
 }
 
 } // namespace payment_files

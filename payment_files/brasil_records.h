@@ -33,4 +33,8 @@ extern const Cnab240GenericoRecord kTrailerArquivoBrasil;
 // 5000, else "018"; any other code its first three characters, cleaned.
 std::string CamaraCentralizadoraBrasil(const Cnab240Generico& c);
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjBrasil();
+
 } // namespace payment_files

@@ -28,7 +28,7 @@ const Fields<S> kInicioPagamento = {
     {"compensacao",           23,  25, Num,        First(3),    AsStored,  Col(arquivo, "CODIGO_COMPENSACAO")},
     {"referencia",            26,  40, Num,        Uncut,       AsStored,  TrimmedCol(arquivo, "SEQUENCIAL_ITEM_PAGAMENTO")},
     {"sequencia",             41,  48, Num,        Uncut,       AsStored,  RunValue(&S::sequencia)},
-    {"inscricao_favorecido",  49,  62, Num,        First(14),   AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao_favorecido",  49,  62, Num,        First(14),   AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
     {"moeda",                 63,  65, Lit("BRL")},
     {"filler",                66,  75, Blank},
     {"valor",                 76,  90, Cents,      Uncut,       AsStored,  RunValue(&S::valorDocumento)},
@@ -100,5 +100,11 @@ const CitibankRecord kTrailerCitibank{"Citibank, TRL", 100, {{
     {"filler",                64, 100, Blank},
 }}};
 // clang-format on
+
+const ColunasCnpj& ColunasCnpjCitibank() {
+    static const ColunasCnpj colunas =
+        ColunasCnpjDe<Citibank>({&kPagamentoOutroBanco, &kPagamentoCitibank, &kTrailerCitibank});
+    return colunas;
+}
 
 } // namespace payment_files

@@ -25,4 +25,8 @@ extern const CitibankRecord kPagamentoOutroBanco; // the supplier's account at a
 extern const CitibankRecord kPagamentoCitibank;   // the supplier's account at Citibank ("745")
 extern const CitibankRecord kTrailerCitibank;
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjCitibank();
+
 } // namespace payment_files

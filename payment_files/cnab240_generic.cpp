@@ -30,7 +30,7 @@ void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
     if (tipo == "D") liquidado.Verifica(forms);
-    VerificaCaracteresDocumentos(forms);
+    VerificaCaracteresDocumentos(forms, ColunasCnpjGenerico());
     if (rtl::Trim(m).empty())
         log("Modalidade de pagamento inválida ou não preenchida!");
     else if (!ModalidadeGravavel(m))
@@ -96,7 +96,7 @@ private:
 
 void GeraPagamentoCnab240(ui::TForm& envio, ui::TForm& senha) {
     PaymentForms forms(envio, senha);
-    ValidaGravaVerificaEMarca(forms, kPrograma, ValidaItem, [&forms] { Writer(forms).Grava(); });
+    ValidaGravaVerificaEMarca(forms, kPrograma, ColunasCnpjGenerico(), ValidaItem, [&forms] { Writer(forms).Grava(); });
 }
 
 } // namespace payment_files

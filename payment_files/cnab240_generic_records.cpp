@@ -87,7 +87,7 @@ std::string ContribuinteAlfanumericoCnab240(const C& c) {
 const Fields<C>& InscricaoEmpresaCnab240() {
     static const Fields<C> fields = {
         {"tipo_inscricao",        18,  18, Num,       ToWidth,     AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
-        {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
+        {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(parametro, "CNPJ_EMPRESA")},
     };
     return fields;
 }
@@ -111,7 +111,7 @@ const Fields<C>& FavorecidoSegmentoBCnab240() {
         {"segmento",              14,  14, Lit("B")},
         {"filler",                15,  17, Blank},
         {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-        {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+        {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
         {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
         {"numero",                63,  67, Blank},
         {"complemento",           68,  82, Blank},
@@ -278,13 +278,13 @@ const Cnab240GenericoRecord kSegmentoJ52Generico{"CNAB 240 genérico, segmento J
     {"instrucao",             16,  17, Lit("00")},
     {"identificacao",         18,  19, Lit("52")},
     {"tipo_pagador",          20,  20, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_PAGADOR")},
-    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
+    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
     {"nome_pagador",          36,  75, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_PAGADOR")},
     {"tipo_favorecido",       76,  76, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
     {"nome_favorecido",       92, 131, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
     {"tipo_sacador",         132, 132, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_SACADOR")},
-    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
+    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
     {"nome_sacador",         148, 187, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_SACADOR")},
     {"filler",               188, 240, Blank},
 }}};
@@ -334,7 +334,7 @@ const Fields<C> kSegmentoN = {
     {"valor_pagamento",       96, 110, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"codigo_receita",       111, 116, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
     {"tipo_contribuinte",    117, 118, Num,       ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
     {"codigo_tributo",       133, 134, Alpha,     ToWidth,     AsStored,  Col(lote, "MODALIDADE_PAGAMENTO")},
 };
 
@@ -409,6 +409,14 @@ const Cnab240GenericoRecord kTrailerArquivoGenerico{"CNAB 240 genérico, trailer
 double PercentualSimples(const C& c) {
     return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
                                     Valor(c.arquivo, "VALOR_BRUTO"));
+}
+
+const ColunasCnpj& ColunasCnpjGenerico() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Cnab240Generico>(
+        {&kHeaderArquivoGenerico, &kHeaderLoteGenerico, &kSegmentoAGenerico, &kSegmentoBGenerico, &kSegmentoJGenerico,
+         &kSegmentoJ52Generico, &kSegmentoOGenerico, &kSegmentoWGenerico, &kSegmentoNDarfGenerico,
+         &kSegmentoNGpsGenerico, &kSegmentoNDarfSimplesGenerico, &kTrailerLoteGenerico, &kTrailerArquivoGenerico});
+    return colunas;
 }
 
 } // namespace payment_files

@@ -70,4 +70,8 @@ extern const Cnab240GenericoRecord kTrailerArquivoGenerico;
 // VALOR_RECEITA_BRUTA_ACUMULADA x 10000; a revenue of zero raises rtl::Exception naming the item.
 double PercentualSimples(const Cnab240Generico& c);
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjGenerico();
+
 } // namespace payment_files

@@ -7,6 +7,10 @@
 #include "platform/db/field.h"
 #include "platform/rtl/format.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace payment_files {
 
 namespace {
@@ -19,6 +23,18 @@ std::string TextoDocumentoRecusado(bool fisica, const std::string& numero) {
     return (fisica ? "CPF " : "CNPJ ") + numero + " está inválido!";
 }
 
+// The column of an item's person type ("F" a person) beside its document number; none for a tax form's
+// contributor, whose number is taken for a CNPJ.
+const char* TipoPessoaDoDocumento(const std::string& coluna) {
+    static const std::pair<const char*, const char*> tipos[] = {{"CGC_FORNECEDOR", "TIPO_PESSOA"},
+                                                                {"CNPJ_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO"},
+                                                                {"CNPJ_CPF_PAGADOR", "TIPO_PESSOA_PAGADOR"},
+                                                                {"CNPJ_CPF_SACADOR", "TIPO_PESSOA_SACADOR"}};
+    for (const auto& [documento, tipo] : tipos)
+        if (coluna == documento) return tipo;
+    return nullptr;
+}
+
 bool LeChave(LeituraChave leitura) {
     const rtl::Variant valor = base::LeParametro("validar_cnpj_cpf");
     if (valor.IsNull()) return false;
@@ -28,9 +44,10 @@ bool LeChave(LeituraChave leitura) {
 
 } // namespace
 
-DocumentoFornecedor::DocumentoFornecedor(const std::string& programa, RegraDocumento regra)
-    : regra_(regra), fornecedor_(base::DataBaseQuery({"SELECT " + programa + " TIPO_PESSOA FROM VALMO_MAT.FORNECEDOR ",
-                                                      " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"})) {
+DocumentoFornecedor::DocumentoFornecedor(const std::string& programa, RegraDocumento regra, ColunasCnpj colunas)
+    : regra_(regra), colunas_(std::move(colunas)),
+      fornecedor_(base::DataBaseQuery({"SELECT " + programa + " TIPO_PESSOA FROM VALMO_MAT.FORNECEDOR ",
+                                       " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"})) {
     if (regra_.chave != LeituraChave::PorItem) ligada_ = LeChave(regra_.chave);
 }
 
@@ -41,7 +58,7 @@ bool DocumentoFornecedor::ChaveLigada() const {
 }
 
 void DocumentoFornecedor::Verifica(PaymentForms& forms) {
-    VerificaCaracteresDocumentos(forms, VerificaPelaChave(forms));
+    VerificaCaracteresDocumentos(forms, colunas_, VerificaPelaChave(forms));
 }
 
 std::string DocumentoFornecedor::VerificaPelaChave(PaymentForms& forms) {
@@ -73,21 +90,32 @@ std::string DocumentoFornecedor::VerificaPelaChave(PaymentForms& forms) {
     return documento;
 }
 
-void VerificaCaracteresDocumentos(PaymentForms& forms, const std::string& jaRegistrado) {
+void VerificaCaracteresDocumentos(PaymentForms& forms, const ColunasCnpj& colunas, const std::string& jaRegistrado) {
     const db::TQuery& item = forms.arquivo;
-    const std::pair<const char*, const char*> documentos[] = {{"CGC_FORNECEDOR", "TIPO_PESSOA"},
-                                                              {"CNPJ_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO"}};
-    std::string registrado = jaRegistrado;
-    for (const auto& [coluna, tipoPessoa] : documentos) {
+    std::vector<std::string> documentos = {"CGC_FORNECEDOR", "CNPJ_FAVORECIDO"};
+    for (const std::string& coluna : colunas.item)
+        if (std::find(documentos.begin(), documentos.end(), coluna) == documentos.end()) documentos.push_back(coluna);
+    std::vector<std::string> registrados = {jaRegistrado};
+    for (const std::string& coluna : documentos) {
         // Items read without the column carry no such number.
         const db::TField* documento = item.FindField(coluna);
         if (!documento) continue;
         const std::string numero = documento->AsString();
-        if (numero == registrado || base::SoCaracteresDeCnpj(numero)) continue;
-        const db::TField* tipo = item.FindField(tipoPessoa);
+        if (base::SoCaracteresDeCnpj(numero) ||
+            std::find(registrados.begin(), registrados.end(), numero) != registrados.end())
+            continue;
+        const char* tipoPessoa = TipoPessoaDoDocumento(coluna);
+        const db::TField* tipo = tipoPessoa ? item.FindField(tipoPessoa) : nullptr;
         const bool fisica = tipo && tipo->AsString() == "F";
         GravaLogItem(forms, TextoDocumentoRecusado(fisica, numero));
-        registrado = numero;
+        registrados.push_back(numero);
+    }
+}
+
+void VerificaCnpjEmpresa(PaymentForms& forms, const ColunasCnpj& colunas) {
+    for (const std::string& coluna : colunas.empresa) {
+        const std::string numero = forms.parametro.FieldByName(coluna).AsString();
+        if (!base::SoCaracteresDeCnpj(numero)) GravaLogRemessa(TextoDocumentoRecusado(false, numero), 0, 0);
     }
 }
 

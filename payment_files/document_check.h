@@ -1,9 +1,11 @@
 // The supplier CPF/CNPJ test of the payment writers' item check, switched on by the configuration value
-// validar_cnpj_cpf = 1. The writers differ in when they read the switch and whether they read the
-// supplier's person type for every title or only with the switch on; those differences are its parameters.
+// validar_cnpj_cpf = 1, and the refusal of a document number that a file would carry as its digits alone.
+// The writers differ in when they read the switch and whether they read the supplier's person type for every
+// title or only with the switch on; those differences are its parameters.
 #pragma once
 
 #include "payment_files/payment_forms.h"
+#include "payment_files/record_layout.h"
 
 #include <memory>
 #include <string>
@@ -33,8 +35,9 @@ struct RegraDocumento {
 // program tag, written after the query's first word.
 class DocumentoFornecedor {
 public:
-    // Reads the switch now for UmaVez and Convertida (a conversion error passes to the caller).
-    DocumentoFornecedor(const std::string& programa, RegraDocumento regra);
+    // Reads the switch now for UmaVez and Convertida (a conversion error passes to the caller). `colunas`: the
+    // writer's records' CNPJ columns, for VerificaCaracteresDocumentos.
+    DocumentoFornecedor(const std::string& programa, RegraDocumento regra, ColunasCnpj colunas);
     ~DocumentoFornecedor();
 
     // For the current item of Q_Arquivo when it is a title (TIPO "D"): reads the supplier's TIPO_PESSOA by
@@ -51,17 +54,25 @@ private:
     std::string VerificaPelaChave(PaymentForms& forms);
 
     RegraDocumento regra_;
+    ColunasCnpj colunas_;
     bool ligada_ = false; // the switch as read once
     std::unique_ptr<db::TQuery> fornecedor_;
 };
 
-// For the current item: each document number its records carry (CGC_FORNECEDOR, CNPJ_FAVORECIDO) that holds a
-// character ValidaCNPJ does not allow (anything but blanks, "-", ".", "/" and digits) gets the log row
-// "CNPJ <n> está inválido!" ("CPF <n> está inválido!" when its person type, TIPO_PESSOA or
-// TIPO_PESSOA_FAVORECIDO, is "F"), or, for an alphanumeric CNPJ with right check digits, "CNPJ <n> é
-// alfanumérico; este arquivo só aceita CNPJ numérico.", once per number; `jaRegistrado` is a number already
-// logged for the item.
+// For the current item: each document number of CGC_FORNECEDOR, CNPJ_FAVORECIDO and the item columns of
+// `colunas` (a boleto's payer and drawer, a tax form's contributor ...) that holds a character ValidaCNPJ
+// does not allow (anything but blanks, "-", ".", "/" and digits) gets the log row "CNPJ <n> está inválido!"
+// ("CPF <n> está inválido!" when its person type, TIPO_PESSOA, TIPO_PESSOA_FAVORECIDO, TIPO_PESSOA_PAGADOR or
+// TIPO_PESSOA_SACADOR, is "F"), or, for an alphanumeric CNPJ with right check digits, "CNPJ <n> é
+// alfanumérico; este arquivo só aceita CNPJ numérico.", the number as stored, once per number;
+// `jaRegistrado` is a number already logged for the item.
 // A number of digits and those separators is left to the switch's test.
-void VerificaCaracteresDocumentos(PaymentForms& forms, const std::string& jaRegistrado = {});
+void VerificaCaracteresDocumentos(PaymentForms& forms, const ColunasCnpj& colunas,
+                                  const std::string& jaRegistrado = {});
+
+// The company's CNPJ, once a run: each column of Q_Parametro in `colunas.empresa` whose number holds a
+// character ValidaCNPJ does not allow gets the log row of VerificaCaracteresDocumentos, with title key 0 and
+// supplier code 0. A writer whose records carry no company number logs nothing.
+void VerificaCnpjEmpresa(PaymentForms& forms, const ColunasCnpj& colunas);
 
 } // namespace payment_files

@@ -1,7 +1,6 @@
 // HSBC's CNAB 240 records, field by field, and the rules of the values that are no plain column.
 #include "payment_files/hsbc_records.h"
 
-#include "base/text_routines.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/item_columns.h"
 #include "platform/rtl/datetime.h"
@@ -21,8 +20,6 @@ constexpr auto arquivo = &S::arquivo;
 bool Boletos(const S& c) { return Uma(Texto(c.lote, "MODALIDADE_PAGAMENTO"), {"30", "31"}); }
 std::string Modalidade(const S& c) { return Texto(c.arquivo, "MODALIDADE_PAGAMENTO"); }
 
-std::string CnpjEmpresa(const S& c) { return base::NumeroZeros15(Texto(c.parametro, "CNPJ_EMPRESA")); }
-std::string CnpjFavorecido(const S& c) { return base::NumeroZeros15(Texto(c.arquivo, "CNPJ_FAVORECIDO")); }
 std::string DataGeracao(const S&) { return DataCortada(rtl::Date()); }
 std::string HoraGeracao(const S&) { return HoraCortada(); }
 std::string DataPagamento(const S& c) { return DataCortada(c.pagamento->FieldByName("DATA_PAGAMENTO").AsDateTime()); }
@@ -59,7 +56,7 @@ db::Decimal Acrescimos(const S& c) {
 const Fields<S> kEmpresa = {
     // field               first last  kind        cut          treatment  value
     {"tipo_inscricao",        18,  18, Lit("2")},
-    {"cnpj_empresa",          19,  32, Num,        Chars(2, 15), AsStored, Rule(&CnpjEmpresa)},
+    {"cnpj_empresa",          19,  32, Num,        Chars(2, 15), AsStored, CnpjZeros15Of(parametro, "CNPJ_EMPRESA")},
     {"codigo_convenio",       33,  38, Num,        Uncut,       AsStored,  Col(parametro, "IDENTIFICACAO_EMPRESA")},
     {"filler",                39,  52, Blank},
     {"agencia",               53,  57, Num,        Uncut,       AsStored,  Col(parametro, "CODIGO_AGENCIA")},
@@ -166,7 +163,7 @@ const HsbcRecord kSegmentoBHsbc{"HSBC CNAB 240, segmento B", 240, {kInicioSegmen
     {"segmento",              14,  14, Lit("B")},
     {"filler",                15,  17, Blank},
     {"tipo_inscricao",        18,  18, Alpha,      ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"cnpj_favorecido",       19,  32, Num,        Chars(2, 15), AsStored, Rule(&CnpjFavorecido)},
+    {"cnpj_favorecido",       19,  32, Num,        Chars(2, 15), AsStored, CnpjZeros15Of(arquivo, "CNPJ_FAVORECIDO")},
     {"endereco",              33,  62, Alpha,      ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
     {"filler",                63,  82, Blank},
     {"bairro",                83,  97, Alpha,      ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
@@ -181,7 +178,7 @@ const HsbcRecord kSegmentoDHsbc{"HSBC CNAB 240, segmento D", 240, {kInicioSegmen
     // field               first last  kind        cut          treatment  value
     {"segmento",              14,  14, Lit("D")},
     {"filler",                15,  39, Blank},
-    {"cnpj_contribuinte",     40,  53, Num,        Chars(2, 15), AsStored, Rule(&CnpjFavorecido)},
+    {"cnpj_contribuinte",     40,  53, Num,        Chars(2, 15), AsStored, CnpjZeros15Of(arquivo, "CNPJ_FAVORECIDO")},
     {"codigo_pagamento",      54,  57, Num,        Uncut,       AsStored,  Col(arquivo, "CODIGO_PARAMETRO_PAG_INSS")},
     {"competencia",           58,  63, Num,        Chars(3, 8), AsStored,  Col(arquivo, "DATA_VENCIMENTO")},
     {"valor_inss",            64,  78, CommaCents, Uncut,       AsStored,  RunValue(&S::valorPagamento)},
@@ -243,5 +240,12 @@ const HsbcRecord kTrailerArquivoHsbc{"HSBC CNAB 240, trailer de arquivo", 240, {
     {"filler",                30, 240, Blank},
 }}};
 // clang-format on
+
+const ColunasCnpj& ColunasCnpjHsbc() {
+    static const ColunasCnpj colunas =
+        ColunasCnpjDe<Hsbc>({&kHeaderArquivoHsbc, &kHeaderLoteHsbc, &kSegmentoAHsbc, &kSegmentoBHsbc, &kSegmentoDHsbc,
+                             &kSegmentoJHsbc, &kTrailerLoteHsbc, &kTrailerLoteBoletoHsbc, &kTrailerArquivoHsbc});
+    return colunas;
+}
 
 } // namespace payment_files

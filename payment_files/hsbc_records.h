@@ -38,4 +38,8 @@ extern const HsbcRecord kTrailerLoteHsbc;
 extern const HsbcRecord kTrailerLoteBoletoHsbc;
 extern const HsbcRecord kTrailerArquivoHsbc;
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjHsbc();
+
 } // namespace payment_files

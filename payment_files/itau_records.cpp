@@ -67,7 +67,7 @@ const Fields<C> kInicioSegmento = {
 // The company and its account, positions 18 to 102 of both headers.
 const Fields<C> kEmpresa = {
     {"tipo_inscricao",        18,  18, Num,       Uncut,       AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
-    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
+    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(parametro, "CNPJ_EMPRESA")},
     {"filler",                33,  52, Blank},
     {"agencia",               53,  57, Num,       ToWidth,     AsStored,  Col(parametro, "CODIGO_AGENCIA")},
     {"filler",                58,  58, Blank},
@@ -139,7 +139,7 @@ const Fields<C> kFimA = {
     {"finalidade_detalhe",   178, 195, Blank},
     {"filler",               196, 197, Blank},
     {"numero_documento",     198, 203, Lit("000000")},
-    {"inscricao_favorecido", 204, 217, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao_favorecido", 204, 217, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
     {"finalidade_doc",       218, 219, Blank},
     {"finalidade_ted",       220, 224, Blank},
     {"filler",               225, 229, Blank},
@@ -160,7 +160,7 @@ const Fields<C> kEndereco = {
 
 const Fields<C> kInscricaoB = {
     {"tipo_inscricao",        18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"inscricao",             19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao",             19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
 };
 
 const Fields<C> kFimB = {
@@ -192,10 +192,10 @@ const Fields<C> kPagadorJ52 = {
     {"tipo_movimento",        15,  17, Lit("000")},
     {"identificacao",         18,  19, Lit("52")},
     {"tipo_pagador",          20,  20, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_PAGADOR")},
-    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
+    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
     {"nome_pagador",          36,  75, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_PAGADOR")},
     {"tipo_favorecido",       76,  76, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
     {"nome_favorecido",       92, 131, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
 };
 
@@ -214,7 +214,7 @@ const Fields<C> kFimN = {
 // The tax forms' contributor, positions 24 to 38 of all but GPS, and the name at 166 to 195 of all.
 const Fields<C> kContribuinte = {
     {"tipo_contribuinte",     24,  24, Num,       First(1),    AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",       25,  38, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",       25,  38, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
 };
 const Fields<C> kNomeContribuinte = {
     {"nome_contribuinte",    166, 195, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "NOME_CONTRIBUINTE")},
@@ -369,7 +369,7 @@ const ItauRecord kSegmentoJQrCodeItau{"Itaú CNAB 240, segmento J (PIX QR code)"
 const ItauRecord kSegmentoJ52Itau{"Itaú CNAB 240, segmento J-52", 240, {kInicioSegmento, kPagadorJ52, {
     // field               first last  kind       cut          treatment  value
     {"tipo_sacador",         132, 132, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_SACADOR")},
-    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
+    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
     {"nome_sacador",         148, 187, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_SACADOR")},
     {"filler",               188, 240, Blank},
 }}};
@@ -405,7 +405,7 @@ const ItauRecord kSegmentoNGpsItau{"Itaú CNAB 240, segmento N (GPS)", 240, {kIn
     {"tributo",               18,  19, Lit("01")},
     {"codigo_pagamento",      20,  23, Num,       ToWidth,     AsStored,  Col(arquivo, "CODIGO_PARAMETRO_PAG_INSS")},
     {"competencia",           24,  29, Num,       ToWidth,     AsStored,  Col(arquivo, "EXERCICIO")},
-    {"id_contribuinte",       30,  43, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",       30,  43, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
     {"valor_tributo",         44,  57, Cents,     Uncut,       AsStored,  Col(arquivo, "VALOR_BRUTO")},
     {"valor_outras_entidades",58,  71, Cents,     Uncut,       AsStored,  Rule(&Acrescimos)},
     {"atualizacao_monetaria", 72,  85, Lit("00000000000000")},
@@ -523,6 +523,23 @@ const ItauRecord kTrailerArquivoItau{"Itaú CNAB 240, trailer de arquivo", 240, 
 double PercentualSimplesItau(const C& c) {
     return PercentualDaReceitaBruta(*c.arquivo, Texto(c.arquivo, "TIPO") + Texto(c.arquivo, "SEQUENCIAL_ITEM_PAGAMENTO"),
                                     c.valorDocumento.AsDouble());
+}
+
+const ColunasCnpj& ColunasCnpjItau() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Itau>({&kHeaderArquivoItau,        &kHeaderLoteItau,
+                                                            &kSegmentoAPixItau,         &kSegmentoAOutroBancoItau,
+                                                            &kSegmentoAContaItau,       &kSegmentoAOutroBancoQrCodeItau,
+                                                            &kSegmentoAContaQrCodeItau, &kSegmentoBItau,
+                                                            &kSegmentoBPixItau,         &kSegmentoJItau,
+                                                            &kSegmentoJQrCodeItau,      &kSegmentoJ52Itau,
+                                                            &kSegmentoJ52QrCodeItau,    &kSegmentoOItau,
+                                                            &kSegmentoNGpsItau,         &kSegmentoNDarfItau,
+                                                            &kSegmentoNDarfSimplesItau, &kSegmentoNGareItau,
+                                                            &kSegmentoNIpvaItau,        &kSegmentoNDpvatItau,
+                                                            &kSegmentoBTributoItau,     &kSegmentoBGareItau,
+                                                            &kTrailerLoteItau,          &kTrailerLoteOItau,
+                                                            &kTrailerLoteNItau,         &kTrailerArquivoItau});
+    return colunas;
 }
 
 } // namespace payment_files

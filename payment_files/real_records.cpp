@@ -194,7 +194,7 @@ const Fields<C> kTributo = {
     // field               first last  kind       cut          treatment  value
     {"codigo_receita",       111, 116, Alpha,     ToWidth,     AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
     {"tipo_contribuinte",    117, 118, Num,       ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
     {"codigo_tributo",       133, 134, Alpha,     ToWidth,     AsStored,  Col(lote, "MODALIDADE_PAGAMENTO")},
 };
 
@@ -317,6 +317,15 @@ std::string VersaoLoteReal(const C& c) {
     const bool tributo = modalidade == 11 || (modalidade >= 16 && modalidade <= 20) ||
                          (modalidade >= 22 && modalidade <= 27);
     return tributo ? "010" : "030";
+}
+
+const ColunasCnpj& ColunasCnpjReal() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Cnab240Generico>(
+        {&kHeaderArquivoReal, &kHeaderLoteReal, &kSegmentoAReal, &kSegmentoBReal, &kSegmentoJReal, &kSegmentoOReal,
+         &kSegmentoWReal, &kSegmentoNDarfReal, &kSegmentoNGpsReal, &kSegmentoNDarfSimplesReal, &kSegmentoNGareReal,
+         &kSegmentoNIpvaDpvatReal, &kSegmentoNLicenciamentoReal, &kSegmentoNSemTributoReal, &kTrailerLoteReal,
+         &kTrailerArquivoReal});
+    return colunas;
 }
 
 } // namespace payment_files

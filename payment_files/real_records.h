@@ -33,4 +33,8 @@ extern const Cnab240GenericoRecord kTrailerArquivoReal;
 // or 22 to 27, "030" otherwise; a modality that is no whole number raises rtl::EConvertError.
 std::string VersaoLoteReal(const Cnab240Generico& c);
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjReal();
+
 } // namespace payment_files

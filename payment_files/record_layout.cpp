@@ -163,7 +163,10 @@ std::string ColumnTextOf(const db::TDataSet& dataset, const char* column, Column
     case ColumnText::Trimmed:
         return rtl::Trim(rtl::Composed(field.AsString()));
     case ColumnText::DigitsOnly:
+    case ColumnText::CnpjDigits:
         return base::SomenteNumeros(field.AsString());
+    case ColumnText::CnpjZeros15:
+        return base::NumeroZeros15(field.AsString());
     case ColumnText::PersonFlag:
         return field.AsString() == "F" ? "1" : "2";
     }

@@ -28,11 +28,12 @@
 //    cut policies: kinds Num, Alpha, Bare (as it stands, no fill), DDMMYYYY and the other date masks (or
 //    Date("mask")), Cents, CommaCents, HalfEven; cuts ToWidth, First(n), Chars(i, j), Uncut; treatments
 //    Cleaned, UpperCase, AsStored. Literal (Lit), Blank and Zeros fields state neither.
-// 4. Sources: Col, TrimmedCol, DigitsOf, PersonFlag (a column of one of the state's datasets), RunValue (a
-//    run value), Rule (a function of the state written beside the table: a choice by modality, a sum of
-//    columns), Today and Now (the local clock). An amount (Cents, CommaCents) comes from a column or from a
-//    `db::Decimal` run value or rule, so that it is exact to the cent however large. Which record an item
-//    gets, sequence numbers and totals stay in the writer's code, which writes a record with
+// 4. Sources: Col, TrimmedCol, DigitsOf, PersonFlag (a column of one of the state's datasets), CnpjDigitsOf
+//    and CnpjZeros15Of (a column of a CNPJ or CPF written as digits, so that the writer's checks find it),
+//    RunValue (a run value), Rule (a function of the state written beside the table: a choice by modality, a
+//    sum of columns), Today and Now (the local clock). An amount (Cents, CommaCents) comes from a column or
+//    from a `db::Decimal` run value or rule, so that it is exact to the cent however large. Which record an
+//    item gets, sequence numbers and totals stay in the writer's code, which writes a record with
 //    `ComposeRecord(kSegmentoA, state, line)`.
 // 5. Every record registers itself as the library loads; one test checks every table for gaps, overlaps,
 //    its width and literals that do not fit their positions.
@@ -44,6 +45,7 @@
 #include "platform/db/engine/decimal.h"
 #include "platform/rtl/datetime.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -99,9 +101,10 @@ inline constexpr Treatment Cleaned = Treatment::Cleaned;
 inline constexpr Treatment UpperCase = Treatment::UpperCase;
 inline constexpr Treatment AsStored = Treatment::AsStored;
 
-// A column's text before the cut: as read, trimmed of blanks, its digits only (SomenteNumeros), or the
-// person-type flag ("1" when the column holds "F", "2" for anything else).
-enum class ColumnText { AsRead, Trimmed, DigitsOnly, PersonFlag };
+// A column's text before the cut: as read, trimmed of blanks, its digits only (SomenteNumeros), the
+// person-type flag ("1" when the column holds "F", "2" for anything else), or a CNPJ's (or CPF's) digits
+// alone, as SomenteNumeros or NumeroZeros15 give them.
+enum class ColumnText { AsRead, Trimmed, DigitsOnly, PersonFlag, CnpjDigits, CnpjZeros15 };
 
 // Where a field's value comes from: a column of one of the state's datasets, a run value of the state,
 // a rule (a function of the state written beside the table) or the local clock.
@@ -133,6 +136,15 @@ template <class S> Source<S> DigitsOf(db::TDataSet* S::*dataset, const char* col
 }
 template <class S> Source<S> PersonFlag(db::TDataSet* S::*dataset, const char* column) {
     return ColumnSource(dataset, column, ColumnText::PersonFlag);
+}
+// A CNPJ or CPF written as its digits alone, through SomenteNumeros or NumeroZeros15. The writer's checks
+// refuse one that holds any other character than the separators (ColunasCnpjDe): its digits alone would be
+// another company's number.
+template <class S> Source<S> CnpjDigitsOf(db::TDataSet* S::*dataset, const char* column) {
+    return ColumnSource(dataset, column, ColumnText::CnpjDigits);
+}
+template <class S> Source<S> CnpjZeros15Of(db::TDataSet* S::*dataset, const char* column) {
+    return ColumnSource(dataset, column, ColumnText::CnpjZeros15);
 }
 template <class S> Source<S> RunValue(std::string S::*value) {
     Source<S> source{Source<S>::From::RunText};
@@ -389,6 +401,26 @@ template <class S> void AppendField(std::string& line, const Field<S>& f, const 
         return;
     }
     }
+}
+
+// The columns that records fill with a CNPJ's digits alone (CnpjDigitsOf, CnpjZeros15Of), each once in the
+// order the records name them: those of the paying account's parameters (the company's) and the items'.
+struct ColunasCnpj {
+    std::vector<std::string> empresa;
+    std::vector<std::string> item;
+};
+template <class S> ColunasCnpj ColunasCnpjDe(std::initializer_list<const Record<S>*> records) {
+    ColunasCnpj colunas;
+    for (const Record<S>* record : records)
+        for (const Field<S>& f : record->FieldList()) {
+            const Source<S>& s = f.source;
+            if (s.from != Source<S>::From::Column ||
+                (s.text != ColumnText::CnpjDigits && s.text != ColumnText::CnpjZeros15))
+                continue;
+            std::vector<std::string>& lista = s.dataset == &S::parametro ? colunas.empresa : colunas.item;
+            if (std::find(lista.begin(), lista.end(), s.column) == lista.end()) lista.push_back(s.column);
+        }
+    return colunas;
 }
 
 // The record's fields in order into `line` (emptied first), without the line end. A character the file cannot

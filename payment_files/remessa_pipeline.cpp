@@ -3,6 +3,7 @@
 
 #include "base/database_routines.h"
 #include "base/file_names.h"
+#include "payment_files/document_check.h"
 #include "payment_files/fill_routines.h"
 #include "payment_files/log_da_execucao.h"
 #include "payment_files/log_report.h"
@@ -229,11 +230,12 @@ void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const
     EntregaRemessa(forms, programa, nome, false, "Arquivo " + nome.caminho + " gerado !");
 }
 
-void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa,
+void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const ColunasCnpj& colunas,
                                void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava) {
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", 0);
     Unidade().ErroRemessa = 0;
+    VerificaCnpjEmpresa(forms, colunas);
     TituloLiquidado liquidado(programa);
     const LotesDoPagamento lotes(forms);
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next()) {

@@ -74,6 +74,7 @@ enum class RegraNome {
 };
 
 class ReservaDoNome;
+struct ColunasCnpj;
 
 struct NomeRemessa {
     std::string caminho;    // the folder as stored + name + extension, or the path chosen in the dialog
@@ -112,10 +113,11 @@ void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const 
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava);
 
 // The whole run of a CNAB 240 writer whose items need only its own checks and the settled-title test: the
-// items reopened, ValorGerado and ErroRemessa at 0, `valida` on each item and the check that a batch of Q_Lote
-// selects it (LotesDoPagamento), the stop on a filled log
+// items reopened, ValorGerado and ErroRemessa at 0, the company's CNPJ checked (VerificaCnpjEmpresa on the
+// writer's `colunas`), `valida` on each item and the check that a batch of Q_Lote selects it (LotesDoPagamento),
+// the stop on a filled log
 // ("Select <programa> * from valmo_fin.log_remessa_pagfor"), then GravaVerificaEMarca with `grava`.
-void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa,
+void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const ColunasCnpj& colunas,
                                void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava);
 
 } // namespace payment_files

@@ -54,7 +54,7 @@ const Fields<S> kInicioDetalhe = {
     // field               first last  kind        cut          treatment  value
     {"tipo_registro",          1,   1, Lit("1")},
     {"tipo_inscricao",         2,   3, Num,        Uncut,       AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
-    {"cnpj_empresa",           4,  17, Num,        First(14),   AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
+    {"cnpj_empresa",           4,  17, Num,        First(14),   AsStored,  CnpjDigitsOf(parametro, "CNPJ_EMPRESA")},
     {"codigo_empresa",        18,  25, Num,        First(8),    AsStored,  Col(parametro, "IDENTIFICACAO_EMPRESA")},
     {"filler",                26,  28, Blank},
     {"agencia",               29,  35, Num,        First(7),    AsStored,  Col(parametro, "CODIGO_AGENCIA")},
@@ -189,5 +189,11 @@ const SafraRecord kTrailerSafra{"Safra 400, trailer", 400, {{
     {"sequencia",            395, 400, Num,        ToWidth,     AsStored,  RunValue(&S::sequencia)},
 }}};
 // clang-format on
+
+const ColunasCnpj& ColunasCnpjSafra() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Safra>(
+        {&kHeaderSafra, &kDetalheContaSafra, &kDetalheChequeSafra, &kDetalheBoletoSafra, &kTrailerSafra});
+    return colunas;
+}
 
 } // namespace payment_files

@@ -35,4 +35,8 @@ extern const SafraRecord kDetalheChequeSafra;
 extern const SafraRecord kDetalheBoletoSafra;
 extern const SafraRecord kTrailerSafra;
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjSafra();
+
 } // namespace payment_files

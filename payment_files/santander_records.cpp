@@ -44,7 +44,7 @@ std::string NovoRenavam(const S& c) {
 const Fields<S> kEmpresa = {
     // field               first last  kind       cut          treatment  value
     {"tipo_inscricao",        18,  18, Num,       ToWidth,     AsStored,  Col(parametro, "TIPO_INSCRICAO_EMPRESA")},
-    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  DigitsOf(parametro, "CNPJ_EMPRESA")},
+    {"cnpj_empresa",          19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(parametro, "CNPJ_EMPRESA")},
     {"convenio",              33,  52, Num,       Uncut,       AsStored,  Col(parametro, "CODIGO_CONVENIO_SANTANDER")},
     {"agencia",               53,  57, Num,       ToWidth,     AsStored,  Col(parametro, "CODIGO_AGENCIA")},
     {"digito_agencia",        58,  58, Num,       ToWidth,     UpperCase, Col(parametro, "DIGITO_AGENCIA")},
@@ -141,7 +141,7 @@ const SantanderRecord kSegmentoBSantander{"Santander CNAB 240, segmento B", 240,
     {"segmento",              14,  14, Lit("B")},
     {"filler",                15,  17, Blank},
     {"tipo_favorecido",       18,  18, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"cnpj_favorecido",       19,  32, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
     {"endereco",              33,  62, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "ENDERECO_FORNECEDOR")},
     {"filler",                63,  82, Blank},
     {"bairro",                83,  97, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "BAIRRO_FORNECEDOR")},
@@ -207,13 +207,13 @@ const SantanderRecord kSegmentoJ52Santander{"Santander CNAB 240, segmento J-52",
     {"instrucao",             16,  17, Lit("00")},
     {"identificacao",         18,  19, Lit("52")},
     {"tipo_pagador",          20,  20, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_PAGADOR")},
-    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
+    {"inscricao_pagador",     21,  35, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_PAGADOR")},
     {"nome_pagador",          36,  75, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_PAGADOR")},
     {"tipo_favorecido",       76,  76, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_FAVORECIDO")},
-    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao_favorecido",  77,  91, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
     {"nome_favorecido",       92, 131, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_FAVORECIDO")},
     {"tipo_sacador",         132, 132, Alpha,     ToWidth,     AsStored,  PersonFlag(arquivo, "TIPO_PESSOA_SACADOR")},
-    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
+    {"inscricao_sacador",    133, 147, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "CNPJ_CPF_SACADOR")},
     {"nome_sacador",         148, 187, Alpha,     ToWidth,     Cleaned,   Col(arquivo, "RAZAO_SOCIAL_SACADOR")},
     {"filler",               188, 240, Blank},
 }}};
@@ -251,7 +251,7 @@ const Fields<S> kSegmentoN = {
 
 const Fields<S> kContribuinte = {
     {"tipo_contribuinte",    117, 118, Num,       ToWidth,     AsStored,  Col(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
 };
 
 // The vehicle taxes from position 133 to 161.
@@ -274,7 +274,7 @@ const SantanderRecord kSegmentoNGpsSantander{"Santander CNAB 240, segmento N (GP
     kInicioSegmento, kSegmentoN, {
     // field               first last  kind       cut          treatment  value
     {"tipo_contribuinte",    117, 118, Num,       First(2),    AsStored,  DigitsOf(arquivo, "TIPO_CONTRIBUINTE")},
-    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",      119, 132, Num,       ToWidth,     AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
     {"codigo_tributo",       133, 134, Lit("17")},
     {"competencia",          135, 140, Num,       ToWidth,     AsStored,  Col(arquivo, "EXERCICIO")},
     {"valor_tributo",        141, 155, Cents,     ToWidth,     AsStored,  Col(arquivo, "VALOR_BRUTO")},
@@ -374,5 +374,15 @@ const SantanderRecord kTrailerArquivoSantander{"Santander CNAB 240, trailer de a
 }}};
 
 // clang-format on
+
+const ColunasCnpj& ColunasCnpjSantander() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Santander>(
+        {&kHeaderArquivoSantander, &kHeaderLoteSantander, &kSegmentoASantander, &kSegmentoBSantander,
+         &kSegmentoISantander, &kSegmentoJSantander, &kSegmentoJ52Santander, &kSegmentoOSantander,
+         &kSegmentoNGpsSantander, &kSegmentoNDarfSantander, &kSegmentoNDarfSimplesSantander, &kSegmentoNGareSantander,
+         &kSegmentoNIpvaSantander, &kSegmentoNLicenciamentoSantander, &kSegmentoNDpvatSantander, &kTrailerLoteSantander,
+         &kTrailerArquivoSantander});
+    return colunas;
+}
 
 } // namespace payment_files

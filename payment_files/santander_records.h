@@ -50,4 +50,8 @@ extern const SantanderRecord kSegmentoNDpvatSantander;
 extern const SantanderRecord kTrailerLoteSantander;
 extern const SantanderRecord kTrailerArquivoSantander;
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjSantander();
+
 } // namespace payment_files

@@ -148,7 +148,7 @@ const Fields<S> kCampoControle = {
 
 const Fields<S> kInscricaoFavorecido = {
     {"tipo_inscricao",       281, 282, Alpha,    ToWidth,     AsStored,  Rule(&TipoPessoa)},
-    {"inscricao",            283, 296, Num,      First(14),   AsStored,  DigitsOf(arquivo, "CNPJ_FAVORECIDO")},
+    {"inscricao",            283, 296, Num,      First(14),   AsStored,  CnpjDigitsOf(arquivo, "CNPJ_FAVORECIDO")},
 };
 
 const Fields<S> kSequencia = {
@@ -157,7 +157,7 @@ const Fields<S> kSequencia = {
 
 // The contributor of the taxes "05", "06" and "07", positions 69 to 128.
 const Fields<S> kContribuinte = {
-    {"id_contribuinte",       69,  82, Num,      First(14),   AsStored,  DigitsOf(arquivo, "ID_CONTRIBUINTE")},
+    {"id_contribuinte",       69,  82, Num,      First(14),   AsStored,  CnpjDigitsOf(arquivo, "ID_CONTRIBUINTE")},
     kDatas[0], kDatas[1],
     {"nome_contribuinte",     95, 124, Alpha,    ToWidth,     Cleaned,   Col(arquivo, "NOME_CONTRIBUINTE")},
     {"codigo_receita",       125, 128, Alpha,    First(4),    AsStored,  Col(arquivo, "CODIGO_RECEITA_TRIBUTO")},
@@ -383,5 +383,13 @@ const UnibancoRecord kTrailerUnibanco{"Unibanco 320, trailer", 320, {{
     {"filler",                27, 314, Blank},
 }, kSequencia}};
 // clang-format on
+
+const ColunasCnpj& ColunasCnpjUnibanco() {
+    static const ColunasCnpj colunas = ColunasCnpjDe<Unibanco>(
+        {&kHeaderUnibanco, &kDetalheBoletoUnibanco, &kDetalheConta01Unibanco, &kDetalheConta02Unibanco,
+         &kDetalheConta03Unibanco, &kDetalheCartao04Unibanco, &kDetalheTributo05Unibanco, &kDetalheTributo06Unibanco,
+         &kDetalheTributo07Unibanco, &kDetalheCodigoBarras31Unibanco, &kTrailerUnibanco});
+    return colunas;
+}
 
 } // namespace payment_files

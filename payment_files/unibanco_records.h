@@ -49,4 +49,8 @@ extern const Fields<Unibanco> kReferencia06Unibanco;
 extern const Fields<Unibanco> kSemFavorecido07Unibanco;
 extern const Fields<Unibanco> kBanco31Unibanco;
 
+// The columns that the layout's records fill with a CNPJ's digits alone, for the checks that refuse an
+// alphanumeric one.
+const ColunasCnpj& ColunasCnpjUnibanco();
+
 } // namespace payment_files
