@@ -3,6 +3,7 @@
 // byte of that code page is one character, so a line is given as its bytes and a position counts bytes.
 #pragma once
 
+#include "base/record_width_watch.h"
 #include "base/utf8_sequences.h"
 
 #include <cstddef>
@@ -20,15 +21,20 @@ enum class LineEnds { CrLfOrLf, CrLfOnly };
 // The lines of a file, counted first and then given in order. A regular file is read in chunks twice, once
 // to count and once to give the lines, so that only a chunk, the line being given and where each line ends
 // are held; anything else (a pipe) cannot be read twice and is held whole.
+//
+// Given a record width (lines ended by CR LF or a lone LF), a line is held only to that width and a CR LF:
+// blanks after them are passed over and not given, and a line with more than blanks past the width that
+// runs longer is cut, which ends the count and the reading of the file there (a file without line ends, a
+// device that never ends); the cut line is the last one counted and is given as the bytes held.
 class LineReader {
 public:
     static constexpr size_t kChunkSize = 65536;
 
     // Opens the file and counts its lines. Raises rtl::EInOutError when the file cannot be opened or read, or
     // is a FIFO that no process writes to; the message names it as `description` (e.g. "arquivo de retorno")
-    // followed by its path in double quotes.
+    // followed by its path in double quotes. A record width with LineEnds::CrLfOnly: std::invalid_argument.
     LineReader(const std::string& path, const std::string& description, LineEnds ends = LineEnds::CrLfOrLf,
-               size_t chunkSize = kChunkSize);
+               size_t chunkSize = kChunkSize, std::optional<size_t> recordWidth = std::nullopt);
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
@@ -40,6 +46,8 @@ public:
     bool InUtf8() const { return utf8_.AllValid(); }
     // The 1-based line that holds the file's first byte above 127; 0 when it has none.
     size_t FirstLineAbove127() const;
+    // When the count cut its last line at the record width: that line has more characters than this.
+    std::optional<size_t> CutLength() const { return watch_ ? watch_->CutLength() : std::nullopt; }
     // The next line's bytes, valid until the next call; none after the counted lines. Raises
     // rtl::EInOutError when the file cannot be read, or when it no longer holds the lines and bytes that were
     // counted, each line ending where the count found its end: "O " + description + " \"PATH\" mudou
@@ -63,8 +71,10 @@ private:
     void CountLines();
     void Note(std::string_view bytes, size_t offset, size_t fresh);
     void NoteLastLine();
+    void NoteCutLine();
     void MakeRoom(size_t size);
     bool Fill();
+    void PassOverBlanks(size_t from, size_t to, bool open);
     void CheckEnd() const;
     [[noreturn]] void Changed() const;
 
@@ -78,6 +88,7 @@ private:
     std::vector<size_t> lineEnds_;
     bool lastLineOpen_ = false; // bytes follow the last line end
     Utf8Sequences utf8_;
+    std::optional<RecordWidthWatch> watch_;
     size_t given_ = 0;      // lines given since the first
     // The bytes read and not yet given (a pipe's: all of them), not zeroed before they are read into.
     std::unique_ptr<char[]> buffer_;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Peak RSS and bytes per row of the host program's pay and return jobs (cnab240) on payments of N items.
+# Peak RSS and bytes per row of the host program's pay and return jobs (cnab240) on payments of N items, and
+# the return job's peak on a file of 1 GB without a line end and on /dev/zero, which it refuses at their first
+# line: as at N = 1.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 [ $# -gt 0 ] || { cat >&2 <<EOF
@@ -40,6 +42,16 @@ peak() {
   tail -n 1 "$out.kb"
 }
 
+# Runs the return job on a file it must refuse as a line longer than the record; prints its peak RSS in KB.
+refused_peak() {
+  local out=$1 path=$2 status=0
+  /usr/bin/time -o "$out.kb" -f %M "$host" return cnab240 "$path" >"$out" 2>"$out.err" || status=$?
+  if [ "$status" != 2 ] || ! grep -q "a linha tem mais de 242 caracteres" "$out.err"; then
+    echo "not refused as a long line: valmo-host return cnab240 $path (see $out.err)" >&2; cat "$out.err" >&2; exit 1
+  fi
+  tail -n 1 "$out.kb"
+}
+
 declare -A rss
 for n in "$@"; do
   dir=$(mktemp -d -t valmo_peak-XXXXXX)
@@ -61,6 +73,12 @@ for n in "$@"; do
   [ -z "${VALMO_KEEP:-}" ] || { mkdir -p "$VALMO_KEEP/$n" && cp "$dir/valmo.db" "$VALMO_KEEP/$n/valmo.db.orig"; }
 
   rss[return,$n]=$(cd "$dir" && peak return.out return cnab240 cnab240.ret)
+  if [ "$n" = 1 ]; then
+    truncate -s 1G "$dir/big.ret"
+    no_end=$(cd "$dir" && refused_peak big.out big.ret)
+    zero=$(cd "$dir" && refused_peak zero.out /dev/zero)
+    rm -f "$dir/big.ret"
+  fi
   # The rows matched to an item: those with an ID_TITULO_PAGAR_MODALIDADE.
   rows=$(awk -F '\t' 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "ID_TITULO_PAGAR_MODALIDADE") c = i; next }
                       /^caption: / { exit } $c != "" { r++ } END { print r + 0 }' "$dir/return.out")
@@ -79,3 +97,4 @@ for job in return pay; do
       "$(awk -v a="${rss[$job,$n]}" -v b="${rss[$job,1]}" -v n="$n" 'BEGIN { print n == 1 ? "-" : int((a - b) * 1024 / n + 0.5) }')"
   done
 done
+printf '%-7s %9s %14s %12s\n' return "1G no LF" "$no_end" - return /dev/zero "$zero" -

@@ -61,12 +61,16 @@ void RefuseUtf8(ReturnForm& form, const base::LineReader& file) {
 }
 
 // Stops the reading at a line that holds more than blanks past the layout's record width: a file of another
-// layout, one saved in UTF-8 (an accent takes two characters) or one whose lines end in a lone CR.
-void CheckWidth(const ReturnForm& form, std::string_view line, size_t index, size_t width) {
-    if (line.size() <= width || line.find_first_not_of(' ', width) == std::string_view::npos) return;
+// layout, one saved in UTF-8 (an accent takes two characters) or one whose lines end in a lone CR. The line
+// that the file's count cut is one, whose length is known only to pass where the count stopped.
+void CheckWidth(const ReturnForm& form, const base::LineReader& file, std::string_view line, size_t index,
+                size_t width) {
+    const std::optional<size_t> cut = index + 1 == file.LineCount() ? file.CutLength() : std::nullopt;
+    if (!cut && (line.size() <= width || line.find_first_not_of(' ', width) == std::string_view::npos)) return;
+    const std::string length = cut ? "mais de " + std::to_string(*cut) : std::to_string(line.size());
     throw rtl::Exception("Arquivo de retorno \"" + form.Path() + "\", linha " + std::to_string(index + 1) +
-                         ": a linha tem " + std::to_string(line.size()) +
-                         " caracteres e o registro deste layout tem " + std::to_string(width) +
+                         ": a linha tem " + length + " caracteres e o registro deste layout tem " +
+                         std::to_string(width) +
                          "; o arquivo é de outro layout, foi gravado em outra codificação (UTF-8) ou suas linhas "
                          "não terminam em CR LF");
 }
@@ -96,14 +100,15 @@ void ReturnReader::ReadLines(Reading& reading) {
     if (!rows.IsEmpty()) rows.Delete();
     reading.fields.emplace(rows);
 
-    base::LineReader file(reading.form.Path(), "arquivo de retorno");
+    const size_t width = static_cast<size_t>(RecordWidth());
+    base::LineReader file(reading.form.Path(), "arquivo de retorno", base::LineEnds::CrLfOrLf,
+                          base::LineReader::kChunkSize, width);
     reading.lineCount = static_cast<int>(file.LineCount());
     std::optional<std::string_view> line = file.NextLine();
-    const size_t width = static_cast<size_t>(RecordWidth());
     if (line) {
         RefuseFirstLineFault(reading.form, *line);
         RefuseUtf8(reading.form, file);
-        CheckWidth(reading.form, *line, 0, width);
+        CheckWidth(reading.form, file, *line, 0, width);
         if (IsRemittance(*line)) RefuseRemittanceFile();
     }
     size_t index = 0;
@@ -115,8 +120,10 @@ void ReturnReader::ReadLines(Reading& reading) {
         }
     }
     SetModeAndCaption(reading);
-    for (; line && WithinBound(reading); line = file.NextLine(), ++index) {
-        if (index > 0) CheckWidth(reading.form, *line, index, width);
+    // A file whose count stopped at a cut line is read to that line whatever the bound: the lines after it
+    // were never counted.
+    for (; line && (file.CutLength() || WithinBound(reading)); line = file.NextLine(), ++index) {
+        if (index > 0) CheckWidth(reading.form, file, *line, index, width);
         NamingTheLine(index, [&] {
             if (ReadLine(reading, *line)) ++reading.processed;
         });

@@ -43,7 +43,8 @@ public:
     // with the remessa message and the silent abort, b_processa as it was. Any other error (a file that
     // cannot be read or changes while it is read, a line longer than the layout's record included) cancels
     // the row being filled, disables b_processa and leaves the call (the rows already posted stay); a
-    // conversion error names the line.
+    // conversion error names the line. A line is not read past the record and a CR LF when it holds more
+    // than blanks past the record: the reading ends at it, its length given as "mais de N".
     void Run(ui::TForm& form);
 
 protected:

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -243,6 +244,69 @@ TEST(LineReader, APipeIsGivenAgainAfterARewind) {
     EXPECT_EQ(Given(file), lines);
     file.Rewind();
     EXPECT_EQ(Given(file), lines);
+}
+
+// With a record width of 4 a line is held to 6 bytes (the record and a CR LF): blanks past them are passed over,
+// and a line with more than blanks past the width that runs longer is cut there, the last line counted, so that
+// the rest of the file is never read. Lines within the 6 bytes are given whole, whatever they hold.
+TEST(LineReader, ALineIsHeldToTheRecordWidthAndACrLf) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+        std::optional<size_t> cut; // the cut line has more characters than this
+    };
+    const std::string blanks(100, ' ');
+    const Case cases[] = {
+        {"ABCD\r\nEFGH\n", {"ABCD", "EFGH"}, std::nullopt},
+        {"ABCDX\r\nEFGH\r\n", {"ABCDX", "EFGH"}, std::nullopt},
+        {"ABCDXY\r\n", {"ABCDXY"}, std::nullopt},
+        {"ABCD" + blanks + "\r\nEFGH\r\n", {"ABCD  ", "EFGH"}, std::nullopt},
+        {"ABCD" + blanks + "\r", {"ABCD  "}, std::nullopt},
+        {"ABCDXYZ\r\nEFGH\r\n", {"ABCDXY"}, 6},
+        {"ABCDXY\r\r\n", {"ABCDXY"}, 6},
+        {"ABCD" + blanks + "X\r\nEFGH\r\n", {"ABCD  "}, 104},
+        {"EF\nABCD" + std::string(1000, '\0'), {"EF", std::string("ABCD\0\0", 6)}, 6},
+    };
+    for (const auto& [bytes, lines, cut] : cases)
+        for (const size_t chunkSize : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{7}, LineReader::kChunkSize}) {
+            LineReader file(WriteTemporary(bytes, "line_reader_width_test.txt"), "arquivo", LineEnds::CrLfOrLf,
+                            chunkSize, 4);
+            EXPECT_EQ(file.LineCount(), lines.size()) << bytes << " in chunks of " << chunkSize;
+            EXPECT_EQ(file.CutLength(), cut) << bytes << " in chunks of " << chunkSize;
+            EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize;
+            file.Rewind();
+            EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize << ", rewound";
+        }
+    std::remove(WriteTemporary("", "line_reader_width_test.txt").c_str());
+}
+
+// A pipe or a device is read only up to the line it cuts, which ends a device that never ends; its blanks past
+// the bytes held are not given.
+TEST(LineReader, ADeviceOrAPipeIsReadUpToTheLineItCuts) {
+    LineReader zeros("/dev/zero", "arquivo de retorno", LineEnds::CrLfOrLf, LineReader::kChunkSize, 240);
+    EXPECT_EQ(zeros.LineCount(), 1u);
+    EXPECT_EQ(zeros.CutLength(), 242u);
+    EXPECT_EQ(Given(zeros), std::vector<std::string>{std::string(242, '\0')});
+
+    const Pipe pipe("line_reader_width_test.fifo", "ABCD" + std::string(50, ' ') + "\nABCD" + std::string(50, 'X'));
+    LineReader file(pipe.path, "arquivo de retorno", LineEnds::CrLfOrLf, LineReader::kChunkSize, 4);
+    EXPECT_EQ(file.CutLength(), 6u);
+    EXPECT_EQ(Given(file), (std::vector<std::string>{"ABCD  ", "ABCDXX"}));
+}
+
+// The blanks passed over are read again with the line: a character written among them, or a line end, since the
+// count is a change of the file.
+TEST(LineReader, ALineWhoseBlanksPassedOverChangedIsAnError) {
+    for (const char written : {'X', '\n'}) {
+        const std::string path =
+            WriteTemporary("ABCD" + std::string(100, ' ') + "\r\nEFGH\r\n", "line_reader_width_change_test.txt");
+        LineReader file(path, "arquivo de retorno", LineEnds::CrLfOrLf, 16, 4);
+        std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).seekp(60).put(written);
+        EXPECT_EQ(testsupport::ErrorOf<rtl::EInOutError>([&] { file.NextLine(); }),
+                  "O arquivo de retorno \"" + path + "\" mudou durante a leitura")
+            << written;
+        std::remove(path.c_str());
+    }
 }
 
 TEST(LineReader, MissingFileOrFolderIsAnInputOutputErrorNamingIt) {

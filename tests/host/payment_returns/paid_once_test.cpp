@@ -157,8 +157,10 @@ TEST_F(PaidOnce, TheHsbcReaderRefusesTheHsbcWritersRemessa) {
 
 // A line with more than blanks past the layout's record stops the reading, naming the file, the line, its length
 // and the record's: another layout's file, a line a character too long (with an accent in Windows-1252) and a
-// file whose lines end in a lone CR (one line). The rows before it stay, processing is disabled. Guards readings
-// that gave shifted amounts or no row, with the button enabled and no message.
+// file whose lines end in a lone CR (one line); a line longer than the record and a CR LF is read only to its first
+// character past them that is no blank (the Pagfor header's at 495), its length told as more than that. The rows
+// before it stay, processing is disabled. Guards readings that gave shifted amounts or no row, with the button
+// enabled and no message.
 TEST_F(PaidOnce, ALineLongerThanTheLayoutsRecordStopsTheReading) {
     const std::string pagfor = ReturnOfRemessa("bradesco", PaidRemessa(file, folder / "bradesco", "bradesco", 11));
     std::vector<std::string> lines = hosttest::CrLfLines(pagfor);
@@ -175,12 +177,13 @@ TEST_F(PaidOnce, ALineLongerThanTheLayoutsRecordStopsTheReading) {
         const char* name;
         std::string text;
         int line;
-        size_t length, width, rows;
+        std::string length;
+        size_t width, rows;
     };
     const Case cases[] = {
-        {"cnab240", "pagfor.ret", pagfor, 1, 500, 240, 0},
-        {"bradesco", "longer.ret", longer, 3, 501, 500, 1},
-        {"brasil", "cr.ret", crOnly, 1, crOnly.size() - 1, 240, 0},
+        {"cnab240", "pagfor.ret", pagfor, 1, "mais de 494", 240, 0},
+        {"bradesco", "longer.ret", longer, 3, "501", 500, 1},
+        {"brasil", "cr.ret", crOnly, 1, "mais de 242", 240, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +191,7 @@ TEST_F(PaidOnce, ALineLongerThanTheLayoutsRecordStopsTheReading) {
         const ProgramRun run = Return(c.reader, path);
         EXPECT_EQ(run.status, 2) << run.output;
         EXPECT_NE(run.output.find("[error] Arquivo de retorno \"" + path + "\", linha " + std::to_string(c.line) +
-                                  ": a linha tem " + std::to_string(c.length) +
+                                  ": a linha tem " + c.length +
                                   " caracteres e o registro deste layout tem " + std::to_string(c.width) +
                                   "; o arquivo é de outro layout, foi gravado em "
                                   "outra codificação (UTF-8) ou suas "
