@@ -78,13 +78,12 @@ void TF_Impressao_Cheque_Adiciona_Ferlane::B_SairClick(rtl::TComponent*) {
     db::TDataSet* consulta = DS_Consulta->DataSet();
     if (!consulta || !consulta->Active() || consulta->IsEmpty()) return;
     const rtl::Variant movimento = consulta->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
-    // The look-up and the write run in one transaction under the write lock, so that two clerks adding one
-    // movement at once give it one work row; no lock is held while the message waits.
+    // The work list is this session's own: the write takes no lock of the shared tables. It runs in one
+    // transaction so that the row it copies and the number remembered for it are read at one moment.
     db::TDatabase& database = base::DataBaseQuery({})->Database();
     std::string documento;
     database.StartTransaction();
     try {
-        database.LockForWrite();
         const std::optional<int> imprime = ImprimeDaLinha(movimento);
         if (imprime == 1) {
             database.Rollback();

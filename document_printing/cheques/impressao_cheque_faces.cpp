@@ -2,6 +2,7 @@
 // positions of the bank's cheque form, several cheques side by side on a sheet.
 #include "base/database_routines.h"
 #include "base/text_routines.h"
+#include "document_printing/cheques/cheque_numbers_seen.h"
 #include "document_printing/cheques/cheque_statements.h"
 #include "document_printing/cheques/cheque_words.h"
 #include "document_printing/cheques/impressao_cheque_ferlane.h"
@@ -27,10 +28,12 @@ private:
 
 // A cheque's number and payee, written back to its movement once its face was printed; its amount as the
 // face shows it, to name the cheque to the person; the movement's number as read under the lock, which the
-// writing requires.
+// writing requires; its amount and date for its face.
 struct PrintedCheque {
     rtl::Variant movimento;
     std::string documento, nominal, valor, lido;
+    double quantia = 0;
+    std::string data;
 };
 
 std::string WordsOf(print::TExtenso& extenso, double valor) {
@@ -55,10 +58,46 @@ std::string Lista(const std::vector<PrintedCheque>& cheques) {
     return lista + ".";
 }
 
+// The refusal of a pass whose numbers another session gave meanwhile, naming the numbers and their cheques.
+std::string NumerosDadosPorOutraSessao(const std::vector<NumberedCheque>& cheques) {
+    std::string numeros, lista, anterior;
+    for (const NumberedCheque& cheque : cheques) {
+        // The cheques come in the numbers' order: those of one number stand together.
+        if (cheque.documento != anterior) numeros += (numeros.empty() ? "" : ", ") + cheque.documento;
+        anterior = cheque.documento;
+        lista += (lista.empty() ? "" : ", ") + cheque.documento + " (" + cheque.nominal + ", R$ " +
+                 rtl::FormatFloat("###,###,##0.00", cheque.valor) + ")";
+    }
+    return "O(s) número(s) " + numeros + " foi(ram) dado(s) por outra sessão depois que a lista foi lida: " + lista +
+           "; nada foi impresso.";
+}
+
 // A text of a face: a dot-matrix printer in its default character table would print accented letters as
 // other glyphs, so each goes out as its base letter.
 void Face(print::TRDprint& rd, int linha, int coluna, const std::string& texto) {
     rd.Imp(linha, coluna, base::TiraAcentos(texto));
+}
+
+// The cheque's face, `o` columns right of the sheet's first cheque.
+void PrintFace(TF_Impressao_Cheque_Ferlane& tela, const ChequeForm& form, const PrintedCheque& cheque, int o,
+               const std::string& cidade) {
+    db::TQuery& parametros = *tela.Q_Parametros;
+    parametros.Close();
+    parametros.ParamByName("SEQUENCIAL_MOVIMENTO_BANCARIO").SetValue(cheque.movimento);
+    parametros.Open();
+    const bool comValor = !parametros.IsEmpty() && parametros.FieldByName("IMPRIMIR_VALOR_EXTENSO").AsFloat() != 0;
+    print::TRDprint& rd = *tela.RDprint1;
+    Face(rd, form["LINHA_VALOR"], form["COLUNA_VALOR"] + o, "(" + cheque.valor + ")");
+    const ChequeWordsLines extenso = FrameChequeWords(WordsOf(*tela.Extenso1, cheque.quantia), comValor, cheque.valor);
+    Face(rd, form["LINHA_EXTENSO1"], form["COLUNA_EXTENSO1"] + o, extenso.line1);
+    Face(rd, form["LINHA_EXTENSO2"], form["COLUNA_EXTENSO2"] + o, extenso.line2);
+
+    Face(rd, form["LINHA_NOMINAL"], form["COLUNA_NOMINAL"] + o,
+         cheque.nominal + base::Replica(U'*', 55 - rtl::Length(cheque.nominal)));
+
+    const std::string mes = rtl::Copy(base::NomeMes(std::atoi(rtl::Copy(cheque.data, 4, 2).c_str())), 1, 9);
+    Face(rd, form["LINHA_DATA"], form["COLUNA_DATA"] + o, cidade + ", " + rtl::Copy(cheque.data, 1, 2) + "    " + mes);
+    Face(rd, form["LINHA_ANO"], form["COLUNA_ANO"] + o, rtl::Copy(cheque.data, 7, 4));
 }
 
 } // namespace
@@ -135,56 +174,48 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     // From here on the pass holds the write lock, taken after the last question and kept until the numbers
     // are written, so that no other session prints or numbers these cheques meanwhile; each cheque's number is
     // read under it: one still "-", or one this session's add dialog put back and still numbered as it was then,
-    // is printed; one another session numbered since is neither printed nor numbered.
+    // is printed; one another session numbered since is neither printed nor numbered. Nor is anything when a
+    // number the pass would give is one another session gave since the list was read.
     db::TDatabase& database = Q_Update_Movimento->Database();
     std::vector<PrintedCheque> impressos, numeradosPorOutraSessao;
+    std::vector<NumberedCheque> numerosDeOutraSessao;
     database.StartTransaction();
     try {
         database.LockForWrite();
-        int k = 0;
-        bool novaFolha = false;
         for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
             const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
             const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
             const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
             const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
+            const std::string data = Q_Cheque->FieldByName("DATA").AsString();
             const std::string atual = DocumentoDoMovimento(movimento);
             if (!ChequePorImprimir(movimento.AsInt64(), atual)) {
-                numeradosPorOutraSessao.push_back({movimento, atual.empty() ? "excluído" : atual, nominal, v, atual});
+                numeradosPorOutraSessao.push_back(
+                    {movimento, atual.empty() ? "excluído" : atual, nominal, v, atual, valor, data});
                 numeradosPorOutra_.insert(movimento.AsInt64());
                 continue;
             }
-            Q_Parametros->Close();
-            Q_Parametros->ParamByName("SEQUENCIAL_MOVIMENTO_BANCARIO").SetValue(movimento);
-            Q_Parametros->Open();
-            const bool comValor =
-                !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("IMPRIMIR_VALOR_EXTENSO").AsFloat() != 0;
-            const int o = form["LARGURA"] * k;
-            if (novaFolha) RDprint1->Novapagina();
-
-            Face(*RDprint1, form["LINHA_VALOR"], form["COLUNA_VALOR"] + o, "(" + v + ")");
-            const ChequeWordsLines extenso = FrameChequeWords(WordsOf(*Extenso1, valor), comValor, v);
-            Face(*RDprint1, form["LINHA_EXTENSO1"], form["COLUNA_EXTENSO1"] + o, extenso.line1);
-            Face(*RDprint1, form["LINHA_EXTENSO2"], form["COLUNA_EXTENSO2"] + o, extenso.line2);
-
-            Face(*RDprint1, form["LINHA_NOMINAL"], form["COLUNA_NOMINAL"] + o,
-                 nominal + base::Replica(U'*', 55 - rtl::Length(nominal)));
-
-            const std::string data = Q_Cheque->FieldByName("DATA").AsString();
-            const std::string mes = rtl::Copy(base::NomeMes(std::atoi(rtl::Copy(data, 4, 2).c_str())), 1, 9);
-            Face(*RDprint1, form["LINHA_DATA"], form["COLUNA_DATA"] + o,
-                 cidade + ", " + rtl::Copy(data, 1, 2) + "    " + mes);
-            Face(*RDprint1, form["LINHA_ANO"], form["COLUNA_ANO"] + o, rtl::Copy(data, 7, 4));
-
-            ++k;
-            novaFolha = k == form["QUANTIDADE_CHEQUES"];
-            if (novaFolha) k = 0;
-            impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v, atual});
+            impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v, atual, valor, data});
             NumeroCheque += 1;
         }
-        // Numbers and payees are written once the job has reached the printer: a hand-off that fails leaves
-        // every movement unnumbered. With nothing left to print the job stays open, to be dropped by the next.
-        if (!impressos.empty()) RDprint1->Fechar();
+        std::vector<std::string> numeros;
+        for (const PrintedCheque& impresso : impressos)
+            numeros.push_back(impresso.documento);
+        numerosDeOutraSessao = numerosLidos_.GivenElsewhere(numeros);
+        if (numerosDeOutraSessao.empty()) {
+            int k = 0;
+            bool novaFolha = false;
+            for (const PrintedCheque& cheque : impressos) {
+                if (novaFolha) RDprint1->Novapagina();
+                PrintFace(*this, form, cheque, form["LARGURA"] * k, cidade);
+                ++k;
+                novaFolha = k == form["QUANTIDADE_CHEQUES"];
+                if (novaFolha) k = 0;
+            }
+            // Numbers and payees are written once the job has reached the printer: a hand-off that fails leaves
+            // every movement unnumbered. With nothing left to print the job stays open, to be dropped by the next.
+            if (!impressos.empty()) RDprint1->Fechar();
+        }
     } catch (rtl::Exception& e) {
         base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kChequesNaoNumerados);
@@ -192,6 +223,15 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     } catch (...) {
         base::DesfazTransacao(database);
         throw;
+    }
+    if (!numerosDeOutraSessao.empty()) {
+        // Nothing was written: the lock goes before the person reads why, and the list comes back with the
+        // number that is now free.
+        database.Rollback();
+        ui::MessageDlg(NumerosDadosPorOutraSessao(numerosDeOutraSessao), ui::TMsgDlgType::mtWarning, ui::mbOK);
+        AdrockSpinEdit3->SetValue(0);
+        b_executaClick(b_executa);
+        rtl::Abort();
     }
     try {
         for (const PrintedCheque& impresso : impressos) {
@@ -202,8 +242,10 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
             Q_Update_Movimento->ExecSQL();
         }
         database.Commit();
-        for (const PrintedCheque& impresso : impressos)
+        for (const PrintedCheque& impresso : impressos) {
             readicionados_.erase(impresso.movimento.AsInt64());
+            numerosLidos_.Given(impresso.movimento.AsInt64(), impresso.documento);
+        }
     } catch (rtl::Exception& e) {
         base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kChequesEnviadosNaoGravados + Lista(impressos));

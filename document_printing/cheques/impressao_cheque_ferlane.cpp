@@ -115,7 +115,10 @@ void TF_Impressao_Cheque_Ferlane::AdrockSpinEdit2Exit(rtl::TComponent*) {
     }
     Edit4->SetText(conta->FieldByName("NOME").AsString());
     seq_conta = conta->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsInteger();
-    if (AdrockSpinEdit3->Value() == 0) AdrockSpinEdit3->SetValue(NextChequeNumber(seq_conta));
+    // The numbers are read before the offer, so that one given in between lies below the number offered.
+    const bool propoeNumero = AdrockSpinEdit3->Value() == 0;
+    if (propoeNumero || numerosLidos_.Account() != seq_conta) numerosLidos_.Read(seq_conta);
+    if (propoeNumero) AdrockSpinEdit3->SetValue(NextChequeNumber(seq_conta));
 }
 
 void TF_Impressao_Cheque_Ferlane::Pesquisa(ui::TCustomEdit& campo, std::initializer_list<std::string> sql,

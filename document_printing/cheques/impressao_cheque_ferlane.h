@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/forms/single_form.h"
+#include "document_printing/cheques/cheque_numbers_seen.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -107,7 +108,10 @@ public:
     // raised before the job opens. A declined set-up prints and writes nothing. A cheque is printed while its
     // movement is unnumbered, or numbered as it was when this session's add dialog put it back (it then gets a
     // new number); one that another session numbered is neither printed nor numbered: it is named to the
-    // person (warning) and kept in numeradosPorOutra_, which the pass's numbering passes over.
+    // person (warning) and kept in numeradosPorOutra_, which the pass's numbering passes over. A pass that would
+    // give a number another session gave a cheque of the account since the list was read prints and writes
+    // nothing: the person is told which cheques hold those numbers, the list is reopened with the next free
+    // number, and the silent abort ends the pass.
     void Imprime_Cheque();
     // The add dialog put the movement back into the list while its number was `documento`.
     void Readicionado(int64_t movimento, const std::string& documento);
@@ -132,9 +136,12 @@ private:
     TF_Impressao_Cheque_Modifica_Ferlane* modifica = nullptr;
     // The movements of this pass that another session had numbered when its faces were printed.
     std::set<int64_t> numeradosPorOutra_;
-    // The movements this session's add dialog put back into the list, with their numbers then; the shared
-    // WORK_CHEQUE cannot tell them from those another session's pass numbered and has not yet released.
+    // The movements this session's add dialog put back into the list, with their numbers then: under the lock
+    // a pass prints those still so numbered, as it prints those still unnumbered.
     std::map<int64_t, std::string> readicionados_;
+    // The chosen account's cheque numbers as read when its first number was offered or it was chosen, with
+    // those this session's passes gave since.
+    ChequeNumbersSeen numerosLidos_;
 };
 
 // The screen the export created last (it stays pointing at it after a modal screen was freed).

@@ -24,6 +24,8 @@ void InstallPackages() {
         RegisterPkgContaContabil();
         RegisterChequeFunctions();
         db::RegisterRole("VALMO_USER", kRolePasswordSetting);
+        // The cheque screen's work list: each session's own, as the key lists of VALMO.CLAUSULA_IN are.
+        db::RegisterSessionTable("WORK_CHEQUE");
     });
 }
 

@@ -31,7 +31,7 @@ struct SessionState {
     std::vector<AccountingInconsistency> pendingInconsistencies;
 };
 
-// Registers every package function and the role once; later calls do nothing.
+// Registers every package function, the role and the session table once; later calls do nothing.
 void InstallPackages();
 SessionState& State(db::Connection& session);
 

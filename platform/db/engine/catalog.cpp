@@ -44,4 +44,6 @@ bool ConnectionCatalog::FindFunction(const std::string& name, sql::OracleType& r
     return f != nullptr;
 }
 
+bool ConnectionCatalog::IsSessionTable(const std::string& storageName) { return db::IsSessionTable(storageName); }
+
 } // namespace db

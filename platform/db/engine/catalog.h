@@ -17,6 +17,7 @@ public:
     ConnectionCatalog(sqlite3* db, const std::string& user) : db_(db), user_(user) {}
     const sql::TableInfo* FindTable(const std::string& storageName) override;
     bool FindFunction(const std::string& name, sql::OracleType& result) override;
+    bool IsSessionTable(const std::string& storageName) override;
     const std::string& UserName() const override { return user_; }
     void Clear() { tables_.clear(); }
 

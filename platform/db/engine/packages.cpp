@@ -1,4 +1,4 @@
-// The registry of package functions and roles.
+// The registry of package functions, roles and session tables.
 #include "platform/db/engine/packages.h"
 
 #include "platform/db/engine/connection.h"
@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace db {
 
@@ -17,6 +18,7 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, std::unique_ptr<PackageFunction>> functions;  // by upper-case name
     std::map<std::string, std::string> roles;                            // role -> setting name
+    std::set<std::string> sessionTables;                                 // upper-case storage names
 };
 
 Registry& TheRegistry() {
@@ -67,6 +69,18 @@ std::optional<std::string> RolePasswordSetting(std::string_view role) {
     const auto found = r.roles.find(rtl::UpperCase(role));
     if (found == r.roles.end()) return std::nullopt;
     return found->second;
+}
+
+void RegisterSessionTable(std::string storageName) {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    r.sessionTables.insert(rtl::UpperCase(storageName));
+}
+
+bool IsSessionTable(std::string_view storageName) {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    return r.sessionTables.contains(rtl::UpperCase(storageName));
 }
 
 void RaiseApplicationError(int code, std::string_view text) {

@@ -1,6 +1,7 @@
 // The database's own program units that the engine cannot run as SQL: package functions and procedures
-// (called from SQL and PL/SQL by their dotted names, with or without parentheses) and the roles that
-// SET ROLE enables. The database side of an application registers them once; every connection sees them.
+// (called from SQL and PL/SQL by their dotted names, with or without parentheses), the roles that SET ROLE
+// enables and the tables each session keeps for itself. The database side of an application registers them
+// once; every connection sees them.
 #pragma once
 
 #include "platform/db/sql/oracle_type.h"
@@ -40,6 +41,12 @@ std::vector<const PackageFunction*> PackageFunctions();
 void RegisterRole(std::string role, std::string passwordSetting);
 // The setting that holds the role's password; nullopt for a role that does not exist.
 std::optional<std::string> RolePasswordSetting(std::string_view role);
+
+// A table of the connected user's own schema that each session creates and drops for itself (a screen's scratch
+// table, "WORK_CHEQUE"): its CREATE TABLE, CREATE INDEX and DROP TABLE make and drop the connection's own table,
+// which no other connection sees, fills or drops, and write nothing to the database file.
+void RegisterSessionTable(std::string storageName);
+bool IsSessionTable(std::string_view storageName);
 
 // ORA-20000 .. ORA-20999 (code -20001 or 20001) with the text, as RAISE_APPLICATION_ERROR raises it.
 [[noreturn]] void RaiseApplicationError(int code, std::string_view text);

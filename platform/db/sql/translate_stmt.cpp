@@ -150,6 +150,12 @@ Translation Translator::CreateTable(const sql::Statement& s) {
     sql += ")";
     Translation t;
     t.kind = Translation::Kind::Ddl;
+    if (!s.privateToSession && catalog_.IsSessionTable(storage)) {
+        // This connection's own table: another session's of that name is none of its business.
+        if (catalog_.FindTable(storage)) RaiseOracle(955, "name is already used by an existing object");
+        t.sql = "CREATE TEMP TABLE " + Quote(storage) + sql;
+        return t;
+    }
     if (!s.privateToSession) {
         t.sql = "CREATE TABLE " + Quote(storage) + sql;
         return t;
@@ -175,7 +181,9 @@ Translation Translator::Ddl(const sql::Statement& s) {
         on += ")";
         const std::string kind = std::string("CREATE ") + (s.unique ? "UNIQUE " : "") + "INDEX ";
         const TableInfo* indexed = catalog_.FindTable(table);
-        if (indexed && indexed->privateToSession)
+        if (indexed && indexed->privateToSession && catalog_.IsSessionTable(table))
+            t.sql = kind + "temp." + Quote(storage) + on;
+        else if (indexed && indexed->privateToSession)
             t.sql = Registered(storage, table, kind + "temp." + Quote(storage) + on,
                                kind + "IF NOT EXISTS temp." + Quote(storage) + on);
         else
@@ -199,8 +207,9 @@ Translation Translator::Ddl(const sql::Statement& s) {
             t.sql = "SELECT ORA_DROP_SEQUENCE(" + Literal(storage) + ")";
         } else if (const TableInfo* table = s.objectKind == "TABLE" ? catalog_.FindTable(storage) : nullptr;
                    table && table->privateToSession) {
-            t.sql = "DROP TABLE temp." + Quote(storage) + "; DELETE FROM " + kPrivateTables +
-                    " WHERE TABLE_NAME = " + Literal(storage);
+            t.sql = "DROP TABLE temp." + Quote(storage);
+            if (!catalog_.IsSessionTable(storage))
+                t.sql += "; DELETE FROM " + std::string(kPrivateTables) + " WHERE TABLE_NAME = " + Literal(storage);
         } else {
             t.sql = "DROP " + s.objectKind + " " + Quote(storage);
         }

@@ -20,7 +20,7 @@ struct ColumnInfo {
 
 struct TableInfo {
     std::vector<ColumnInfo> columns;
-    bool privateToSession = false;  // a global temporary table: each connection has rows of its own
+    bool privateToSession = false;  // the connection's own: a global temporary table's rows, a session table
 };
 
 // What the translation asks of the database it translates for.
@@ -30,6 +30,8 @@ public:
     virtual const TableInfo* FindTable(const std::string& storageName) = 0;
     // The result type of the package function of that upper-case dotted name; false when none exists.
     virtual bool FindFunction(const std::string& name, OracleType& result) = 0;
+    // A table that each session creates and drops for itself (db::RegisterSessionTable).
+    virtual bool IsSessionTable(const std::string& storageName) = 0;
     // The connected user (whose own objects need no schema).
     virtual const std::string& UserName() const = 0;
 

@@ -91,6 +91,49 @@ TEST_F(Sessions, GlobalTemporaryTablesAreDeclaredAsOracleDeclaresThem) {
               "ORA-00942: table or view does not exist");
 }
 
+// A session table (a screen's scratch table, created and dropped by its own DDL) is each connection's own: no
+// other session's create, fill or drop meets it, none of it waits for another session's write or writes the
+// file, and its DDL still commits the session's pending work.
+TEST_F(Sessions, ASessionTableIsEachConnectionsOwnAndItsDdlMeetsNoOtherSession) {
+    db::RegisterSessionTable("LISTA_TRABALHO");
+    const auto build = [](db::Connection& c, const std::string& valor) {
+        c.Execute("CREATE TABLE lista_trabalho (id NUMBER NOT NULL, valor NUMBER(12,2))", {});
+        c.Execute("CREATE INDEX ix_lista_trabalho ON lista_trabalho (id)", {});
+        c.Execute("INSERT INTO lista_trabalho (id, valor) SELECT id, " + valor + " FROM valmo_fin.titulo", {});
+    };
+    const uint64_t sharedA = a->SharedCommits(), sharedB = b->SharedCommits();
+    build(*a, "valor");
+    EXPECT_EQ(testsupport::ErrorOf([&] { Scalar(*b, "SELECT COUNT(*) FROM lista_trabalho"); }),
+              "ORA-00942: table or view does not exist");
+    EXPECT_EQ(testsupport::ErrorOf([&] { b->Execute("DROP TABLE lista_trabalho", {}); }),
+              "ORA-00942: table or view does not exist");
+    {
+        // Another session's unsaved write stops none of it.
+        const auto c = Open();
+        c->StartTransaction();
+        c->Execute("UPDATE valmo_fin.titulo SET valor = 100", {});
+        build(*b, "7");
+        b->Execute("UPDATE lista_trabalho SET valor = valor + 1", {});
+        EXPECT_EQ(testsupport::ErrorOf([&] { build(*b, "8"); }),
+                  "ORA-00955: name is already used by an existing object");
+        c->Rollback();
+    }
+    EXPECT_EQ(Scalar(*a, "SELECT valor FROM lista_trabalho"), "300");
+    EXPECT_EQ(Scalar(*b, "SELECT valor FROM lista_trabalho"), "8");
+    EXPECT_EQ(Scalar(*b, "SELECT COUNT(*) FROM sqlite_temp_schema WHERE name = 'IX_LISTA_TRABALHO'"), "1");
+    b->Execute("DROP TABLE lista_trabalho", {});
+    EXPECT_EQ(Scalar(*a, "SELECT valor FROM lista_trabalho"), "300");
+    EXPECT_EQ(a->SharedCommits(), sharedA);
+    EXPECT_EQ(b->SharedCommits(), sharedB);
+    // Its DDL commits what the session had pending, as Oracle's does.
+    a->StartTransaction();
+    a->Execute("UPDATE valmo_fin.titulo SET valor = 250", {});
+    a->Execute("DROP TABLE lista_trabalho", {});
+    EXPECT_EQ(Scalar(*b, "SELECT valor FROM valmo_fin.titulo"), "250");
+    a->Rollback();
+    EXPECT_EQ(Scalar(*b, "SELECT valor FROM valmo_fin.titulo"), "250");
+}
+
 TEST_F(Sessions, ATransactionHoldsNothingUntilItWritesAndReadersNeverWait) {
     // A transaction that has only read lets another session write, and its next query sees that write.
     a->StartTransaction();
