@@ -209,7 +209,8 @@ TEST_F(ChequeSessions, AChequeAddedByTwoClerksGetsOneWorkRow) {
     EXPECT_EQ(WorkRowsOf999(), "999\t1\n");
     CloseAddDialog(*a);
     CloseAddDialog(*b);
-    EXPECT_EQ(b->End().status, 0);
+    // B's job met the busy database's error.
+    EXPECT_EQ(b->End().status, 2);
     EXPECT_EQ(a->End().status, 0);
 }
 

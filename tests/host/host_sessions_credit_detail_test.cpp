@@ -127,7 +127,7 @@ TEST_F(HostSessionsCreditDetail, AHeaderSavedOverAnotherClerksChangeIsRefused) {
 
 // Another session's unsaved work holds the database while a clerk saves the header, saves a new manual credit or undoes
 // a title's identification: the busy error says that nothing of it was saved, and the same step, taken again once that
-// work has ended, saves it.
+// work has ended, saves it; the job, which met the error, ends with 2.
 TEST_F(HostSessionsCreditDetail, ASaveThatMeetsAnotherSessionsWorkSavesNothingAndCanBeDoneAgain) {
     Titulo(9262, "100");
     Credito(261, "100", kDiaA);
@@ -215,7 +215,7 @@ TEST_F(HostSessionsCreditDetail, ASaveThatMeetsAnotherSessionsWorkSavesNothingAn
         passo();
         a->WaitFor(Prompt(caso.forma));
         const ProgramRun fim = a->End();
-        EXPECT_EQ(fim.status, 0) << fim.output;
+        EXPECT_EQ(fim.status, 2) << fim.output;
         EXPECT_EQ(consulta(), caso.depois);
     }
 }
