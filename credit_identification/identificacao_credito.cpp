@@ -16,7 +16,9 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace credit_identification {
 
@@ -340,10 +342,39 @@ void TF_Identificacao_Credito::DepoisDeGravar(db::TDataSet*) {
     set.ExecSQL();
 }
 
+bool TF_Identificacao_Credito::AtualizacaoGrava(const std::vector<db::SqlValue>& lidos) {
+    db::TQuery& l = *Q_Identificao_Credito;
+    for (size_t i = 0; i < lidos.size() && static_cast<int>(i) < l.FieldCount(); ++i)
+        if (!(l.Fields()[static_cast<int>(i)].Data() == lidos[i])) return true;
+    if (l.FieldByName("TIPO").AsString() == "V" && l.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").IsNull())
+        return true;
+    Detalhe->AtualizaTotais(0);
+    return Detalhe->DataIdentificacaoDevida();
+}
+
 void TF_Identificacao_Credito::AtualizaLinha() {
-    // The refresh posts the row again, which writes its identification date: the row and its totals are read
-    // under the write lock, after the detail screen's last question.
-    base::SobTravaDeEscrita(Q_Identificao_Credito->Database(), [this] { AtualizaValueFields("ID_CREDITO_INDEFINIDO"); });
+    const auto atualiza = [this] {
+        const std::optional<std::vector<db::SqlValue>> lidos = LeValueFields("ID_CREDITO_INDEFINIDO");
+        if (!lidos) return;
+        // A row the database holds as the list shows it, with no identification date due, is only read: the
+        // close of a credit the person only looked at meets no other session's lock.
+        if (!AtualizacaoGrava(*lidos)) {
+            Q_Identificao_Credito->RefreshCurrentRecord(*lidos);
+            return;
+        }
+        // The refresh posts the row again, which writes its identification date: the row and its totals are
+        // read under the write lock, after the detail screen's last question.
+        base::SobTravaDeEscrita(Q_Identificao_Credito->Database(),
+                                [this] { AtualizaValueFields("ID_CREDITO_INDEFINIDO"); });
+    };
+    try {
+        atualiza();
+    } catch (const db::EDBEngineError& e) {
+        if (!Detalhe->CreditoGravado()) throw;
+        throw db::EDBEngineError(ComNota(e, "Os dados do crédito foram gravados; a atualização da lista não: não "
+                                            "lance o crédito de novo, reabra a lista para vê-lo."),
+                                 e.OracleCode(), e.EngineMessage());
+    }
     // What the detail screen linked or stamped decides the row's buttons again.
     LinhaAtual(Q_Identificao_Credito);
 }
@@ -372,9 +403,21 @@ bool TF_Identificacao_Credito::TemIdentificacoes() {
     return identificado;
 }
 
+bool TF_Identificacao_Credito::CreditoExiste() {
+    return !base::BuscaCampo("VALMO_FIN.CREDITO_INDEFINIDO", "ID_CREDITO_INDEFINIDO", "ID_CREDITO_INDEFINIDO", "",
+                             Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").Value())
+                .IsNull();
+}
+
 void TF_Identificacao_Credito::AntesDeExcluir(db::TDataSet*) {
     db::TDatabase& database = Q_Identificao_Credito->Database();
     database.LockForWrite();
+    if (!CreditoExiste()) {
+        database.Rollback();
+        excluidoPorOutraSessao_ = true;
+        ui::MessageDlg(kExcluidoPorOutraSessao, ui::TMsgDlgType::mtInformation, ui::mbOK);
+        rtl::Abort();
+    }
     if (!TemIdentificacoes()) return;
     // Nothing is deleted, and no lock is kept while the message waits for the person.
     database.Rollback();
@@ -385,7 +428,14 @@ void TF_Identificacao_Credito::B_ExcluiClick(rtl::TComponent* sender) {
     TF_EntryGrid2::B_ExcluiClick(sender);
     // A credit that explains receipts, cheque movements or devolutions keeps them pointing at it.
     if (TemIdentificacoes()) Recusa(kComIdentificacoes);
-    Detalhe->ExcluiRegistro(*Q_Identificao_Credito);
+    excluidoPorOutraSessao_ = false;
+    try {
+        NadaGravadoSeFalhar("desta exclusão", [this] { Detalhe->ExcluiRegistro(*Q_Identificao_Credito); });
+    } catch (const rtl::EAbort&) {
+        // The list shows what is left once the person has been told.
+        if (std::exchange(excluidoPorOutraSessao_, false)) b_executa->Click();
+        throw;
+    }
     LinhaAtual(Q_Identificao_Credito);
 }
 
@@ -425,8 +475,7 @@ void TF_Identificacao_Credito::bEstornarClick(rtl::TComponent*) {
     estorno.ParamByName("id_credito_indefinido")
         .SetValue(Q_Identificao_Credito->FieldByName("ID_CREDITO_INDEFINIDO").Value());
     // One statement: done whole or not at all.
-    NadaGravadoSeOcupado(pEstornar ? "deste estorno" : "da desfeita do estorno",
-                         [&estorno] { estorno.ExecSQL(); });
+    NadaGravadoSeFalhar(pEstornar ? "deste estorno" : "da desfeita do estorno", [&estorno] { estorno.ExecSQL(); });
     b_executa->Click();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/stdctrls.h"
 
 #include <string>
+#include <vector>
 
 namespace credit_identification {
 
@@ -19,6 +20,8 @@ class TF_Relatorio_Identificacao_Credito;
 
 // The refusal to open, or to save into, a credit without a valid account or that was reversed.
 inline constexpr const char* kContaInvalidaOuEstornado = "Número de Conta Corrente Inválido ou Crédito Estornado !";
+// What a delete or a save of a credit that another session deleted meanwhile is told.
+inline constexpr const char* kExcluidoPorOutraSessao = "O crédito foi excluído por outra sessão.";
 
 class TF_Identificacao_Credito : public base::TF_EntryGrid2 {
     VALMO_COMPONENT_CLASS(TF_Identificacao_Credito)
@@ -112,8 +115,10 @@ private:
     bool SemVinculos();
     // True when a receipt, a cheque movement or a devolution is linked to the current credit.
     bool TemIdentificacoes();
+    // Whether the current credit is still in the database.
+    bool CreditoExiste();
     // Before the delete, inside its transaction: takes the write lock and refuses, with nothing deleted, a credit
-    // that another session linked something to since the question.
+    // that another session deleted or linked something to since the question.
     void AntesDeExcluir(db::TDataSet* dataSet);
     void DepoisDeInserir(db::TDataSet* dataSet);
     void AntesDeGravar(db::TDataSet* dataSet);
@@ -123,9 +128,16 @@ private:
     void GeraMovimentoDevolucao();
     // The checks of a new credit's history and movement kind.
     void VerificaHistorico();
+    // Whether the refresh of the current row after the detail screen closes must post it (under the write lock):
+    // the row as read (lidos) differs from the list's, a 'V' credit lacks its devolution movement, or the
+    // identification date is due.
+    bool AtualizacaoGrava(const std::vector<db::SqlValue>& lidos);
+    // The current row read again after the detail screen closes; an error met after the screen saved the credit
+    // says that its data were saved.
     void AtualizaLinha();
 
-    bool movimentoDaGravacao_ = false; // the save under way inserted the row's devolution movement
+    bool movimentoDaGravacao_ = false;   // the save under way inserted the row's devolution movement
+    bool excluidoPorOutraSessao_ = false; // the delete under way found the credit deleted by another session
 };
 
 // The list screen of the export, reached by the other screens of the credit identification.

@@ -67,13 +67,22 @@ bool TF_Identificacao_Credito_Detalhe::ValorExcedeCredito(double valor) {
     return true;
 }
 
+bool TF_Identificacao_Credito_Detalhe::TotaisIdentificam() const {
+    const db::TQuery& credito = *MainTable;
+    const double soma = Total(*Q_Total) + Total(*Q_Total_Cheque) + Total(*Q_Total_Devolucao);
+    return IguaisNoCentavo(soma, credito.FieldByName("VALOR").AsFloat()) ||
+           !credito.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").IsNull();
+}
+
+bool TF_Identificacao_Credito_Detalhe::DataIdentificacaoDevida() const {
+    return TotaisIdentificam() == MainTable->FieldByName("DATA_IDENTIFICACAO").IsNull();
+}
+
 void TF_Identificacao_Credito_Detalhe::AtualizaDataIdentificacao() {
     db::TQuery& credito = *MainTable;
-    const double soma = Total(*Q_Total) + Total(*Q_Total_Cheque) + Total(*Q_Total_Devolucao);
-    const bool identificado = IguaisNoCentavo(soma, credito.FieldByName("VALOR").AsFloat());
     const bool editando = Editando();
     db::TQuery& data = *Q_DataIdentificacao;
-    if (!identificado && credito.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").IsNull()) {
+    if (!TotaisIdentificam()) {
         data.SQL().SetText("UPDATE /*PRG # 6359*/ VALMO_FIN.CREDITO_INDEFINIDO SET DATA_IDENTIFICACAO = NULL "
                            "WHERE ID_CREDITO_INDEFINIDO = :ID_CREDITO_INDEFINIDO");
         data.ParamByName("ID_CREDITO_INDEFINIDO").SetValue(credito.FieldByName("ID_CREDITO_INDEFINIDO").Value());
@@ -207,6 +216,7 @@ void TF_Identificacao_Credito_Detalhe::FormShow(rtl::TComponent* sender) {
     TF_DetailGrid2::FormShow(sender);
     baixa_detalhes = 0;
     clientePrimeiraPendente_ = false;
+    creditoGravado_ = false;
     ComboBox1->SetItemIndex(0);
     AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
     AtualizaTotais(0);

@@ -138,11 +138,16 @@ public:
     // The saves (identificacao_credito_gravacao.cpp). Inside the transaction of a save that identifies part of
     // the credit, before it writes: takes the write lock (the ORA-00054 error of a busy database then says that
     // nothing of acao, as "deste recebimento", was saved) and refuses the save, rolled back before its message,
-    // when another session reversed the credit meanwhile or when the totals saved by now plus valor exceed it.
+    // when another session deleted or reversed the credit meanwhile or when the totals saved by now plus valor
+    // exceed it.
     void ConfereCreditoNaGravacao(db::TDatabase& database, double valor, const char* acao);
     // Stamps today's date as the identification date when the totals (as last recounted) equal the value
     // to the cent, or a devolution movement exists; clears it otherwise; a date already set stays.
     void AtualizaDataIdentificacao();
+    // Whether AtualizaDataIdentificacao would stamp or clear the row's date, by the totals as last recounted.
+    bool DataIdentificacaoDevida() const;
+    // Whether a save of the credit's header committed since the screen was last shown.
+    bool CreditoGravado() const { return creditoGravado_; }
     // The bank movement of the credit; 0 when it has none.
     double MovimentoBancarioCredito(double credito);
     // Records the customer of the credit's first identification (0 clears it) in the database and the row.
@@ -288,8 +293,8 @@ public:
     void ComboBox2Change(rtl::TComponent* sender);
     // The header's save before an addition or a devolution: GravaCredito without the customer rules.
     void Grava() override;
-    // The save of the Grava button and of Yes on close: GravaCredito with the customer rules; a busy database's
-    // error says that nothing of the new credit or of the credit's changes was saved.
+    // The save of the Grava button and of Yes on close: GravaCredito with the customer rules; a database error
+    // says that nothing of the new credit or of the credit's changes was saved.
     bool GravaConfirmada() override;
     // The customer rules, then the base's close.
     void B_SairClick(rtl::TComponent* sender);
@@ -397,12 +402,15 @@ private:
     void ReabreSeFalhar(const std::function<void()>& acao, const std::function<void()>& reabre);
     // The totals saved by now plus valor exceed the credit's value (recounted, without message).
     bool ExcedeCredito(double valor);
+    // The totals as last recounted equal the credit's value to the cent, or a devolution movement exists.
+    bool TotaisIdentificam() const;
     // The receipt key of the title being added by the detailed addition.
     double novoRecebimento_ = 0;
     // A modify was refused because its row is no longer as the tab read it: the tab is reopened.
     bool alteracaoRecusada_ = false;
     // An undone identification left the credit's first-identification customer to clear: the next save does.
     bool clientePrimeiraPendente_ = false;
+    bool creditoGravado_ = false;
 };
 
 extern TF_Identificacao_Credito_Detalhe* F_Identificacao_Credito_Detalhe;

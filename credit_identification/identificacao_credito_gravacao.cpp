@@ -1,5 +1,5 @@
 // The credit detail screen's saves and undos under the database's write lock: what the credit is when a save
-// writes (reversed meanwhile, or identified by now beyond its value, as every session has saved it), the
+// writes (deleted or reversed meanwhile, or identified by now beyond its value, as every session has saved it), the
 // header's save, refused when another session changed what it writes after the screen read it or, for the
 // screen's own save, when the customer rules refuse the titles linked by now, and an undo or a modify,
 // refused when the identification it removes or changes is no longer as the screen read it.
@@ -39,9 +39,16 @@ void TF_Identificacao_Credito_Detalhe::ConfereCreditoSobTrava(db::TDatabase& dat
     estorno.Close();
     estorno.ParamByName("id_credito_indefinido").SetValue(MainTable->FieldByName("ID_CREDITO_INDEFINIDO").Value());
     estorno.Open();
+    const bool excluido = estorno.Eof() && MainTable->State() != db::TDataSetState::dsInsert &&
+                          MainTable->UpdateStatus() != db::TUpdateStatus::usInserted;
     const bool estornado = !estorno.Eof() && !estorno.FieldByName("USUARIO_ESTORNO").IsNull();
     estorno.Close();
     // Nothing of the save stays, and no lock is kept while a message waits for the person.
+    if (excluido) {
+        database.Rollback();
+        ui::MessageDlg(kExcluidoPorOutraSessao, ui::TMsgDlgType::mtInformation, ui::mbOK);
+        rtl::Abort();
+    }
     if (estornado) {
         database.Rollback();
         Recusa(kContaInvalidaOuEstornado);
@@ -155,11 +162,13 @@ void TF_Identificacao_Credito_Detalhe::GravaCredito(bool regrasDaRede) {
         throw;
     }
     clientePrimeiraPendente_ = false;
+    creditoGravado_ = true;
 }
 
 bool TF_Identificacao_Credito_Detalhe::GravaConfirmada() {
     const bool novo = MainTable->State() == db::TDataSetState::dsInsert;
-    NadaGravadoSeOcupado(novo ? "deste crédito novo" : "das alterações deste crédito", [this] { GravaCredito(true); });
+    NadaGravadoSeFalhar(novo ? "deste crédito novo" : "das alterações deste crédito",
+                        [this] { GravaCredito(true); });
     return true;
 }
 

@@ -55,6 +55,10 @@ std::string ComNotaNadaGravado(const std::exception& e, const char* acao) {
                           " foi gravado; faça de novo quando a outra sessão tiver gravado ou deixado o seu trabalho.");
 }
 
+std::string ComNotaNadaGravadoPorErro(const std::exception& e, const char* acao) {
+    return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo depois de corrigir a causa do erro.");
+}
+
 std::string ComNota(const std::exception& e, const std::string& nota) {
     const std::string texto = e.what();
     return texto.substr(0, texto.find('\r')) + "\r" + nota;

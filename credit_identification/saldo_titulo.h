@@ -41,6 +41,10 @@ std::string ComNotaNadaGravado(const std::exception& e, const char* acao);
 // it had: the database's one-line text, a line break, the note.
 std::string ComNota(const std::exception& e, const std::string& nota);
 
+// The error's text and, after a line break, that nothing of the action was saved and that it can be done again once
+// the error's cause (a full disk) is mended; a note an inner step gave the error is replaced.
+std::string ComNotaNadaGravadoPorErro(const std::exception& e, const char* acao);
+
 // Runs one action's writing, which saves all or nothing; a busy database's error leaves it with the note.
 template <typename Trabalho> void NadaGravadoSeOcupado(const char* acao, Trabalho trabalho) {
     try {
@@ -48,6 +52,16 @@ template <typename Trabalho> void NadaGravadoSeOcupado(const char* acao, Trabalh
     } catch (const db::EDBEngineError& e) {
         if (!Ocupado(e)) throw;
         throw db::EDBEngineError(ComNotaNadaGravado(e, acao), e.OracleCode(), e.EngineMessage());
+    }
+}
+
+// The same, and any other database error leaves it with the note that nothing of it was saved.
+template <typename Trabalho> void NadaGravadoSeFalhar(const char* acao, Trabalho trabalho) {
+    try {
+        trabalho();
+    } catch (const db::EDBEngineError& e) {
+        throw db::EDBEngineError(Ocupado(e) ? ComNotaNadaGravado(e, acao) : ComNotaNadaGravadoPorErro(e, acao),
+                                 e.OracleCode(), e.EngineMessage());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "host/jobs.h"
 #include "host/named_entries.h"
 #include "host/plugin.h"
+#include "platform/ui/exceptions_handled.h"
 
 namespace host {
 
@@ -26,9 +27,11 @@ int ScreenJob(const JobContext& context) {
     if (context.line.args.size() != 1) throw rtl::Exception("screen: give the screen's name (screen NAME)");
     const Screen& screen = FindByName(kScreens, context.line.args[0], "screen", "screen");
     return WithPlugin(context, [&](const Plugin& plugin, db::TDatabase&) {
+        // The screen shows its errors to the person and goes on; a refusal is a message and a silent abort.
+        const uint64_t errors = ui::ExceptionsHandled();
         plugin.Library().Procedure<void (*)(void*, bool)>(screen.exportName)(nullptr, true);
         context.out << "screen closed: " << screen.name << "\n";
-        return 0;
+        return ui::ExceptionsHandled() == errors ? 0 : 2;
     });
 }
 

@@ -145,9 +145,7 @@ void TF_EntryGrid2::OnCliqueTitulo(rtl::TComponent* sender, ui::TColumn* column)
     if (dono && dono->MainTableFiltro == query) dono->ULTIMO_ORDER_BY_Filtro = campo;
 }
 
-void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
-    auto* update = dynamic_cast<db::TUpdateSQL*>(Informada(*this, MainTable, "MainTable").UpdateObject());
-    if (!update) throw rtl::Exception(Name() + ": MainTable não tem TUpdateSQL para atualizar o registro");
+std::optional<std::vector<db::SqlValue>> TF_EntryGrid2::LeValueFields(const std::string& pChaveUnica) {
     db::TQuery consulta(nullptr);
     consulta.SetDatabaseName("Data_Base");
     consulta.SQL().BeginUpdate();
@@ -167,24 +165,32 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
         }
     }
     consulta.Open();
-    if (consulta.IsEmpty()) return;
+    if (consulta.IsEmpty()) return std::nullopt;
+    std::vector<db::SqlValue> lidos;
+    for (int i = 0; i < consulta.FieldCount(); ++i)
+        lidos.push_back(consulta.Fields()[i].Data());
+    return lidos;
+}
+
+void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
+    auto* update = dynamic_cast<db::TUpdateSQL*>(Informada(*this, MainTable, "MainTable").UpdateObject());
+    if (!update) throw rtl::Exception(Name() + ": MainTable não tem TUpdateSQL para atualizar o registro");
+    const std::optional<std::vector<db::SqlValue>> lidos = LeValueFields(pChaveUnica);
+    if (!lidos) return;
     // Only the cached copy changes: the dummy statement writes nothing. With other updates pending, the
     // row takes the values read as they are stored and nothing is applied, so that the others are neither
     // written nor forgotten and the row is not written back later.
     if (MainTable->UpdatesPending()) {
-        std::vector<db::SqlValue> lidos;
-        for (int i = 0; i < consulta.FieldCount(); ++i)
-            lidos.push_back(consulta.Fields()[i].Data());
-        MainTable->RefreshCurrentRecord(lidos);
+        MainTable->RefreshCurrentRecord(*lidos);
         return;
     }
     const std::string modificacao = update->ModifySQL().Text();
     update->ModifySQL().SetText("UPDATE DUAL SET DUMMY = DUMMY");
     try {
         MainTable->Edit();
-        const int campos = std::min(MainTable->FieldCount(), consulta.FieldCount());
+        const int campos = std::min(MainTable->FieldCount(), static_cast<int>(lidos->size()));
         for (int i = 0; i < campos; ++i)
-            MainTable->Fields()[i].SetData(consulta.Fields()[i].Data());
+            MainTable->Fields()[i].SetData(db::SqlValue((*lidos)[static_cast<size_t>(i)]));
         MainTable->Post();
         MainTable->ApplyUpdates();
         MainTable->CommitUpdates();

@@ -11,7 +11,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace base {
 
@@ -59,6 +61,9 @@ public:
     // constant name) into the cached copy only: other pending cached updates are neither applied nor
     // discarded. Nothing changes when the key no longer matches a row.
     void AtualizaValueFields(const std::string& pChaveUnica);
+    // The current row of MainTable as the database holds it now (in column order), read by its key column as
+    // AtualizaValueFields reads it; nothing when the key no longer matches a row.
+    std::optional<std::vector<db::SqlValue>> LeValueFields(const std::string& pChaveUnica);
 
     void FormCreate(rtl::TComponent* sender);
     void FormShow(rtl::TComponent* sender);

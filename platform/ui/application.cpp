@@ -1,13 +1,34 @@
 // The application object, where events' exceptions go and deferred work waits.
 #include "platform/ui/application.h"
+#include "platform/ui/exceptions_handled.h"
 
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace ui {
+
+namespace {
+
+std::atomic<uint64_t> exceptionsHandled{0};
+
+// An error that the database's own rules raise (ORA-20000 to ORA-20999, as RAISE_APPLICATION_ERROR does)
+// refuses the action as a message box would, and is not counted.
+bool RaisedByTheDatabasesRules(const std::string& text) {
+    if (text.size() < 10 || text.compare(0, 6, "ORA-20") != 0 || text[9] != ':') return false;
+    return std::all_of(text.begin() + 6, text.begin() + 9, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void Count(const std::exception& e) {
+    if (!RaisedByTheDatabasesRules(e.what())) ++exceptionsHandled;
+}
+
+} // namespace
+
+uint64_t ExceptionsHandled() { return exceptionsHandled.load(); }
 
 TApplication::TApplication() : rtl::TComponent(nullptr) {}
 
@@ -29,11 +50,13 @@ void TApplication::HandleException(rtl::TComponent* sender, std::exception_ptr e
     } catch (const rtl::EAbort&) {
         return;
     } catch (const rtl::Exception& e) {
+        Count(e);
         if (OnException)
             OnException(sender, e);
         else
             ShowException(e);
     } catch (const std::exception& e) {
+        Count(e);
         const rtl::Exception wrapped(e.what());
         if (OnException)
             OnException(sender, wrapped);

@@ -68,10 +68,10 @@ TEST_F(HostProgramCommits, ASuccessfulSaveEndsTheJobWithZeroAndAFailedQuickAddit
     EXPECT_EQ(salvo.output.find("[error]"), std::string::npos) << salvo.output;
     EXPECT_EQ(Rows(Recebimentos(6002)), std::vector<std::string>{"1200|1"});
     // The link cannot be written (its sequence is gone): the error is shown and the detail screen is still
-    // there to be read, with nothing of the addition written.
+    // there to be read, with nothing of the addition written; the error ends the job with 2.
     Exec("DROP SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO");
     const ProgramRun falhou = RunWithAnswers("screen creditos", identifica + "> show\n> close\n> show\n");
-    EXPECT_EQ(falhou.status, 0) << falhou.output;
+    EXPECT_EQ(falhou.status, 2) << falhou.output;
     EXPECT_NE(falhou.output.find("form: Mensagem (F_Erro)\n"), std::string::npos) << falhou.output;
     EXPECT_NE(falhou.output.find("Memo1: ORA-02289: sequence does not exist (focused)\n"), std::string::npos)
         << falhou.output;

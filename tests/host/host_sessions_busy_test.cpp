@@ -80,7 +80,7 @@ TEST_F(BusySessions, NovoWaitsForAnotherSessionsWriteAndOnceTheWaitRunsOutSaysTh
 }
 
 // A Novo refused by the busy database leaves no half-begun credit behind: once the other session has gone, the
-// same clerk's next Novo opens a new credit.
+// same clerk's next Novo opens a new credit. The job, which met the error, ends with 2.
 TEST_F(BusySessions, ANovoRefusedWhileTheDatabaseWasBusyCanBeClickedAgain) {
     std::optional<hosttest::HeldWriteTransaction> other(std::in_place, file);
     HostOnTerminal b("--db " + file + " screen creditos");
@@ -98,7 +98,7 @@ TEST_F(BusySessions, ANovoRefusedWhileTheDatabaseWasBusyCanBeClickedAgain) {
     const std::string opened = b.WaitFor(Prompt("F_Identificacao_Credito_Detalhe"));
     EXPECT_EQ(opened.find("[form] Mensagem"), std::string::npos) << opened;
     const ProgramRun ended = b.End();
-    EXPECT_EQ(ended.status, 0) << ended.output;
+    EXPECT_EQ(ended.status, 2) << ended.output;
 }
 
 // Guards the mend: init --force leaves a database that another session has open as it was, whether that

@@ -27,6 +27,24 @@ protected:
     static constexpr const char* kSemBaixa = "[error] Erro! Não foi possível efetuar a baixa!\n";
 };
 
+// Guards the mend of the header's save of a credit that another clerk deleted after A opened it, which was refused as
+// changed by another session: A is told that it was deleted, and nothing is saved.
+TEST_F(HostSessionsCreditDetail, AHeaderSaveOfACreditAnotherClerkDeletedSaysItWasDeleted) {
+    Credito(228, "100", kDiaA);
+    const auto a = Balconista();
+    Digita(*a, Lista(kDiaA), "F_Identificacao_Credito");
+    Digita(*a, {"click B_Altera", "choose AdrockDBRadioGroup1 Adiantamento"}, "F_Identificacao_Credito_Detalhe");
+    const ProgramRun b = Outro(Junta({Lista(kDiaA), {"click B_Exclui"}}), "Deseja excluir registro = Yes\n");
+    EXPECT_EQ(b.status, 0) << b.output;
+    a->Type("click B_Grava");
+    const std::string gravacao = a->WaitFor("[information] O crédito foi excluído por outra sessão.\n");
+    EXPECT_EQ(gravacao.find("alterado por outra sessão"), std::string::npos) << gravacao;
+    a->WaitFor(Prompt("F_Identificacao_Credito_Detalhe"));
+    const ProgramRun fim = a->End();
+    EXPECT_EQ(fim.status, 0) << fim.output;
+    EXPECT_EQ(Cabecalho(228), "");
+}
+
 // A has credit 251 open while B settles another title with the whole credit: A's quick addition is refused, the
 // credit's totals read under the lock of A's save.
 TEST_F(HostSessionsCreditDetail, AnAdditionAfterAnotherClerkIdentifiedTheCreditIsRefusedAsOverIdentification) {
@@ -127,7 +145,7 @@ TEST_F(HostSessionsCreditDetail, AHeaderSavedOverAnotherClerksChangeIsRefused) {
 
 // Another session's unsaved work holds the database while a clerk saves the header, saves a new manual credit or undoes
 // a title's identification: the busy error says that nothing of it was saved, and the same step, taken again once that
-// work has ended, saves it.
+// work has ended, saves it; the job, which met the error, ends with 2.
 TEST_F(HostSessionsCreditDetail, ASaveThatMeetsAnotherSessionsWorkSavesNothingAndCanBeDoneAgain) {
     Titulo(9262, "100");
     Credito(261, "100", kDiaA);
@@ -215,7 +233,7 @@ TEST_F(HostSessionsCreditDetail, ASaveThatMeetsAnotherSessionsWorkSavesNothingAn
         passo();
         a->WaitFor(Prompt(caso.forma));
         const ProgramRun fim = a->End();
-        EXPECT_EQ(fim.status, 0) << fim.output;
+        EXPECT_EQ(fim.status, 2) << fim.output;
         EXPECT_EQ(consulta(), caso.depois);
     }
 }

@@ -1,10 +1,13 @@
-// Two clerks on the credit list, as two host programs on one database: a delete looks at the credit's links again
-// inside its own transaction, after its question, and a reversal reads its conditions in the statement that writes
-// it, so that neither acts on a credit another clerk linked, identified or reversed since the list was read.
+// Two clerks on the credit list, as two host programs on one database: a delete looks at the credit and its links
+// again inside its own transaction, after its question, and a reversal reads its conditions in the statement that
+// writes it, so that neither acts on a credit another clerk deleted, linked, identified or reversed since the list
+// was read; the list's refresh after the detail screen closes writes only where something is due.
 #include "host_sessions_credits.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -27,6 +30,23 @@ protected:
                                    " UNION ALL SELECT 'movement' FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE "
                                    "SEQUENCIAL_MOVIMENTO_BANCARIO = " +
                                    std::to_string(90000 + credito));
+    }
+
+    // The next number of the bank movements' sequence, read without drawing it.
+    std::string ProximoMovimento() const {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT NEXT_VALUE FROM \"$SEQUENCES\" WHERE UPPER(NAME) = "
+                           "'VALMO_FIN.SQ_MOVIMENTO_BANCARIO'",
+                           -1, &statement, nullptr);
+        std::string next = sqlite3_step(statement) == SQLITE_ROW
+                               ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                               : "none";
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return next;
     }
 
     // B's quick addition of the title to the credit of the day, saved on leaving.
@@ -174,6 +194,74 @@ TEST_F(HostSessionsCreditList, TheRefreshAfterTheDetailClosesKeepsAnotherClerksI
     EXPECT_EQ(fim.status, 0) << fim.output;
     EXPECT_EQ(Estado(262), "identified not reversed\n");
     EXPECT_EQ(Recebimentos(9262), "262\t100\t100\n");
+}
+
+// Guards the mend of the list's refresh after the detail screen closes, which posted the row under the write lock
+// (the movement hand-over's package calls, the identification date) however the detail was left: while another
+// session holds the database, A opens credit 263 with "Altera" and closes it with nothing changed; the refresh only
+// reads, so no error is met and no movement number is drawn. Where the identification date is due (credit 264,
+// identified by a title whose date another program cleared), the same close still stamps it.
+TEST_F(HostSessionsCreditList, ClosingACreditWithNothingChangedWritesNothingAndWaitsForNoOne) {
+    Titulo(9264, "100");
+    Credito(263, "100", kDiaA);
+    Credito(264, "100", kDiaB);
+    const ProgramRun identificado =
+        Outro(Junta({Lista(kDiaB), Detalhe(9264), {"click b_baixar", "click B_Sair"}}), "Dados alterados = Yes\n");
+    ASSERT_EQ(identificado.status, 0) << identificado.output;
+    RunSql(file, "UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET DATA_IDENTIFICACAO = NULL WHERE ID_CREDITO_INDEFINIDO = 264");
+    struct Caso {
+        const char* nome;
+        const char* dia;
+        int credito;
+        bool outraSessao; // another session holds the database all along
+        const char* estado;
+        bool sorteia; // the refresh draws a movement number
+    };
+    static constexpr const char* kPendente =
+        "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE";
+    const Caso casos[] = {
+        {"nothing due, the database held", kDiaA, 263, true, "pending not reversed\n", false},
+        {"the identification date due", kDiaB, 264, false, "identified not reversed\n", true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::optional<hosttest::HeldWriteTransaction> outra;
+        if (caso.outraSessao) outra.emplace(file);
+        const std::string antes = ProximoMovimento();
+        const std::string pendente = QueryFile(file, kPendente);
+        const ProgramRun a = Outro(Junta({Lista(caso.dia), {"click B_Altera", "click B_Sair"}}));
+        EXPECT_EQ(a.status, 0) << a.output;
+        EXPECT_EQ(a.output.find("[form] Mensagem"), std::string::npos) << a.output;
+        EXPECT_EQ(a.output.find("ORA-00054"), std::string::npos) << a.output;
+        outra.reset();
+        // The movement data handed over: drawn and written again, or left as the last save left them.
+        EXPECT_EQ(ProximoMovimento() != antes, caso.sorteia) << antes;
+        EXPECT_EQ(QueryFile(file, kPendente) != pendente, caso.sorteia) << pendente;
+        EXPECT_EQ(Estado(caso.credito), caso.estado);
+    }
+}
+
+// Guards the mend of the delete of a credit that another clerk deleted while A's question waited, which failed with
+// "Update failed" and left it in A's grid: A is told so and the list is reopened without it. What does not change:
+// B's delete of the credit, with its movement.
+TEST_F(HostSessionsCreditList, ADeleteOfACreditAnotherClerkDeletedSaysSoAndReopensTheList) {
+    Credito(265, "100", kDiaA);
+    const auto a = Balconista();
+    Digita(*a, Lista(kDiaA), "F_Identificacao_Credito");
+    a->Type("click B_Exclui");
+    a->WaitFor(kPergunta);
+    const ProgramRun b = Outro(Junta({Lista(kDiaA), {"click B_Exclui"}}), "Deseja excluir registro = Yes\n");
+    EXPECT_EQ(b.status, 0) << b.output;
+    EXPECT_EQ(CreditoEMovimento(265), "");
+    a->Type("Yes");
+    const std::string exclusao = a->WaitFor("[information] O crédito foi excluído por outra sessão.\n");
+    EXPECT_EQ(exclusao.find("[form] Mensagem"), std::string::npos) << exclusao;
+    a->WaitFor(Prompt("F_Identificacao_Credito"));
+    a->Type("show");
+    const std::string lista = a->WaitFor(Prompt("F_Identificacao_Credito"));
+    EXPECT_EQ(lista.find("| D265 "), std::string::npos) << lista;
+    const ProgramRun fim = a->End();
+    EXPECT_EQ(fim.status, 0) << fim.output;
 }
 
 } // namespace

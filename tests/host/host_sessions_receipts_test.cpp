@@ -117,8 +117,9 @@ TEST_F(HostSessionsReceipts, AQuestionThatWaitsStopsNoReversalAndABusyReversalSa
     EXPECT_EQ(Estado(243), "pending not reversed\n");
     outra.Rollback();
     Digita(*c, {"click SpeedButton1", "click bEstornar"}, "F_Identificacao_Credito");
+    // The busy error ends C's job with 2, though the reversal was done again.
     const ProgramRun depois = c->End();
-    EXPECT_EQ(depois.status, 0) << depois.output;
+    EXPECT_EQ(depois.status, 2) << depois.output;
     EXPECT_EQ(Estado(243), "pending reversed\n");
 }
 
@@ -275,7 +276,8 @@ TEST_F(HostSessionsReceipts, AChequeReceivedTodayIsNotAddedAgainToACreditOfAnEar
 
 // A quick cheque addition while the test's own session holds unsaved work: the credit's header save waits the busy
 // timeout and nothing is saved; or, when the header was saved before the cheque's movement date was asked, the note
-// says the header stands and the cheque does not. Each time the button adds the cheque once the work has ended.
+// says the header stands and the cheque does not. Each time the button adds the cheque once the work has ended; each
+// job, which met the error, ends with 2.
 TEST_F(HostSessionsReceipts, ABusyChequeAdditionSaysWhatWasSavedAndCanBeRetried) {
     ItensDeCemReais();
     // Cheque 8241 has a movement of nothing at the end of the century, so that its addition asks for a later date.
@@ -303,7 +305,7 @@ TEST_F(HostSessionsReceipts, ABusyChequeAdditionSaysWhatWasSavedAndCanBeRetried)
     outra.Rollback();
     Digita(*a, {"click SpeedButton1", "click b_baixarCh"}, detalhe);
     ProgramRun fim = a->End();
-    EXPECT_EQ(fim.status, 0) << fim.output;
+    EXPECT_EQ(fim.status, 2) << fim.output;
     EXPECT_EQ(Identificacoes(), "249\tC\t8240\t100\t249\n249\tC\t8241\t0\t0\n");
 
     const auto c = Balconista();
@@ -326,7 +328,7 @@ TEST_F(HostSessionsReceipts, ABusyChequeAdditionSaysWhatWasSavedAndCanBeRetried)
     }
     c->WaitFor(Prompt(detalhe));
     fim = c->End();
-    EXPECT_EQ(fim.status, 0) << fim.output;
+    EXPECT_EQ(fim.status, 2) << fim.output;
     EXPECT_EQ(Identificacoes(), "249\tC\t8240\t100\t249\n249\tC\t8241\t0\t0\n250\tC\t8241\t100\t250\n");
 }
 

@@ -1,0 +1,13 @@
+// The count of errors that the application objects' exception handlers have met.
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+// How many exceptions the application objects of the process have handled (TApplication::HandleException):
+// each an error that stopped what a person's action started. The silent abort and the database rules'
+// refusals (ORA-20000 to ORA-20999), which a person answers as a message, are not counted.
+uint64_t ExceptionsHandled();
+
+} // namespace ui
