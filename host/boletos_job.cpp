@@ -11,6 +11,7 @@
 #include "platform/print/rdprint.h"
 #include "platform/print/text_page_render.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,17 +22,23 @@ namespace host {
 
 namespace {
 
+struct Cell {
+    int line;
+    int column;
+};
+
 struct Layout {
     const char* name;
     const char* exportName;
-    int bank; // the collecting bank of the layout's titles
+    int bank;       // the collecting bank of the layout's titles
+    Cell numberAt;  // where a page shows its title's NUMERO_TITULO
 };
 constexpr Layout kLayouts[] = {
-    {"banco_do_brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil", kDemoBoletoBancoDoBrasil},
-    {"bradesco", "ex_imprime_boletos_nota_saida_bradesco", kDemoBoletoBradesco},
-    {"credinosp", "ex_imprime_boletos_nota_saida_credinosp", kDemoBoletoCredinosp},
-    {"real", "ex_imprime_boletos_nota_saida_real", kDemoBoletoReal},
-    {"pirokan", "ex_impressao_boleto_pirokan", kDemoBoletoPirokan},
+    {"banco_do_brasil", "ex_imprime_boletos_nota_saida_banco_do_brasil", kDemoBoletoBancoDoBrasil, {5, 14}},
+    {"bradesco", "ex_imprime_boletos_nota_saida_bradesco", kDemoBoletoBradesco, {5, 13}},
+    {"credinosp", "ex_imprime_boletos_nota_saida_credinosp", kDemoBoletoCredinosp, {7, 13}},
+    {"real", "ex_imprime_boletos_nota_saida_real", kDemoBoletoReal, {6, 13}},
+    {"pirokan", "ex_impressao_boleto_pirokan", kDemoBoletoPirokan, {6, 14}},
 };
 
 int Count(db::TDatabase& database, const std::string& sql) {
@@ -42,15 +49,29 @@ int Count(db::TDatabase& database, const std::string& sql) {
     return q.Fields()[0].AsInteger();
 }
 
-// The first column of every row, joined by ", ".
-std::string Joined(db::TDatabase& database, const std::string& sql) {
-    db::TQuery q(nullptr);
-    q.SetDatabase(&database);
-    q.SQL().SetText(sql);
-    std::string joined;
-    for (q.Open(); !q.Eof(); q.Next())
-        joined += (joined.empty() ? "" : ", ") + q.Fields()[0].AsString();
-    return joined;
+// Whether the page shows the text from the cell on, followed by a blank or the line's end.
+bool Shows(const print::TextPage& page, Cell at, const std::string& text) {
+    const auto line = page.lines.find(at.line);
+    const std::u32string chars = rtl::ToChars(text);
+    const size_t from = static_cast<size_t>(at.column - 1), to = from + chars.size();
+    if (line == page.lines.end() || line->second.size() < to) return false;
+    for (size_t i = 0; i < chars.size(); ++i)
+        if (line->second[from + i].ch != chars[i]) return false;
+    return line->second.size() == to || line->second[to].ch == U' ';
+}
+
+// The numbers of the dataset's titles that the pages show, joined by ", ": the run prints a page for each title
+// it prints, in the dataset's order.
+std::string PrintedTitles(db::TDataSet& dataset, const std::vector<print::TextPage>& pages, Cell numberAt) {
+    std::string printed;
+    size_t page = 0;
+    for (dataset.First(); !dataset.Eof() && page < pages.size(); dataset.Next()) {
+        const std::string number = dataset.FieldByName("NUMERO_TITULO").AsString();
+        if (!Shows(pages[page], numberAt, number)) continue;
+        printed += (printed.empty() ? "" : ", ") + number;
+        ++page;
+    }
+    return printed;
 }
 
 constexpr int kDemoCompany = 1;
@@ -66,14 +87,10 @@ int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& la
     dataset.ParamByName("empresa").SetAsInteger(kDemoCompany);
     dataset.ParamByName("banco").SetAsInteger(layout.bank);
     dataset.Open();
-    std::string keys;
-    for (dataset.First(); !dataset.Eof(); dataset.Next())
-        keys += (keys.empty() ? "" : ", ") + dataset.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString();
-    if (keys.empty()) {
+    if (dataset.IsEmpty()) {
         out << "no unprinted titles of company " << kDemoCompany << " for the layout " << layout.name << "\n";
         return 1;
     }
-    dataset.First();
     print::TRDprint rd(nullptr);
     rd.SetName("RDprint1");
     db::TDataSet* datasetVariable = &dataset;
@@ -89,17 +106,16 @@ int PrintBoletos(const Plugin& plugin, db::TDatabase& database, const Layout& la
         return 1;
     }
     out << print::TextPagesText(rd.Paginas());
-    const std::string ofTheRun = " FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (" + keys + ")";
     try {
         print::WritePdf(print::TextPagesToPageSet(rd.Paginas(), rd.Layout(), std::string("Boletos ") + layout.name),
                         pdf);
     } catch (rtl::Exception& e) {
-        // The boletos are at the printer and recorded: the person learns which titles were numbered (a list
-        // that cannot be read leaves the PDF's error as it is).
+        // The boletos are at the printer and recorded: the person learns which titles this run numbered, those
+        // its pages show, whatever other sessions numbered (a list that cannot be read leaves the PDF's error as
+        // it is).
         std::string numbered;
         try {
-            numbered =
-                Joined(database, "SELECT NUMERO_TITULO" + ofTheRun + " AND SITUACAO = 'I' ORDER BY NUMERO_TITULO");
+            numbered = PrintedTitles(dataset, rd.Paginas(), layout.numberAt);
         } catch (const std::exception&) {
         }
         if (!numbered.empty()) e.SetMessage(e.Message() + "\rThe boletos were printed and numbered: " + numbered + ".");

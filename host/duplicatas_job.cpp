@@ -91,7 +91,7 @@ int PrintDuplicatas(const Plugin& plugin, db::TDatabase& database, const Layout&
         out << "file: " << std::filesystem::absolute("Dup.txt").string() << "\n";
     const int marked = form->Duplicatas_Marcadas;
     out << "duplicatas marked: " << marked << "\n";
-    return marked > 0 && (layout.key == 0 || marked == static_cast<int>(selected.size())) ? 0 : 1;
+    return marked > 0 ? 0 : 1;
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace host {
 // kellomarsh selects the invoices that carry a duplicata still to print (VALMO.CLAUSULA_IN key 0), their
 // first one current; brolvaten selects those duplicatas' titles (key 2). Prints the file's path when it
 // went to the printer, or the last duplicata's page, and how many duplicatas this job marked printed. 0 when
-// it marked some (brolvaten: all of them); 1 when there was none to print or it marked fewer (a declined
-// set-up, duplicatas another session printed meanwhile); an unknown layout or a failed hand-off raises.
+// it marked some; 1 when there was none to print or it marked none (a declined set-up, duplicatas another
+// session printed meanwhile); an unknown layout or a failed hand-off raises.
 int DuplicatasJob(const JobContext& context);
 
 std::vector<std::string> DuplicataLayoutNames();

@@ -49,8 +49,9 @@ struct DuplicatasMarcadas {
 // back and raises with the numbers of every duplicata handed off added to its message.
 DuplicatasMarcadas ImprimeEMarcaSobTrava(const std::function<DuplicatasImpressas()>& imprime);
 
-// Each title's situation as the duplicata query's rows show it now, read before the write lock: a duplicata is
-// printed under the lock only while its title's situation is still this. Leaves the query on its first row.
+// The situation of each row's title (sequencial_titulo_receber) as it is now, read before the write lock: a
+// duplicata is printed under the lock only while its title's situation is still this. Leaves the query on its
+// first row.
 std::map<double, std::string> SituacoesLidas(db::TDataSet& duplicatas);
 
 // Names the duplicatas passed over (warning); nothing when there are none.

@@ -1,6 +1,7 @@
 // The duplicata printout on the print component: the queries, the cells of one title and the marking.
 #include "document_printing/duplicatas/impressao_duplicata_brolvaten.h"
 
+#include "base/database_routines.h"
 #include "base/text_routines.h"
 #include "document_printing/duplicatas/duplicata_form.h"
 #include "document_printing/duplicatas/duplicata_marking.h"
@@ -83,6 +84,15 @@ constexpr const char* kAcordoComercial =
     "                   AND ip.desconto_contratual > 0\n"
     "                   AND r.sequencial_titulo_receber = i.sequencial_titulo_receber)\n"
     "    AND i.sequencial_titulo_receber = :sequencial_titulo_receber";
+
+// Each selected title's situation when the job begins, before its first question: one that another session
+// prints while the person answers is passed over.
+std::map<double, std::string> SituacoesDaSelecao() {
+    auto selecao =
+        base::DataBaseQuery({"select numero sequencial_titulo_receber from valmo.clausula_in where chave = 2"});
+    selecao->Open();
+    return SituacoesLidas(*selecao);
+}
 
 void PerguntaCondicoes(DuplicataForm& form) {
     if (form.CondicoesPerguntadas()) return;
@@ -211,13 +221,12 @@ private:
 
 void ImprimeDuplicatasComponente(ui::TForm& host) {
     DuplicataForm form(host);
+    const std::map<double, std::string> situacoesLidas = SituacoesDaSelecao();
     PerguntaCondicoes(form);
     db::TQuery& titulos = form.Duplicatas();
     titulos.Close();
     titulos.SQL().SetText(kTitulos);
     titulos.Open();
-    // A title another session changes meanwhile is not printed.
-    const std::map<double, std::string> situacoesLidas = SituacoesLidas(titulos);
     db::TQuery& notas = form.Observacoes();
     notas.Close();
     notas.SQL().SetText(kObservacoes);
@@ -243,9 +252,9 @@ void ImprimeDuplicatasComponente(ui::TForm& host) {
             continue;
         }
         const DuplicataEnviada duplicata{chave.AsDouble(), titulos.FieldByName("numero_titulo").AsString()};
-        // Once the set-up is accepted, the duplicata is printed and marked only while its situation is still as
-        // the list read it (a title not 'G' is printed again, the marking leaving it as it is); one passed over
-        // leaves its job open, to be dropped by the next.
+        // Once the set-up is accepted, the duplicata is printed and marked only while its situation is still what
+        // it was when the job began (a title not 'G' is printed again, the marking leaving it as it is); one passed
+        // over leaves its job open, to be dropped by the next.
         const DuplicatasMarcadas feitas = ImprimeEMarcaSobTrava([&] {
             if (SituacaoDuplicata(duplicata.sequencialTituloReceber) !=
                 situacoesLidas.at(duplicata.sequencialTituloReceber))

@@ -262,6 +262,31 @@ TEST_F(HostProgram, BoletosCheckThePdfBeforePrintingAndEveryWriteOfIt) {
     EXPECT_EQ(full.output.find("\npdf: "), std::string::npos) << full.output;
 }
 
+// Guards the mend: the note of a PDF that cannot be written names the titles each layout's pages show, for one
+// clerk the run's every title (the printer program takes the PDF's folder away once the set-up is accepted).
+TEST_F(HostProgram, APdfThatCannotBeWrittenNamesTheTitlesOfEachLayout) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const fs::path gone = folder / "gone";
+    const std::string settings =
+        Write("settings.ini", "VALMO_PRINTER_COMMAND=sh -c \"rm -r " + gone.string() + "; cat $0 > /dev/null\"\n");
+    const std::string answers = Write("answers.txt", "# none\n");
+    struct Case {
+        const char* layout;
+        const char* titles;
+    };
+    for (const Case& c : {Case{"banco_do_brasil", "004512-1, 004513-1, 004514-1"}, Case{"bradesco", "000130-1"},
+                          Case{"credinosp", "000123-1"}, Case{"real", "000131-1"}, Case{"pirokan", "000132-1"}}) {
+        SCOPED_TRACE(c.layout);
+        fs::create_directory(gone);
+        const ProgramRun run = RunHost("--db " + file + " --settings " + settings + " --answers " + answers +
+                                       " boletos " + c.layout + " --pdf " + (gone / "out.pdf").string());
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(std::string("\nThe boletos were printed and numbered: ") + c.titles + ".\n"),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
 // Guards the mend: a file without the ERP schema is looked at, never written to.
 TEST_F(HostProgram, AFileWithoutTheErpSchemaIsLeftAsItWas) {
     const std::string empty = Write("empty.db", "");

@@ -77,6 +77,28 @@ TEST_F(BoletoSessions, ARunPrintsAndNumbersOnlyTheTitlesAnotherSessionHasNotPrin
     EXPECT_EQ(ofBPrinted.find("004514-1"), std::string::npos);
 }
 
+// Guards the mend: when its PDF cannot be written once the boletos went to the printer, a run names the titles
+// it printed and numbered itself, not those another session numbered while it waited at its set-up.
+TEST_F(BoletoSessions, APdfThatCannotBeWrittenNamesOnlyTheTitlesTheRunNumbered) {
+    // B's list lacks the third title, which is taken out of its selection while B reads it.
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO = 'X' WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    auto b = Clerk("b.pdf");
+    hosttest::RunSql(file,
+                     "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    std::filesystem::create_directory(folder / "gone");
+    auto a = Clerk("gone/a.pdf");
+    ASSERT_EQ(Accept(*b).status, 0);
+    std::filesystem::remove_all(folder / "gone");
+
+    a->Type("OK");
+    a->WaitFor("[error] ");
+    const ProgramRun ofA = a->End();
+    EXPECT_EQ(ofA.status, 2) << ofA.output;
+    EXPECT_NE(ofA.output.find("\nThe boletos were printed and numbered: 004514-1.\n"), std::string::npos) << ofA.output;
+    EXPECT_EQ(Titles(), "6001\t1\tI\n6002\t2\tI\n6003\t3\tI\n");
+    EXPECT_EQ(Printouts().size(), 2u);
+}
+
 // Guards the mends: a run whose titles another session printed while it waited at its set-up prints nothing,
 // numbers nothing again and names them all, and ends as a run with nothing to print: it numbered none, exit
 // status 1, no PDF.

@@ -18,12 +18,23 @@ using hosttest::ProgramRun;
 
 class DuplicataSessions : public hosttest::HostSessionsPrinter {
 protected:
-    // A clerk printing the duplicatas still 'G', held at the first one's printer set-up.
-    std::unique_ptr<HostOnTerminal> Clerk() const {
+    // A clerk printing the duplicatas still 'G', held at the special-conditions question.
+    std::unique_ptr<HostOnTerminal> ClerkAtTheQuestion() const {
         auto clerk = ClerkRunning("duplicatas brolvaten");
         clerk->WaitFor("[input] ");
-        clerk->Type("");
-        clerk->WaitFor("[printer] Printer set-up");
+        return clerk;
+    }
+
+    // Answers the question; the clerk is then held at the first duplicata's printer set-up.
+    static void Answer(HostOnTerminal& clerk) {
+        clerk.Type("");
+        clerk.WaitFor("[printer] Printer set-up");
+    }
+
+    // A clerk held at the first duplicata's printer set-up.
+    std::unique_ptr<HostOnTerminal> Clerk() const {
+        auto clerk = ClerkAtTheQuestion();
+        Answer(*clerk);
         return clerk;
     }
 
@@ -42,6 +53,10 @@ protected:
                                          "ORDER BY 1");
     }
 };
+
+constexpr const char* kNoLongerToPrint = "[warning] Estas duplicatas não estavam mais por imprimir (outra sessão as "
+                                        "imprimiu depois que a lista foi lida) e não foram impressas nem marcadas de "
+                                        "novo: ";
 
 // Guards the mends: clerk A, whose duplicatas clerk B printed while A waited at the set-up, prints and marks
 // neither, names both, shows no page and counts none of B's marks (exit status 1); B's run is as one clerk's.
@@ -66,6 +81,45 @@ TEST_F(DuplicataSessions, ADuplicataAnotherSessionPrintedMeanwhileIsNeitherPrint
     EXPECT_EQ(ofA.status, 1) << ofA.output;
     EXPECT_NE(ofA.output.find("duplicatas marked: 0\n"), std::string::npos) << ofA.output;
     EXPECT_EQ(ofA.output.find("REPRESENTANTE.:"), std::string::npos) << ofA.output;
+}
+
+// Guards the mend: clerk A, held at the special-conditions question while clerk B printed both duplicatas, takes
+// their situations from when its job began: A passes over and names both, and the printer gets each once.
+TEST_F(DuplicataSessions, ADuplicataPrintedWhileTheClerkAnswersTheQuestionIsNotPrintedAgain) {
+    auto a = ClerkAtTheQuestion();
+    auto b = Clerk();
+    ASSERT_EQ(AcceptBoth(*b).status, 0);
+    ASSERT_EQ(Situations(), "5001\tI\n5002\tI\n");
+
+    Answer(*a);
+    const ProgramRun ofA = AcceptBoth(*a);
+    EXPECT_NE(ofA.output.find(std::string(kNoLongerToPrint) + "000123-1, 000124-1."), std::string::npos) << ofA.output;
+    EXPECT_EQ(ofA.status, 1) << ofA.output;
+    EXPECT_EQ(Situations(), "5001\tI\n5002\tI\n");
+    EXPECT_EQ(hosttest::Names(printer).size(), 2u);
+}
+
+// Guards the mend: clerk A, one of whose two duplicatas clerk B printed while A waited at the set-up, prints and
+// marks the other, names the first, counts its own one and ends 0.
+TEST_F(DuplicataSessions, ARunAnotherSessionPartlyPreEmptedCountsItsOwnAndEndsWell) {
+    // B's selection lacks the second duplicata, which is taken out of it while B selects.
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'X' WHERE "
+                           "SEQUENCIAL_TITULO_RECEBER = 5002");
+    auto b = Clerk();
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G' WHERE "
+                           "SEQUENCIAL_TITULO_RECEBER = 5002");
+    auto a = Clerk();
+    b->Type("OK");
+    b->WaitFor("duplicatas marked: ");
+    ASSERT_EQ(b->End().status, 0);
+    ASSERT_EQ(Situations(), "5001\tI\n5002\tG\n");
+
+    const ProgramRun ofA = AcceptBoth(*a);
+    EXPECT_EQ(ofA.status, 0) << ofA.output;
+    EXPECT_NE(ofA.output.find("duplicatas marked: 1\n"), std::string::npos) << ofA.output;
+    EXPECT_NE(ofA.output.find(std::string(kNoLongerToPrint) + "000123-1."), std::string::npos) << ofA.output;
+    EXPECT_EQ(Situations(), "5001\tI\n5002\tI\n");
+    EXPECT_EQ(hosttest::Names(printer).size(), 2u);
 }
 
 // Guards the mend: a title on two rows of its relationships (a second invoice) is printed and marked on its
