@@ -45,13 +45,29 @@ void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRem
     sent->ExecSQL();
 }
 
-// Why the payment may not be marked, as its row and its titles are now: the row is gone; another session sent
-// it since Q_Pagamento read it (unsent then, or sent under another name); or a title that the checks found
-// open has been settled since. Empty when the marks may be written.
+// Whether the payment's date or paying account (`agora`: its row as it is now), or its items as its own item
+// query reads them now, differ from what Q_Pagamento, the checks and the batches read. The items are read
+// again only when another session has committed since the checks read them.
+bool PagamentoAlterado(PaymentForms& forms, const db::TQuery& agora) {
+    const db::TQuery& inicio = forms.pagamento;
+    if (agora.FieldByName("DATA_PAGAMENTO").AsDateTime() != inicio.FieldByName("DATA_PAGAMENTO").AsDateTime() ||
+        agora.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat() !=
+            inicio.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat())
+        return true;
+    const ItensConferidos& itens = Unidade().Itens;
+    if (!itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return false;
+    return !itens.Iguais(*AbreItensDoPagamento(forms));
+}
+
+// Why the payment may not be marked, as its row, its titles and its items are now: the row is gone; another
+// session sent it since Q_Pagamento read it (unsent then, or sent under another name); a title that the
+// checks found open has been settled since; or the payment or its items are not as the run read them. Empty
+// when the marks may be written.
 std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::string& programa) {
     const db::TQuery& inicio = forms.pagamento;
     const std::string pagamento = inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsString();
-    auto agora = base::DataBaseQuery({"SELECT SITUACAO, NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO",
+    auto agora = base::DataBaseQuery({"SELECT SITUACAO, NOME_ARQUIVO, DATA_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE",
+                                      "  FROM VALMO_FIN.PAGAMENTO_ELETRONICO",
                                       " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     agora->ParamByName("sequencial_pagamento").SetAsFloat(inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
     agora->Open();
@@ -62,13 +78,17 @@ std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::strin
     if (agora->FieldByName("SITUACAO").AsString() == "E" && !enviadoAoLer)
         return "O pagamento " + pagamento + " já foi enviado por outra sessão como " + nome;
     const std::vector<std::string> liquidados = TitulosLiquidadosDesdeOsTestes(programa);
-    if (liquidados.empty()) return std::nullopt;
     if (liquidados.size() == 1)
         return "O título " + liquidados[0] + " do pagamento " + pagamento + " foi liquidado por outra sessão";
-    std::string lista = liquidados[0];
-    for (std::size_t i = 1; i < liquidados.size(); ++i)
-        lista += ", " + liquidados[i];
-    return "Os títulos " + lista + " do pagamento " + pagamento + " foram liquidados por outra sessão";
+    if (!liquidados.empty()) {
+        std::string lista = liquidados[0];
+        for (std::size_t i = 1; i < liquidados.size(); ++i)
+            lista += ", " + liquidados[i];
+        return "Os títulos " + lista + " do pagamento " + pagamento + " foram liquidados por outra sessão";
+    }
+    if (PagamentoAlterado(forms, *agora))
+        return "Os itens do pagamento " + pagamento + " foram alterados por outra sessão depois que foram conferidos";
+    return std::nullopt;
 }
 
 // Undoes what the marks wrote inside the caller's transaction; the caller's own work stays pending.
@@ -93,7 +113,8 @@ std::optional<std::string> MarcaEnviado(PaymentForms& forms, const std::string& 
     else
         database.Engine().Savepoint(kSavepointMarcas);
     try {
-        // What the payment's row and its titles say is current only under the write lock, held to the commit.
+        // What the payment's row, its titles and its items say is current only under the write lock, held to
+        // the commit.
         database.LockForWrite();
         const std::optional<std::string> impedimento = MarcasImpedidas(forms, programa);
         if (!impedimento) GravaMarcas(forms, programa, nome, soContaPagadora);

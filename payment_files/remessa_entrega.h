@@ -32,10 +32,11 @@ void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava);
 // remessa counter raised (of every parameter row, or only of the paying account's), the bare name stored and the
 // payment marked as sent (SITUACAO 'E') in one transaction (inside the caller's, when one is active, under a savepoint
 // of their own), the file renamed to its final name, and `mensagem` shown. The marks are written only while the payment
-// exists, is unsent or as Q_Pagamento read it (its SITUACAO and NOME_ARQUIVO), and no title that the checks found
-// open is settled, all read under the write lock: a payment deleted or sent by another session, or with a title
-// settled, meanwhile gets no mark, the file is removed, the error naming why is shown and the export ends with the
-// silent abort. A failure before the marks are committed removes the file and raises an error saying so; a failed
+// exists, is unsent or as Q_Pagamento read it (its SITUACAO and NOME_ARQUIVO), no title that the checks found open
+// is settled, and the payment's date, paying account and items (RemessaUnit::Itens) are as the run read them, all
+// read under the write lock: a payment deleted, sent or changed by another session, or with a title settled,
+// meanwhile gets no mark, the file is removed, the error naming why is shown and the export ends with the silent
+// abort. A failure before the marks are committed removes the file and raises an error saying so; a failed
 // rename raises an error naming both paths, the payment staying marked.
 void EntregaRemessa(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                     const std::string& mensagem);

@@ -11,6 +11,8 @@
 #include "payment_files/remessa_entrega.h"
 #include "payment_files/remessa_temporario.h"
 #include "payment_files/remessa_unit.h"
+#include "platform/db/database.h"
+#include "platform/db/engine/connection.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/text.h"
@@ -48,6 +50,22 @@ std::unique_ptr<db::TQuery> ConsultaLiquidado(const std::string& programa) {
          "  where sequencial_titulo_pagar = :sequencial", "    and data_baixa is not null"});
 }
 
+// SQL_Arquivo followed by the extra lines, with SEQUENCIAL_PAGAMENTO and DATA_PAGAMENTO bound from
+// Q_Pagamento (and any further parameters set by `bind`), opened on the closed query.
+void AbreItens(db::TQuery& q, PaymentForms& forms, const std::vector<std::string>& extraLines,
+               const std::function<void(db::TQuery&)>& bind) {
+    q.SQL().BeginUpdate();
+    q.SQL().Clear();
+    q.SQL().SetText(forms.SqlArquivo());
+    for (const std::string& line : extraLines)
+        q.SQL().Add(line);
+    q.SQL().EndUpdate();
+    q.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
+    q.ParamByName("DATA_PAGAMENTO").SetAsDate(forms.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
+    if (bind) bind(q);
+    q.Open();
+}
+
 } // namespace
 
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor) {
@@ -74,16 +92,21 @@ void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines
                  const std::function<void(db::TQuery&)>& bind) {
     db::TQuery& q = forms.arquivo;
     q.Close();
-    q.SQL().BeginUpdate();
-    q.SQL().Clear();
-    q.SQL().SetText(forms.SqlArquivo());
-    for (const std::string& line : extraLines)
-        q.SQL().Add(line);
-    q.SQL().EndUpdate();
-    q.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-    q.ParamByName("DATA_PAGAMENTO").SetAsDate(forms.pagamento.FieldByName("DATA_PAGAMENTO").AsDateTime());
-    if (bind) bind(q);
-    q.Open();
+    db::Connection& engine = q.Database().Engine();
+    if (extraLines.empty()) {
+        const int64_t antes = engine.DataVersion();
+        AbreItens(q, forms, extraLines, bind);
+        Unidade().Itens.Anota(q, antes);
+    } else {
+        AbreItens(q, forms, extraLines, bind);
+        Unidade().Itens.AnotaLote(q, engine.DataVersion());
+    }
+}
+
+std::unique_ptr<db::TQuery> AbreItensDoPagamento(PaymentForms& forms) {
+    auto q = base::DataBaseQuery({});
+    AbreItens(*q, forms, {}, {});
+    return q;
 }
 
 void ReabreItensDoLote(PaymentForms& forms) {

@@ -26,9 +26,14 @@ void EsvaziaLogRemessa();
 void GravaLogItem(PaymentForms& forms, const std::string& mensagem);
 
 // Reopens Q_Arquivo from SQL_Arquivo followed by the extra lines, with SEQUENCIAL_PAGAMENTO and
-// DATA_PAGAMENTO bound from Q_Pagamento (and any further parameters set by `bind`).
+// DATA_PAGAMENTO bound from Q_Pagamento (and any further parameters set by `bind`). The rows read are noted
+// (RemessaUnit::Itens): without extra lines as the items the checks see, with them as a batch's items.
 void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines = {},
                  const std::function<void(db::TQuery&)>& bind = {});
+
+// The payment's items as they read now: a query of its own on "Data_Base" with SQL_Arquivo, bound and
+// opened as ReabreItens opens Q_Arquivo without extra lines; Q_Arquivo is left as it is.
+std::unique_ptr<db::TQuery> AbreItensDoPagamento(PaymentForms& forms);
 
 // Reopens Q_Arquivo on the items of the current row of Q_Lote: its MODALIDADE_PAGAMENTO, and its
 // FINALIDADE_DOC or, when the batch has none, the items without one.

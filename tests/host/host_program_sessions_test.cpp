@@ -1,17 +1,22 @@
 // Two host programs on one database, as two clerks' sessions: the second started while the first is held
 // at a named call by the write-fault object, or waits for its person. Each payment ends with one whole file
 // under the name it is marked with; no run writes over another's file, nor over a sent payment's file left
-// under its temporary name; a payment that another session sent or deleted meanwhile, or one of whose titles
-// it settled, is not marked; a run that asks for another name holds nothing while it asks.
+// under its temporary name; a payment that another session sent, deleted or changed meanwhile (its date, its
+// paying account, its items), or one of whose titles it settled, is not marked; a run that asks for another
+// name holds nothing while it asks.
 #include "fault_runs.h"
 #include "host_program_session.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,13 +178,19 @@ TEST_F(Sessions, APaymentSentByAnotherSessionMeanwhileIsNotMarkedAgain) {
     EXPECT_EQ(QueryFile(file, counters), raisedOnce);
 }
 
-// What another session writes while a run is held just before its marks, and what the run then says.
+// What another session writes while a run is held, and what the run then says.
 struct OtherWrite {
+    OtherWrite(const char* name, const char* bank, const char* payment, std::string sql, std::string refusal,
+               std::string later = {})
+        : name(name), bank(bank), payment(payment), sql(std::move(sql)), refusal(std::move(refusal)),
+          later(std::move(later)) {}
+
     const char* name;
     const char* bank;
     const char* payment;
-    const char* sql;
-    const char* refusal; // the run's error; none: the run sends and marks its payment as alone
+    std::string sql;     // written while the run is held just before its marks, or at its file dialog
+    std::string refusal; // the run's error; empty: the run sends and marks its payment as alone
+    std::string later;   // after `sql` at the dialog: written once the run is held just before its marks
 };
 
 void PrintTo(const OtherWrite& w, std::ostream* out) { *out << w.name; }
@@ -190,21 +201,24 @@ protected:
         return QueryFile(file, "SELECT SEQUENCIAL_CONTA_CORRENTE, NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) "
                                "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
     }
+    std::string RaisedOnce() const {
+        return QueryFile(file, "SELECT SEQUENCIAL_CONTA_CORRENTE, NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 "
+                               "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
+    }
     std::string SettledTitles() const {
         return QueryFile(file, "SELECT SEQUENCIAL_TITULO_PAGAR FROM VALMO_FIN.TITULO_PAGAR "
                                "WHERE DATA_BAIXA IS NOT NULL ORDER BY 1");
     }
 };
 
-// Guards the mend: the marks read, under their write lock, whether the payment still exists and whether a title
-// its checks found open has been settled since; either way no mark is written, no counter raised, the file is
-// removed and the run says why. A write of another payment's rows meanwhile leaves the run as it was alone.
+// Guards the mend: the marks read, under their write lock, whether the payment still exists, whether a title
+// its checks found open has been settled since and whether the payment and its items are as the file was made
+// from them; if not, no mark is written, no counter raised, the file is removed and the run says why. A write
+// of another payment's rows meanwhile leaves the run as it was alone.
 TEST_P(WrittenMeanwhile, TheMarksReadThePaymentAndItsTitlesUnderTheirLock) {
     const OtherWrite& w = GetParam();
-    const std::string alone = w.refusal ? std::string() : Reference(w.bank, w.payment);
-    const std::string raisedOnce =
-        QueryFile(file, "SELECT SEQUENCIAL_CONTA_CORRENTE, NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 "
-                        "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
+    const std::string alone = w.refusal.empty() ? Reference(w.bank, w.payment) : std::string();
+    const std::string raisedOnce = RaisedOnce();
     HeldRun held(folder, Pay(w.bank, w.payment, remessa), "fsync .gravando");
     ASSERT_TRUE(held.Held()) << held.Output();
     hosttest::RunSql(file, w.sql);
@@ -213,7 +227,7 @@ TEST_P(WrittenMeanwhile, TheMarksReadThePaymentAndItsTitlesUnderTheirLock) {
     const ProgramRun run = held.Release();
     EXPECT_EQ(SettledTitles(), settled);
     EXPECT_EQ(QueryFile(file, "SELECT COUNT(*) FROM VALMO_FIN.LOG_REMESSA_PAGFOR"), "0\n");
-    if (!w.refusal) {
+    if (w.refusal.empty()) {
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("[information] Arquivo " + final.string() + " gerado !\n"), std::string::npos)
             << run.output;
@@ -224,12 +238,77 @@ TEST_P(WrittenMeanwhile, TheMarksReadThePaymentAndItsTitlesUnderTheirLock) {
         return;
     }
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find(std::string("[error] ") + w.refusal + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[error] " + w.refusal + "\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("gerado !"), std::string::npos) << run.output;
     EXPECT_EQ(Names(remessa), std::vector<std::string>{});
     EXPECT_EQ(Marks(w.payment), marks);
     EXPECT_EQ(Counters(), counters);
 }
+
+// Another session's changes of a payment's items (by their keys: title and modality row are one number in the
+// banks' demo payments; payment 1's modality rows are 501 to 509, of titles 1001 to 1009), in the host's SQL.
+std::string Block(const std::string& statements) { return "BEGIN " + statements + "; END;"; }
+
+std::string ItemDeleted(int item) {
+    const std::string k = std::to_string(item);
+    return Block("DELETE FROM VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE ID_TITULO_PAGAR_MODALIDADE = " + k +
+                 "; DELETE FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = " + k);
+}
+
+std::string ValueRaised(int item) {
+    return "UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_PAGAMENTO = VALOR_PAGAMENTO + 1000 "
+           "WHERE ID_TITULO_PAGAR_MODALIDADE = " +
+           std::to_string(item);
+}
+
+std::string MovedTo(int item, int payment) {
+    return "UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET SEQUENCIAL_PAGAMENTO = " + std::to_string(payment) +
+           " WHERE ID_TITULO_PAGAR_MODALIDADE = " + std::to_string(item);
+}
+
+std::string TitleRowDeleted(int title) {
+    return "DELETE FROM VALMO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(title);
+}
+
+// The statements that add an open title of no payment (8101 to 8104 in the demo) to the payment, of a modality
+// and service type (SQL literals) that one of its batches has.
+std::string AddTitle(int title, int payment, const std::string& modality, const std::string& finalidade) {
+    const std::string k = std::to_string(title);
+    return "INSERT INTO VALMO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+           "SEQUENCIAL_PAGAMENTO, VALOR_PAGAMENTO, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR) "
+           "VALUES (" +
+           k + ", " + k + ", " + std::to_string(payment) + ", 150, " + modality + ", " + finalidade +
+           ", '001'); INSERT INTO VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+           "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES "
+           "(VALMO_FIN.SEQ_ITEM_PAGAMENTO_ELETRONICO.NEXTVAL, " +
+           k + ", " + k + ")";
+}
+
+std::string DateChanged(int payment) {
+    return "UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = DATA_PAGAMENTO + 1 "
+           "WHERE SEQUENCIAL_PAGAMENTO = " +
+           std::to_string(payment);
+}
+
+// The paying account of payment 21 (another bank's) in the payment's place.
+std::string AccountChanged(int payment) {
+    return "UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SEQUENCIAL_CONTA_CORRENTE = (SELECT SEQUENCIAL_CONTA_CORRENTE "
+           "FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 21) WHERE SEQUENCIAL_PAGAMENTO = " +
+           std::to_string(payment);
+}
+
+std::string TransfersRaised(int payment) {
+    return "UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET VALOR = VALOR + 1000 WHERE SEQUENCIAL_PAGAMENTO = " +
+           std::to_string(payment);
+}
+
+std::string ItemsChanged(const std::string& payment) {
+    return "Os itens do pagamento " + payment +
+           " foram alterados por outra sessão depois que foram conferidos; o arquivo não foi gerado.";
+}
+
+const char* const kSettle8103 = "UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE "
+                                "WHERE SEQUENCIAL_TITULO_PAGAR = 8103";
 
 const char* const kSettle1003 = "UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE "
                                 "WHERE SEQUENCIAL_TITULO_PAGAR = 1003";
@@ -251,9 +330,117 @@ INSTANTIATE_TEST_SUITE_P(
                    "O pagamento 1 não existe mais; o arquivo não foi gerado."},
         OtherWrite{"ATitleOfAnotherPaymentSettled", "cnab240", "1",
                    "UPDATE VALMO_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1201",
-                   nullptr},
+                   ""},
         OtherWrite{"AnotherPaymentDeleted", "cnab240", "1",
-                   "DELETE FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2", nullptr}),
+                   "DELETE FROM VALMO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The generic writer and one writer of each family, held as they make their file durable.
+INSTANTIATE_TEST_SUITE_P(
+    Items, WrittenMeanwhile,
+    testing::Values(OtherWrite{"AnItemDeleted", "cnab240", "1", ItemDeleted(501), ItemsChanged("1")},
+                    OtherWrite{"AValueRaised", "cnab240", "1", ValueRaised(502), ItemsChanged("1")},
+                    OtherWrite{"AnItemMovedToAnotherPayment", "cnab240", "1", MovedTo(501, 2), ItemsChanged("1")},
+                    OtherWrite{"ATitleAdded", "cnab240", "1", Block(AddTitle(8101, 1, "'41'", "'01'")),
+                               ItemsChanged("1")},
+                    OtherWrite{"ATitlesRowDeleted", "cnab240", "1", TitleRowDeleted(1004), ItemsChanged("1")},
+                    OtherWrite{"ThePaymentDateChanged", "cnab240", "1", DateChanged(1), ItemsChanged("1")},
+                    OtherWrite{"ThePayingAccountChanged", "cnab240", "1", AccountChanged(1), ItemsChanged("1")},
+                    OtherWrite{"AnItemOfAnotherPaymentChanged", "cnab240", "1", ValueRaised(1201), ""},
+                    OtherWrite{"ABradescoCnab240ValueRaised", "bradescocnab240", "20", ValueRaised(2001),
+                               ItemsChanged("20")},
+                    OtherWrite{"AnItauTitleAdded", "itau", "17", Block(AddTitle(8101, 17, "'01'", "'20'")),
+                               ItemsChanged("17")},
+                    OtherWrite{"APagforItemDeleted", "bradesco", "11", ItemDeleted(1101), ItemsChanged("11")},
+                    OtherWrite{"ASafraTransferRaised", "safra", "12", TransfersRaised(12), ItemsChanged("12")},
+                    OtherWrite{"AUnibancoTitlesRowDeleted", "unibanco", "13", TitleRowDeleted(1309),
+                               ItemsChanged("13")},
+                    OtherWrite{"ACitibankItemMovedToAnotherPayment", "citibank", "14", MovedTo(1401, 13),
+                               ItemsChanged("14")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ChangedAtTheDialog : public WrittenMeanwhile {
+protected:
+    // The host program on a terminal, to be held just before its marks through the write-fault object.
+    std::string HeldProgram() const {
+        return std::string("env LD_PRELOAD=") + VALMO_WRITE_FAULTS +
+               " VALMO_FAULT_AT='fsync .gravando' VALMO_FAULT_MODE=PAUSE VALMO_FAULT_FIFO=" + fifo.string() +
+               " VALMO_FAULT_REPORT=/dev/stderr " + VALMO_HOST_PROGRAM;
+    }
+    // Lets the held call run.
+    void Release() const {
+        const int fd = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_NE(fd, -1);
+        [[maybe_unused]] const ssize_t written = write(fd, "x", 1);
+        close(fd);
+    }
+
+    const fs::path fifo = folder / "held.fifo";
+    const fs::path chosen = remessa / "OUTRO.REM";
+};
+
+// Guards the mend: a run that waits at its file dialog (today's name taken) while another session changes the
+// payment writes the file after it, from the items it read before (or, in the CNAB 240 writers, from each
+// batch's items read again): the marks find the payment changed and refuse, the taken name's file untouched.
+// An item added at the dialog goes out in a CNAB 240 batch without the checks: it is refused even when it is
+// gone again by the time of the marks.
+TEST_P(ChangedAtTheDialog, TheFileIsMarkedOnlyAsThePaymentStands) {
+    const OtherWrite& w = GetParam();
+    const std::string alone = w.refusal.empty() ? Reference(w.bank, w.payment) : std::string();
+    std::ofstream(final, std::ios::binary) << "outro arquivo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string marks = Marks(w.payment), counters = Counters(), raisedOnce = RaisedOnce();
+
+    hosttest::HostOnTerminal asking("--db " + file + " " + PayLine(w.bank, w.payment, remessa), HeldProgram());
+    asking.WaitFor(Taken(final));
+    asking.WaitFor("[file] Open (a path, Enter: Cancel) ");
+    hosttest::RunSql(file, w.sql);
+    asking.Type(chosen.string());
+    asking.WaitFor("paused fsync");
+    if (!w.later.empty()) hosttest::RunSql(file, w.later);
+    Release();
+    asking.WaitFor(w.refusal.empty() ? "[information] Arquivo " + chosen.string() + " gerado !"
+                                     : "[error] " + w.refusal);
+    const ProgramRun run = asking.End();
+
+    EXPECT_EQ(FileText(final.string()), "outro arquivo");
+    EXPECT_EQ(QueryFile(file, "SELECT COUNT(*) FROM VALMO_FIN.LOG_REMESSA_PAGFOR"), "0\n");
+    if (w.refusal.empty()) {
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(Names(remessa), (std::vector<std::string>{"OUTRO.REM", final.filename().string()}));
+        ExpectWhole(chosen, alone);
+        EXPECT_EQ(Marks(w.payment), "E/OUTRO\n");
+        EXPECT_EQ(Counters(), raisedOnce);
+        return;
+    }
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output.find("gerado !"), std::string::npos) << run.output;
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{final.filename().string()});
+    EXPECT_EQ(Marks(w.payment), marks);
+    EXPECT_EQ(Counters(), counters);
+}
+
+// Unibanco's payment 13 in every way of change; then a writer of each family.
+INSTANTIATE_TEST_SUITE_P(
+    Items, ChangedAtTheDialog,
+    testing::Values(
+        OtherWrite{"AnItemDeleted", "unibanco", "13", ItemDeleted(1309), ItemsChanged("13")},
+        OtherWrite{"AValueRaised", "unibanco", "13", ValueRaised(1309), ItemsChanged("13")},
+        OtherWrite{"AnItemMovedToAnotherPayment", "unibanco", "13", MovedTo(1309, 12), ItemsChanged("13")},
+        OtherWrite{"ATitleAdded", "unibanco", "13", Block(AddTitle(8101, 13, "'01'", "'01'")), ItemsChanged("13")},
+        OtherWrite{"ATitlesRowDeleted", "unibanco", "13", TitleRowDeleted(1309), ItemsChanged("13")},
+        OtherWrite{"ThePaymentDateChanged", "unibanco", "13", DateChanged(13), ItemsChanged("13")},
+        OtherWrite{"ThePayingAccountChanged", "unibanco", "13", AccountChanged(13), ItemsChanged("13")},
+        OtherWrite{"AnItemOfAnotherPaymentChanged", "unibanco", "13", ValueRaised(1201), ""},
+        OtherWrite{"APagforValueRaised", "bradesco", "11", ValueRaised(1103), ItemsChanged("11")},
+        OtherWrite{"ASafraItemDeleted", "safra", "12", ItemDeleted(1201), ItemsChanged("12")},
+        OtherWrite{"ACitibankTitleAdded", "citibank", "14", Block(AddTitle(8101, 14, "'01'", "NULL")),
+                   ItemsChanged("14")},
+        OtherWrite{"ASettledTitleAddedToABatchThenTakenOut", "cnab240", "1",
+                   Block(AddTitle(8103, 1, "'41'", "'01'") + "; " + kSettle8103), ItemsChanged("1"),
+                   ItemDeleted(8103)},
+        OtherWrite{"ABradescoCnab240ItemDeleted", "bradescocnab240", "20", ItemDeleted(2003), ItemsChanged("20")},
+        OtherWrite{"AGenericItemOfAnotherPaymentChanged", "cnab240", "1", ValueRaised(1201), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file that takes the name after the run tested it (another program's, or a person's) is not replaced: the

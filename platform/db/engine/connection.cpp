@@ -185,6 +185,16 @@ void Connection::Exec(const char* sql) {
 
 bool Connection::ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
+int64_t Connection::DataVersion() {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    const int64_t version = rc == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_ROW) RaiseEngineError(rc);
+    return version;
+}
+
 bool Connection::HasTable(const char* name) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &statement,

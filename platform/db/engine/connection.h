@@ -86,6 +86,10 @@ public:
     void Checkpoint();
     // Errors raised because another session held the database.
     uint64_t BusyErrors() const { return busyErrors_; }
+    // A number that changes whenever another connection has committed to the database file since this one
+    // last read it (SQLite's data_version); this connection's own commits leave it as it was. Raises what
+    // failed.
+    int64_t DataVersion();
     // True when the database cannot be written: opened read-only, or a file the process may not write.
     bool ReadOnly() const;
     // The database user (upper-case), which USER returns.

@@ -1,0 +1,41 @@
+// The payment's items as this export's checks read them, and whether every item a batch wrote was one of
+// them: the marks compare these, under their write lock, with the items as the payment holds them then, so
+// that a file is marked sent only as the payment stands. Versions are the database's data versions
+// (db::Connection::DataVersion): while no other session commits, what was read stays as it was read.
+#pragma once
+
+#include "platform/db/dataset.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace payment_files {
+
+class ItensConferidos {
+public:
+    // Forgets what an earlier export read.
+    void Esquece();
+    // The rows of `itens`, every column as read, are the items the checks see; `versao` was taken before they
+    // were read.
+    void Anota(db::TDataSet& itens, int64_t versao);
+    // The rows of a batch's items, as the file is written from them, `versao` taken after they were read: each
+    // must be one of the checked items, as it is when no other session has committed since those were read.
+    void AnotaLote(db::TDataSet& lote, int64_t versao);
+    // Whether the payment's items may differ from the checked ones at `versao`: another session committed.
+    bool PodemTerMudado(int64_t versao) const { return versao != versao_; }
+    // Whether `agora`, the item query as it reads now, holds the checked items in their order, and every
+    // batch's item was one of them.
+    bool Iguais(db::TDataSet& agora) const;
+
+private:
+    std::vector<std::string> linhas_;
+    int64_t versao_ = 0;
+    std::unordered_set<std::string_view> conjunto_; // linhas_, for the batches' look-ups, made at the first
+    bool conjuntoFeito_ = false;
+    bool loteNaoConferido_ = false;
+};
+
+} // namespace payment_files
