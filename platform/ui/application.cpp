@@ -22,8 +22,11 @@ bool RaisedByTheDatabasesRules(const std::string& text) {
     return std::all_of(text.begin() + 6, text.begin() + 9, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A value that is no number or date (a person's typing) is refused as the database's rules refuse; the other
+// errors stopped an action.
 void Count(const std::exception& e) {
-    if (!RaisedByTheDatabasesRules(e.what())) ++exceptionsHandled;
+    if (dynamic_cast<const rtl::EConvertError*>(&e) == nullptr && !RaisedByTheDatabasesRules(e.what()))
+        ++exceptionsHandled;
 }
 
 } // namespace

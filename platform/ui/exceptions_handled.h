@@ -6,8 +6,9 @@
 namespace ui {
 
 // How many exceptions the application objects of the process have handled (TApplication::HandleException):
-// each an error that stopped what a person's action started. The silent abort and the database rules'
-// refusals (ORA-20000 to ORA-20999), which a person answers as a message, are not counted.
+// each an error that stopped what a person's action started. The silent abort, the database rules' refusals
+// (ORA-20000 to ORA-20999) and a value that is no number or date (EConvertError), which a person answers as a
+// message, are not counted.
 uint64_t ExceptionsHandled();
 
 } // namespace ui

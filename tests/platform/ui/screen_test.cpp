@@ -3,12 +3,17 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/application.h"
+#include "platform/ui/exceptions_handled.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/scripted_driver.h"
 #include "platform/ui/user_actions.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+#include <stdexcept>
 
 namespace {
 
@@ -114,6 +119,28 @@ TEST_F(Screen, CodeCallingAHandlerDirectlyGetsItsException) {
         EXPECT_EQ(e.Message(), "Falha ao gravar");
     }
     EXPECT_TRUE(handled.empty());
+}
+
+// A screen job ends with 2 when an error stopped an action; what a person answers as a refusal is not counted:
+// the silent abort, the database rules' errors and a value that is no number.
+TEST_F(Screen, OnlyErrorsThatStoppedAnActionAreCounted) {
+    const struct {
+        std::exception_ptr error;
+        uint64_t counted;
+    } cases[] = {
+        {std::make_exception_ptr(rtl::EAbort("")), 0},
+        {std::make_exception_ptr(rtl::Exception("ORA-20001: Identificação 7 do recebimento 9 não encontrada.")), 0},
+        {std::make_exception_ptr(rtl::EConvertError("'abc' is not a valid floating point value")), 0},
+        {std::make_exception_ptr(rtl::EInOutError("database or disk is full")), 1},
+        {std::make_exception_ptr(rtl::Exception("ORA-00054: resource busy")), 1},
+        {std::make_exception_ptr(std::runtime_error("ORA-2000x")), 1},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const uint64_t before = ui::ExceptionsHandled();
+        application.HandleException(nullptr, cases[i].error);
+        EXPECT_EQ(ui::ExceptionsHandled() - before, cases[i].counted) << "case " << i;
+    }
+    EXPECT_EQ(handled.size(), 5u);
 }
 
 TEST_F(Screen, HandlerThatRaisesItselfLeavesTheAction) {
