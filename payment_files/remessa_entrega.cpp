@@ -59,6 +59,16 @@ bool PagamentoAlterado(PaymentForms& forms, const db::TQuery& agora) {
     return !itens.Iguais(*AbreItensDoPagamento(forms));
 }
 
+// The settled titles' refusal: "O título T ... foi liquidado" or "Os títulos T1, T2 ... foram liquidados".
+std::string TextoLiquidados(const std::vector<std::string>& liquidados, const std::string& pagamento) {
+    if (liquidados.size() == 1)
+        return "O título " + liquidados[0] + " do pagamento " + pagamento + " foi liquidado por outra sessão";
+    std::string lista = liquidados[0];
+    for (std::size_t i = 1; i < liquidados.size(); ++i)
+        lista += ", " + liquidados[i];
+    return "Os títulos " + lista + " do pagamento " + pagamento + " foram liquidados por outra sessão";
+}
+
 // Why the payment may not be marked, as its row, its titles and its items are now: the row is gone; another
 // session sent it since Q_Pagamento read it (unsent then, or sent under another name); a title that the
 // checks found open has been settled since; or the payment or its items are not as the run read them. Empty
@@ -78,14 +88,7 @@ std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::strin
     if (agora->FieldByName("SITUACAO").AsString() == "E" && !enviadoAoLer)
         return "O pagamento " + pagamento + " já foi enviado por outra sessão como " + nome;
     const std::vector<std::string> liquidados = TitulosLiquidadosDesdeOsTestes(programa);
-    if (liquidados.size() == 1)
-        return "O título " + liquidados[0] + " do pagamento " + pagamento + " foi liquidado por outra sessão";
-    if (!liquidados.empty()) {
-        std::string lista = liquidados[0];
-        for (std::size_t i = 1; i < liquidados.size(); ++i)
-            lista += ", " + liquidados[i];
-        return "Os títulos " + lista + " do pagamento " + pagamento + " foram liquidados por outra sessão";
-    }
+    if (!liquidados.empty()) return TextoLiquidados(liquidados, pagamento);
     if (PagamentoAlterado(forms, *agora))
         return "Os itens do pagamento " + pagamento + " foram alterados por outra sessão depois que foram conferidos";
     return std::nullopt;
