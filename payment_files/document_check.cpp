@@ -92,24 +92,27 @@ std::string DocumentoFornecedor::VerificaPelaChave(PaymentForms& forms) {
 
 void VerificaCaracteresDocumentos(PaymentForms& forms, const ColunasCnpj& colunas, const std::string& jaRegistrado) {
     const db::TQuery& item = forms.arquivo;
-    std::vector<std::string> documentos = {"CGC_FORNECEDOR", "CNPJ_FAVORECIDO"};
-    for (const std::string& coluna : colunas.item)
-        if (std::find(documentos.begin(), documentos.end(), coluna) == documentos.end()) documentos.push_back(coluna);
     std::vector<std::string> registrados = {jaRegistrado};
-    for (const std::string& coluna : documentos) {
+    const auto verifica = [&](const std::string& coluna) {
         // Items read without the column carry no such number.
         const db::TField* documento = item.FindField(coluna);
-        if (!documento) continue;
+        if (!documento) return;
         const std::string numero = documento->AsString();
         if (base::SoCaracteresDeCnpj(numero) ||
             std::find(registrados.begin(), registrados.end(), numero) != registrados.end())
-            continue;
+            return;
         const char* tipoPessoa = TipoPessoaDoDocumento(coluna);
         const db::TField* tipo = tipoPessoa ? item.FindField(tipoPessoa) : nullptr;
         const bool fisica = tipo && tipo->AsString() == "F";
         GravaLogItem(forms, TextoDocumentoRecusado(fisica, numero));
         registrados.push_back(numero);
-    }
+    };
+    // The supplier's and the favoured's, then the other columns of the records.
+    static const std::string fornecedor = "CGC_FORNECEDOR", favorecido = "CNPJ_FAVORECIDO";
+    verifica(fornecedor);
+    verifica(favorecido);
+    for (const std::string& coluna : colunas.item)
+        if (coluna != fornecedor && coluna != favorecido) verifica(coluna);
 }
 
 void VerificaCnpjEmpresa(PaymentForms& forms, const ColunasCnpj& colunas) {
