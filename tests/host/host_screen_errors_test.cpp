@@ -223,6 +223,18 @@ TEST_F(HostScreenErrors, AChequePassPrintedAndRefusedByTheRulesEndsTheJobWith2An
         << run.output;
 }
 
+// Guards the mend: the help's exit statuses say what the README says of a screen job.
+TEST_F(HostScreenErrors, TheHelpSaysThatAScreenJobEndsWith2WhenAnErrorStoppedAnAction) {
+    const ProgramRun help = hosttest::RunHost("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("; 2 an error\n             (a screen job ends 2 when an error stopped one of its "
+                               "actions, a refusal by the\n             database's rules met after part of the "
+                               "action was saved or printed included; a\n             refusal shown and answered, or "
+                               "a value typed that is no number or date, ends 0)\n"),
+              std::string::npos)
+        << help.output;
+}
+
 // Guards the mend: a cheque pass whose faces went to the printer and whose numbers could not be recorded ended the
 // screen job with 0.
 TEST_F(HostScreenErrors, AChequePassPrintedButNotRecordedEndsTheJobWith2) {
