@@ -249,6 +249,7 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     } catch (rtl::Exception& e) {
         base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kChequesEnviadosNaoGravados + Lista(impressos));
+        e.SetPartDone();
         print::HandOffNotRecorded();
         throw;
     }
