@@ -273,11 +273,9 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
         print::HandOffNotRecorded();
         throw;
     }
-    if (numeradosPorOutraSessao.empty()) return;
-    // The rest of the pass asks whether the list has rows: it has not those that left it.
-    if (TB_Work_Cheque->Active()) TB_Work_Cheque->Refresh();
-    ui::MessageDlg(kChequesNumeradosPorOutraSessao + Lista(numeradosPorOutraSessao), ui::TMsgDlgType::mtWarning,
-                   ui::mbOK);
+    if (!numeradosPorOutraSessao.empty())
+        ui::MessageDlg(kChequesNumeradosPorOutraSessao + Lista(numeradosPorOutraSessao), ui::TMsgDlgType::mtWarning,
+                       ui::mbOK);
 }
 
 void TF_Impressao_Cheque_Ferlane::Impressao_Verso() {

@@ -237,6 +237,9 @@ void TF_Impressao_Cheque_Ferlane::AbreCheques() {
 void TF_Impressao_Cheque_Ferlane::NumeraCheques() {
     NumeroCheque = AdrockSpinEdit3->Value();
     clausula_in_movimento.clear();
+    // The rows the faces took out of the list (cheques another session numbered) are no longer shown, nor asked
+    // for by the rest of the pass.
+    TB_Work_Cheque->Refresh();
     AbreCheques();
     for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
         const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
