@@ -412,6 +412,37 @@ TEST_F(ChequeListSessions, TheChequesAnotherSessionNumberedTakeNoPlaceInThePass)
     EXPECT_EQ(a->End().status, 0);
 }
 
+// Guards the mend: when another session numbered every cheque of clerk B's list, B's pass names them and has no
+// back and no copy to print: its Yes to them asks for no printer set-up and no copy number.
+TEST_F(ChequeListSessions, APassWhoseEveryChequeAnotherSessionNumberedHasNoBackOrCopy) {
+    auto a = Clerk();
+    auto b = Clerk();
+    List(*a);
+    List(*b);
+    PrintFaces(*a);
+    EndPass(*a);
+    ASSERT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t1003\n");
+
+    const std::string told = PrintFaces(*b);
+    EXPECT_NE(told.find("[warning] Estes cheques foram numerados por outra sessão depois que a lista foi lida e não "
+                        "foram impressos nem numerados de novo: 1001 (ALFA LTDA, R$ 1.234,56), 1002 (BETA SA, R$ "
+                        "20,00), 1003 (GAMA ME, R$ 75,30)."),
+              std::string::npos)
+        << told;
+    b->Type("Sim");
+    const std::string backs = b->WaitFor("Deseja imprimir a(s) cópia(s) de cheque(s) ?");
+    EXPECT_EQ(backs.find("[printer]"), std::string::npos) << backs;
+    b->Type("Sim");
+    const std::string copies = b->WaitFor("relação de cheques emitidos ?");
+    EXPECT_EQ(copies.find(Prompt(kCopyDialog)), std::string::npos) << copies;
+    b->Type("Não");
+    b->WaitFor(Prompt(kScreen));
+    EXPECT_EQ(Printouts().size(), 1u);
+    EXPECT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t1003\n");
+    EXPECT_EQ(b->End().status, 0);
+    EXPECT_EQ(a->End().status, 0);
+}
+
 // Guards the mend: a cheque whose words do not fit the face, come into the pass in the place of those another
 // session numbered, is refused before anything is printed or written, and the list stays as it was.
 TEST_F(ChequeListSessions, WordsTooLongOfAChequeComeInThePlaceOfOthersAreRefusedBeforeAnythingIsPrinted) {
