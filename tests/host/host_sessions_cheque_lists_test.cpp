@@ -353,6 +353,10 @@ TEST_F(ChequeListSessions, ChequesAnotherSessionNumberedLeaveTheListBeforeTheBac
     List(*a);
     List(*b);
     ANumbersTwoAndPrintsHerBacks(*a);
+    // A's backs, as one clerk's: every row of her list, in DOCUMENTO text order ("-" first).
+    const std::vector<std::string> backsOfA = {"sheet 1, place 0: NF-T3", "sheet 1, place 1: NF-T1",
+                                               "sheet 1, place 2: NF-T2"};
+    EXPECT_EQ(Backs(PrintoutWith(kBacks)), backsOfA);
 
     const std::vector<std::string> beforeB = hosttest::Names(printer);
     Steps(*b, {"set AdrockSpinEdit3 1003", "set AdrockSpinEdit4 1005"});
