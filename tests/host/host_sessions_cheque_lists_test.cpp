@@ -416,6 +416,26 @@ TEST_F(ChequeListSessions, TheChequesAnotherSessionNumberedTakeNoPlaceInThePass)
     EXPECT_EQ(a->End().status, 0);
 }
 
+// Guards the mend: a cheque another session deleted after the list was read is named as deleted and leaves the
+// list as one numbered elsewhere does; the pass's numbers go to the others.
+TEST_F(ChequeListSessions, AChequeAnotherSessionDeletedLeavesTheList) {
+    auto b = Clerk();
+    List(*b);
+    hosttest::RunSql(file, "DELETE FROM VALMO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7101");
+    hosttest::RunSql(file, "DELETE FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7101");
+    const std::string told = PrintFaces(*b);
+    EXPECT_NE(told.find("[warning] Estes cheques foram numerados por outra sessão depois que a lista foi lida e não "
+                        "foram impressos nem numerados de novo: excluído (ALFA LTDA, R$ 1.234,56)."),
+              std::string::npos)
+        << told;
+    EndPass(*b);
+    EXPECT_EQ(Cheques(), "7102\t1001\n7103\t1002\n");
+    const std::string listed = Shown(*b);
+    for (const char* cheque : {"ALFA", "BETA", "GAMA"})
+        EXPECT_EQ(listed.find(cheque), std::string::npos) << cheque << "\n" << listed;
+    EXPECT_EQ(b->End().status, 0);
+}
+
 // Guards the mend: when another session numbered every cheque of clerk B's list, B's pass names them and has no
 // back and no copy to print: its Yes to them asks for no printer set-up and no copy number.
 TEST_F(ChequeListSessions, APassWhoseEveryChequeAnotherSessionNumberedHasNoBackOrCopy) {
