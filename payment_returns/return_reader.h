@@ -26,7 +26,7 @@ struct LastDate {
 struct Reading {
     ReturnForm& form;
     int64_t lineCount = 0;
-    int processed = 0;                  // rises as the reader says; the ID of a new row is processed + 1
+    int64_t processed = 0;              // rises as the reader says; the ID of a new row is processed + 1
     std::optional<ReturnFields> fields; // once the rows are open
     bool paid = false;                  // some detail had the code "00" (end rule E2)
     bool rejected = false;              // a rejection was marked, as the reader marks it (end rules E2 and E3)

@@ -89,36 +89,11 @@ TEST(LineReader, OnlyCrLfEndsARecordOfARemessa) {
     std::remove(WriteTemporary("", "line_reader_remessa_test.txt").c_str());
 }
 
-// The count pass and the line pass cut the file alike whatever the chunk: a CR LF split between two chunks
-// ends its line, a CR that no LF follows stays in its line. A rewind gives the same lines again.
+// The count pass and the line pass cut the file alike whatever the chunk, and a pipe as a file: a CR LF split
+// between two chunks ends its line, a CR that no LF follows stays in its line. Empty lines in a row, which the
+// count keeps as their number (a pipe holds the first of them alone), are given one by one, LF and CR LF mixed;
+// a line of a lone CR, or of a CR before a CR LF, is none of them. A rewind gives the same lines again.
 TEST(LineReader, EveryChunkSizeGivesTheLinesItCounted) {
-    struct Case {
-        std::string bytes;
-        LineEnds ends;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {"AB\r\nCD\r\n", LineEnds::CrLfOrLf, {"AB", "CD"}},
-        {"AB\nC\r", LineEnds::CrLfOrLf, {"AB", "C"}},
-        {"A\r\r\nB\r", LineEnds::CrLfOnly, {"A\r", "B\r"}},
-        {"\r\n\r\nABCDEFG", LineEnds::CrLfOnly, {"", "", "ABCDEFG"}},
-        {"A\n\rB\r\n", LineEnds::CrLfOnly, {"A\n\rB"}},
-    };
-    for (const auto& [bytes, ends, lines] : cases)
-        for (const size_t chunkSize : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, LineReader::kChunkSize}) {
-            LineReader file(WriteTemporary(bytes, "line_reader_chunk_test.txt"), "arquivo", ends, chunkSize);
-            EXPECT_EQ(file.LineCount(), lines.size()) << bytes << " in chunks of " << chunkSize;
-            EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize;
-            file.Rewind();
-            EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize << ", rewound";
-        }
-    std::remove(WriteTemporary("", "line_reader_chunk_test.txt").c_str());
-}
-
-// Empty lines in a row are counted as lines, one by one, and given as such, LF and CR LF mixed, whatever the
-// chunk, from a file and from a pipe (which holds only the first of them), again after a rewind; a line of a
-// lone CR or of a CR before a CR LF is no empty line.
-TEST(LineReader, EmptyLinesInARowAreGivenOneByOne) {
     struct Case {
         std::string bytes;
         LineEnds ends;
@@ -126,6 +101,11 @@ TEST(LineReader, EmptyLinesInARowAreGivenOneByOne) {
     };
     const std::vector<std::string> sixEmpty(6, "");
     const Case cases[] = {
+        {"AB\r\nCD\r\n", LineEnds::CrLfOrLf, {"AB", "CD"}},
+        {"AB\nC\r", LineEnds::CrLfOrLf, {"AB", "C"}},
+        {"A\r\r\nB\r", LineEnds::CrLfOnly, {"A\r", "B\r"}},
+        {"\r\n\r\nABCDEFG", LineEnds::CrLfOnly, {"", "", "ABCDEFG"}},
+        {"A\n\rB\r\n", LineEnds::CrLfOnly, {"A\n\rB"}},
         {"\n\n\n\n\n\n", LineEnds::CrLfOrLf, sixEmpty},
         {"\r\n\n\r\n\r\n\n\n", LineEnds::CrLfOrLf, sixEmpty},
         {"A\n\nB\n\n\n\nC", LineEnds::CrLfOrLf, {"A", "", "B", "", "", "", "C"}},
@@ -137,20 +117,20 @@ TEST(LineReader, EmptyLinesInARowAreGivenOneByOne) {
     };
     for (const auto& [bytes, ends, lines] : cases) {
         for (const size_t chunkSize : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, LineReader::kChunkSize}) {
-            LineReader file(WriteTemporary(bytes, "line_reader_empty_test.txt"), "arquivo", ends, chunkSize);
+            LineReader file(WriteTemporary(bytes, "line_reader_chunk_test.txt"), "arquivo", ends, chunkSize);
             EXPECT_EQ(file.LineCount(), lines.size()) << bytes << " in chunks of " << chunkSize;
             EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize;
             file.Rewind();
             EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize << ", rewound";
         }
-        const Pipe pipe("line_reader_empty_test.fifo", bytes);
+        const Pipe pipe("line_reader_chunk_test.fifo", bytes);
         LineReader piped(pipe.path, "arquivo", ends);
         EXPECT_EQ(piped.LineCount(), lines.size()) << bytes << " from a pipe";
         EXPECT_EQ(Given(piped), lines) << bytes << " from a pipe";
         piped.Rewind();
         EXPECT_EQ(Given(piped), lines) << bytes << " from a pipe, rewound";
     }
-    std::remove(WriteTemporary("", "line_reader_empty_test.txt").c_str());
+    std::remove(WriteTemporary("", "line_reader_chunk_test.txt").c_str());
 }
 
 // The first line's check gets the line as it is given, at once, whatever the chunk it ends in, from a file and
