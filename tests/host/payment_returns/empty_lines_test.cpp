@@ -5,10 +5,14 @@
 #include "tests/host/payment_returns/return_of_remessa.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,7 +31,9 @@ std::string Repeated(const std::string& text, int times) {
 }
 
 // What the return job prints after its rows.
-std::string AfterTheRows(const std::string& output) { return output.substr(std::min(output.size(), output.find("caption: "))); }
+std::string AfterTheRows(const std::string& output) {
+    return output.substr(std::min(output.size(), output.find("caption: ")));
+}
 
 const char* const kReaders[] = {"brasil", "cnab240", "bradescocnab240", "real", "itau",
                                 "santander", "hsbc", "bradesco", "unibanco", "safra"};
@@ -71,8 +77,10 @@ public:
             if (fd >= 0) close(fd);
         });
     }
-    // Waits for the writer; whether the reader closed the FIFO before all was written.
+    // Waits for the writer; whether the reader closed the FIFO before all was written. A writer still waiting
+    // for a reader that never came is let go on, to find the FIFO closed.
     bool ClosedByReader() {
+        if (const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) close(fd);
         writer_.join();
         std::signal(SIGPIPE, ignored_);
         return closedByReader_;
@@ -95,7 +103,8 @@ TEST_F(EmptyLines, AFileWhoseFirstLineIsEmptyIsRefusedBeforeTheRestIsRead) {
         SCOPED_TRACE(bank);
         const ProgramRun run = hosttest::RunWithFaults(
             folder, {"--db", file, "return", bank, "empty.ret"},
-            {"VALMO_FAULT_AT=pread empty.ret", "VALMO_FAULT_NTH=2", "VALMO_FAULT_MODE=EIO", "VALMO_FAULT_REPORT=/dev/null"});
+            {"VALMO_FAULT_AT=pread empty.ret", "VALMO_FAULT_NTH=2", "VALMO_FAULT_MODE=EIO",
+             "VALMO_FAULT_REPORT=/dev/null"});
         ExpectRefusedAtTheFirstLine(run, "empty.ret");
         ExpectRefusedAtTheFirstLine(Return(bank, path), path);
     }
