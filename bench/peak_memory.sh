@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Peak RSS and bytes per row of the host program's pay and return jobs (cnab240) on payments of N items, and
 # the return job's peak on a file of 1 GB without a line end and on /dev/zero, which it refuses at their first
-# line, on 100 MB of empty lines, refused at the first of them, and on a header and 100 MB of empty lines from
-# a file and from a pipe, read to their end: as at N = 1.
+# line, on 100 MB of empty lines ("100M LF"), refused at the first of them, and on a header (H) followed by
+# 100 MB of empty lines from a file and from a pipe, or by a line of 100 MB of blanks (SP) from a pipe, read to
+# their end: as at N = 1.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 [ $# -gt 0 ] || { cat >&2 <<EOF
@@ -48,7 +49,7 @@ peak() {
 return_peak() {
   local out=$1 path=$2 want=$3 text=$4 status=0
   /usr/bin/time -o "$out.kb" -f %M "$host" return cnab240 "$path" >"$out" 2>"$out.err" || status=$?
-  if [ "$status" != "$want" ] || ! cat "$out" "$out.err" | grep -q "$text"; then
+  if [ "$status" != "$want" ] || ! grep -q "$text" "$out" "$out.err"; then
     echo "not $want with \"$text\": valmo-host return cnab240 $path (see $out.err)" >&2; cat "$out.err" >&2; exit 1
   fi
   tail -n 1 "$out.kb"
@@ -56,10 +57,10 @@ return_peak() {
 long_line="a linha tem mais de 242 caracteres"
 first_empty="sua primeira linha está vazia"
 
-# A header line, then 100 MB of empty lines.
+# A header line when $1 is given, then 100 MB of empty lines, or a line of 100 MB of blanks when $2 is one.
 empty_lines() {
   [ -z "${1:-}" ] || printf '%-240s\r\n' 00100000
-  head -c 100M /dev/zero | tr '\0' '\n'
+  head -c 100M /dev/zero | tr '\0' "${2:-\n}"
 }
 
 declare -A rss
@@ -92,6 +93,7 @@ for n in "$@"; do
     empty_lines header >"$dir/empty.ret"
     header_empty=$(cd "$dir" && return_peak header_empty.out empty.ret 0 "process: enabled")
     header_piped=$(cd "$dir" && return_peak header_piped.out /dev/stdin 0 "process: enabled" < <(empty_lines header))
+    blanks_piped=$(cd "$dir" && return_peak blanks_piped.out /dev/stdin 0 "process: enabled" < <(empty_lines header ' '))
     rm -f "$dir/big.ret" "$dir/empty.ret"
   fi
   # The rows matched to an item: those with an ID_TITULO_PAGAR_MODALIDADE.
@@ -113,4 +115,4 @@ for job in return pay; do
   done
 done
 printf '%-7s %9s %14s %12s\n' return "1G no LF" "$no_end" - return /dev/zero "$zero" - return "100M LF" "$empty" - \
-  return "hdr+100M" "$header_empty" - return "hdr+100M|" "$header_piped" -
+  return "H+100M LF" "$header_empty" - return "H+LF pipe" "$header_piped" - return "H+SP pipe" "$blanks_piped" -
