@@ -98,7 +98,7 @@ private:
     const LineEnds ends_;
     const size_t chunkSize_;
     const Descriptor file_;
-    bool whole_ = false;    // the file's bytes are all in buffer_, as a pipe's are held
+    bool whole_ = false;    // a pipe: its bytes are held in buffer_, not read again
     size_t size_ = 0;       // bytes counted (a pipe's: held)
     // Where each counted line ends in the file (a pipe's: in the bytes held), after its line end (the last
     // line may have none).
