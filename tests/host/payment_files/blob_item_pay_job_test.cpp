@@ -1,6 +1,8 @@
 // The pay job of a payment one of whose items has its FINALIDADE_DOC or MODALIDADE_PAGAMENTO stored as a blob
 // of its own text (as a program that binds bytes stores it) runs as it runs with the value stored as text: the
-// batch query puts the item in the batch of its text, the batch finds it, and the file holds it once.
+// batch query puts the item in the batch of its text, the batch finds it, and the file holds it once. On a
+// database whose item view reads the blob as a blob (a database keeps the view it was created with), the
+// batches select the item not at all and its batch's others twice: the run stops once the file is written.
 #include "tests/host/payment_files/pay_outcome.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ namespace {
 
 using hosttest::PayAndRead;
 using hosttest::PayOutcome;
+using hosttest::QueryBare;
 using hosttest::RunSqlBare;
 
 using BlobItemPayJob = hosttest::HostProgramOnDemo;
@@ -67,6 +70,71 @@ TEST_F(BlobItemPayJob, AnItemWithAValueStoredAsABlobOfItsTextRunsAsOneStoredAsTe
         const auto& [name, bytes] = *outcome.files.begin();
         EXPECT_NE(bytes.find(c.amount), std::string::npos) << "the item is in no batch of " << name;
         EXPECT_EQ(outcome.marks, "E/" + name.substr(0, 8));
+    }
+}
+
+struct OldViewCase {
+    const char* bank;
+    int payment;
+    const char* blob; // the statement that stores the item's FINALIDADE_DOC as a blob
+    const char* log;
+};
+
+const OldViewCase kOldViewCases[] = {
+    {"cnab240", 21,
+     "UPDATE \"VALMO_FIN.TITULO_PAGAR_MODALIDADE\" SET FINALIDADE_DOC = CAST(FINALIDADE_DOC AS BLOB) "
+     "WHERE ID_TITULO_PAGAR_MODALIDADE = 2102",
+     "2102|103|O item 154 do título 2102 não foi escrito no arquivo!\n"},
+    {"brasil", 15,
+     "UPDATE \"VALMO_FIN.TITULO_PAGAR_MODALIDADE\" SET FINALIDADE_DOC = CAST(FINALIDADE_DOC AS BLOB) "
+     "WHERE ID_TITULO_PAGAR_MODALIDADE = 1503",
+     "0|101|O item 60 (transferência) foi escrito mais de uma vez no arquivo!\n"
+     "1503|104|O item 47 do título 1503 não foi escrito no arquivo!\n"},
+    {"brasil", 15,
+     "UPDATE \"VALMO_FIN.TRANSFERENCIA_PAGAMENTO\" SET FINALIDADE_DOC = CAST(FINALIDADE_DOC AS BLOB) "
+     "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 60",
+     "0|101|O item 60 (transferência) não foi escrito no arquivo!\n"
+     "1503|104|O item 47 do título 1503 foi escrito mais de uma vez no arquivo!\n"},
+};
+
+// Makes the database's item view read FINALIDADE_DOC as stored, as the view of an older database does.
+void ViewReadingTheBlob(const std::string& database) {
+    const std::string name = "VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO";
+    std::string view = QueryBare(database, "SELECT sql FROM sqlite_master WHERE name = '" + name + "'");
+    for (const std::string alias : {"M", "X"}) {
+        const std::string column = "\"" + alias + "\".\"FINALIDADE_DOC\"";
+        const std::string cast = "CAST(" + column + " AS TEXT)";
+        const std::size_t at = view.find(cast);
+        ASSERT_NE(at, std::string::npos) << view;
+        view.replace(at, cast.size(), column);
+    }
+    ASSERT_EQ(RunSqlBare(database, "DROP VIEW \"" + name + "\"; " + view), 0);
+}
+
+// Guards the check of the written file: an item that the batches wrote twice or not at all stops the run after
+// the file is written, before its check and marks; the payment was marked sent with the item missing.
+TEST_F(BlobItemPayJob, OnAnOlderItemViewAnItemNotWrittenOnceStopsTheRunAndNothingIsMarked) {
+    int run = 0;
+    for (const OldViewCase& c : kOldViewCases) {
+        SCOPED_TRACE(std::string(c.bank) + " " + std::to_string(c.payment) + " " + c.blob);
+        const std::filesystem::path here = folder / ("old-" + std::to_string(++run));
+        std::filesystem::create_directories(here);
+        const std::string database = (here / "erp.db").string();
+        std::filesystem::copy_file(file, database);
+        ViewReadingTheBlob(database);
+        ASSERT_EQ(RunSqlBare(database, c.blob), 1);
+        const std::string marks = hosttest::SituacaoDoPagamento(database, c.payment);
+        const std::string counters = hosttest::PaymentCounters(database);
+
+        const PayOutcome outcome = PayAndRead(database, here / "remessa", c.bank, c.payment);
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find("[information] Envio do arquivo cancelado !\n"), std::string::npos)
+            << outcome.output;
+        EXPECT_FALSE(outcome.gerado);
+        EXPECT_TRUE(outcome.files.empty());
+        EXPECT_EQ(outcome.log, c.log);
+        EXPECT_EQ(outcome.marks, marks);
+        EXPECT_EQ(outcome.counters, counters);
     }
 }
 

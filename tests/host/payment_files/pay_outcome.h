@@ -26,6 +26,19 @@ inline int RunSqlBare(const std::string& file, const std::string& sql) {
     return changed;
 }
 
+// The first column of the statement's first row, read without the project's layers; empty when there is none.
+inline std::string QueryBare(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
 // A pay run's exit status and messages, the remessa folder's files (the header's date and time, 144-157,
 // blanked), the payment's marks, the accounts' counters and the log.
 struct PayOutcome {
