@@ -4,8 +4,12 @@
 #include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
+#include "platform/db/database.h"
+#include "platform/db/engine/connection.h"
 #include "platform/db/field.h"
 #include "platform/rtl/format.h"
+
+#include <algorithm>
 
 namespace payment_files {
 
@@ -33,22 +37,32 @@ void ItensEscritos::Escrito(const db::TDataSet& itens) {
     if (item != indice_.end()) itens_[item->second].vezes += 1;
 }
 
-bool ItensEscritos::GravaLogDosNaoEscritosUmaVez() const {
-    bool algum = false;
+void ItensEscritos::GravaLogDosNaoEscritosUmaVez() const {
     for (const Item& item : itens_) {
         if (item.vezes == 1) continue;
-        const std::string qual = item.transferencia ? " (transferência)" : " do título " + rtl::FloatToStr(item.titulo);
-        GravaLogRemessa("O item " + item.sequencial + qual +
-                            (item.vezes == 0 ? " não foi escrito no arquivo!" : " foi escrito mais de uma vez no arquivo!"),
-                        item.titulo, item.fornecedor);
-        algum = true;
+        const std::string qual =
+            item.transferencia ? " (transferência)" : " do título " + rtl::FloatToStr(item.titulo);
+        const char* const quantas =
+            item.vezes == 0 ? " não foi escrito no arquivo!" : " foi escrito mais de uma vez no arquivo!";
+        GravaLogRemessa("O item " + item.sequencial + qual + quantas, item.titulo, item.fornecedor);
     }
-    return algum;
+}
+
+bool ItensEscritos::CadaUmUmaVez() const {
+    return std::all_of(itens_.begin(), itens_.end(), [](const Item& item) { return item.vezes == 1; });
 }
 
 void CancelaSeAlgumItemNaoFoiEscritoUmaVez(PaymentForms& forms, const std::string& selectLog) {
-    if (!Unidade().Escritos.GravaLogDosNaoEscritosUmaVez()) return;
+    const ItensEscritos& escritos = Unidade().Escritos;
+    if (escritos.CadaUmUmaVez()) return;
+    // Items that another session deleted, moved or added since the checks are no fault of the batches: the
+    // marks refuse them, under their lock, with their own message.
+    const ItensConferidos& conferidos = Unidade().Itens;
+    if (conferidos.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion()) &&
+        !conferidos.Iguais(*AbreItensDoPagamento(forms)))
+        return;
     Unidade().ArquivoRemessa.Discard();
+    escritos.GravaLogDosNaoEscritosUmaVez();
     CancelaSeHouverLog(forms, selectLog);
 }
 

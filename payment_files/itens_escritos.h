@@ -21,10 +21,12 @@ public:
     // The current row of `itens` has been written into the file once more. A row the checks did not read is
     // not counted: the marks refuse a batch's item that was never checked.
     void Escrito(const db::TDataSet& itens);
+    // Whether each checked item has been written once.
+    bool CadaUmUmaVez() const;
     // Logs each checked item written other than once, in the checks' order: "O item N ... não foi escrito
-    // no arquivo!" or "... foi escrito mais de uma vez no arquivo!", with its title and supplier. Whether it
-    // logged any; a database error passes to the caller.
-    bool GravaLogDosNaoEscritosUmaVez() const;
+    // no arquivo!" or "... foi escrito mais de uma vez no arquivo!", with its title and supplier; a database
+    // error passes to the caller.
+    void GravaLogDosNaoEscritosUmaVez() const;
 
 private:
     struct Item {
@@ -39,9 +41,10 @@ private:
 };
 
 // After the file is written and before the file check and the marks: when an item the checks read is not
-// in the file exactly once (RemessaUnit::Escritos), logs it, removes the file, then shows the log and
+// in the file exactly once (RemessaUnit::Escritos), logs each such item, removes the file, shows the log and
 // "Envio do arquivo cancelado !" and ends with the silent abort (CancelaSeHouverLog with the writer's
-// `selectLog`); nothing is marked.
+// `selectLog`); nothing is marked. When another session changed the payment's items since the checks read
+// them (RemessaUnit::Itens), the run goes on to the marks, which refuse the file for that.
 void CancelaSeAlgumItemNaoFoiEscritoUmaVez(PaymentForms& forms, const std::string& selectLog);
 
 } // namespace payment_files

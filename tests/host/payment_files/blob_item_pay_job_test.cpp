@@ -25,7 +25,7 @@ struct Case {
     const char* table; // the item's row
     const char* column;
     const char* where;
-    const char* amount; // the item's amount as its segment writes it
+    const char* amount; // the item's amount as its segment writes it; nullptr: the files' equality alone
 };
 
 const Case kCases[] = {
@@ -39,6 +39,13 @@ const Case kCases[] = {
      "000000000050040"},
     {"brasil", 15, "VALMO_FIN.TITULO_PAGAR_MODALIDADE", "MODALIDADE_PAGAMENTO", "ID_TITULO_PAGAR_MODALIDADE = 1503",
      "000000000017500"},
+    {"bradescocnab240", 20, "VALMO_FIN.TITULO_PAGAR_MODALIDADE", "FINALIDADE_DOC", "ID_TITULO_PAGAR_MODALIDADE = 2003",
+     "000000000017500"},
+    {"itau", 17, "VALMO_FIN.TITULO_PAGAR_MODALIDADE", "FINALIDADE_DOC", "ID_TITULO_PAGAR_MODALIDADE = 1703", nullptr},
+    {"hsbc", 16, "VALMO_FIN.TITULO_PAGAR_MODALIDADE", "FINALIDADE_DOC", "ID_TITULO_PAGAR_MODALIDADE = 1603", nullptr},
+    {"real", 18, "VALMO_FIN.TITULO_PAGAR_MODALIDADE", "FINALIDADE_DOC", "ID_TITULO_PAGAR_MODALIDADE = 1802", nullptr},
+    {"santander", 19, "VALMO_FIN.TITULO_PAGAR_MODALIDADE", "FINALIDADE_DOC", "ID_TITULO_PAGAR_MODALIDADE = 1902",
+     nullptr},
 };
 
 // Guards the batches by a value stored as a blob: the batch query made a batch of the blob apart from the one of
@@ -60,7 +67,7 @@ TEST_F(BlobItemPayJob, AnItemWithAValueStoredAsABlobOfItsTextRunsAsOneStoredAsTe
         const PayOutcome expected = PayAndRead(texto, here / "remessa-texto", c.bank, c.payment);
         const PayOutcome outcome = PayAndRead(blob, here / "remessa-blob", c.bank, c.payment);
         EXPECT_EQ(outcome.status, 0) << outcome.output;
-        EXPECT_TRUE(outcome.gerado);
+        EXPECT_EQ(outcome.gerado, expected.gerado);
         EXPECT_EQ(outcome.files, expected.files);
         EXPECT_EQ(outcome.marks, expected.marks);
         EXPECT_EQ(outcome.counters, expected.counters);
@@ -68,7 +75,9 @@ TEST_F(BlobItemPayJob, AnItemWithAValueStoredAsABlobOfItsTextRunsAsOneStoredAsTe
         EXPECT_EQ(outcome.log, "");
         ASSERT_EQ(outcome.files.size(), 1u);
         const auto& [name, bytes] = *outcome.files.begin();
-        EXPECT_NE(bytes.find(c.amount), std::string::npos) << "the item is in no batch of " << name;
+        if (c.amount) {
+            EXPECT_NE(bytes.find(c.amount), std::string::npos) << "the item is in no batch of " << name;
+        }
         EXPECT_EQ(outcome.marks, "E/" + name.substr(0, 8));
     }
 }
