@@ -13,27 +13,23 @@
 
 namespace payment_files {
 
-namespace {
-
-std::string Chave(const db::TDataSet& itens) {
-    return Texto(itens, "TIPO") + "/" + Texto(itens, "SEQUENCIAL_ITEM_PAGAMENTO");
+ItensEscritos::Chave ItensEscritos::ChaveDe(const db::TDataSet& itens) {
+    return {Texto(itens, "TIPO") == "T", itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO").AsFloat()};
 }
-
-} // namespace
 
 void ItensEscritos::Conferidos(db::TDataSet& itens) {
     itens_.clear();
     indice_.clear();
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        if (!indice_.emplace(Chave(itens), itens_.size()).second) continue;
-        itens_.push_back({Texto(itens, "SEQUENCIAL_ITEM_PAGAMENTO"), Texto(itens, "TIPO") == "T",
-                          itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
+        const Chave chave = ChaveDe(itens);
+        if (!indice_.emplace(chave, itens_.size()).second) continue;
+        itens_.push_back({chave, itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
                           itens.FieldByName("CODIGO_FORNECEDOR").AsFloat(), 0});
     }
 }
 
 void ItensEscritos::Escrito(const db::TDataSet& itens) {
-    const auto item = indice_.find(Chave(itens));
+    const auto item = indice_.find(ChaveDe(itens));
     if (item != indice_.end()) itens_[item->second].vezes += 1;
 }
 
@@ -41,10 +37,11 @@ void ItensEscritos::GravaLogDosNaoEscritosUmaVez() const {
     for (const Item& item : itens_) {
         if (item.vezes == 1) continue;
         const std::string qual =
-            item.transferencia ? " (transferência)" : " do título " + rtl::FloatToStr(item.titulo);
+            item.chave.first ? " (transferência)" : " do título " + rtl::FloatToStr(item.titulo);
         const char* const quantas =
             item.vezes == 0 ? " não foi escrito no arquivo!" : " foi escrito mais de uma vez no arquivo!";
-        GravaLogRemessa("O item " + item.sequencial + qual + quantas, item.titulo, item.fornecedor);
+        GravaLogRemessa("O item " + rtl::FloatToStr(item.chave.second) + qual + quantas, item.titulo,
+                        item.fornecedor);
     }
 }
 

@@ -5,8 +5,11 @@
 
 #include "platform/db/dataset.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace payment_files {
@@ -29,15 +32,21 @@ public:
     void GravaLogDosNaoEscritosUmaVez() const;
 
 private:
+    // A transfer's or a title's SEQUENCIAL_ITEM_PAGAMENTO.
+    using Chave = std::pair<bool, double>;
+    struct HashDaChave {
+        std::size_t operator()(const Chave& c) const { return std::hash<double>()(c.second) ^ c.first; }
+    };
     struct Item {
-        std::string sequencial; // SEQUENCIAL_ITEM_PAGAMENTO
-        bool transferencia = false;
+        Chave chave;
         double titulo = 0;
         double fornecedor = 0;
         int vezes = 0;
     };
-    std::vector<Item> itens_;
-    std::unordered_map<std::string, std::size_t> indice_; // by TIPO and SEQUENCIAL_ITEM_PAGAMENTO
+    static Chave ChaveDe(const db::TDataSet& itens);
+
+    std::vector<Item> itens_; // in the checks' order
+    std::unordered_map<Chave, std::size_t, HashDaChave> indice_;
 };
 
 // After the file is written and before the file check and the marks: when an item the checks read is not
