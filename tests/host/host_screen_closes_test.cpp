@@ -1,5 +1,5 @@
 // The credit screens closed by the host on the demo database: the refresh of the list after the detail screen
-// closes.
+// closes, and the host's close after the last step or at the end of a person's input.
 #include "host/demo_data.h"
 #include "host_program_run.h"
 #include "tests/host/database_rows.h"
@@ -13,6 +13,12 @@ namespace {
 
 using hosttest::ProgramRun;
 
+// The host program with ten seconds of processor time: a run that loops is killed (status -1).
+const std::string kBounded = std::string("ulimit -t 10; exec ") + VALMO_HOST_PROGRAM;
+
+// A run that loops writes megabytes; this one's output is a few lines.
+constexpr size_t kFewLines = 4096;
+
 class HostScreenCloses : public hosttest::HostProgramOnDemo {
 protected:
     void Exec(const std::string& sql) const { hosttest::RunSql(file, sql); }
@@ -21,6 +27,11 @@ protected:
         db::TDatabase database(nullptr);
         host::OpenHostDatabase(database, file);
         return hosttest::QueryRows(database, sql);
+    }
+
+    ProgramRun Bounded(const std::string& answers) const {
+        return hosttest::RunHost("--db " + file + " --answers " + Write("answers.txt", answers) + " screen creditos",
+                                 kBounded);
     }
 };
 
@@ -31,6 +42,8 @@ const std::string kDoAno = "> set Edit2 12345-6\n"
                            "> set AdrockDateTimeEdit2 31/12/2026\n"
                            "> tick CheckBox2\n"
                            "> click b_executa\n";
+
+const char* const kManuais = "SELECT COUNT(*) FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO >= 1000";
 
 // Guards the mend: credit 1, made a credit returned as undue outside the library, got another refund movement of
 // R$ 1.500,00 at every close of its detail screen with nothing changed, and never named it. The first close's
@@ -55,6 +68,80 @@ TEST_F(HostScreenCloses, AnUndueCreditClosedThreeTimesGetsOneRefundMovementAndNa
                        "AND ci.ID_CREDITO_INDEFINIDO = 1"),
                   std::vector<std::string>{"1500|15/12/2026|21|DV1|identified today"});
     }
+}
+
+// A value typed into the new credit's detail screen that is no number or date, with no step after it.
+struct Typed {
+    const char* edit;
+    const char* text;
+};
+
+const Typed kTyped[] = {{"DBEdit8", "12x5"}, {"AdrockDBDateTimeEdit3", "31/02/2026"}};
+
+const std::string kNaoGravado = "[confirmation] Dados alterados. Deseja gravar o registro? -> No";
+
+// Guards the mend: the host's close after the last step took the typed value, whose error refused the close, and
+// closed again without end (megabytes a second on standard error). The close forgets the value: the new credit is
+// not saved, the job ends 0; the same value taken by a step is shown once and the job ends 0 too.
+TEST_F(HostScreenCloses, TheHostsCloseForgetsATypedValueThatIsNoNumberOrDate) {
+    for (const Typed& typed : kTyped) {
+        SCOPED_TRACE(typed.edit);
+        const std::string novo = kDoAno + "> click B_Novo\n> set " + typed.edit + " " + typed.text + "\n";
+        const ProgramRun fechado = Bounded(novo);
+        EXPECT_EQ(fechado.status, 0) << fechado.output.substr(0, kFewLines);
+        EXPECT_LT(fechado.output.size(), kFewLines) << fechado.output.substr(0, kFewLines);
+        EXPECT_NE(fechado.output.find(kNaoGravado), std::string::npos) << fechado.output;
+        EXPECT_EQ(fechado.output.find("is not a valid"), std::string::npos) << fechado.output;
+        EXPECT_NE(fechado.output.find("screen closed: creditos\n"), std::string::npos) << fechado.output;
+        const ProgramRun tomado = Bounded(novo + "> press " + typed.edit + " Tab\n");
+        EXPECT_EQ(tomado.status, 0) << tomado.output.substr(0, kFewLines);
+        EXPECT_LT(tomado.output.size(), kFewLines) << tomado.output.substr(0, kFewLines);
+        EXPECT_NE(tomado.output.find("'" + std::string(typed.text) + "' is not a valid"), std::string::npos)
+            << tomado.output;
+        EXPECT_NE(tomado.output.find(kNaoGravado), std::string::npos) << tomado.output;
+        EXPECT_EQ(Rows(kManuais), std::vector<std::string>{"0"});
+    }
+}
+
+// The same typed at a terminal, then the end of the input (Ctrl+D).
+TEST_F(HostScreenCloses, TheEndOfAPersonsInputForgetsATypedValueThatIsNoNumberOrDate) {
+    for (const Typed& typed : kTyped) {
+        SCOPED_TRACE(typed.edit);
+        std::string passos;
+        for (const std::string& linha : {std::string("set Edit2 12345-6"), std::string("press Edit2 Tab"),
+                                         std::string("click B_Novo"),
+                                         "set " + std::string(typed.edit) + " " + typed.text})
+            passos += linha + "\n";
+        const ProgramRun run =
+            hosttest::RunHostOnTerminal("--db " + file + " screen creditos", passos + "\x04", kBounded);
+        EXPECT_EQ(run.status, 0) << run.output.substr(0, kFewLines);
+        EXPECT_LT(run.output.size(), kFewLines) << run.output.substr(0, kFewLines);
+        EXPECT_NE(run.output.find(kNaoGravado), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("is not a valid"), std::string::npos) << run.output;
+        EXPECT_EQ(Rows(kManuais), std::vector<std::string>{"0"});
+    }
+}
+
+// A close that the detail screen refuses (credit 1 identified beyond its value) was tried again without end, its
+// message shown each time; the host answers it once, then stops the job.
+TEST_F(HostScreenCloses, AFormThatRefusesTheHostsCloseIsNotAskedTheSameAgain) {
+    Exec("INSERT INTO VALMO_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+         "SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR_BRUTO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, "
+         "VALOR_LIQUIDO, USUARIO, DATA_CRIACAO) VALUES (7002, 6003, 80001, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
+         "2000, 0, 0, 0, 0, 2000, 'VALMO', TO_DATE('15/12/2026', 'DD/MM/YYYY'))");
+    Exec("INSERT INTO VALMO_FIN.CREDITO_IDENTIFICADO VALUES (2, 1, 7002)");
+    const std::string excede = "ATENÇÃO: O Total líquido dos (Títulos, Cheques e Devoluções Créditos) ultrapassam o "
+                               "valor do crédito!";
+    const ProgramRun run = Bounded(kDoAno + "> rows DBGrid1 1\n> click B_Altera\n");
+    EXPECT_EQ(run.status, 2) << run.output.substr(0, kFewLines);
+    EXPECT_LT(run.output.size(), kFewLines) << run.output.substr(0, kFewLines);
+    const size_t shown = run.output.find("[error] " + excede + "\n");
+    ASSERT_NE(shown, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[error] " + excede + "\n", shown + 1), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[error] A form stayed open after the host closed it, and closing it again would "
+                              "answer \"" + excede + "\" a second time: the job stops\n"),
+              std::string::npos)
+        << run.output;
 }
 
 } // namespace
