@@ -382,16 +382,13 @@ void TF_Identificacao_Credito::AtualizaLinha() {
     };
     try {
         atualiza();
+        // What the detail screen linked or stamped decides the row's buttons again.
+        LinhaAtual(Q_Identificao_Credito);
     } catch (const db::EDBEngineError& e) {
         if (!Detalhe->CreditoGravado()) throw;
-        db::EDBEngineError gravado(ComNota(e, "Os dados do crédito foram gravados; a atualização da lista não: não "
-                                              "lance o crédito de novo, reabra a lista para vê-lo."),
-                                   e.OracleCode(), e.EngineMessage());
-        gravado.SetPartDone();
-        throw gravado;
+        throw ErroComCreditoGravado(e, "a atualização da lista não: não lance o crédito de novo, reabra a lista "
+                                       "para vê-lo.");
     }
-    // What the detail screen linked or stamped decides the row's buttons again.
-    LinhaAtual(Q_Identificao_Credito);
 }
 
 void TF_Identificacao_Credito::B_NovoClick(rtl::TComponent*) {
