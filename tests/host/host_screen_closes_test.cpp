@@ -1,7 +1,9 @@
 // The credit screens closed by the host on the demo database: the refresh of the list after the detail screen
-// closes, and the host's close after the last step or at the end of a person's input.
+// closes, the host's close after the last step or at the end of a person's input, and the detail screen's quick
+// title addition stopped by another session's write.
 #include "host/demo_data.h"
 #include "host_program_run.h"
+#include "host_program_session.h"
 #include "tests/host/database_rows.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,32 @@ TEST_F(HostScreenCloses, TheEndOfAPersonsInputForgetsATypedValueThatIsNoNumberOr
         EXPECT_EQ(run.output.find("is not a valid"), std::string::npos) << run.output;
         EXPECT_EQ(Rows(kManuais), std::vector<std::string>{"0"});
     }
+}
+
+// Guards the mend: the quick addition of a title stopped by another session's write said so and nothing was
+// written, but the job ended 0, as if it had done its work; the cheque's ends 2. Without that write the same
+// steps add the title and end 0.
+TEST_F(HostScreenCloses, AQuickTitleAdditionStoppedByAnotherSessionsWriteEndsTheJobWith2) {
+    const std::string baixa = kDoAno + "> rows DBGrid1 1\n> click B_Altera\n> set edPesquisa 6003\n"
+                                       "> press edPesquisa Tab\n> click b_baixar\n";
+    const char* const recebimentos = "SELECT COUNT(*) FROM VALMO_FIN.RECEBIMENTO_TITULO WHERE "
+                                     "SEQUENCIAL_TITULO_RECEBER = 6003";
+    {
+        const hosttest::HeldWriteTransaction outra(file);
+        const ProgramRun ocupado = Bounded(baixa);
+        EXPECT_EQ(ocupado.status, 2) << ocupado.output;
+        EXPECT_NE(ocupado.output.find("Erro! Não foi possível efetuar a baixa!\nORA-00054: "), std::string::npos)
+            << ocupado.output;
+        EXPECT_NE(ocupado.output.find("\nNada desta baixa foi gravado; faça de novo quando a outra sessão tiver "
+                                      "gravado ou deixado o seu trabalho."),
+                  std::string::npos)
+            << ocupado.output;
+    }
+    EXPECT_EQ(Rows(recebimentos), std::vector<std::string>{"0"});
+    const ProgramRun livre = Bounded(baixa);
+    EXPECT_EQ(livre.status, 0) << livre.output;
+    EXPECT_EQ(livre.output.find("[error]"), std::string::npos) << livre.output;
+    EXPECT_EQ(Rows(recebimentos), std::vector<std::string>{"1"});
 }
 
 // A close that the detail screen refuses (credit 1 identified beyond its value) was tried again without end, its
