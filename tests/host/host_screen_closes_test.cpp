@@ -1,6 +1,6 @@
-// The credit screens closed by the host on the demo database: the refresh of the list after the detail screen
-// closes, the host's close after the last step or at the end of a person's input, and the detail screen's quick
-// title addition stopped by another session's write.
+// The credit screens closed on the demo database: the refresh of the list after the detail screen closes, the
+// host's close after the last step or at the end of a person's input, an error of the detail screen's close after
+// its save, and the detail screen's quick title addition stopped by another session's write.
 #include "host/demo_data.h"
 #include "host_program_run.h"
 #include "host_program_session.h"
@@ -170,6 +170,36 @@ TEST_F(HostScreenCloses, AFormThatRefusesTheHostsCloseIsNotAskedTheSameAgain) {
                               "answer \"" + excede + "\" a second time: the job stops\n"),
               std::string::npos)
         << run.output;
+}
+
+// An error of the detail screen's close after the screen saved the credit (its header, before a title's quick
+// addition) said nothing of the save; it says the credit was saved. The close's totals cannot be read: another
+// session dropped the devolutions' table meanwhile.
+TEST_F(HostScreenCloses, AnErrorOfTheDetailScreensCloseAfterItsSaveSaysTheCreditWasSaved) {
+    hosttest::HostOnTerminal a("--db " + file + " screen creditos", kBounded);
+    const auto digita = [&a](const std::vector<std::string>& passos, const std::string& forma) {
+        for (const std::string& passo : passos) {
+            a.Type(passo);
+            a.WaitFor("[step] " + forma + "> ");
+        }
+    };
+    a.WaitFor("[step] F_Identificacao_Credito> ");
+    digita({"set Edit2 12345-6", "press Edit2 Tab", "set AdrockDateTimeEdit1 01/01/2026",
+            "set AdrockDateTimeEdit2 31/12/2026", "click b_executa", "rows DBGrid1 1"},
+           "F_Identificacao_Credito");
+    digita({"click B_Altera", "set edPesquisa 6003", "press edPesquisa Tab", "click b_baixar"},
+           "F_Identificacao_Credito_Detalhe");
+    hosttest::RunSql(file, "DROP TABLE VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO");
+    a.Type("click B_Sair");
+    const std::string erro = a.WaitFor("[step] F_Erro> ");
+    EXPECT_NE(erro.find("ORA-00942: table or view does not exist\nOs dados do crédito foram gravados; não lance o "
+                        "crédito de novo."),
+              std::string::npos)
+        << erro;
+    const ProgramRun fim = a.End();
+    EXPECT_EQ(fim.status, 2) << fim.output;
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 6003"),
+              std::vector<std::string>{"1"});
 }
 
 } // namespace
