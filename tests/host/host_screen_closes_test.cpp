@@ -47,28 +47,74 @@ const std::string kDoAno = "> set Edit2 12345-6\n"
 
 const char* const kManuais = "SELECT COUNT(*) FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO >= 1000";
 
+// Credit 1 made a credit returned as undue outside the library, as a program that writes the table directly does.
+const char* const kIndevido =
+    "UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET TIPO = 'V', TIPO_CRIACAO = 'V', HISTORICO_BANCARIO_DEVOLUCAO = 21, "
+    "ESPECIE_MOVIMENTO_DEVOLUCAO = 'DEV', DOCUMENTO_DEVOLUCAO = 'DV1', "
+    "DATA_DEVOLUCAO = TO_DATE('15/12/2026 12:00', 'DD/MM/YYYY HH24:MI') WHERE ID_CREDITO_INDEFINIDO = 1";
+// Credit 1 opened and closed with nothing changed.
+const std::string kFecha = kDoAno + "> rows DBGrid1 1\n> click B_Altera\n> click B_Sair\n";
+const char* const kMovimentos =
+    "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE COMPLEMENTO = 'Crédito Indevido'";
+// The refund movement credit 1 names, and whether the credit is identified today.
+const char* const kDevolucao = "SELECT m.VALOR, TO_CHAR(m.DATA, 'DD/MM/YYYY'), m.CODIGO_HISTORICO, m.DOCUMENTO, "
+                               "DECODE(TRUNC(ci.DATA_IDENTIFICACAO), TRUNC(SYSDATE), 'identified today', '-') "
+                               "FROM VALMO_FIN.CREDITO_INDEFINIDO ci, VALMO_FIN.MOVIMENTO_BANCARIO m "
+                               "WHERE m.SEQUENCIAL_MOVIMENTO_BANCARIO = ci.SEQUENCIAL_MOVIMENTO_DEVOLUCAO "
+                               "AND ci.ID_CREDITO_INDEFINIDO = 1";
+
 // Guards the mend: credit 1, made a credit returned as undue outside the library, got another refund movement of
 // R$ 1.500,00 at every close of its detail screen with nothing changed, and never named it. The first close's
 // refresh inserts the movement and names it in one transaction, stamping the identification date; the later
 // closes make none.
 TEST_F(HostScreenCloses, AnUndueCreditClosedThreeTimesGetsOneRefundMovementAndNamesIt) {
-    Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET TIPO = 'V', TIPO_CRIACAO = 'V', HISTORICO_BANCARIO_DEVOLUCAO = 21, "
-         "ESPECIE_MOVIMENTO_DEVOLUCAO = 'DEV', DOCUMENTO_DEVOLUCAO = 'DV1', "
-         "DATA_DEVOLUCAO = TO_DATE('15/12/2026 12:00', 'DD/MM/YYYY HH24:MI') WHERE ID_CREDITO_INDEFINIDO = 1");
-    const std::string fecha = kDoAno + "> rows DBGrid1 1\n> click B_Altera\n> click B_Sair\n";
+    Exec(kIndevido);
     for (int vez = 1; vez <= 3; ++vez) {
         SCOPED_TRACE(vez);
-        const ProgramRun run = RunWithAnswers("screen creditos", fecha);
+        const ProgramRun run = RunWithAnswers("screen creditos", kFecha);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-        EXPECT_EQ(Rows("SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE COMPLEMENTO = 'Crédito Indevido'"),
-                  std::vector<std::string>{"1"});
-        EXPECT_EQ(Rows("SELECT m.VALOR, TO_CHAR(m.DATA, 'DD/MM/YYYY'), m.CODIGO_HISTORICO, m.DOCUMENTO, "
-                       "DECODE(TRUNC(ci.DATA_IDENTIFICACAO), TRUNC(SYSDATE), 'identified today', '-') "
-                       "FROM VALMO_FIN.CREDITO_INDEFINIDO ci, VALMO_FIN.MOVIMENTO_BANCARIO m "
-                       "WHERE m.SEQUENCIAL_MOVIMENTO_BANCARIO = ci.SEQUENCIAL_MOVIMENTO_DEVOLUCAO "
-                       "AND ci.ID_CREDITO_INDEFINIDO = 1"),
-                  std::vector<std::string>{"1500|15/12/2026|21|DV1|identified today"});
+        EXPECT_EQ(Rows(kMovimentos), std::vector<std::string>{"1"});
+        EXPECT_EQ(Rows(kDevolucao), std::vector<std::string>{"1500|15/12/2026|21|DV1|identified today"});
+    }
+}
+
+// A clerk has credit 1 open, read before another clerk's close gave it its refund movement: the clerk's close reads
+// the credit again and makes none, and the clerk's save, which would make another, is refused as a change of
+// another session.
+TEST_F(HostScreenCloses, AnUndueCreditWhoseMovementAnotherClerkMadeGetsNoneAgain) {
+    struct Caso {
+        const char* passo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"click B_Sair", "[step] F_Identificacao_Credito> "},
+        {"click B_Grava", "[error] O crédito foi alterado por outra sessão depois de aberto. Feche-o e abra-o de novo; "
+                          "nada foi gravado.\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.passo);
+        Exec(kIndevido);
+        hosttest::HostOnTerminal a("--db " + file + " screen creditos", kBounded);
+        a.WaitFor("[step] F_Identificacao_Credito> ");
+        for (const char* passo : {"set Edit2 12345-6", "press Edit2 Tab", "set AdrockDateTimeEdit1 01/01/2026",
+                                  "set AdrockDateTimeEdit2 31/12/2026", "tick CheckBox2", "click b_executa",
+                                  "rows DBGrid1 1", "click B_Altera"}) {
+            a.Type(passo);
+            a.WaitFor("> ");
+        }
+        const ProgramRun b = RunWithAnswers("screen creditos", kFecha);
+        EXPECT_EQ(b.status, 0) << b.output;
+        const std::vector<std::string> devolucao = Rows(kDevolucao);
+        a.Type(caso.passo);
+        a.WaitFor(caso.mensagem);
+        const ProgramRun fim = a.End();
+        EXPECT_EQ(fim.status, 0) << fim.output;
+        EXPECT_EQ(Rows(kMovimentos), std::vector<std::string>{"1"});
+        EXPECT_EQ(Rows(kDevolucao), devolucao);
+        Exec("DELETE FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE COMPLEMENTO = 'Crédito Indevido'");
+        Exec("UPDATE VALMO_FIN.CREDITO_INDEFINIDO SET SEQUENCIAL_MOVIMENTO_DEVOLUCAO = NULL, DATA_IDENTIFICACAO = NULL "
+             "WHERE ID_CREDITO_INDEFINIDO = 1");
     }
 }
 
