@@ -261,15 +261,14 @@ void TF_Identificacao_Credito_Detalhe::b_baixarChClick(rtl::TComponent*) {
         dialogo.OnCommit = InsereCreditoIdentificadoChequeRapido;
         dialogo.B_GravaClick(nullptr);
         dialogo.OnCommit = NadaAoGravar;
-    } catch (const db::EDBEngineError& e) {
+    } catch (rtl::Exception& e) {
         desfaz();
-        if (!Ocupado(e)) throw;
-        // The header's save before it stands.
-        throw db::EDBEngineError(cabecalho ? ComNota(e, "Os dados do crédito foram gravados; a baixa do cheque não: "
-                                                        "faça-a de novo quando a outra sessão tiver gravado ou deixado "
-                                                        "o seu trabalho.")
-                                           : ComNotaNadaGravado(e, kDestaBaixa),
-                                 e.OracleCode(), e.EngineMessage());
+        // The header's save before it stands, whatever stopped the addition after it.
+        if (cabecalho)
+            AnotaCabecalhoGravado(e, "do cheque");
+        else if (Ocupado(e))
+            e.SetMessage(ComNotaNadaGravado(e, kDestaBaixa));
+        throw;
     } catch (...) {
         desfaz();
         throw;

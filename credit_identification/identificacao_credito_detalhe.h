@@ -205,6 +205,7 @@ public:
     void b_modificaClick(rtl::TComponent* sender);
     void DBGrid1DblClick(rtl::TComponent* sender);
     // Undoes the current identification after confirmation; a refused undo reopens the titles as they now stand.
+    // An error of the credit's update after the undo was committed says so, and what is left to update.
     void b_excluiClick(rtl::TComponent* sender);
     // Finds and values the searched title into the new row; a refusal discards the row.
     void Q_TituloAfterInsert(db::TDataSet* dataSet);
@@ -232,7 +233,8 @@ public:
     // Finds the searched open cheque of the company into ChequeEncontrado; refuses (message, the search
     // emptied, silent abort) a cheque in another currency than the account's, or none.
     void PesquisaCheque();
-    // The quick addition: the searched cheque valued and its movement and link written in one transaction.
+    // The quick addition: the searched cheque valued and its movement and link written in one transaction. An
+    // error after the header's save committed says that the credit's data were saved and the cheque's not.
     void b_baixarChClick(rtl::TComponent* sender);
     // The detailed addition: the searched cheque valued in the value dialog, which writes it and its link.
     void b_baixardetalheChClick(rtl::TComponent* sender);

@@ -188,6 +188,78 @@ TEST_F(HostScreenErrors, ARefusalByTheRulesAfterTheCreditWasSavedEndsTheJobWith2
     }
 }
 
+// Guards the mend: on the detail screen, a title's or a cheque's quick addition refused by the database's rules after
+// the header's save committed, and a title's undo whose update of the credit they refused after the undo committed,
+// ended the job with 0 and showed the rule's text alone. Refused before anything was written, the job still ends
+// with 0; without the rule each action ends with 0 and says nothing of what was saved.
+TEST_F(HostScreenErrors, ARefusalByTheRulesAfterPartOfADetailActionWasSavedEndsTheJobWith2AndSaysSo) {
+    const std::string depois = "faça-a de novo depois de corrigir a causa do erro.";
+    const std::string itens = "SELECT (SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE "
+                              "= 8000 + :c) || ' ' || (SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE "
+                              "ID_CREDITO_INDEFINIDO = :c) FROM DUAL";
+    struct Caso {
+        const char* nome;
+        int credito;
+        Passos passos;
+        std::string quando; // what the rule refuses; empty: no rule
+        int status;
+        std::string caixa;    // the error form's text, empty for none
+        const char* gravados; // the cheque's movements and the credit's titles
+    };
+    const auto cheque = [](int credito) { return Passos{"click B_Altera", "choose PageControl1 Cheques",
+                                                        "set ePesqCheque " + std::to_string(8300 + credito),
+                                                        "click b_baixarCh"}; };
+    const auto titulo = [](int credito) { return Junta({Detalhe(9300 + credito), {"click b_baixar"}}); };
+    const Passos exclui = {"click B_Altera", "click b_exclui"};
+    const Caso casos[] = {
+        {"a cheque's addition refused after the header's save", 1, cheque(1),
+         "BEFORE INSERT ON \"VALMO_FIN.MOVIMENTO_CHEQUE_PRE\"", 2,
+         std::string(kRegra) + "\nOs dados do crédito foram gravados; a baixa do cheque não: " + depois, "0 0\n"},
+        {"a cheque's addition whose header's save is refused", 2, cheque(2),
+         "BEFORE UPDATE ON \"VALMO_FIN.CREDITO_INDEFINIDO\"", 0, kRegra, "0 0\n"},
+        {"a cheque's addition", 3, cheque(3), "", 0, "", "1 0\n"},
+        {"a title's addition refused after the header's save", 4, titulo(4),
+         "BEFORE INSERT ON \"VALMO_FIN.RECEBIMENTO_TITULO\"", 2,
+         std::string(kRegra) + "\nOs dados do crédito foram gravados; a baixa do título não: " + depois, "0 0\n"},
+        {"a title's addition", 5, titulo(5), "", 0, "", "0 1\n"},
+        {"a title's undo whose update of the credit is refused", 6, exclui,
+         "BEFORE UPDATE OF DATA_IDENTIFICACAO ON \"VALMO_FIN.CREDITO_INDEFINIDO\"", 2,
+         std::string(kRegra) + "\nA exclusão do título foi gravada, mas falta atualizar no crédito a data de "
+                               "identificação e o cliente da primeira identificação; grave o crédito depois de "
+                               "corrigir a causa do erro.",
+         "0 0\n"},
+        {"a title's undo refused", 7, exclui, "BEFORE DELETE ON \"VALMO_FIN.CREDITO_IDENTIFICADO\"", 0, kRegra,
+         "0 1\n"},
+        {"a title's undo", 8, exclui, "", 0, "", "0 0\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const int credito = 300 + caso.credito;
+        const std::string dia = std::to_string(10 + caso.credito) + "/10/2026";
+        Credito(credito, "100", dia.c_str());
+        Cheque(8000 + credito, "100");
+        // Half of the credit, which stays pending once the title identifies it.
+        Titulo(9000 + credito, "50");
+        if (caso.passos == exclui) {
+            const ProgramRun identificado = Outro(Junta({Lista(dia.c_str()), titulo(caso.credito)}));
+            ASSERT_EQ(identificado.status, 0) << identificado.output;
+        }
+        if (!caso.quando.empty()) RecusaPelaRegra(file, "regra", caso.quando);
+        const ProgramRun run =
+            Outro(Junta({Lista(dia.c_str()), caso.passos}), "Deseja realmente excluir este registro? = Yes\n");
+        if (!caso.quando.empty()) Sqlite(file, "DROP TRIGGER regra");
+        EXPECT_EQ(run.status, caso.status) << run.output;
+        if (caso.caixa.empty())
+            EXPECT_EQ(run.output.find("[form] Mensagem"), std::string::npos) << run.output;
+        else
+            EXPECT_NE(run.output.find("[form] Mensagem\n" + caso.caixa + " -> Cancel\n"), std::string::npos)
+                << run.output;
+        std::string consulta = itens;
+        for (size_t c; (c = consulta.find(":c")) != std::string::npos;) consulta.replace(c, 2, std::to_string(credito));
+        EXPECT_EQ(QueryFile(file, consulta), caso.gravados);
+    }
+}
+
 // Guards the mend: a cheque pass whose faces went to the printer and whose numbers the database's rules refused
 // ended the job with 0, and the error form showed the rule's text alone, without the cheques printed and not
 // numbered.
