@@ -1,5 +1,5 @@
 // What a receivable title or a pre-dated cheque still has to receive when a receipt of it is saved, read where no
-// other session's receipt can come in before the save commits; and the notes a busy database's error gets, saying
+// other session's receipt can come in before the save commits; and the notes an error of an action gets, saying
 // what of the action was saved.
 #pragma once
 
