@@ -235,9 +235,8 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterOpen(db::TDataSet*) {
         Q_Cheque->FieldByName(campo).DisplayFormat = ",0.00";
 }
 
-void TF_Identificacao_Credito_Detalhe::AtualizaCheques() {
-    AtualizaTotais(0);
-    AtualizaDataIdentificacao();
+void TF_Identificacao_Credito_Detalhe::AtualizaCheques(const char* feito) {
+    AtualizaCreditoDepoisDe(feito);
     ePesqCheque->SetText("");
     ePesqCheque->SetFocus();
 }
@@ -274,8 +273,9 @@ void TF_Identificacao_Credito_Detalhe::b_baixarChClick(rtl::TComponent*) {
         throw;
     }
     // Declined by the movement-date check: the row was not saved.
-    if (Q_Cheque->State() == db::TDataSetState::dsInsert) AbreCheques(movimento);
-    AtualizaCheques();
+    const bool gravado = Q_Cheque->State() != db::TDataSetState::dsInsert;
+    if (!gravado) AbreCheques(movimento);
+    AtualizaCheques(gravado ? "A baixa do cheque" : nullptr);
 }
 
 void TF_Identificacao_Credito_Detalhe::b_baixardetalheChClick(rtl::TComponent*) {
@@ -285,7 +285,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixardetalheChClick(rtl::TComponent*) 
     dialogo.ValoresDigitaveis(true);
     dialogo.Tag = 0;
     dialogo.NovoRegistro(*Q_Cheque);
-    AtualizaCheques();
+    AtualizaCheques(nullptr);
 }
 
 void TF_Identificacao_Credito_Detalhe::b_ModificaChClick(rtl::TComponent*) {
@@ -302,10 +302,11 @@ void TF_Identificacao_Credito_Detalhe::gChequeDblClick(rtl::TComponent*) { b_Mod
 
 void TF_Identificacao_Credito_Detalhe::b_excluiChClick(rtl::TComponent*) {
     if (!Q_Cheque->Active() || Q_Cheque->IsEmpty()) return;
+    const int antes = Q_Cheque->RecordCount();
     ReabreSeFalhar([this] { F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque); },
                    [this] { AbreCheques(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat()); });
-    AtualizaTotais(0);
-    AtualizaDataIdentificacao();
+    // One row fewer: the undo was confirmed and committed.
+    AtualizaCreditoDepoisDe(Q_Cheque->RecordCount() < antes ? "A exclusão do cheque" : nullptr);
     B_Sair->SetEnabled(true);
 }
 

@@ -505,21 +505,7 @@ void TF_Identificacao_Credito_Detalhe::b_excluiClick(rtl::TComponent*) {
     ReabreSeFalhar([&] { NadaGravadoSeOcupado("desta exclusão", desfaz); },
                    [this] { AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat()); });
     // The identification is undone; what follows records it on the credit, each statement on its own.
-    const bool ultimo = Q_Titulo->IsEmpty();
-    const char* falta =
-        ultimo ? "a data de identificação e o cliente da primeira identificação" : "a data de identificação";
-    try {
-        AtualizaTotais(0);
-        AtualizaDataIdentificacao();
-        falta = "o cliente da primeira identificação";
-        if (ultimo) AtualizaClientePrimeiraIdentificacao(0);
-    } catch (rtl::Exception& e) {
-        if (dynamic_cast<const rtl::EAbort*>(&e) != nullptr) throw;
-        clientePrimeiraPendente_ = ultimo;
-        AnotaParteGravada(e, std::string("A exclusão do título foi gravada, mas falta atualizar no crédito ") + falta +
-                                 "; grave o crédito " + QuandoFazerDeNovo(e));
-        throw;
-    }
+    AtualizaCreditoDepoisDe("A exclusão do título", Q_Titulo->IsEmpty());
 }
 
 } // namespace credit_identification
