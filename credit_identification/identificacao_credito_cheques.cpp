@@ -235,9 +235,8 @@ void TF_Identificacao_Credito_Detalhe::Q_ChequeAfterOpen(db::TDataSet*) {
         Q_Cheque->FieldByName(campo).DisplayFormat = ",0.00";
 }
 
-void TF_Identificacao_Credito_Detalhe::AtualizaCheques() {
-    AtualizaTotais(0);
-    AtualizaDataIdentificacao();
+void TF_Identificacao_Credito_Detalhe::AtualizaCheques(const char* feito) {
+    AtualizaCreditoDepoisDe(feito);
     ePesqCheque->SetText("");
     ePesqCheque->SetFocus();
 }
@@ -261,22 +260,22 @@ void TF_Identificacao_Credito_Detalhe::b_baixarChClick(rtl::TComponent*) {
         dialogo.OnCommit = InsereCreditoIdentificadoChequeRapido;
         dialogo.B_GravaClick(nullptr);
         dialogo.OnCommit = NadaAoGravar;
-    } catch (const db::EDBEngineError& e) {
+    } catch (rtl::Exception& e) {
         desfaz();
-        if (!Ocupado(e)) throw;
-        // The header's save before it stands.
-        throw db::EDBEngineError(cabecalho ? ComNota(e, "Os dados do crédito foram gravados; a baixa do cheque não: "
-                                                        "faça-a de novo quando a outra sessão tiver gravado ou deixado "
-                                                        "o seu trabalho.")
-                                           : ComNotaNadaGravado(e, kDestaBaixa),
-                                 e.OracleCode(), e.EngineMessage());
+        // The header's save before it stands, whatever stopped the addition after it.
+        if (cabecalho)
+            AnotaCabecalhoGravado(e, "do cheque");
+        else if (Ocupado(e))
+            e.SetMessage(ComNotaNadaGravado(e, kDestaBaixa));
+        throw;
     } catch (...) {
         desfaz();
         throw;
     }
     // Declined by the movement-date check: the row was not saved.
-    if (Q_Cheque->State() == db::TDataSetState::dsInsert) AbreCheques(movimento);
-    AtualizaCheques();
+    const bool gravado = Q_Cheque->State() != db::TDataSetState::dsInsert;
+    if (!gravado) AbreCheques(movimento);
+    AtualizaCheques(gravado ? "A baixa do cheque" : nullptr);
 }
 
 void TF_Identificacao_Credito_Detalhe::b_baixardetalheChClick(rtl::TComponent*) {
@@ -286,7 +285,7 @@ void TF_Identificacao_Credito_Detalhe::b_baixardetalheChClick(rtl::TComponent*) 
     dialogo.ValoresDigitaveis(true);
     dialogo.Tag = 0;
     dialogo.NovoRegistro(*Q_Cheque);
-    AtualizaCheques();
+    AtualizaCheques(nullptr);
 }
 
 void TF_Identificacao_Credito_Detalhe::b_ModificaChClick(rtl::TComponent*) {
@@ -303,10 +302,11 @@ void TF_Identificacao_Credito_Detalhe::gChequeDblClick(rtl::TComponent*) { b_Mod
 
 void TF_Identificacao_Credito_Detalhe::b_excluiChClick(rtl::TComponent*) {
     if (!Q_Cheque->Active() || Q_Cheque->IsEmpty()) return;
+    const int antes = Q_Cheque->RecordCount();
     ReabreSeFalhar([this] { F_Identificacao_Credito_Cheque->ExcluiRegistro(*Q_Cheque); },
                    [this] { AbreCheques(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat()); });
-    AtualizaTotais(0);
-    AtualizaDataIdentificacao();
+    // One row fewer: the undo was confirmed and committed.
+    AtualizaCreditoDepoisDe(Q_Cheque->RecordCount() < antes ? "A exclusão do cheque" : nullptr);
     B_Sair->SetEnabled(true);
 }
 

@@ -99,6 +99,23 @@ void TF_Identificacao_Credito_Detalhe::AtualizaDataIdentificacao() {
     if (editando) credito.FieldByName("DATA_IDENTIFICACAO").SetAsDateTime(std::floor(base::DataHoraServidor()));
 }
 
+void TF_Identificacao_Credito_Detalhe::AtualizaCreditoDepoisDe(const char* feito, bool ultimo) {
+    const char* falta =
+        ultimo ? "a data de identificação e o cliente da primeira identificação" : "a data de identificação";
+    try {
+        AtualizaTotais(0);
+        AtualizaDataIdentificacao();
+        falta = "o cliente da primeira identificação";
+        if (ultimo) AtualizaClientePrimeiraIdentificacao(0);
+    } catch (rtl::Exception& e) {
+        if (feito == nullptr || dynamic_cast<const rtl::EAbort*>(&e) != nullptr) throw;
+        clientePrimeiraPendente_ = ultimo;
+        AnotaParteGravada(e, std::string(feito) + " foi gravada, mas falta atualizar no crédito " + falta +
+                                 "; grave o crédito " + QuandoFazerDeNovo(e));
+        throw;
+    }
+}
+
 double TF_Identificacao_Credito_Detalhe::MovimentoBancarioCredito(double credito) {
     db::TQuery& movimento = *Q_MovimentoBancario;
     movimento.Close();

@@ -146,6 +146,12 @@ public:
     void AtualizaDataIdentificacao();
     // Whether AtualizaDataIdentificacao would stamp or clear the row's date, by the totals as last recounted.
     bool DataIdentificacaoDevida() const;
+    // The totals recounted and the identification date written after what `feito` names (as "A exclusão do
+    // título") was committed, and on the credit's last identification undone the first identification's client
+    // cleared. An error there says that it was saved and what is left to update on the credit, marked as met
+    // after part of the action was done (the client is then cleared at the credit's save). With feito null
+    // nothing was committed, and an error is left as it is.
+    void AtualizaCreditoDepoisDe(const char* feito, bool ultimo = false);
     // Whether a save of the credit's header committed since the screen was last shown.
     bool CreditoGravado() const { return creditoGravado_; }
     // The bank movement of the credit; 0 when it has none.
@@ -232,7 +238,9 @@ public:
     // Finds the searched open cheque of the company into ChequeEncontrado; refuses (message, the search
     // emptied, silent abort) a cheque in another currency than the account's, or none.
     void PesquisaCheque();
-    // The quick addition: the searched cheque valued and its movement and link written in one transaction.
+    // The quick addition: the searched cheque valued and its movement and link written in one transaction. An
+    // error after the header's save committed says that the credit's data were saved and the cheque's not; one
+    // after the cheque's, that it was saved (AtualizaCreditoDepoisDe).
     void b_baixarChClick(rtl::TComponent* sender);
     // The detailed addition: the searched cheque valued in the value dialog, which writes it and its link.
     void b_baixardetalheChClick(rtl::TComponent* sender);
@@ -361,8 +369,8 @@ private:
     void AtualizaTitulos();
     // The four account checks of a new or changed title or cheque movement: last level and active.
     void ValidaContas(db::TQuery& linha);
-    // The cheques, totals and identification date again.
-    void AtualizaCheques();
+    // The totals and identification date again (AtualizaCreditoDepoisDe), the cheques' search emptied.
+    void AtualizaCheques(const char* feito);
     // Reopens the devolutions of the credit.
     void AbreDevolucoes();
     // A refusal inside the filling of a new cheque movement: the row discarded, the message, a silent abort.

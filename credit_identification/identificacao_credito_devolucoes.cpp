@@ -13,17 +13,19 @@ namespace credit_identification {
 
 void TF_Identificacao_Credito_Detalhe::b_addDevolucaoClick(rtl::TComponent*) {
     NadaGravadoSeOcupado("desta devolução", [this] { SalvaCabecalho(); });
+    const int antes = Q_DevolucaoCredito->Active() ? Q_DevolucaoCredito->RecordCount() : 0;
     F_Identificacao_Credito_Detalhe_Devolucao->NovoRegistro(*Q_DevolucaoCredito);
-    AtualizaTotais(0);
-    AtualizaDataIdentificacao();
+    // One row more: the dialog's save committed it.
+    AtualizaCreditoDepoisDe(Q_DevolucaoCredito->RecordCount() > antes ? "A inclusão da devolução" : nullptr);
 }
 
 void TF_Identificacao_Credito_Detalhe::b_delDevolucaoClick(rtl::TComponent*) {
     if (!Q_DevolucaoCredito->Active() || Q_DevolucaoCredito->IsEmpty()) return;
+    const int antes = Q_DevolucaoCredito->RecordCount();
     ReabreSeFalhar([this] { F_Identificacao_Credito_Detalhe_Devolucao->ExcluiRegistro(*Q_DevolucaoCredito); },
                    [this] { AbreDevolucoes(); });
-    AtualizaTotais(0);
-    AtualizaDataIdentificacao();
+    // One row fewer: the undo was confirmed and committed.
+    AtualizaCreditoDepoisDe(Q_DevolucaoCredito->RecordCount() < antes ? "A exclusão da devolução" : nullptr);
 }
 
 void TF_Identificacao_Credito_Detalhe::AdicionaDevolucao1Click(rtl::TComponent*) {

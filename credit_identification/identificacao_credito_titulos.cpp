@@ -21,7 +21,6 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
 namespace credit_identification {
 
@@ -357,7 +356,7 @@ void TF_Identificacao_Credito_Detalhe::GravaCabecalho() {
     } catch (const db::EDBEngineError& e) {
         // A refusal by the database's rules refuses the addition; another database error stops it as an error,
         // with what of it was saved.
-        if (std::string_view(e.what()).starts_with("ORA-20")) Recusa(kSemBaixa);
+        if (db::RaisedByTheDatabasesRules(e.what())) Recusa(kSemBaixa);
         throw db::EDBEngineError(std::string(kSemBaixa) + "\r" +
                                      (Ocupado(e) ? ComNotaNadaGravado(e, "desta baixa")
                                                  : ComNotaNadaGravadoPorErro(e, "desta baixa")),
@@ -411,12 +410,20 @@ void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
                           "ou da mesma rede de cliente da Identificação de Crédito!");
     const auto [cliente, cedente] = ClienteCedentePesquisado();
     ValidaRedeNovoTitulo(cliente, cedente);
+    const bool cabecalho = Editando();
     GravaCabecalho();
     VerificaAprovacao("Atenção! Não é permitido incluir Títulos a Receber originados de Notas de Saída não "
                       "autorizada!");
     TF_Identificacao_Credito_Titulo& dialogo = *F_Identificacao_Credito_Titulo;
     dialogo.Tag = 1;
     db::TDatabase& database = Q_Titulo->Database();
+    const auto desfaz = [&] {
+        dialogo.OnCommit = NadaAoGravar;
+        base::DesfazTransacao(database);
+        AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
+        // The amount check counted the title in; nothing of it was saved.
+        AtualizaTotais(0);
+    };
     if (!database.InTransaction()) database.StartTransaction();
     try {
         Q_Titulo->Insert();
@@ -427,12 +434,13 @@ void TF_Identificacao_Credito_Detalhe::b_baixarClick(rtl::TComponent*) {
         if (database.InTransaction()) database.Commit();
         Q_Titulo->CommitUpdates();
         dialogo.OnCommit = NadaAoGravar;
+    } catch (rtl::Exception& e) {
+        desfaz();
+        // The header's save before it stands.
+        if (cabecalho) AnotaCabecalhoGravado(e, "do título");
+        throw;
     } catch (...) {
-        dialogo.OnCommit = NadaAoGravar;
-        base::DesfazTransacao(database);
-        AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat());
-        // The amount check counted the title in; nothing of it was saved.
-        AtualizaTotais(0);
+        desfaz();
         throw;
     }
     InstrucaoRetirada(Q_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat());
@@ -497,24 +505,7 @@ void TF_Identificacao_Credito_Detalhe::b_excluiClick(rtl::TComponent*) {
     ReabreSeFalhar([&] { NadaGravadoSeOcupado("desta exclusão", desfaz); },
                    [this] { AbreTitulos(MainTable->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsFloat()); });
     // The identification is undone; what follows records it on the credit, each statement on its own.
-    const bool ultimo = Q_Titulo->IsEmpty();
-    const char* falta =
-        ultimo ? "a data de identificação e o cliente da primeira identificação" : "a data de identificação";
-    try {
-        AtualizaTotais(0);
-        AtualizaDataIdentificacao();
-        falta = "o cliente da primeira identificação";
-        if (ultimo) AtualizaClientePrimeiraIdentificacao(0);
-    } catch (const db::EDBEngineError& e) {
-        if (!Ocupado(e)) throw;
-        clientePrimeiraPendente_ = ultimo;
-        throw db::EDBEngineError(ComNota(e, std::string("A exclusão do título foi gravada, mas falta atualizar no "
-                                                        "crédito ") +
-                                                falta +
-                                                "; grave o crédito quando a outra sessão tiver gravado ou deixado o "
-                                                "seu trabalho."),
-                                 e.OracleCode(), e.EngineMessage());
-    }
+    AtualizaCreditoDepoisDe("A exclusão do título", Q_Titulo->IsEmpty());
 }
 
 } // namespace credit_identification

@@ -4,10 +4,14 @@
 #include "platform/db/query.h"
 
 #include <string_view>
+#include <utility>
 
 namespace credit_identification {
 
 namespace {
+
+constexpr const char* kQuandoOutraSessaoDeixar = "quando a outra sessão tiver gravado ou deixado o seu trabalho.";
+constexpr const char* kDepoisDaCausa = "depois de corrigir a causa do erro.";
 
 // Takes the write lock, then reads the one-row A_RECEBER of sql for the key bound as :chave (0 when no row).
 double AReceberSobATrava(db::TDatabase& database, const char* sql, double chave) {
@@ -52,21 +56,35 @@ bool Ocupado(const std::exception& e) {
     return banco && banco->OracleCode() == db::kResourceBusy;
 }
 
+const char* QuandoFazerDeNovo(const std::exception& e) {
+    return Ocupado(e) ? kQuandoOutraSessaoDeixar : kDepoisDaCausa;
+}
+
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao) {
-    return ComNota(e, std::string("Nada ") + acao +
-                          " foi gravado; faça de novo quando a outra sessão tiver gravado ou deixado o seu trabalho.");
+    return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo " + kQuandoOutraSessaoDeixar);
 }
 
 std::string ComNotaNadaGravadoPorErro(const std::exception& e, const char* acao) {
-    return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo depois de corrigir a causa do erro.");
+    return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo " + kDepoisDaCausa);
+}
+
+void AnotaParteGravada(rtl::Exception& e, const std::string& nota) {
+    std::string texto = ComNota(e, nota);
+    if (const size_t dito = texto.find(db::kNothingChanged); dito < texto.find('\r'))
+        texto.erase(dito, std::string_view(db::kNothingChanged).size());
+    e.SetMessage(std::move(texto));
+    e.SetPartDone();
+}
+
+void AnotaCabecalhoGravado(rtl::Exception& e, const char* item) {
+    if (dynamic_cast<const rtl::EAbort*>(&e) != nullptr) return;
+    AnotaParteGravada(e, std::string("Os dados do crédito foram gravados; a baixa ") + item + " não: faça-a de novo " +
+                             QuandoFazerDeNovo(e));
 }
 
 db::EDBEngineError ErroComCreditoGravado(const db::EDBEngineError& e, const std::string& naoGravado) {
-    std::string texto = ComNota(e, "Os dados do crédito foram gravados; " + naoGravado);
-    if (const size_t dito = texto.find(db::kNothingChanged); dito < texto.find('\r'))
-        texto.erase(dito, std::string_view(db::kNothingChanged).size());
-    db::EDBEngineError gravado(texto, e.OracleCode(), e.EngineMessage());
-    gravado.SetPartDone();
+    db::EDBEngineError gravado = e;
+    AnotaParteGravada(gravado, "Os dados do crédito foram gravados; " + naoGravado);
     return gravado;
 }
 

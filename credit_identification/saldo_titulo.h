@@ -1,5 +1,5 @@
 // What a receivable title or a pre-dated cheque still has to receive when a receipt of it is saved, read where no
-// other session's receipt can come in before the save commits; and the notes a busy database's error gets, saying
+// other session's receipt can come in before the save commits; and the notes an error of an action gets, saying
 // what of the action was saved.
 #pragma once
 
@@ -41,9 +41,20 @@ std::string ComNotaNadaGravado(const std::exception& e, const char* acao);
 // it had: the database's one-line text, a line break, the note.
 std::string ComNota(const std::exception& e, const std::string& nota);
 
-// The error met after the credit's save committed, as an error that part of its action was done before it: its
-// text with the note that the credit was saved and what of the action was not, after a line break; the database's
-// word that its failed read changed nothing is dropped.
+// What a person does before the action is done again: wait for the other session when it keeps the database,
+// else mend the error's cause ("quando a outra sessão ...", "depois de corrigir a causa do erro.").
+const char* QuandoFazerDeNovo(const std::exception& e);
+
+// The error met after part of its action was committed, marked as such (PartDone): its text with the note of what
+// was saved and what not, after a line break; the database's word that its failed read changed nothing is dropped.
+void AnotaParteGravada(rtl::Exception& e, const std::string& nota);
+
+// The error that stopped an addition (of "do cheque", "do título") after the credit header's save committed: the
+// note that the credit's data were saved and the addition not (AnotaParteGravada); a silent abort is left as it is.
+void AnotaCabecalhoGravado(rtl::Exception& e, const char* item);
+
+// The error met after the credit's save committed, with the note that the credit was saved and what of the action
+// was not (AnotaParteGravada).
 db::EDBEngineError ErroComCreditoGravado(const db::EDBEngineError& e, const std::string& naoGravado);
 
 // The error's text and, after a line break, that nothing of the action was saved and that it can be done again once

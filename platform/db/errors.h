@@ -36,6 +36,9 @@ private:
 // "ORA-00942: table or view does not exist" from 942 and the text.
 std::string OracleText(int code, std::string_view text);
 [[noreturn]] void RaiseOracle(int code, std::string_view text);
+// True for the text of an error the database's own rules raise (ORA-20000 to ORA-20999, as
+// RAISE_APPLICATION_ERROR does): a refusal of the action, not a failure.
+bool RaisedByTheDatabasesRules(std::string_view text);
 // A failure of the layer itself (not of a statement): EDatabaseError with the text.
 [[noreturn]] void DatabaseError(std::string_view text);
 

@@ -2,11 +2,11 @@
 #include "platform/ui/application.h"
 #include "platform/ui/exceptions_handled.h"
 
+#include "platform/db/errors.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 
-#include <algorithm>
 #include <atomic>
 
 namespace ui {
@@ -15,18 +15,12 @@ namespace {
 
 std::atomic<uint64_t> exceptionsHandled{0};
 
-// An error that the database's own rules raise (ORA-20000 to ORA-20999, as RAISE_APPLICATION_ERROR does)
-// refuses the action as a message box would, and is not counted.
-bool RaisedByTheDatabasesRules(const std::string& text) {
-    if (text.size() < 10 || text.compare(0, 6, "ORA-20") != 0 || text[9] != ':') return false;
-    return std::all_of(text.begin() + 6, text.begin() + 9, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A value that is no number or date (a person's typing) is refused as the database's rules refuse; the other
+// An error that the database's own rules raise refuses the action as a message box would, and is not counted; a
+// value that is no number or date (a person's typing) is refused as the database's rules refuse; the other
 // errors stopped an action, and so does a refusal met after part of the action was done.
 bool Refusal(const std::exception& e) {
     if (const auto* error = dynamic_cast<const rtl::Exception*>(&e); error && error->PartDone()) return false;
-    return dynamic_cast<const rtl::EConvertError*>(&e) != nullptr || RaisedByTheDatabasesRules(e.what());
+    return dynamic_cast<const rtl::EConvertError*>(&e) != nullptr || db::RaisedByTheDatabasesRules(e.what());
 }
 
 void Count(const std::exception& e) {

@@ -68,12 +68,15 @@ TEST_F(HostProgramCommits, ASuccessfulSaveEndsTheJobWithZeroAndAFailedQuickAddit
     EXPECT_EQ(salvo.output.find("[error]"), std::string::npos) << salvo.output;
     EXPECT_EQ(Rows(Recebimentos(6002)), std::vector<std::string>{"1200|1"});
     // The link cannot be written (its sequence is gone): the error is shown and the detail screen is still
-    // there to be read, with nothing of the addition written; the error ends the job with 2.
+    // there to be read, with nothing of the addition written and the note that the header was saved before it; the
+    // error ends the job with 2.
     Exec("DROP SEQUENCE VALMO_FIN.SQ_CREDITO_IDENTIFICADO");
     const ProgramRun falhou = RunWithAnswers("screen creditos", identifica + "> show\n> close\n> show\n");
     EXPECT_EQ(falhou.status, 2) << falhou.output;
     EXPECT_NE(falhou.output.find("form: Mensagem (F_Erro)\n"), std::string::npos) << falhou.output;
-    EXPECT_NE(falhou.output.find("Memo1: ORA-02289: sequence does not exist (focused)\n"), std::string::npos)
+    EXPECT_NE(falhou.output.find("Memo1: ORA-02289: sequence does not exist\rOs dados do crédito foram gravados; a "
+                                 "baixa do título não: faça-a de novo depois de corrigir a causa do erro. (focused)\n"),
+              std::string::npos)
         << falhou.output;
     EXPECT_NE(falhou.output.find("[step] line 16: show\nform: Identificação de Créditos "
                                  "(F_Identificacao_Credito_Detalhe)\n"),

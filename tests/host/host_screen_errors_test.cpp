@@ -188,6 +188,104 @@ TEST_F(HostScreenErrors, ARefusalByTheRulesAfterTheCreditWasSavedEndsTheJobWith2
     }
 }
 
+// Guards the mend: on the detail screen, a rule's refusal met after part of an action was committed ended the job
+// with 0 and showed the rule's text alone: after the header's save, in a title's or a cheque's quick addition; after
+// a cheque's or a devolution's addition, or a title's, cheque's or devolution's undo, in the update of the credit's
+// identification date. Refused before anything was written, the job still ends with 0; without the rule each action
+// ends with 0 and says nothing of what was saved.
+TEST_F(HostScreenErrors, ARefusalByTheRulesAfterPartOfADetailActionWasSavedEndsTheJobWith2AndSaysSo) {
+    const std::string depois = "faça-a de novo depois de corrigir a causa do erro.";
+    const auto falta = [](const char* feito, const char* dados) {
+        return std::string(kRegra) + "\n" + feito + " foi gravada, mas falta atualizar no crédito " + dados +
+               "; grave o crédito depois de corrigir a causa do erro.";
+    };
+    // The cheque's movements, the credit's titles and devolutions.
+    const std::string itens =
+        "SELECT (SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 8000 + :c) || ' ' "
+        "|| (SELECT COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO WHERE ID_CREDITO_INDEFINIDO = :c) || ' ' || (SELECT "
+        "COUNT(*) FROM VALMO_FIN.CREDITO_IDENTIFICADO_DEVOLUCAO WHERE ID_CREDITO_INDEFINIDO = :c) FROM DUAL";
+    // The identification date stamped, or any write of it (cleared on an undo).
+    const std::string carimbo = "BEFORE UPDATE OF DATA_IDENTIFICACAO ON \"VALMO_FIN.CREDITO_INDEFINIDO\" WHEN "
+                                "NEW.DATA_IDENTIFICACAO IS NOT NULL";
+    const std::string data = "BEFORE UPDATE OF DATA_IDENTIFICACAO ON \"VALMO_FIN.CREDITO_INDEFINIDO\"";
+    struct Caso {
+        const char* nome;
+        Passos antes; // a job run before the rule, on the credit's detail screen
+        Passos passos;
+        std::string quando; // what the rule refuses; empty: no rule
+        int status;
+        std::string caixa;    // the error form's text, empty for none
+        const char* gravados; // itens
+    };
+    // The quick addition of case n's cheque or title.
+    const auto cheque = [](int n) {
+        return Passos{"choose PageControl1 Cheques", "set ePesqCheque " + std::to_string(8300 + n), "click b_baixarCh"};
+    };
+    const auto titulo = [](int n) { return Passos{"set edPesquisa " + std::to_string(9300 + n), "click b_baixar"}; };
+    const Passos devolucao = {"choose PageControl1 Devoluções Créditos", "click b_addDevolucao", "set DBEdit5 21",
+                              "set DBEdit7 DV", "set cxDBDateEdit1 14/11/2026", "set DBEdit1 100",
+                              "set DBEdtEmpenho 7", "set DBEdit2 coop sao joao", "click B_Grava"};
+    const Passos excluiCheque = {"choose PageControl1 Cheques", "click b_excluiCh"};
+    const Passos excluiDevolucao = {"choose PageControl1 Devoluções Créditos", "click b_delDevolucao"};
+    const Caso casos[] = {
+        {"a cheque's addition refused after the header's save", {}, cheque(1),
+         "BEFORE INSERT ON \"VALMO_FIN.MOVIMENTO_CHEQUE_PRE\"", 2,
+         std::string(kRegra) + "\nOs dados do crédito foram gravados; a baixa do cheque não: " + depois, "0 0 0\n"},
+        {"a cheque's addition whose header's save is refused", {}, cheque(2),
+         "BEFORE UPDATE ON \"VALMO_FIN.CREDITO_INDEFINIDO\"", 0, kRegra, "0 0 0\n"},
+        {"a cheque's addition whose identification date is refused", {}, cheque(3), carimbo, 2,
+         falta("A baixa do cheque", "a data de identificação"), "1 0 0\n"},
+        {"a cheque's addition", {}, cheque(4), "", 0, "", "1 0 0\n"},
+        {"a cheque's undo whose identification date is refused", cheque(5), excluiCheque, data, 2,
+         falta("A exclusão do cheque", "a data de identificação"), "0 0 0\n"},
+        {"a cheque's undo", cheque(6), excluiCheque, "", 0, "", "0 0 0\n"},
+        {"a title's addition refused after the header's save", {}, titulo(7),
+         "BEFORE INSERT ON \"VALMO_FIN.RECEBIMENTO_TITULO\"", 2,
+         std::string(kRegra) + "\nOs dados do crédito foram gravados; a baixa do título não: " + depois, "0 0 0\n"},
+        {"a title's addition", {}, titulo(8), "", 0, "", "0 1 0\n"},
+        {"a title's undo whose identification date is refused", titulo(9), {"click b_exclui"}, data, 2,
+         falta("A exclusão do título", "a data de identificação e o cliente da primeira identificação"), "0 0 0\n"},
+        {"a title's undo refused", titulo(10), {"click b_exclui"},
+         "BEFORE DELETE ON \"VALMO_FIN.CREDITO_IDENTIFICADO\"", 0, kRegra, "0 1 0\n"},
+        {"a title's undo", titulo(11), {"click b_exclui"}, "", 0, "", "0 0 0\n"},
+        {"a devolution's addition whose identification date is refused", {}, devolucao, carimbo, 2,
+         falta("A inclusão da devolução", "a data de identificação"), "0 0 1\n"},
+        {"a devolution's addition", {}, devolucao, "", 0, "", "0 0 1\n"},
+        {"a devolution's undo whose identification date is refused", devolucao, excluiDevolucao, data, 2,
+         falta("A exclusão da devolução", "a data de identificação"), "0 0 0\n"},
+        {"a devolution's undo", devolucao, excluiDevolucao, "", 0, "", "0 0 0\n"},
+    };
+    const std::string respostas = "Deseja realmente excluir este registro? = Yes\nDeseja excluir registro? = Yes\n";
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const int n = static_cast<int>(&caso - casos) + 1;
+        const int credito = 300 + n;
+        const std::string dia = (n < 10 ? "0" : "") + std::to_string(n) + "/10/2026";
+        // The list of every state, so that a credit the job before identified is in it.
+        const Passos detalhe = Junta({{"tick CheckBox2"}, Lista(dia.c_str()), {"click B_Altera"}});
+        Credito(credito, "100", dia.c_str());
+        Cheque(8000 + credito, "100");
+        // Half of the credit, which stays pending once the title identifies it.
+        Titulo(9000 + credito, "50");
+        if (!caso.antes.empty()) {
+            const ProgramRun antes = Outro(Junta({detalhe, caso.antes}));
+            ASSERT_EQ(antes.status, 0) << antes.output;
+        }
+        if (!caso.quando.empty()) RecusaPelaRegra(file, "regra", caso.quando);
+        const ProgramRun run = Outro(Junta({detalhe, caso.passos}), respostas);
+        if (!caso.quando.empty()) Sqlite(file, "DROP TRIGGER regra");
+        EXPECT_EQ(run.status, caso.status) << run.output;
+        if (caso.caixa.empty())
+            EXPECT_EQ(run.output.find("[form] Mensagem"), std::string::npos) << run.output;
+        else
+            EXPECT_NE(run.output.find("[form] Mensagem\n" + caso.caixa + " -> Cancel\n"), std::string::npos)
+                << run.output;
+        std::string consulta = itens;
+        for (size_t c; (c = consulta.find(":c")) != std::string::npos;) consulta.replace(c, 2, std::to_string(credito));
+        EXPECT_EQ(QueryFile(file, consulta), caso.gravados);
+    }
+}
+
 // Guards the mend: a cheque pass whose faces went to the printer and whose numbers the database's rules refused
 // ended the job with 0, and the error form showed the rule's text alone, without the cheques printed and not
 // numbered.

@@ -115,7 +115,9 @@ TEST_F(ChequesTest, TheSettlementTypeAndTheInterestParameterValueALateCheque) {
     EXPECT_EQ(abas, (std::vector<std::string>{
                         "8002|602,80 total 602,80 pendente 897,20|", "8002|602,80 total 602,80 pendente 897,20|",
                         "8002|600,00 total 600,00 pendente 900,00|", "total 0,00 pendente 1.500,00|"}));
-    EXPECT_EQ(erros, (std::vector<std::string>{"Could not convert variant of type (Null) into type (Int64)"}));
+    EXPECT_EQ(erros, (std::vector<std::string>{"Could not convert variant of type (Null) into type (Int64)\rOs dados do "
+                                               "crédito foram gravados; a baixa do cheque não: faça-a de novo depois "
+                                               "de corrigir a causa do erro."}));
 }
 
 TEST_F(ChequesTest, TheSearchFindsAnOpenChequeOfTheCompanyInTheAccountsCurrencyByItsCriterion) {
@@ -186,7 +188,9 @@ TEST_F(ChequesTest, AFailingLinkLeavesNoMovementAndADeclinedDateWritesNothing) {
         .CloseForm();
     Open();
     EXPECT_EQ(user.Problems(), "");
-    EXPECT_EQ(erro, "ORA-02289: sequence does not exist");
+    // The header's save before the addition stands.
+    EXPECT_EQ(erro, "ORA-02289: sequence does not exist\rOs dados do crédito foram gravados; a baixa do cheque não: "
+                    "faça-a de novo depois de corrigir a causa do erro.");
     EXPECT_EQ(Rows(kMovimento), std::vector<std::string>{});
     EXPECT_EQ(abas, (std::vector<std::string>{"total 0,00 pendente 1.500,00"}));
 }

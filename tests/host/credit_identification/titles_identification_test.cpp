@@ -255,7 +255,9 @@ TEST_F(TitlesTest, AFailingQuickAdditionRollsBackTheReceiptTheLinkAndTheCompanyC
         .CloseForm();
     Open();
     EXPECT_EQ(user.Problems(), "");
-    EXPECT_EQ(erro, "ORA-02289: sequence does not exist");
+    // The header's save before the addition stands.
+    EXPECT_EQ(erro, "ORA-02289: sequence does not exist\rOs dados do crédito foram gravados; a baixa do título não: "
+                    "faça-a de novo depois de corrigir a causa do erro.");
     EXPECT_EQ(grade[0], "0");
     // The pending value no longer counts the title that the amount check had counted in.
     EXPECT_EQ(grade[1], "1.500,00");
