@@ -4,11 +4,10 @@
 // (db::Connection::DataVersion): while no other session commits, what was read stays as it was read.
 #pragma once
 
+#include "payment_files/resumo_da_linha.h"
 #include "platform/db/dataset.h"
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -18,7 +17,7 @@ class ItensConferidos {
 public:
     // Forgets what an earlier export read.
     void Esquece();
-    // The rows of `itens`, every column as read, are the items the checks see; `versao` was taken before they
+    // The rows of `itens`, every column as read (each row's digest), are the items the checks see; `versao` was taken before they
     // were read.
     void Anota(db::TDataSet& itens, int64_t versao);
     // The rows of a batch's items, as the file is written from them, `versao` taken after they were read: each
@@ -31,9 +30,10 @@ public:
     bool Iguais(db::TDataSet& agora) const;
 
 private:
-    std::vector<std::string> linhas_;
+    std::vector<ResumoDaLinha> linhas_;
     int64_t versao_ = 0;
-    std::unordered_set<std::string_view> conjunto_; // linhas_, for the batches' look-ups, made at the first
+    // linhas_, for the batches' look-ups, made at the first.
+    std::unordered_set<ResumoDaLinha, HashDoResumo> conjunto_;
     bool conjuntoFeito_ = false;
     bool loteNaoConferido_ = false;
 };
