@@ -169,6 +169,14 @@ void GuardaRecusado(const std::string& temporario, const NomeRemessa& nome) {
     rtl::Abort();
 }
 
+// Before the file check: when another session has committed since the checks read the items, what would
+// impede the marks now. A file written from items changed meanwhile is thus refused as such, not as a file
+// that fails its check; the marks test again under their lock.
+std::optional<std::string> ImpedidasAntesDaVerificacao(PaymentForms& forms, const std::string& programa) {
+    if (!Unidade().Itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return std::nullopt;
+    return MarcasImpedidas(forms, programa);
+}
+
 // Gives up the file's lock when the delivery ends, whichever way.
 struct FimDaEntrega {
     ~FimDaEntrega() { Unidade().ArquivoRemessa.Release(); }
@@ -207,6 +215,15 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
                     const std::string& mensagem) {
     const FimDaEntrega fim;
     const std::string temporario = Unidade().ArquivoRemessa.Path();
+    std::optional<std::string> impedimento;
+    try {
+        SincronizaNoDisco(temporario);
+        impedimento = ImpedidasAntesDaVerificacao(forms, programa);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
+                             RemoveTemporario(temporario) + ".");
+    }
+    if (impedimento) Recusa(*impedimento, temporario);
     try {
         VerificaArquivoRemessa(forms);
     } catch (const rtl::EInOutError& e) {
@@ -224,9 +241,7 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
         GuardaRecusado(temporario, nome);
         return;
     }
-    std::optional<std::string> impedimento;
     try {
-        SincronizaNoDisco(temporario);
         impedimento = MarcaEnviado(forms, programa, nome, soContaPagadora);
     } catch (const std::exception& e) {
         throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +

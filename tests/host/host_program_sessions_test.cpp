@@ -491,6 +491,17 @@ INSTANTIATE_TEST_SUITE_P(
                    AccountSet("VALMO_FIN.CONTA_CORRENTE", 21, "CODIGO_AGENCIA = '9999'"), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Guards the mend: in the writers whose batches read their items again after the dialog, items changed at the
+// dialog are refused as such before the file check, which would find the file's sums other than the checked
+// items': no file is left, a refused one neither.
+INSTANTIATE_TEST_SUITE_P(
+    BeforeTheFileCheck, ChangedAtTheDialog,
+    testing::Values(OtherWrite{"AnItauValueRaised", "itau", "17", ValueRaised(1701), ItemsChanged("17")},
+                    OtherWrite{"AnHsbcValueRaised", "hsbc", "16", ValueRaised(1601), ItemsChanged("16")},
+                    OtherWrite{"ARealValueRaised", "real", "18", ValueRaised(1801), ItemsChanged("18")},
+                    OtherWrite{"ASantanderValueRaised", "santander", "19", ValueRaised(1901), ItemsChanged("19")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Guards the mend: a value the file carries, changed after the test before the file check (the run held as it
 // asks for the marks' write lock, its third, its file written and checked), is refused by the marks themselves.
 TEST_F(Sessions, TheMarksCompareTheFilesValuesUnderTheirLock) {
