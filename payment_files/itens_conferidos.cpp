@@ -11,6 +11,7 @@ void ItensConferidos::Esquece() {
     versao_ = 0;
     conjuntoFeito_ = false;
     loteNaoConferido_ = false;
+    lotesLidos_ = false;
 }
 
 void ItensConferidos::Anota(db::TDataSet& itens, int64_t versao) {
