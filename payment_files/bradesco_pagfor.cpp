@@ -117,9 +117,8 @@ void GeraPagamentoBradescoPagfor(ui::TForm& envio, ui::TForm& senha) {
     ReabreItens(forms);
     {
         TituloLiquidado liquidado(kPrograma);
-        DocumentoFornecedor documento(kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::TodoTitulo},
+        DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::TodoTitulo},
                                       ColunasCnpjPagfor());
-        VerificaCnpjEmpresa(forms, ColunasCnpjPagfor());
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
             ValidaItem(forms, liquidado, documento);
     }

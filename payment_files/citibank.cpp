@@ -86,9 +86,8 @@ void GeraPagamentoCitibank(ui::TForm& envio, ui::TForm& senha) {
     ReabreItens(forms);
     Unidade().ErroRemessa = 0;
     {
-        DocumentoFornecedor documento(kPrograma, {LeituraChave::Convertida, LeituraTipoPessoa::TodoTitulo},
+        DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::Convertida, LeituraTipoPessoa::TodoTitulo},
                                       ColunasCnpjCitibank());
-        VerificaCnpjEmpresa(forms, ColunasCnpjCitibank());
         TituloLiquidado liquidado(kPrograma);
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
             ValidaItem(forms, liquidado, documento);

@@ -44,11 +44,13 @@ bool LeChave(LeituraChave leitura) {
 
 } // namespace
 
-DocumentoFornecedor::DocumentoFornecedor(const std::string& programa, RegraDocumento regra, ColunasCnpj colunas)
+DocumentoFornecedor::DocumentoFornecedor(PaymentForms& forms, const std::string& programa, RegraDocumento regra,
+                                         ColunasCnpj colunas)
     : regra_(regra), colunas_(std::move(colunas)),
       fornecedor_(base::DataBaseQuery({"SELECT " + programa + " TIPO_PESSOA FROM VALMO_MAT.FORNECEDOR ",
                                        " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"})) {
     if (regra_.chave != LeituraChave::PorItem) ligada_ = LeChave(regra_.chave);
+    VerificaCnpjEmpresa(forms, colunas_);
 }
 
 DocumentoFornecedor::~DocumentoFornecedor() = default;

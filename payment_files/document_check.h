@@ -35,9 +35,9 @@ struct RegraDocumento {
 // program tag, written after the query's first word.
 class DocumentoFornecedor {
 public:
-    // Reads the switch now for UmaVez and Convertida (a conversion error passes to the caller). `colunas`: the
-    // writer's records' CNPJ columns, for VerificaCaracteresDocumentos.
-    DocumentoFornecedor(const std::string& programa, RegraDocumento regra, ColunasCnpj colunas);
+    // Reads the switch now for UmaVez and Convertida (a conversion error passes to the caller), then checks the
+    // company's CNPJ (VerificaCnpjEmpresa). `colunas`: the writer's records' CNPJ columns, for both checks.
+    DocumentoFornecedor(PaymentForms& forms, const std::string& programa, RegraDocumento regra, ColunasCnpj colunas);
     ~DocumentoFornecedor();
 
     // For the current item of Q_Arquivo when it is a title (TIPO "D"): reads the supplier's TIPO_PESSOA by

@@ -133,8 +133,8 @@ void GeraPagamentoHsbc(ui::TForm& envio, ui::TForm& senha) {
     ReabreItens(forms);
     forms.SetTotal("ValorGerado", forms.arquivo.FieldByName("VALOR_TOTAL").AsFloat());
     TituloLiquidado liquidado(kPrograma);
-    DocumentoFornecedor documento(kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::TodoTitulo}, ColunasCnpjHsbc());
-    VerificaCnpjEmpresa(forms, ColunasCnpjHsbc());
+    DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::TodoTitulo},
+                                  ColunasCnpjHsbc());
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado, documento);
     CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");

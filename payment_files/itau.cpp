@@ -222,9 +222,8 @@ void GeraPagamentoItau(ui::TForm& envio, ui::TForm& senha) {
     forms.SetTotal("ValorGerado", forms.arquivo.FieldByName("VALOR_TOTAL").AsFloat());
     Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
-    DocumentoFornecedor documento(kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::ComChaveLigada},
+    DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::UmaVez, LeituraTipoPessoa::ComChaveLigada},
                                   ColunasCnpjItau());
-    VerificaCnpjEmpresa(forms, ColunasCnpjItau());
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado, documento);
     CancelaSeHouverLog(forms, std::string("Select") + kPrograma + " * from valmo_fin.log_remessa_pagfor");

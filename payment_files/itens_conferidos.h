@@ -1,14 +1,13 @@
-// The payment's items as this export's checks read them, and whether every item a batch wrote was one of
-// them: the marks compare these, under their write lock, with the items as the payment holds them then, so
-// that a file is marked sent only as the payment stands. Versions are the database's data versions
+// The payment's items (and its batches) as this export's checks read them, and whether every item a batch wrote was one
+// of them: the marks compare these, under their write lock, with the items as the payment holds them then, so that a
+// file is marked sent only as the payment stands. Versions are the database's data versions
 // (db::Connection::DataVersion): while no other session commits, what was read stays as it was read.
 #pragma once
 
+#include "payment_files/resumo_da_linha.h"
 #include "platform/db/dataset.h"
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -18,8 +17,8 @@ class ItensConferidos {
 public:
     // Forgets what an earlier export read.
     void Esquece();
-    // The rows of `itens`, every column as read, are the items the checks see; `versao` was taken before they
-    // were read.
+    // The rows of `itens`, every column as read (each row's digest), are the items the checks see; `versao` was taken
+    // before they were read.
     void Anota(db::TDataSet& itens, int64_t versao);
     // The rows of a batch's items, as the file is written from them, `versao` taken after they were read: each
     // must be one of the checked items, as it is when no other session has committed since those were read.
@@ -29,13 +28,23 @@ public:
     // Whether `agora`, the item query as it reads now, holds the checked items in their order, and every
     // batch's item was one of them.
     bool Iguais(db::TDataSet& agora) const;
+    // The checks read the batch query, `versao` taken before it.
+    void AnotaLotes(int64_t versao) {
+        versaoLotes_ = versao;
+        lotesLidos_ = true;
+    }
+    // Whether the batch query as the checks read it reads the same at `versao`: no other session committed.
+    bool LotesComoLidos(int64_t versao) const { return lotesLidos_ && versao == versaoLotes_; }
 
 private:
-    std::vector<std::string> linhas_;
+    std::vector<ResumoDaLinha> linhas_;
     int64_t versao_ = 0;
-    std::unordered_set<std::string_view> conjunto_; // linhas_, for the batches' look-ups, made at the first
+    // linhas_, for the batches' look-ups, made at the first.
+    std::unordered_set<ResumoDaLinha, HashDoResumo> conjunto_;
     bool conjuntoFeito_ = false;
     bool loteNaoConferido_ = false;
+    int64_t versaoLotes_ = 0;
+    bool lotesLidos_ = false;
 };
 
 } // namespace payment_files

@@ -3,6 +3,8 @@
 
 #include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
+#include "payment_files/remessa_unit.h"
+#include "platform/db/engine/connection.h"
 #include "platform/db/field.h"
 #include "platform/rtl/text.h"
 
@@ -16,13 +18,21 @@ std::pair<std::string, std::string> ChaveDoLote(const db::TQuery& q) {
     return {q.FieldByName("MODALIDADE_PAGAMENTO").AsString(), q.FieldByName("FINALIDADE_DOC").AsString()};
 }
 
-} // namespace
-
-LotesDoPagamento::LotesDoPagamento(PaymentForms& forms) {
+// Q_Lote opened again on Q_Pagamento's SEQUENCIAL_PAGAMENTO.
+void ReabreLotes(PaymentForms& forms) {
     db::TQuery& lote = forms.lote;
     lote.Close();
     lote.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(forms.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
     lote.Open();
+}
+
+} // namespace
+
+LotesDoPagamento::LotesDoPagamento(PaymentForms& forms) {
+    db::TQuery& lote = forms.lote;
+    const int64_t antes = lote.Database().Engine().DataVersion();
+    ReabreLotes(forms);
+    Unidade().Itens.AnotaLotes(antes);
     for (lote.First(); !lote.Eof(); lote.Next())
         lotes_.insert(ChaveDoLote(lote));
 }
@@ -31,6 +41,11 @@ void LotesDoPagamento::Verifica(PaymentForms& forms) const {
     const std::string modalidade = Texto(forms.arquivo, "MODALIDADE_PAGAMENTO");
     if (rtl::Trim(modalidade).empty() || lotes_.count(ChaveDoLote(forms.arquivo))) return;
     GravaLogItem(forms, "O item não pertence a nenhum lote do arquivo (modalidade " + modalidade + ")!");
+}
+
+void AbreLotes(PaymentForms& forms) {
+    if (!forms.lote.Active() || !Unidade().Itens.LotesComoLidos(forms.lote.Database().Engine().DataVersion()))
+        ReabreLotes(forms);
 }
 
 } // namespace payment_files

@@ -13,8 +13,8 @@ namespace payment_files {
 
 class LotesDoPagamento {
 public:
-    // Reopens Q_Lote on Q_Pagamento's SEQUENCIAL_PAGAMENTO and keeps each batch's modality and FINALIDADE_DOC;
-    // a database error passes to the caller.
+    // Reopens Q_Lote on Q_Pagamento's SEQUENCIAL_PAGAMENTO, noted as the checks' read (RemessaUnit::Itens), and
+    // keeps each batch's modality and FINALIDADE_DOC; a database error passes to the caller.
     explicit LotesDoPagamento(PaymentForms& forms);
 
     // For the current item of Q_Arquivo with a modality: logs "O item não pertence a nenhum lote do arquivo
@@ -25,5 +25,9 @@ public:
 private:
     std::set<std::pair<std::string, std::string>> lotes_;
 };
+
+// Opens Q_Lote on Q_Pagamento's SEQUENCIAL_PAGAMENTO for the batches' writing; left open as the checks read it
+// (LotesDoPagamento) when no other session has committed since, for it reads the same rows.
+void AbreLotes(PaymentForms& forms);
 
 } // namespace payment_files

@@ -89,9 +89,8 @@ void GeraPagamentoReal(ui::TForm& envio, ui::TForm& senha) {
     forms.SetTotal("ValorGerado", Valor(forms.arquivo, "VALOR_TOTAL"));
     Unidade().ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
-    DocumentoFornecedor documento(kPrograma, {LeituraChave::Convertida, LeituraTipoPessoa::ComChaveLigada},
+    DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::Convertida, LeituraTipoPessoa::ComChaveLigada},
                                   ColunasCnpjReal());
-    VerificaCnpjEmpresa(forms, ColunasCnpjReal());
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado, documento);
     CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");

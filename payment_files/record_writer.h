@@ -4,6 +4,7 @@
 // arquivo, the batch's record count qtdeLote and amount valorLote, and the file's record count qtdeGerada.
 #pragma once
 
+#include "payment_files/lotes_do_pagamento.h"
 #include "payment_files/payment_forms.h"
 #include "payment_files/record_layout.h"
 #include "payment_files/record_output.h"
@@ -35,9 +36,9 @@ protected:
         GravaRegistro(record, c_, linha_);
     }
 
-    // The whole file: the counts start again (QtdeRegistrosDetalhe, the count chosen, ValorPagar, the batch's
-    // count and amount); per row of Q_Lote, opened on the payment, `lote()` writes the batch, the file header
-    // written before the first; then the file trailer.
+    // The whole file: the counts start again (QtdeRegistrosDetalhe, the count chosen, ValorPagar, the batch's count and
+    // amount); per row of Q_Lote, opened on the payment (AbreLotes), `lote()` writes the batch, the file header written
+    // before the first; then the file trailer.
     template <class Lote>
     void GravaLotes(const Record<S>& headerArquivo, const Record<S>& trailerArquivo, Lote&& lote,
                     ContagemZerada zerada = ContagemZerada::QtdeGerada) {
@@ -47,9 +48,7 @@ protected:
         c_.valorLote = {};
         c_.qtdeLote = 1;
         db::TQuery& lotes = f_.lote;
-        lotes.Close();
-        lotes.ParamByName("SEQUENCIAL_PAGAMENTO").SetAsFloat(f_.pagamento.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
-        lotes.Open();
+        AbreLotes(f_);
         bool header = false;
         for (lotes.First(); !lotes.Eof(); lotes.Next()) {
             if (!header) {

@@ -3,6 +3,7 @@
 #include "payment_files/remessa_entrega.h"
 
 #include "base/database_routines.h"
+#include "payment_files/cabecalhos_conferidos.h"
 #include "payment_files/caractere_invalido.h"
 #include "payment_files/file_check.h"
 #include "payment_files/remessa_file.h"
@@ -45,15 +46,11 @@ void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRem
     sent->ExecSQL();
 }
 
-// Whether the payment's date or paying account (`agora`: its row as it is now), or its items as its own item
-// query reads them now, differ from what Q_Pagamento, the checks and the batches read. The items are read
-// again only when another session has committed since the checks read them.
-bool PagamentoAlterado(PaymentForms& forms, const db::TQuery& agora) {
-    const db::TQuery& inicio = forms.pagamento;
-    if (agora.FieldByName("DATA_PAGAMENTO").AsDateTime() != inicio.FieldByName("DATA_PAGAMENTO").AsDateTime() ||
-        agora.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat() !=
-            inicio.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat())
-        return true;
+// Whether the payment's row or its paying account's, which the file's headers and records were written from,
+// or its items as its own item query reads them now, differ from what the run read. The items are read again
+// only when another session has committed since the checks read them.
+bool PagamentoAlterado(PaymentForms& forms) {
+    if (CabecalhosAlterados(forms)) return true;
     const ItensConferidos& itens = Unidade().Itens;
     if (!itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return false;
     return !itens.Iguais(*AbreItensDoPagamento(forms));
@@ -71,12 +68,12 @@ std::string TextoLiquidados(const std::vector<std::string>& liquidados, const st
 
 // Why the payment may not be marked, as its row, its titles and its items are now: the row is gone; another
 // session sent it since Q_Pagamento read it (unsent then, or sent under another name); a title that the
-// checks found open has been settled since; or the payment or its items are not as the run read them. Empty
-// when the marks may be written.
+// checks found open has been settled since; or the payment, its paying account or its items are not as the
+// run read them. Empty when the marks may be written.
 std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::string& programa) {
     const db::TQuery& inicio = forms.pagamento;
     const std::string pagamento = inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsString();
-    auto agora = base::DataBaseQuery({"SELECT SITUACAO, NOME_ARQUIVO, DATA_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE",
+    auto agora = base::DataBaseQuery({"SELECT SITUACAO, NOME_ARQUIVO",
                                       "  FROM VALMO_FIN.PAGAMENTO_ELETRONICO",
                                       " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     agora->ParamByName("sequencial_pagamento").SetAsFloat(inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
@@ -89,7 +86,7 @@ std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::strin
         return "O pagamento " + pagamento + " já foi enviado por outra sessão como " + nome;
     const std::vector<std::string> liquidados = TitulosLiquidadosDesdeOsTestes(programa);
     if (!liquidados.empty()) return TextoLiquidados(liquidados, pagamento);
-    if (PagamentoAlterado(forms, *agora))
+    if (PagamentoAlterado(forms))
         return "Os itens do pagamento " + pagamento + " foram alterados por outra sessão depois que foram conferidos";
     return std::nullopt;
 }
@@ -163,6 +160,23 @@ void GuardaRecusado(const std::string& temporario, const NomeRemessa& nome) {
                    ui::TMsgDlgType::mtInformation, ui::mbOK);
 }
 
+// The file is not sent because of `impedimento`: it is removed, the reason shown, and the export ends.
+[[noreturn]] void Recusa(const std::string& impedimento, const std::string& temporario) {
+    const std::string motivo = Unidade().ArquivoRemessa.Discard();
+    ui::MessageDlg(impedimento + "; o arquivo não foi gerado." +
+                       (motivo.empty() ? "" : "\rO arquivo " + temporario + " não pôde ser removido: " + motivo),
+                   ui::TMsgDlgType::mtError, ui::mbOK);
+    rtl::Abort();
+}
+
+// Before the file check: when another session has committed since the checks read the items, what would
+// impede the marks now. A file written from items changed meanwhile is thus refused as such, not as a file
+// that fails its check; the marks test again under their lock.
+std::optional<std::string> ImpedidasAntesDaVerificacao(PaymentForms& forms, const std::string& programa) {
+    if (!Unidade().Itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return std::nullopt;
+    return MarcasImpedidas(forms, programa);
+}
+
 // Gives up the file's lock when the delivery ends, whichever way.
 struct FimDaEntrega {
     ~FimDaEntrega() { Unidade().ArquivoRemessa.Release(); }
@@ -201,6 +215,15 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
                     const std::string& mensagem) {
     const FimDaEntrega fim;
     const std::string temporario = Unidade().ArquivoRemessa.Path();
+    std::optional<std::string> impedimento;
+    try {
+        SincronizaNoDisco(temporario);
+        impedimento = ImpedidasAntesDaVerificacao(forms, programa);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
+                             RemoveTemporario(temporario) + ".");
+    }
+    if (impedimento) Recusa(*impedimento, temporario);
     try {
         VerificaArquivoRemessa(forms);
     } catch (const rtl::EInOutError& e) {
@@ -218,21 +241,13 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
         GuardaRecusado(temporario, nome);
         return;
     }
-    std::optional<std::string> impedimento;
     try {
-        SincronizaNoDisco(temporario);
         impedimento = MarcaEnviado(forms, programa, nome, soContaPagadora);
     } catch (const std::exception& e) {
         throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
                              RemoveTemporario(temporario) + ".");
     }
-    if (impedimento) {
-        const std::string motivo = Unidade().ArquivoRemessa.Discard();
-        ui::MessageDlg(*impedimento + "; o arquivo não foi gerado." +
-                           (motivo.empty() ? "" : "\rO arquivo " + temporario + " não pôde ser removido: " + motivo),
-                       ui::TMsgDlgType::mtError, ui::mbOK);
-        rtl::Abort();
-    }
+    if (impedimento) Recusa(*impedimento, temporario);
     try {
         PoeNoLugar(temporario, nome);
     } catch (const rtl::EInOutError& e) {

@@ -26,18 +26,20 @@ std::string TextoErroDeGravacao(const NomeRemessa& nome, const std::string& moti
 // hold, a value the data cannot give) is shown and the export ends with the silent abort.
 void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava);
 
-// After GravaArquivo: the file check. A failed check renames the file NAME.recusado (replacing an earlier one) and says
-// so after the check's own messages, naming the files as on disk; the payment stays unsent. A check that cannot read
-// the file removes it and raises rtl::EInOutError naming it and the reason. A file that passed is made durable, the
-// remessa counter raised (of every parameter row, or only of the paying account's), the bare name stored and the
-// payment marked as sent (SITUACAO 'E') in one transaction (inside the caller's, when one is active, under a savepoint
-// of their own), the file renamed to its final name, and `mensagem` shown. The marks are written only while the payment
-// exists, is unsent or as Q_Pagamento read it (its SITUACAO and NOME_ARQUIVO), no title that the checks found open
-// is settled, and the payment's date, paying account and items (RemessaUnit::Itens) are as the run read them, all
-// read under the write lock: a payment deleted, sent or changed by another session, or with a title settled,
-// meanwhile gets no mark, the file is removed, the error naming why is shown and the export ends with the silent
-// abort. A failure before the marks are committed removes the file and raises an error saying so; a failed
-// rename raises an error naming both paths, the payment staying marked.
+// After GravaArquivo: the file made durable; when another session has committed since the checks read the items, what
+// impedes the marks (below) is tested, and refuses the file as the marks do. Then the file check. A failed check
+// renames the file NAME.recusado (replacing an earlier one) and says so after the check's own messages, naming the
+// files as on disk; the payment stays unsent. A check that cannot read the file removes it and raises rtl::EInOutError
+// naming it and the reason. A file that passed gets the remessa counter raised (of every parameter row, or only of the
+// paying account's), the bare name stored and the payment marked as sent (SITUACAO 'E') in one transaction (inside the
+// caller's, when one is active, under a savepoint of their own), the file renamed to its final name, and `mensagem`
+// shown. The marks are written only while the payment exists, is unsent or as Q_Pagamento read it (its SITUACAO and
+// NOME_ARQUIVO), no title that the checks found open is settled, and the payment's row and its paying account's
+// (CabecalhosAlterados) and its items (RemessaUnit::Itens) are as the run read them, all read under the write lock: a
+// payment deleted, sent or changed by another session, or with a title settled, meanwhile gets no mark, the file is
+// removed, the error naming why is shown and the export ends with the silent abort. A failure before the marks are
+// committed removes the file and raises an error saying so; a failed rename raises an error naming both paths, the
+// payment staying marked.
 void EntregaRemessa(PaymentForms& forms, const std::string& programa, const NomeRemessa& nome, bool soContaPagadora,
                     const std::string& mensagem);
 

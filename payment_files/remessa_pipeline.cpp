@@ -67,6 +67,16 @@ void AbreItens(db::TQuery& q, PaymentForms& forms, const std::vector<std::string
     q.Open();
 }
 
+// Reopens Q_Arquivo on a batch's items: SQL_Arquivo followed by the batch's lines, bound as AbreItens binds
+// them; the rows read are noted as a batch's items (RemessaUnit::Itens).
+void ReabreItensDeLote(PaymentForms& forms, const std::vector<std::string>& linhasDoLote,
+                       const std::function<void(db::TQuery&)>& bind) {
+    db::TQuery& q = forms.arquivo;
+    q.Close();
+    AbreItens(q, forms, linhasDoLote, bind);
+    Unidade().Itens.AnotaLote(q, q.Database().Engine().DataVersion());
+}
+
 } // namespace
 
 void GravaLogRemessa(const std::string& mensagem, double tituloPagar, double codigoFornecedor) {
@@ -89,19 +99,12 @@ void GravaLogItem(PaymentForms& forms, const std::string& mensagem) {
                     forms.arquivo.FieldByName("CODIGO_FORNECEDOR").AsFloat());
 }
 
-void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines,
-                 const std::function<void(db::TQuery&)>& bind) {
+void ReabreItens(PaymentForms& forms) {
     db::TQuery& q = forms.arquivo;
     q.Close();
-    db::Connection& engine = q.Database().Engine();
-    if (extraLines.empty()) {
-        const int64_t antes = engine.DataVersion();
-        AbreItens(q, forms, extraLines, bind);
-        Unidade().Itens.Anota(q, antes);
-    } else {
-        AbreItens(q, forms, extraLines, bind);
-        Unidade().Itens.AnotaLote(q, engine.DataVersion());
-    }
+    const int64_t antes = q.Database().Engine().DataVersion();
+    AbreItens(q, forms, {}, {});
+    Unidade().Itens.Anota(q, antes);
 }
 
 std::unique_ptr<db::TQuery> AbreItensDoPagamento(PaymentForms& forms) {
@@ -113,23 +116,24 @@ std::unique_ptr<db::TQuery> AbreItensDoPagamento(PaymentForms& forms) {
 void ReabreItensDoLote(PaymentForms& forms) {
     const std::string modalidade = forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
     const std::string finalidade = forms.lote.FieldByName("FINALIDADE_DOC").AsString();
-    ReabreItens(forms,
-                {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ",
-                 finalidade.empty() ? "  AND V.FINALIDADE_DOC is null " : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "},
-                [&](db::TQuery& q) {
-                    q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-                    if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-                });
+    ReabreItensDeLote(
+        forms,
+        {"WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ",
+         finalidade.empty() ? "  AND V.FINALIDADE_DOC is null " : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "},
+        [&](db::TQuery& q) {
+            q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+            if (!finalidade.empty()) q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+        });
 }
 
 void ReabreItensDaFinalidade(PaymentForms& forms, const char* linhaFinalidade) {
     const std::string finalidade = forms.lote.FieldByName("FINALIDADE_DOC").AsString();
     const std::string modalidade = forms.lote.FieldByName("MODALIDADE_PAGAMENTO").AsString();
-    ReabreItens(forms, {linhaFinalidade, "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
-                [&](db::TQuery& q) {
-                    q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
-                    q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
-                });
+    ReabreItensDeLote(forms, {linhaFinalidade, "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "},
+                      [&](db::TQuery& q) {
+                          q.ParamByName("FINALIDADE_DOC").SetAsString(finalidade);
+                          q.ParamByName("MODALIDADE_PAGAMENTO").SetAsString(modalidade);
+                      });
 }
 
 TituloLiquidado::TituloLiquidado(const std::string& programa) : query_(ConsultaLiquidado(programa)) {}

@@ -25,11 +25,9 @@ void EsvaziaLogRemessa();
 // Logs the problem with the current item's SEQUENCIAL_TITULO_PAGAR and CODIGO_FORNECEDOR.
 void GravaLogItem(PaymentForms& forms, const std::string& mensagem);
 
-// Reopens Q_Arquivo from SQL_Arquivo followed by the extra lines, with SEQUENCIAL_PAGAMENTO and
-// DATA_PAGAMENTO bound from Q_Pagamento (and any further parameters set by `bind`). The rows read are noted
-// (RemessaUnit::Itens): without extra lines as the items the checks see, with them as a batch's items.
-void ReabreItens(PaymentForms& forms, const std::vector<std::string>& extraLines = {},
-                 const std::function<void(db::TQuery&)>& bind = {});
+// Reopens Q_Arquivo from SQL_Arquivo, with SEQUENCIAL_PAGAMENTO and DATA_PAGAMENTO bound from Q_Pagamento:
+// the items the checks see, noted as such (RemessaUnit::Itens) for the marks.
+void ReabreItens(PaymentForms& forms);
 
 // The payment's items as they read now: a query of its own on "Data_Base" with SQL_Arquivo, bound and
 // opened as ReabreItens opens Q_Arquivo without extra lines; Q_Arquivo is left as it is.

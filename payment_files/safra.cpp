@@ -99,9 +99,8 @@ void GeraPagamentoSafra(ui::TForm& envio, ui::TForm& senha) {
     ReabreItens(forms);
     {
         TituloLiquidado liquidado(kPrograma);
-        DocumentoFornecedor documento(kPrograma, {LeituraChave::PorItem, LeituraTipoPessoa::TodoTitulo},
+        DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::PorItem, LeituraTipoPessoa::TodoTitulo},
                                       ColunasCnpjSafra());
-        VerificaCnpjEmpresa(forms, ColunasCnpjSafra());
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
             ValidaItem(forms, liquidado, documento);
     }

@@ -183,9 +183,8 @@ void GeraPagamentoSantander(ui::TForm& envio, ui::TForm& senha) {
     forms.SetTotal("ValorGerado", forms.arquivo.FieldByName("VALOR_TOTAL").AsFloat());
     u.ErroRemessa = 0;
     TituloLiquidado liquidado(kPrograma);
-    DocumentoFornecedor documento(kPrograma, {LeituraChave::PorItem, LeituraTipoPessoa::ComChaveLigada},
+    DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::PorItem, LeituraTipoPessoa::ComChaveLigada},
                                   ColunasCnpjSantander());
-    VerificaCnpjEmpresa(forms, ColunasCnpjSantander());
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
         ValidaItem(forms, liquidado, documento);
     CancelaSeHouverLog(forms, std::string("Select ") + kPrograma + " * from valmo_fin.log_remessa_pagfor");

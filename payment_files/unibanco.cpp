@@ -205,9 +205,8 @@ void GeraPagamentoUnibanco(ui::TForm& envio, ui::TForm& senha) {
     Unidade().ErroRemessa = 0;
     {
         TituloLiquidado liquidado(kPrograma);
-        DocumentoFornecedor documento(kPrograma, {LeituraChave::Convertida, LeituraTipoPessoa::TodoTitulo},
+        DocumentoFornecedor documento(forms, kPrograma, {LeituraChave::Convertida, LeituraTipoPessoa::TodoTitulo},
                                       ColunasCnpjUnibanco());
-        VerificaCnpjEmpresa(forms, ColunasCnpjUnibanco());
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
             ValidaItem(forms, liquidado, documento);
     }

@@ -2,8 +2,9 @@
 // at a named call by the write-fault object, or waits for its person. Each payment ends with one whole file
 // under the name it is marked with; no run writes over another's file, nor over a sent payment's file left
 // under its temporary name; a payment that another session sent, deleted or changed meanwhile (its date, its
-// paying account, its items), or one of whose titles it settled, is not marked; a run that asks for another
-// name holds nothing while it asks.
+// number or another value its file carries, its paying account or that account's row, the company's CNPJ, its
+// items), or one of whose titles it settled, is not marked; a run that asks for another name holds nothing
+// while it asks.
 #include "fault_runs.h"
 #include "host_program_session.h"
 
@@ -361,6 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ChangedAtTheDialog : public WrittenMeanwhile {
 protected:
+    // The extension of the writer's files: Santander's ".TXT", the others' ".REM".
+    static std::string Extension(const std::string& bank) { return bank == "santander" ? ".TXT" : ".REM"; }
+
     // The host program on a terminal, to be held just before its marks through the write-fault object.
     std::string HeldProgram() const {
         return std::string("env LD_PRELOAD=") + VALMO_WRITE_FAULTS +
@@ -387,12 +391,13 @@ protected:
 TEST_P(ChangedAtTheDialog, TheFileIsMarkedOnlyAsThePaymentStands) {
     const OtherWrite& w = GetParam();
     const std::string alone = w.refusal.empty() ? Reference(w.bank, w.payment) : std::string();
-    std::ofstream(final, std::ios::binary) << "outro arquivo";
+    const fs::path taken = remessa / (name + Extension(w.bank));
+    std::ofstream(taken, std::ios::binary) << "outro arquivo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string marks = Marks(w.payment), counters = Counters(), raisedOnce = RaisedOnce();
 
     hosttest::HostOnTerminal asking("--db " + file + " " + PayLine(w.bank, w.payment, remessa), HeldProgram());
-    asking.WaitFor(Taken(final));
+    asking.WaitFor(Taken(taken));
     asking.WaitFor("[file] Open (a path, Enter: Cancel) ");
     hosttest::RunSql(file, w.sql);
     asking.Type(chosen.string());
@@ -403,11 +408,11 @@ TEST_P(ChangedAtTheDialog, TheFileIsMarkedOnlyAsThePaymentStands) {
                                      : "[error] " + w.refusal);
     const ProgramRun run = asking.End();
 
-    EXPECT_EQ(FileText(final.string()), "outro arquivo");
+    EXPECT_EQ(FileText(taken.string()), "outro arquivo");
     EXPECT_EQ(QueryFile(file, "SELECT COUNT(*) FROM VALMO_FIN.LOG_REMESSA_PAGFOR"), "0\n");
     if (w.refusal.empty()) {
         EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_EQ(Names(remessa), (std::vector<std::string>{"OUTRO.REM", final.filename().string()}));
+        EXPECT_EQ(Names(remessa), (std::vector<std::string>{"OUTRO.REM", taken.filename().string()}));
         ExpectWhole(chosen, alone);
         EXPECT_EQ(Marks(w.payment), "E/OUTRO\n");
         EXPECT_EQ(Counters(), raisedOnce);
@@ -415,7 +420,7 @@ TEST_P(ChangedAtTheDialog, TheFileIsMarkedOnlyAsThePaymentStands) {
     }
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(run.output.find("gerado !"), std::string::npos) << run.output;
-    EXPECT_EQ(Names(remessa), std::vector<std::string>{final.filename().string()});
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{taken.filename().string()});
     EXPECT_EQ(Marks(w.payment), marks);
     EXPECT_EQ(Counters(), counters);
 }
@@ -442,6 +447,76 @@ INSTANTIATE_TEST_SUITE_P(
         OtherWrite{"ABradescoCnab240ItemDeleted", "bradescocnab240", "20", ItemDeleted(2003), ItemsChanged("20")},
         OtherWrite{"AGenericItemOfAnotherPaymentChanged", "cnab240", "1", ValueRaised(1201), ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Another session's change of a column of the payment's row, of its paying account's (its CONTA_CORRENTE row) or
+// of the company's address row (company 1, every demo account's), in the host's SQL.
+std::string PaymentSet(int payment, const std::string& set) {
+    return "UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET " + set + " WHERE SEQUENCIAL_PAGAMENTO = " +
+           std::to_string(payment);
+}
+
+std::string AccountSet(const std::string& table, int payment, const std::string& set) {
+    return "UPDATE " + table + " SET " + set +
+           " WHERE SEQUENCIAL_CONTA_CORRENTE = (SELECT SEQUENCIAL_CONTA_CORRENTE FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
+           "WHERE SEQUENCIAL_PAGAMENTO = " +
+           std::to_string(payment) + ")";
+}
+
+const char* const kCompanyCnpjChanged =
+    "UPDATE VALMO_FIS.EMPRESA_ENDERECO SET CNPJ = '11.222.333/0001-81' WHERE CODIGO_EMPRESA = 1";
+
+// Guards the mend: the values a file carries besides its items (the payment's date for the bank, its number,
+// its PIX mark, the paying account, its agreement, the company's CNPJ) are compared by the marks as the items
+// are; a change of another account leaves the run as alone.
+INSTANTIATE_TEST_SUITE_P(
+    Values, ChangedAtTheDialog,
+    testing::Values(
+        OtherWrite{"APagforFileDateMoved", "bradesco", "11",
+                   PaymentSet(11, "DATA_PAGAMENTO_ARQUIVO = DATA_PAGAMENTO_ARQUIVO + 3"), ItemsChanged("11")},
+        OtherWrite{"APagforNumberChanged", "bradesco", "11", PaymentSet(11, "NUMERO_PAGAMENTO = NUMERO_PAGAMENTO + 1"),
+                   ItemsChanged("11")},
+        OtherWrite{"APagforCompanysCnpjChanged", "bradesco", "11", kCompanyCnpjChanged, ItemsChanged("11")},
+        OtherWrite{"ASafraNumberChanged", "safra", "12", PaymentSet(12, "NUMERO_PAGAMENTO = NUMERO_PAGAMENTO + 1"),
+                   ItemsChanged("12")},
+        OtherWrite{"ASafraCompanysCnpjChanged", "safra", "12", kCompanyCnpjChanged, ItemsChanged("12")},
+        OtherWrite{"ThePayingAgencyChanged", "cnab240", "1",
+                   AccountSet("VALMO_FIN.CONTA_CORRENTE", 1, "CODIGO_AGENCIA = '9999'"), ItemsChanged("1")},
+        OtherWrite{"ThePayingAccountsNumberChanged", "cnab240", "1",
+                   AccountSet("VALMO_FIN.CONTA_CORRENTE", 1, "NUMERO_CONTA = '000999999'"), ItemsChanged("1")},
+        OtherWrite{"ThePayingAccountsAgreementChanged", "cnab240", "1",
+                   AccountSet("VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO", 1, "CODIGO_CONVENIO_PAGAMENTO = '999'"),
+                   ItemsChanged("1")},
+        OtherWrite{"ThePixMarkSet", "cnab240", "1", PaymentSet(1, "REMESSA_PIX = 1"), ItemsChanged("1")},
+        OtherWrite{"AnotherAccountsAgencyChanged", "cnab240", "1",
+                   AccountSet("VALMO_FIN.CONTA_CORRENTE", 21, "CODIGO_AGENCIA = '9999'"), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Guards the mend: in the writers whose batches read their items again after the dialog, items changed at the
+// dialog are refused as such before the file check, which would find the file's sums other than the checked
+// items': no file is left, a refused one neither.
+INSTANTIATE_TEST_SUITE_P(
+    BeforeTheFileCheck, ChangedAtTheDialog,
+    testing::Values(OtherWrite{"AnItauValueRaised", "itau", "17", ValueRaised(1701), ItemsChanged("17")},
+                    OtherWrite{"AnHsbcValueRaised", "hsbc", "16", ValueRaised(1601), ItemsChanged("16")},
+                    OtherWrite{"ARealValueRaised", "real", "18", ValueRaised(1801), ItemsChanged("18")},
+                    OtherWrite{"ASantanderValueRaised", "santander", "19", ValueRaised(1901), ItemsChanged("19")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Guards the mend: a value the file carries, changed after the test before the file check (the run held as it
+// asks for the marks' write lock, its third, its file written and checked), is refused by the marks themselves.
+TEST_F(Sessions, TheMarksCompareTheFilesValuesUnderTheirLock) {
+    const std::string marks = Marks("1");
+    HeldRun held(folder, Pay("cnab240", "1", remessa), "fcntl erp.db-shm F_WRLCK 120", {"VALMO_FAULT_NTH=3"});
+    ASSERT_TRUE(held.Held()) << held.Output();
+    ASSERT_EQ(Names(remessa), std::vector<std::string>{temporary.filename().string()});
+    hosttest::RunSql(file, AccountSet("VALMO_FIN.CONTA_CORRENTE", 1, "CODIGO_AGENCIA = '9999'"));
+
+    const ProgramRun run = held.Release();
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("[error] " + ItemsChanged("1") + "\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Names(remessa), std::vector<std::string>{});
+    EXPECT_EQ(Marks("1"), marks);
+}
 
 // A file that takes the name after the run tested it (another program's, or a person's) is not replaced: the
 // payment is marked, its file stays under the temporary name and the error says so.

@@ -75,7 +75,7 @@ protected:
     // Runs the test over every item, as a writer's item loop does.
     void Verifica(RegraDocumento regra) {
         payment_files::PaymentForms forms(*form, *form);
-        DocumentoFornecedor documento("/*PRG #7990*/", regra, {});
+        DocumentoFornecedor documento(forms, "/*PRG #7990*/", regra, {});
         forms.arquivo.Open();
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next())
             documento.Verifica(forms);
@@ -211,7 +211,7 @@ TEST_F(DocumentCheck, OnlyTheWriterThatReadsTheSwitchPerItemSeesItChangeDuringTh
         Exec("DELETE VALMO_FIN.LOG_REMESSA_PAGFOR");
         Exec("UPDATE VALMO.CONFIG_VALMO SET VALIDAR_CNPJ_CPF = 0");
         payment_files::PaymentForms forms(*form, *form);
-        DocumentoFornecedor documento("/*PRG #7990*/", writer.regra, {});
+        DocumentoFornecedor documento(forms, "/*PRG #7990*/", writer.regra, {});
         forms.arquivo.Open();
         for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next()) {
             if (forms.arquivo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger() == 7)

@@ -1,0 +1,23 @@
+// A dataset's row as a keyed 128-bit digest of its values (base::SipHash128 under the process's key): equal
+// rows give equal digests, and no one who lacks the key can make two different rows give one.
+#pragma once
+
+#include "base/siphash.h"
+#include "platform/db/dataset.h"
+
+#include <cstddef>
+#include <string>
+
+namespace payment_files {
+
+using ResumoDaLinha = base::ResumoSipHash;
+
+struct HashDoResumo {
+    std::size_t operator()(const ResumoDaLinha& r) const { return static_cast<std::size_t>(r[0]); }
+};
+
+// The row's columns in order, each its kind and its exact number or text, put in `bytes` (emptied first; a
+// loop passes one string for every row, so that its room is kept).
+ResumoDaLinha ResumeLinha(db::TDataSet& dados, int row, std::string& bytes);
+
+} // namespace payment_files
