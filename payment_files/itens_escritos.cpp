@@ -17,9 +17,13 @@ ItensEscritos::Chave ItensEscritos::ChaveDe(const db::TDataSet& itens) {
     return {Texto(itens, "TIPO") == "T", itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO").AsFloat()};
 }
 
-void ItensEscritos::Conferidos(db::TDataSet& itens) {
+void ItensEscritos::Esquece() {
     itens_.clear();
     indice_.clear();
+}
+
+void ItensEscritos::Conferidos(db::TDataSet& itens) {
+    Esquece();
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const Chave chave = ChaveDe(itens);
         if (!indice_.emplace(chave, itens_.size()).second) continue;

@@ -18,13 +18,15 @@ class PaymentForms;
 
 class ItensEscritos {
 public:
+    // Forgets what an earlier export noted: no item is checked.
+    void Esquece();
     // The rows of `itens` (Q_Arquivo as the checks read it) are the items the file must hold, none written
     // yet; what an earlier export noted is forgotten.
     void Conferidos(db::TDataSet& itens);
     // The current row of `itens` has been written into the file once more. A row the checks did not read is
     // not counted: the marks refuse a batch's item that was never checked.
     void Escrito(const db::TDataSet& itens);
-    // Whether each checked item has been written once.
+    // Whether each checked item has been written once (true while none is checked).
     bool CadaUmUmaVez() const;
     // Logs each checked item written other than once, in the checks' order: "O item N ... não foi escrito
     // no arquivo!" or "... foi escrito mais de uma vez no arquivo!", with its title and supplier; a database

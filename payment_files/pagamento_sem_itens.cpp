@@ -2,6 +2,7 @@
 #include "payment_files/pagamento_sem_itens.h"
 
 #include "base/database_routines.h"
+#include "payment_files/remessa_entrega.h"
 #include "platform/db/field.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/dialogs.h"
@@ -20,9 +21,9 @@ std::optional<std::string> Mudanca(PaymentForms& forms) {
                                       " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     agora->ParamByName("sequencial_pagamento").SetAsFloat(lido.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
     agora->Open();
-    if (agora->IsEmpty()) return "O pagamento " + pagamento + " não existe mais";
+    if (agora->IsEmpty()) return TextoPagamentoNaoExiste(pagamento);
     if (agora->FieldByName("DATA_PAGAMENTO").AsDateTime() != lido.FieldByName("DATA_PAGAMENTO").AsDateTime())
-        return "Os itens do pagamento " + pagamento + " foram alterados por outra sessão depois que foram conferidos";
+        return TextoItensAlterados(pagamento);
     return std::nullopt;
 }
 

@@ -29,6 +29,7 @@ void Gera(const char* exportacao, ui::TForm** envio, ui::TForm* senha, void (*es
     payment_files::Unidade().LogDaExecucao.clear();
     payment_files::Unidade().TitulosEmAberto.clear();
     payment_files::Unidade().Itens.Esquece();
+    payment_files::Unidade().Escritos.Esquece();
     escreve(**envio, *senha);
 }
 

@@ -48,9 +48,10 @@ void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRem
 
 // Whether the payment's row or its paying account's, which the file's headers and records were written from,
 // or its items as its own item query reads them now, differ from what the run read. The items are read again
-// only when another session has committed since the checks read them.
+// only when another session has committed since the checks read them. A file whose batches wrote a checked
+// item other than once gets here only because the items had changed when that was found, whatever they hold now.
 bool PagamentoAlterado(PaymentForms& forms) {
-    if (CabecalhosAlterados(forms)) return true;
+    if (CabecalhosAlterados(forms) || !Unidade().Escritos.CadaUmUmaVez()) return true;
     const ItensConferidos& itens = Unidade().Itens;
     if (!itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return false;
     return !itens.Iguais(*AbreItensDoPagamento(forms));
@@ -78,7 +79,7 @@ std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::strin
                                       " WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"});
     agora->ParamByName("sequencial_pagamento").SetAsFloat(inicio.FieldByName("SEQUENCIAL_PAGAMENTO").AsFloat());
     agora->Open();
-    if (agora->IsEmpty()) return "O pagamento " + pagamento + " não existe mais";
+    if (agora->IsEmpty()) return TextoPagamentoNaoExiste(pagamento);
     const std::string nome = agora->FieldByName("NOME_ARQUIVO").AsString();
     const bool enviadoAoLer =
         inicio.FieldByName("SITUACAO").AsString() == "E" && inicio.FieldByName("NOME_ARQUIVO").AsString() == nome;
@@ -86,8 +87,7 @@ std::optional<std::string> MarcasImpedidas(PaymentForms& forms, const std::strin
         return "O pagamento " + pagamento + " já foi enviado por outra sessão como " + nome;
     const std::vector<std::string> liquidados = TitulosLiquidadosDesdeOsTestes(programa);
     if (!liquidados.empty()) return TextoLiquidados(liquidados, pagamento);
-    if (PagamentoAlterado(forms))
-        return "Os itens do pagamento " + pagamento + " foram alterados por outra sessão depois que foram conferidos";
+    if (PagamentoAlterado(forms)) return TextoItensAlterados(pagamento);
     return std::nullopt;
 }
 
@@ -186,6 +186,14 @@ struct FimDaEntrega {
 
 std::string TextoErroDeGravacao(const NomeRemessa& nome, const std::string& motivo) {
     return "Erro ao gravar o arquivo " + nome.arquivo + ": " + motivo + "\rO arquivo não foi gerado.";
+}
+
+std::string TextoPagamentoNaoExiste(const std::string& pagamento) {
+    return "O pagamento " + pagamento + " não existe mais";
+}
+
+std::string TextoItensAlterados(const std::string& pagamento) {
+    return "Os itens do pagamento " + pagamento + " foram alterados por outra sessão depois que foram conferidos";
 }
 
 void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava) {

@@ -20,6 +20,11 @@ struct NomeRemessa;
 // file as on disk + ": " + the reason + CR + "O arquivo não foi gerado.".
 std::string TextoErroDeGravacao(const NomeRemessa& nome, const std::string& motivo);
 
+// The reasons a payment's file is not written because of another session: the payment deleted, or its row,
+// paying account or items changed since the run read them ("Os itens do pagamento N foram alterados ...").
+std::string TextoPagamentoNaoExiste(const std::string& pagamento);
+std::string TextoItensAlterados(const std::string& pagamento);
+
 // Runs `grava` on the unit's file, which CaminhoRemessa created under the name's temporary name. An exception
 // while writing removes the file and sets ErroRemessa to 1; a file or database error then raises
 // TextoErroDeGravacao (rtl::EInOutError for a file error), any other error (a character the file cannot
