@@ -13,39 +13,46 @@
 
 namespace payment_files {
 
-ItensEscritos::Chave ItensEscritos::ChaveDe(const db::TDataSet& itens) {
+std::pair<bool, double> ItensEscritos::ChaveDe(const db::TDataSet& itens) {
     return {Texto(itens, "TIPO") == "T", itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO").AsFloat()};
 }
 
-void ItensEscritos::Esquece() {
-    itens_.clear();
-    indice_.clear();
-}
+void ItensEscritos::Esquece() { itens_.clear(); }
 
 void ItensEscritos::Conferidos(db::TDataSet& itens) {
     Esquece();
+    itens_.reserve(static_cast<size_t>(itens.RowCount()));
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        const Chave chave = ChaveDe(itens);
-        if (!indice_.emplace(chave, itens_.size()).second) continue;
+        const auto [transferencia, chave] = ChaveDe(itens);
         itens_.push_back({chave, itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
-                          itens.FieldByName("CODIGO_FORNECEDOR").AsFloat(), 0});
+                          itens.FieldByName("CODIGO_FORNECEDOR").AsFloat(), static_cast<uint32_t>(itens_.size()), 0,
+                          transferencia});
     }
+    // An item the query gives twice is one item, at its first place.
+    std::stable_sort(itens_.begin(), itens_.end(), [](const Item& a, const Item& b) { return a.Chave() < b.Chave(); });
+    itens_.erase(std::unique(itens_.begin(), itens_.end(),
+                             [](const Item& a, const Item& b) { return a.Chave() == b.Chave(); }),
+                 itens_.end());
 }
 
 void ItensEscritos::Escrito(const db::TDataSet& itens) {
-    const auto item = indice_.find(ChaveDe(itens));
-    if (item != indice_.end()) itens_[item->second].vezes += 1;
+    const std::pair<bool, double> chave = ChaveDe(itens);
+    const auto item = std::lower_bound(itens_.begin(), itens_.end(), chave,
+                                       [](const Item& a, const std::pair<bool, double>& c) { return a.Chave() < c; });
+    if (item != itens_.end() && item->Chave() == chave && item->vezes < 2) item->vezes += 1;
 }
 
 void ItensEscritos::GravaLogDosNaoEscritosUmaVez() const {
-    for (const Item& item : itens_) {
-        if (item.vezes == 1) continue;
+    std::vector<const Item*> fora;
+    for (const Item& item : itens_)
+        if (item.vezes != 1) fora.push_back(&item);
+    std::sort(fora.begin(), fora.end(), [](const Item* a, const Item* b) { return a->ordem < b->ordem; });
+    for (const Item* item : fora) {
         const std::string qual =
-            item.chave.first ? " (transferência)" : " do título " + rtl::FloatToStr(item.titulo);
+            item->transferencia ? " (transferência)" : " do título " + rtl::FloatToStr(item->titulo);
         const char* const quantas =
-            item.vezes == 0 ? " não foi escrito no arquivo!" : " foi escrito mais de uma vez no arquivo!";
-        GravaLogRemessa("O item " + rtl::FloatToStr(item.chave.second) + qual + quantas, item.titulo,
-                        item.fornecedor);
+            item->vezes == 0 ? " não foi escrito no arquivo!" : " foi escrito mais de uma vez no arquivo!";
+        GravaLogRemessa("O item " + rtl::FloatToStr(item->chave) + qual + quantas, item->titulo, item->fornecedor);
     }
 }
 

@@ -5,10 +5,8 @@
 
 #include "platform/db/dataset.h"
 
-#include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,21 +32,21 @@ public:
     void GravaLogDosNaoEscritosUmaVez() const;
 
 private:
-    // A transfer's or a title's SEQUENCIAL_ITEM_PAGAMENTO.
-    using Chave = std::pair<bool, double>;
-    struct HashDaChave {
-        std::size_t operator()(const Chave& c) const { return std::hash<double>()(c.second) ^ c.first; }
-    };
+    // A checked item, kept in the order of its key (a transfer's or a title's SEQUENCIAL_ITEM_PAGAMENTO) for
+    // the writers' look-ups; `ordem` is its place in the checks' order, for the log. Small, as a payment may
+    // hold a hundred thousand items.
     struct Item {
-        Chave chave;
+        double chave = 0;
         double titulo = 0;
         double fornecedor = 0;
-        int vezes = 0;
+        uint32_t ordem = 0;
+        uint16_t vezes = 0; // stops counting at 2: more than once is all the log says
+        bool transferencia = false;
+        auto Chave() const { return std::pair(transferencia, chave); }
     };
-    static Chave ChaveDe(const db::TDataSet& itens);
+    static std::pair<bool, double> ChaveDe(const db::TDataSet& itens);
 
-    std::vector<Item> itens_; // in the checks' order
-    std::unordered_map<Chave, std::size_t, HashDaChave> indice_;
+    std::vector<Item> itens_;
 };
 
 // After the file is written and before the file check and the marks: when an item the checks read is not
