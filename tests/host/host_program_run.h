@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/host/database_rows.h"
+#include "tests/host/todays_dates.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,16 +57,6 @@ inline std::vector<std::string> Names(const std::filesystem::path& folder) {
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// The bare name of the first file of a payment date written today: "PG" + today's day and month + "00".
-inline std::string FirstNameOfTheDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm today{};
-    localtime_r(&now, &today);
-    char name[16];
-    std::strftime(name, sizeof name, "PG%d%m00", &today);
-    return name;
 }
 
 // The whole file as bytes.

@@ -5,8 +5,6 @@
 
 #include "host_program_session.h"
 
-#include "platform/rtl/datetime.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,20 +26,14 @@ protected:
                      "CODIGO_INDICE) VALUES (39, 1, 1, '3064', '55555-5', '5', 'BB - CLERKS', 301, 'BB CLERKS', 'S', 1)");
     }
 
-    // The end of next year: the items fall due after today and every date the tests set, so no receipt owes
-    // interest or a fine whatever day the tests run.
-    static std::string FimDoAnoQueVem() {
-        return "31/12/" + std::to_string(rtl::DecodeDate(rtl::Date()).year + 1);
-    }
-
     // An open title of the first company due at the end of next year, of that local company.
     void Titulo(int id, const char* valor, int empresaLocal = 1) {
         RunSql(file, "INSERT INTO VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                      "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE, CODIGO_INDICE, CODIGO_BANCO, "
                      "DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL) VALUES (" +
                          std::to_string(id) + ", 1, 301, 'T-" + std::to_string(id) +
-                         "', TO_DATE('01/11/2026', 'DD/MM/YYYY'), TO_DATE('" + FimDoAnoQueVem() + "', 'DD/MM/YYYY'), " +
-                         valor + ", 'DM', 1, 1, TO_DATE('" + FimDoAnoQueVem() + "', 'DD/MM/YYYY'), " +
+                         "', TO_DATE('01/11/2026', 'DD/MM/YYYY'), TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), " +
+                         valor + ", 'DM', 1, 1, TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), " +
                          std::to_string(empresaLocal) + ")");
     }
 
@@ -63,8 +55,8 @@ protected:
         RunSql(file, "INSERT INTO VALMO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                      "CODIGO_ESPECIE, NUMERO_CHEQUE, DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL, "
                      "CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, CODIGO_BARRA, CODIGO_INDICE) VALUES (" +
-                         n + ", 1, 301, 'CHP', " + n + ", TO_DATE('" + FimDoAnoQueVem() + "', 'DD/MM/YYYY'), " + valor +
-                         ", TO_DATE('" + FimDoAnoQueVem() + "', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '3419" + n +
+                         n + ", 1, 301, 'CHP', " + n + ", TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), " + valor +
+                         ", TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '3419" + n +
                          "', 1)");
     }
 
