@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Peak RSS and bytes per row of the host program's pay and return jobs (cnab240) on payments of N items, and
 # the return job's peak on a file of 1 GB without a line end and on /dev/zero, which it refuses at their first
-# line: as at N = 1.
+# line, on 100 MB of empty lines ("100M LF"), refused at the first of them, and on a header (H) followed by
+# 100 MB of empty lines from a file and from a pipe, or by a line of 100 MB of blanks (SP) from a pipe, read to
+# their end: as at N = 1.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 [ $# -gt 0 ] || { cat >&2 <<EOF
@@ -42,14 +44,23 @@ peak() {
   tail -n 1 "$out.kb"
 }
 
-# Runs the return job on a file it must refuse as a line longer than the record; prints its peak RSS in KB.
-refused_peak() {
-  local out=$1 path=$2 status=0
+# Runs the return job on the file $2 (standard input: /dev/stdin), which must end with the status $3 and print
+# the text $4; prints its peak RSS in KB.
+return_peak() {
+  local out=$1 path=$2 want=$3 text=$4 status=0
   /usr/bin/time -o "$out.kb" -f %M "$host" return cnab240 "$path" >"$out" 2>"$out.err" || status=$?
-  if [ "$status" != 2 ] || ! grep -q "a linha tem mais de 242 caracteres" "$out.err"; then
-    echo "not refused as a long line: valmo-host return cnab240 $path (see $out.err)" >&2; cat "$out.err" >&2; exit 1
+  if [ "$status" != "$want" ] || ! grep -q "$text" "$out" "$out.err"; then
+    echo "not $want with \"$text\": valmo-host return cnab240 $path (see $out.err)" >&2; cat "$out.err" >&2; exit 1
   fi
   tail -n 1 "$out.kb"
+}
+long_line="a linha tem mais de 242 caracteres"
+first_empty="sua primeira linha está vazia"
+
+# A header line when $1 is given, then 100 MB of empty lines, or a line of 100 MB of blanks when $2 is one.
+empty_lines() {
+  [ -z "${1:-}" ] || printf '%-240s\r\n' 00100000
+  head -c 100M /dev/zero | tr '\0' "${2:-\n}"
 }
 
 declare -A rss
@@ -75,9 +86,15 @@ for n in "$@"; do
   rss[return,$n]=$(cd "$dir" && peak return.out return cnab240 cnab240.ret)
   if [ "$n" = 1 ]; then
     truncate -s 1G "$dir/big.ret"
-    no_end=$(cd "$dir" && refused_peak big.out big.ret)
-    zero=$(cd "$dir" && refused_peak zero.out /dev/zero)
-    rm -f "$dir/big.ret"
+    no_end=$(cd "$dir" && return_peak big.out big.ret 2 "$long_line")
+    zero=$(cd "$dir" && return_peak zero.out /dev/zero 2 "$long_line")
+    empty_lines >"$dir/empty.ret"
+    empty=$(cd "$dir" && return_peak empty.out empty.ret 1 "$first_empty")
+    empty_lines header >"$dir/empty.ret"
+    header_empty=$(cd "$dir" && return_peak header_empty.out empty.ret 0 "process: enabled")
+    header_piped=$(cd "$dir" && return_peak header_piped.out /dev/stdin 0 "process: enabled" < <(empty_lines header))
+    blanks_piped=$(cd "$dir" && return_peak blanks_piped.out /dev/stdin 0 "process: enabled" < <(empty_lines header ' '))
+    rm -f "$dir/big.ret" "$dir/empty.ret"
   fi
   # The rows matched to an item: those with an ID_TITULO_PAGAR_MODALIDADE.
   rows=$(awk -F '\t' 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "ID_TITULO_PAGAR_MODALIDADE") c = i; next }
@@ -97,4 +114,5 @@ for job in return pay; do
       "$(awk -v a="${rss[$job,$n]}" -v b="${rss[$job,1]}" -v n="$n" 'BEGIN { print n == 1 ? "-" : int((a - b) * 1024 / n + 0.5) }')"
   done
 done
-printf '%-7s %9s %14s %12s\n' return "1G no LF" "$no_end" - return /dev/zero "$zero" -
+printf '%-7s %9s %14s %12s\n' return "1G no LF" "$no_end" - return /dev/zero "$zero" - return "100M LF" "$empty" - \
+  return "H+100M LF" "$header_empty" - return "H+LF pipe" "$header_piped" - return "H+SP pipe" "$blanks_piped" -

@@ -371,9 +371,11 @@ void TF_Identificacao_Credito::AtualizaLinha() {
         atualiza();
     } catch (const db::EDBEngineError& e) {
         if (!Detalhe->CreditoGravado()) throw;
-        throw db::EDBEngineError(ComNota(e, "Os dados do crédito foram gravados; a atualização da lista não: não "
-                                            "lance o crédito de novo, reabra a lista para vê-lo."),
-                                 e.OracleCode(), e.EngineMessage());
+        db::EDBEngineError gravado(ComNota(e, "Os dados do crédito foram gravados; a atualização da lista não: não "
+                                              "lance o crédito de novo, reabra a lista para vê-lo."),
+                                   e.OracleCode(), e.EngineMessage());
+        gravado.SetPartDone();
+        throw gravado;
     }
     // What the detail screen linked or stamped decides the row's buttons again.
     LinhaAtual(Q_Identificao_Credito);

@@ -132,6 +132,9 @@ std::string Usage(const std::string& pluginPath) {
            "exit status: 0 the job ran to its end and did what it exists for (pay: the payment is marked\n"
            "             as sent and its file is under its final name); 1 the library refused it or it did\n"
            "             not (a message, the silent abort, a failed file check); 2 an error\n"
+           "             (a screen job ends 2 when an error stopped one of its actions, a refusal by the\n"
+           "             database's rules met after part of the action was saved or printed included; a\n"
+           "             refusal shown and answered, or a value typed that is no number or date, ends 0)\n"
            "answers file (UTF-8 lines; blank lines and lines starting with # are skipped):\n" +
            ui::ScreenScriptHelp();
 }

@@ -131,6 +131,7 @@ private:
             c_.sequencia += 1;
             CalculaValores(c_);
             GravaItem(modalidade);
+            Unidade().Escritos.Escrito(a);
             c_.valorLote += Quantia(a, "VALOR_BRUTO");
         }
     }

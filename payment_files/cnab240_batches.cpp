@@ -51,6 +51,7 @@ void Cnab240Lotes::GravaLote(const std::string& modalidade) {
         c_.sequencia += 1;
         CalculaValoresDoItem();
         Segmentos(modalidade);
+        Unidade().Escritos.Escrito(a);
         c_.valorLote += ValorNoLote();
     }
 }

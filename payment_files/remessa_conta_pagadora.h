@@ -1,7 +1,8 @@
 // The steps after the item checks shared by the Bradesco Pagfor 500 and Safra 400 writers: the stop on a
-// non-empty log, nothing more for a payment without items, the name (day and month formatted) built before
-// the folder check, the folder tested as stored, a taken name asked once, the guarded writing, the file
-// check, and the marking with only the paying account's counter raised.
+// non-empty log, nothing more for a payment without items (but the stop of CancelaSeOPagamentoMudou), the
+// name (day and month formatted) built before the folder check, the folder tested as stored, a taken name
+// asked once, the guarded writing, the file check, and the marking with only the paying account's counter
+// raised.
 #pragma once
 
 #include "payment_files/payment_forms.h"

@@ -1,6 +1,7 @@
 // The shared steps of the writers that build the file name before the folder check.
 #include "payment_files/remessa_nome_antes.h"
 
+#include "payment_files/pagamento_sem_itens.h"
 #include "payment_files/remessa_pipeline.h"
 
 namespace payment_files {
@@ -12,7 +13,7 @@ void EnviaRemessaNomeAntesDaPasta(PaymentForms& forms, const std::string& progra
     ExigeDiretorio(forms, TesteDiretorio::ComoGravado);
     const NomeRemessa nome = CaminhoRemessa(forms, nomePuro, ".REM", RegraNome::PerguntaAteLivre);
     forms.arquivo.First();
-    if (forms.arquivo.IsEmpty()) return;
+    if (forms.arquivo.IsEmpty()) return CancelaSeOPagamentoMudou(forms);
     GravaConfereEMarca(forms, programa, nome, false, grava);
 }
 

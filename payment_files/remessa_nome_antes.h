@@ -12,7 +12,8 @@
 namespace payment_files {
 
 // `programa` is the writer's program tag; `grava` writes the records into the created file. A payment
-// without items ends after the name and folder steps: no file, check, update or message. The payment is
+// without items ends after the name and folder steps: no file, check, update or message, unless another
+// session changed the payment since it was read (CancelaSeOPagamentoMudou). The payment is
 // marked as sent only when the check passes (ErroRemessa is set to 0 after the writing, just before it).
 void EnviaRemessaNomeAntesDaPasta(PaymentForms& forms, const std::string& programa,
                                   const std::function<void()>& grava);

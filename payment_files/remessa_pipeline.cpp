@@ -5,6 +5,7 @@
 #include "base/file_names.h"
 #include "payment_files/document_check.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/itens_escritos.h"
 #include "payment_files/log_da_execucao.h"
 #include "payment_files/log_report.h"
 #include "payment_files/lotes_do_pagamento.h"
@@ -246,16 +247,19 @@ void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const 
     EntregaRemessa(forms, programa, nome, soContaPagadora, "Arquivo " + nome.caminho + " gerado !");
 }
 
-void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava) {
+void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava,
+                         const std::function<void()>& aposGravar) {
     ExigeDiretorio(forms);
     const NomeRemessa nome = MontaNomeRemessa(forms, ".REM", RegraNome::PerguntaAteLivre);
     GravaArquivo(nome, grava);
+    if (aposGravar) aposGravar();
     EntregaRemessa(forms, programa, nome, false, "Arquivo " + nome.caminho + " gerado !");
 }
 
 void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const ColunasCnpj& colunas,
                                void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava) {
     ReabreItens(forms);
+    Unidade().Escritos.Conferidos(forms.arquivo);
     forms.SetTotal("ValorGerado", 0);
     Unidade().ErroRemessa = 0;
     VerificaCnpjEmpresa(forms, colunas);
@@ -265,8 +269,9 @@ void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa,
         valida(forms, liquidado);
         lotes.Verifica(forms);
     }
-    CancelaSeHouverLog(forms, "Select " + programa + " * from valmo_fin.log_remessa_pagfor");
-    GravaVerificaEMarca(forms, programa, grava);
+    const std::string selectLog = "Select " + programa + " * from valmo_fin.log_remessa_pagfor";
+    CancelaSeHouverLog(forms, selectLog);
+    GravaVerificaEMarca(forms, programa, grava, [&] { CancelaSeAlgumItemNaoFoiEscritoUmaVez(forms, selectLog); });
 }
 
 } // namespace payment_files

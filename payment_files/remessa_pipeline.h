@@ -113,15 +113,17 @@ void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const 
                         bool soContaPagadora, const std::function<void()>& grava);
 
 // The end of a CNAB 240 writer that tests the verdict: the folder check, the name (".REM", ask until free),
-// the guarded writing by `grava` and EntregaRemessa (the counter of every account's row) with
-// "Arquivo <path> gerado !".
-void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava);
+// the guarded writing by `grava`, `aposGravar` when given, and EntregaRemessa (the counter of every account's
+// row) with "Arquivo <path> gerado !".
+void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava,
+                         const std::function<void()>& aposGravar = {});
 
 // The whole run of a CNAB 240 writer whose items need only its own checks and the settled-title test: the
 // items reopened, ValorGerado and ErroRemessa at 0, the company's CNPJ checked (VerificaCnpjEmpresa on the
 // writer's `colunas`), `valida` on each item and the check that a batch of Q_Lote selects it (LotesDoPagamento),
 // the stop on a filled log
-// ("Select <programa> * from valmo_fin.log_remessa_pagfor"), then GravaVerificaEMarca with `grava`.
+// ("Select <programa> * from valmo_fin.log_remessa_pagfor"), then GravaVerificaEMarca with `grava`, the file
+// written holding each item once (CancelaSeAlgumItemNaoFoiEscritoUmaVez).
 void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const ColunasCnpj& colunas,
                                void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "payment_files/itens_conferidos.h"
+#include "payment_files/itens_escritos.h"
 #include "payment_files/remessa_file.h"
 
 #include <string>
@@ -31,6 +32,8 @@ struct RemessaUnit {
     std::vector<double> TitulosEmAberto;
     // The items that this export's checks and batches read: the marks compare them with the payment's.
     ItensConferidos Itens;
+    // How often a batch writer wrote each item its checks read.
+    ItensEscritos Escritos;
 };
 
 RemessaUnit& Unidade();

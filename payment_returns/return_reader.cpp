@@ -37,7 +37,8 @@ std::string FirstLineFault(std::string_view line) {
 }
 
 // Refuses the file before any row when its first line cannot be a bank's header: the remessa test would miss
-// a remessa there, and every position of the header would be read shifted.
+// a remessa there, and every position of the header would be read shifted. Given the first line as soon as it
+// is read, so that a file of empty lines is refused without being read to its end.
 void RefuseFirstLineFault(ReturnForm& form, std::string_view line) {
     const std::string fault = FirstLineFault(line);
     if (fault.empty()) return;
@@ -102,11 +103,11 @@ void ReturnReader::ReadLines(Reading& reading) {
 
     const size_t width = static_cast<size_t>(RecordWidth());
     base::LineReader file(reading.form.Path(), "arquivo de retorno", base::LineEnds::CrLfOrLf,
-                          base::LineReader::kChunkSize, width);
-    reading.lineCount = static_cast<int>(file.LineCount());
+                          base::LineReader::kChunkSize, width,
+                          [&](std::string_view first) { RefuseFirstLineFault(reading.form, first); });
+    reading.lineCount = static_cast<int64_t>(file.LineCount());
     std::optional<std::string_view> line = file.NextLine();
     if (line) {
-        RefuseFirstLineFault(reading.form, *line);
         RefuseUtf8(reading.form, file);
         CheckWidth(reading.form, file, *line, 0, width);
         if (IsRemittance(*line)) RefuseRemittanceFile();

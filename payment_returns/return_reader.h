@@ -8,6 +8,7 @@
 #include "payment_returns/return_form.h"
 #include "platform/rtl/datetime.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,8 @@ struct LastDate {
 // The working state of one call.
 struct Reading {
     ReturnForm& form;
-    int lineCount = 0;
-    int processed = 0;                  // rises as the reader says; the ID of a new row is processed + 1
+    int64_t lineCount = 0;
+    int64_t processed = 0;              // rises as the reader says; the ID of a new row is processed + 1
     std::optional<ReturnFields> fields; // once the rows are open
     bool paid = false;                  // some detail had the code "00" (end rule E2)
     bool rejected = false;              // a rejection was marked, as the reader marks it (end rules E2 and E3)
@@ -38,13 +39,13 @@ public:
 
     // Reads the file named by the form's Edit2 into Q_Retorno. The rows are emptied first; the file cannot
     // be opened: rtl::EInOutError. A first line that begins with a byte-order mark or a blank, or is empty,
-    // is refused with a message naming the file, b_processa disabled, and the silent abort; then a file saved
-    // in UTF-8 the same way, its message naming the first line that holds a byte above 127; a remessa file
-    // with the remessa message and the silent abort, b_processa as it was. Any other error (a file that
-    // cannot be read or changes while it is read, a line longer than the layout's record included) cancels
-    // the row being filled, disables b_processa and leaves the call (the rows already posted stay); a
-    // conversion error names the line. A line is not read past the record and a CR LF when it holds more
-    // than blanks past the record: the reading ends at it, its length given as "mais de N".
+    // is refused as soon as it is read, with a message naming the file, b_processa disabled, and the silent
+    // abort; then a file saved in UTF-8 the same way, its message naming the first line that holds a byte
+    // above 127; a remessa file with the remessa message and the silent abort, b_processa as it was. Any
+    // other error (a file that cannot be read or changes while it is read, a line longer than the layout's
+    // record included) cancels the row being filled, disables b_processa and leaves the call (the rows
+    // already posted stay); a conversion error names the line. A line is not read past the record and a CR LF
+    // when it holds more than blanks past the record: the reading ends at it, its length given as "mais de N".
     void Run(ui::TForm& form);
 
 protected:

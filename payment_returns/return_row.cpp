@@ -14,7 +14,7 @@ std::optional<PaymentItem> LookUp(ItemLookup& lookup, std::optional<int64_t> key
 ReturnFields& InsertRow(Reading& reading) {
     reading.form.Rows().Insert();
     ReturnFields& row = *reading.fields;
-    row.id.SetAsInteger(reading.processed + 1);
+    row.id.SetAsLargeInt(reading.processed + 1);
     return row;
 }
 

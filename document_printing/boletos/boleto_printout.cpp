@@ -21,14 +21,24 @@ constexpr const char* kBoletosImpressosPorOutraSessao =
     "Estes títulos foram numerados ou marcados como impressos por outra sessão depois que a lista foi lida e não "
     "foram impressos nem numerados de novo: ";
 
-// A title's bank number and state as they stand in VALMO_FIN.TITULO_RECEBER; empty when the title is gone.
-std::string StateOf(double key) {
-    auto query = base::DataBaseQuery({"select NVL(SITUACAO, '-') || ' ' || NVL(NUMERO_TITULO_BANCO, -1) ESTADO",
-                                      "from VALMO_FIN.TITULO_RECEBER",
-                                      "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
+std::string BankNumberNamed(double bankNumber) { return "número bancário " + rtl::FormatFloat("0", bankNumber); }
+
+// A title as it stands in VALMO_FIN.TITULO_RECEBER.
+struct TitleNow {
+    std::string state; // bank number and state in one text; empty when the title is gone
+    std::string named; // its bank number as the person is told it
+};
+
+TitleNow StateOf(double key) {
+    auto query = base::DataBaseQuery(
+        {"select NVL(SITUACAO, '-') || ' ' || NVL(NUMERO_TITULO_BANCO, -1) ESTADO, NUMERO_TITULO_BANCO",
+         "from VALMO_FIN.TITULO_RECEBER", "where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"});
     query->ParamByName("sequencial_titulo_receber").SetAsFloat(key);
     query->Open();
-    return query->IsEmpty() ? std::string() : query->FieldByName("ESTADO").AsString();
+    if (query->IsEmpty()) return {{}, "excluído"};
+    const db::TField& bankNumber = query->FieldByName("NUMERO_TITULO_BANCO");
+    return {query->FieldByName("ESTADO").AsString(),
+            bankNumber.IsNull() ? "sem número bancário" : BankNumberNamed(bankNumber.AsFloat())};
 }
 
 struct NumberedTitle {
@@ -36,6 +46,7 @@ struct NumberedTitle {
     double key;
     std::string number; // NUMERO_TITULO, to name the title to the person
     std::string state;  // StateOf when the run began: the title is still to be printed while it stays so
+    std::string named;  // its bank number as the person is told it: this run's, or the one another session gave
 };
 
 // The update requires the state the run began with, which the caller read again under the write lock.
@@ -54,8 +65,7 @@ void RecordPrinted(const NumberedTitle& title) {
 std::string Listed(const std::vector<NumberedTitle>& titles) {
     std::string list;
     for (const NumberedTitle& title : titles)
-        list += std::string(list.empty() ? "" : ", ") + title.number + " (número bancário " +
-                rtl::FormatFloat("0", title.bankNumber) + ")";
+        list += std::string(list.empty() ? "" : ", ") + title.number + " (" + title.named + ")";
     return list + ".";
 }
 
@@ -72,7 +82,8 @@ std::vector<NumberedTitle> LayOut(const BoletoLayout& layout, db::TDataSet& titl
         BoletoTitle title(titles, bankNumber);
         for (const BoletoCell& cell : layout.cells)
             PlaceCell(rd, cell, title);
-        numbered.push_back({bankNumber, key, titles.FieldByName("NUMERO_TITULO").AsString(), {}});
+        numbered.push_back(
+            {bankNumber, key, titles.FieldByName("NUMERO_TITULO").AsString(), {}, BankNumberNamed(bankNumber)});
     }
     return numbered;
 }
@@ -86,7 +97,7 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
     rd.Abrir();
     std::vector<NumberedTitle> run = LayOut(layout, titles, rd, firstBankNumber, [](double) { return true; });
     for (NumberedTitle& title : run)
-        title.state = StateOf(title.key);
+        title.state = StateOf(title.key).state;
     if (!rd.Setup()) {
         rd.Fechar();
         ui::MessageDlg(std::string(kBoletoSetupDeclined) + kBoletosNotRecorded, ui::TMsgDlgType::mtWarning, ui::mbOK);
@@ -101,8 +112,11 @@ void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDpr
     try {
         database.LockForWrite();
         std::set<double> still;
-        for (const NumberedTitle& title : run) {
-            const bool unchanged = StateOf(title.key) == title.state;
+        for (NumberedTitle title : run) {
+            const TitleNow now = StateOf(title.key);
+            const bool unchanged = now.state == title.state;
+            // One another session changed is named by the number it now holds.
+            if (!unchanged) title.named = now.named;
             (unchanged ? printed : byAnotherSession).push_back(title);
             if (unchanged) still.insert(title.key);
         }

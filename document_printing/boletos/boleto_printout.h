@@ -16,10 +16,11 @@ inline constexpr const char* kBoletosHandedOffNotRecorded =
 // current row, and leaves the dataset at its end. A declined printer set-up prints nothing, writes nothing
 // and says so (warning). Once the set-up is accepted the run takes the write lock in a transaction of its
 // own: a title whose bank number or state another session changed since the run began is neither printed
-// nor numbered, and is named to the person (warning) once the others are recorded; a hand-off that fails
-// raises its error, saying that nothing was written. Once the job was handed over, each title printed gets
-// the bank number of its place in the run and SITUACAO 'I', committed together. A missing column or a
-// database error raises, writing nothing; a failure after the hand-off names every title printed.
+// nor numbered, and is named to the person with the bank number it now holds (warning) once the others are
+// recorded; a hand-off that fails raises its error, saying that nothing was written. Once the job was handed
+// over, each title printed gets the bank number of its place in the run and SITUACAO 'I', committed together.
+// A missing column or a database error raises, writing nothing; a failure after the hand-off names every title
+// printed.
 void PrintBoletos(const BoletoLayout& layout, db::TDataSet& titles, print::TRDprint& rd);
 
 } // namespace document_printing

@@ -6,6 +6,11 @@
 
 namespace document_printing {
 
+void TiraDaLista(const std::string& movimentos) {
+    ExecChequeSql(
+        {"UPDATE WORK_CHEQUE", "   SET IMPRIME = 0 ", "WHERE  sequencial_movimento_bancario IN (" + movimentos + ")"});
+}
+
 std::string DocumentoDoMovimento(const rtl::Variant& movimento) {
     auto query = base::DataBaseQuery({"SELECT Documento FROM VALMO_FIN.Movimento_Bancario",
                                       "WHERE Sequencial_Movimento_Bancario = :sequencial"});

@@ -19,6 +19,9 @@ void DropWorkCheque();
 // every unnumbered cheque movement into it with IMPRIME 1.
 void BuildWorkCheque();
 
+// Takes the movements (keys joined by ",") out of the list: their WORK_CHEQUE rows get IMPRIME 0.
+void TiraDaLista(const std::string& movimentos);
+
 // The movement's cheque number as it stands ("-" while unnumbered); empty when the movement is gone.
 std::string DocumentoDoMovimento(const rtl::Variant& movimento);
 

@@ -126,18 +126,17 @@ void TF_Impressao_Cheque_Ferlane::AjustaPagina(bool comEntrelinha) {
         RDprint1->TamanhoQteLPP = form["IMPRESSAO_OITAVOS"] == 1 ? print::TLinha::Oito : print::TLinha::Seis;
 }
 
-void TF_Impressao_Cheque_Ferlane::RecusaExtensoLongo() {
+std::string TF_Impressao_Cheque_Ferlane::ExtensoLongo() {
     for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
         const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
         const int tamanho = rtl::Length(WordsOf(*Extenso1, valor));
         if (tamanho <= kMaxChequeWordsLength) continue;
-        ui::MessageDlg("O valor por extenso do cheque de R$ " + rtl::FormatFloat("###,###,##0.00", valor) + " (" +
-                           Q_Cheque->FieldByName("NOMINAL").AsString() + ") tem " + std::to_string(tamanho) +
-                           " caracteres e não cabe nas duas linhas do cheque (" +
-                           std::to_string(kMaxChequeWordsLength) + "). Nenhum cheque foi impresso.",
-                       ui::TMsgDlgType::mtError, ui::mbOK);
-        rtl::Abort();
+        return "O valor por extenso do cheque de R$ " + rtl::FormatFloat("###,###,##0.00", valor) + " (" +
+               Q_Cheque->FieldByName("NOMINAL").AsString() + ") tem " + std::to_string(tamanho) +
+               " caracteres e não cabe nas duas linhas do cheque (" + std::to_string(kMaxChequeWordsLength) +
+               "). Nenhum cheque foi impresso.";
     }
+    return {};
 }
 
 void TF_Impressao_Cheque_Ferlane::Readicionado(int64_t movimento, const std::string& documento) {
@@ -156,7 +155,10 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     AbreCheques();
     if (Q_Cheque->IsEmpty()) return;
     // Every amount is checked before the job opens, so a refusal prints and writes nothing.
-    RecusaExtensoLongo();
+    if (const std::string recusa = ExtensoLongo(); !recusa.empty()) {
+        ui::MessageDlg(recusa, ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
     const ChequeForm form(*TB_Banco);
     auto empresa = base::DataBaseQuery({"SELECT cidade FROM VALMO_FIS.Empresa WHERE codigo_empresa = :empresa"});
     empresa->ParamByName("empresa").SetValue(base::EmpresaAtual());
@@ -174,35 +176,47 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     // From here on the pass holds the write lock, taken after the last question and kept until the numbers
     // are written, so that no other session prints or numbers these cheques meanwhile; each cheque's number is
     // read under it: one still "-", or one this session's add dialog put back and still numbered as it was then,
-    // is printed; one another session numbered since is neither printed nor numbered. Nor is anything when a
-    // number the pass would give is one another session gave since the list was read.
+    // is printed; one another session numbered (or deleted) since leaves this session's list, as this session's
+    // own pass would have taken it out, and the pass's places go to the cheques after it. Nothing is printed or
+    // numbered when a number the pass would give is one another session gave since the list was read, nor when
+    // a cheque that took a place left has words too long for the face.
     db::TDatabase& database = Q_Update_Movimento->Database();
     std::vector<PrintedCheque> impressos, numeradosPorOutraSessao;
     std::vector<NumberedCheque> numerosDeOutraSessao;
+    std::string extensoLongo;
     database.StartTransaction();
     try {
         database.LockForWrite();
-        for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
-            const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
-            const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
-            const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
-            const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
-            const std::string data = Q_Cheque->FieldByName("DATA").AsString();
-            const std::string atual = DocumentoDoMovimento(movimento);
-            if (!ChequePorImprimir(movimento.AsInt64(), atual)) {
-                numeradosPorOutraSessao.push_back(
-                    {movimento, atual.empty() ? "excluído" : atual, nominal, v, atual, valor, data});
-                numeradosPorOutra_.insert(movimento.AsInt64());
-                continue;
+        for (;;) {
+            std::string sairam;
+            impressos.clear();
+            NumeroCheque = AdrockSpinEdit3->Value();
+            for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
+                const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
+                const double valor = Q_Cheque->FieldByName("VALOR").AsFloat();
+                const std::string v = rtl::FormatFloat("###,###,##0.00", valor);
+                const std::string nominal = Q_Cheque->FieldByName("NOMINAL").AsString();
+                const std::string data = Q_Cheque->FieldByName("DATA").AsString();
+                const std::string atual = DocumentoDoMovimento(movimento);
+                if (!ChequePorImprimir(movimento.AsInt64(), atual)) {
+                    numeradosPorOutraSessao.push_back(
+                        {movimento, atual.empty() ? "excluído" : atual, nominal, v, atual, valor, data});
+                    sairam += (sairam.empty() ? "" : ",") + rtl::IntToStr(movimento.AsInt64());
+                    continue;
+                }
+                impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v, atual, valor, data});
+                NumeroCheque += 1;
             }
-            impressos.push_back({movimento, AsNumberText(NumeroCheque), nominal, v, atual, valor, data});
-            NumeroCheque += 1;
+            if (sairam.empty()) break;
+            TiraDaLista(sairam);
+            AbreCheques();
+            extensoLongo = ExtensoLongo();
         }
         std::vector<std::string> numeros;
         for (const PrintedCheque& impresso : impressos)
             numeros.push_back(impresso.documento);
-        numerosDeOutraSessao = numerosLidos_.GivenElsewhere(numeros);
-        if (numerosDeOutraSessao.empty()) {
+        if (extensoLongo.empty()) numerosDeOutraSessao = numerosLidos_.GivenElsewhere(numeros);
+        if (extensoLongo.empty() && numerosDeOutraSessao.empty()) {
             int k = 0;
             bool novaFolha = false;
             for (const PrintedCheque& cheque : impressos) {
@@ -223,6 +237,12 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     } catch (...) {
         base::DesfazTransacao(database);
         throw;
+    }
+    if (!extensoLongo.empty()) {
+        // Nothing was written: the lock goes before the person reads why.
+        database.Rollback();
+        ui::MessageDlg(extensoLongo, ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
     }
     if (!numerosDeOutraSessao.empty()) {
         // Nothing was written: the lock goes before the person reads why, and the list comes back with the
@@ -249,6 +269,7 @@ void TF_Impressao_Cheque_Ferlane::Imprime_Cheque() {
     } catch (rtl::Exception& e) {
         base::DesfazTransacao(database);
         e.SetMessage(e.Message() + "\r" + kChequesEnviadosNaoGravados + Lista(impressos));
+        e.SetPartDone();
         print::HandOffNotRecorded();
         throw;
     }

@@ -237,11 +237,12 @@ void TF_Impressao_Cheque_Ferlane::AbreCheques() {
 void TF_Impressao_Cheque_Ferlane::NumeraCheques() {
     NumeroCheque = AdrockSpinEdit3->Value();
     clausula_in_movimento.clear();
+    // The rows the faces took out of the list (cheques another session numbered) are no longer shown, nor asked
+    // for by the rest of the pass.
+    TB_Work_Cheque->Refresh();
     AbreCheques();
     for (Q_Cheque->First(); !Q_Cheque->Eof(); Q_Cheque->Next()) {
         const rtl::Variant movimento = Q_Cheque->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
-        // Another session's pass has it: its work row is that pass's.
-        if (numeradosPorOutra_.contains(movimento.AsInt64())) continue;
         if (TB_Work_Cheque->Locate("SEQUENCIAL_MOVIMENTO_BANCARIO", movimento)) {
             TB_Work_Cheque->Edit();
             TB_Work_Cheque->FieldByName("DOCUMENTO")
@@ -266,16 +267,13 @@ void TF_Impressao_Cheque_Ferlane::B_PrintClick(rtl::TComponent*) {
         return;
     }
     // The pass numbers the list whatever the answers.
-    numeradosPorOutra_.clear();
     if (Confirma("Deseja imprimir o(s) cheque(s) ?")) Imprime_Cheque();
     NumeraCheques();
     if (Confirma("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?") && !TB_Work_Cheque->IsEmpty()) Impressao_Verso();
     if (Confirma("Deseja imprimir a(s) cópia(s) de cheque(s) ?") && !TB_Work_Cheque->IsEmpty())
         SpeedButton1Click(SpeedButton1);
     if (Confirma("Deseja imprimir a relação de cheques emitidos ?")) b_relacaoClick(b_relacao);
-    if (!clausula_in_movimento.empty())
-        ExecChequeSql({"UPDATE WORK_CHEQUE", "   SET IMPRIME = 0 ",
-                       "WHERE  sequencial_movimento_bancario IN (" + clausula_in_movimento + ")"});
+    if (!clausula_in_movimento.empty()) TiraDaLista(clausula_in_movimento);
     TB_Work_Cheque->Refresh();
     TB_Work_Cheque->Close();
     TB_Work_Cheque->Open();

@@ -20,7 +20,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <string>
 
 namespace document_printing {
@@ -105,13 +104,15 @@ public:
     // The faces of the pass's cheques (Q_Cheque from "Inicial"), each movement given its number and payee
     // after the job reached the printer, all in one transaction under the write lock taken once the set-up
     // was accepted. No cheque: no job. Words too long for the face: the refusal is shown and the silent abort
-    // raised before the job opens. A declined set-up prints and writes nothing. A cheque is printed while its
+    // raised before the job opens (for a cheque that takes the place of one that left, before anything is
+    // printed or written). A declined set-up prints and writes nothing. A cheque is printed while its
     // movement is unnumbered, or numbered as it was when this session's add dialog put it back (it then gets a
-    // new number); one that another session numbered is neither printed nor numbered: it is named to the
-    // person (warning) and kept in numeradosPorOutra_, which the pass's numbering passes over. A pass that would
-    // give a number another session gave a cheque of the account since the list was read prints and writes
-    // nothing: the person is told which cheques hold those numbers, the list is reopened with the next free
-    // number, and the silent abort ends the pass.
+    // new number); one that another session numbered (or deleted) is neither printed nor numbered: it leaves
+    // the list (IMPRIME 0) before the faces, so it takes no place in the pass and gets no back, copy or line in
+    // the list of issued cheques, and it is named to the person (warning) once the pass is recorded. A pass that
+    // would give a number another session gave a cheque of the account since the list was read prints and
+    // writes nothing: the person is told which cheques hold those numbers, the list is reopened with the next
+    // free number, and the silent abort ends the pass. A pass that writes nothing leaves the list as it was.
     void Imprime_Cheque();
     // The add dialog put the movement back into the list while its number was `documento`.
     void Readicionado(int64_t movimento, const std::string& documento);
@@ -126,7 +127,8 @@ private:
     void AbreCheques();
     void PosicionaBanco();
     void AjustaPagina(bool comEntrelinha);
-    void RecusaExtensoLongo();
+    // The refusal of a cheque of the pass (Q_Cheque) whose words do not fit the face; empty when all fit.
+    std::string ExtensoLongo();
     bool ChequePorImprimir(int64_t movimento, const std::string& documento) const;
     void Pesquisa(ui::TCustomEdit& campo, std::initializer_list<std::string> sql,
                   const std::function<void(db::TQuery&)>& parametros,
@@ -134,8 +136,6 @@ private:
 
     int sequencial_agencia = 0;
     TF_Impressao_Cheque_Modifica_Ferlane* modifica = nullptr;
-    // The movements of this pass that another session had numbered when its faces were printed.
-    std::set<int64_t> numeradosPorOutra_;
     // The movements this session's add dialog put back into the list, with their numbers then: under the lock
     // a pass prints those still so numbered, as it prints those still unnumbered.
     std::map<int64_t, std::string> readicionados_;

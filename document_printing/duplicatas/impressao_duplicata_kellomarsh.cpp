@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace document_printing {
@@ -76,15 +77,18 @@ void LeDuplicatas(DuplicataForm& form) {
 }
 
 // Under the caller's write lock: the duplicatas whose situation is still as read go to the file, the others are
-// passed over. A file of no duplicata is still written, unless every one was passed over.
+// passed over. A duplicata on several rows (a title related to two invoices, or twice to one) goes on its first.
+// A file of no duplicata is still written, unless every one was passed over.
 DuplicatasImpressas EscreveArquivo(DuplicataForm& form, const std::string& path,
                                    const std::map<double, std::string>& situacoesLidas) {
     DuplicatasImpressas impressas;
     std::vector<std::string> lines;
+    std::set<double> vistas;
     db::TQuery& duplicatas = form.Duplicatas();
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
         const DuplicataEnviada duplicata{duplicatas.FieldByName("sequencial_titulo_receber").AsFloat(),
                                          duplicatas.FieldByName("numero_titulo").AsString()};
+        if (!vistas.insert(duplicata.sequencialTituloReceber).second) continue;
         if (SituacaoDuplicata(duplicata.sequencialTituloReceber) !=
             situacoesLidas.at(duplicata.sequencialTituloReceber)) {
             impressas.passadas.push_back(duplicata);

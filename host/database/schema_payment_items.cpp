@@ -10,7 +10,9 @@
 // ("CNAB 500", "CNAB 400"), whose writers take a null favoured name for a supplier paid itself.
 //
 // FINALIDADE_DOC stored as '' (as the sqlite3 shell or another program can write it) reads as null, as Oracle
-// holds it: the batch query groups and sorts it with the null ones, and a batch without one finds it.
+// holds it: the batch query groups and sorts it with the null ones, and a batch without one finds it. It and
+// MODALIDADE_PAGAMENTO stored as a blob of their text (as a program that binds bytes stores them) read as that
+// text (TO_CHAR), so that the batch query groups them with the same text and a batch's items are found by it.
 #include "host/database/schema.h"
 
 namespace host::database {
@@ -20,8 +22,8 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
         {"VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO", {R"(CREATE VIEW VALMO_FIN.V_ITEM_PAGAMENTO_ELETRONICO AS
              SELECT 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO, M.SEQUENCIAL_PAGAMENTO, T.SEQUENCIAL_TITULO_PAGAR,
                     M.ID_TITULO_PAGAR_MODALIDADE, T.CODIGO_FORNECEDOR, F.CGC_CPF CGC_FORNECEDOR,
-                    M.MODALIDADE_PAGAMENTO,
-                    CASE WHEN LENGTH(M.FINALIDADE_DOC) = 0 THEN NULL ELSE M.FINALIDADE_DOC END FINALIDADE_DOC,
+                    TO_CHAR(M.MODALIDADE_PAGAMENTO) MODALIDADE_PAGAMENTO,
+                    CASE WHEN LENGTH(M.FINALIDADE_DOC) = 0 THEN NULL ELSE TO_CHAR(M.FINALIDADE_DOC) END FINALIDADE_DOC,
                     T.NUMERO_TITULO, T.TIPO_DOCUMENTO,
                     M.VALOR_PAGAMENTO VALOR_BRUTO, T.ABATIMENTO, T.DESPESAS, T.TAXA_BOLETO, T.VALOR_MORA, T.MULTA,
                     T.DESCONTO, T.TIPO_DESCONTO, T.DATA_DESCONTO1, T.DESCONTO_DIARIO, T.DATA_VENCIMENTO_ORIGINAL,
@@ -68,13 +70,14 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                 AND E.CODIGO_FORNECEDOR (+) = T.CODIGO_FORNECEDOR
                 AND G.CODIGO_FORNECEDOR (+) = M.CODIGO_FORNECEDOR_FAVORECIDO
                 AND H.CODIGO_FORNECEDOR (+) = M.CODIGO_FORNECEDOR_FAVORECIDO
-                AND D.MODALIDADE_PAGAMENTO (+) = M.MODALIDADE_PAGAMENTO
+                AND D.MODALIDADE_PAGAMENTO (+) = TO_CHAR(M.MODALIDADE_PAGAMENTO)
                 AND P.SEQUENCIAL_PAGAMENTO (+) = M.SEQUENCIAL_PAGAMENTO
                 AND R.SEQUENCIAL_CONTA_CORRENTE (+) = P.SEQUENCIAL_CONTA_CORRENTE
              UNION ALL
              SELECT 'T', X.SEQUENCIAL_ITEM_PAGAMENTO, X.SEQUENCIAL_PAGAMENTO, 0, NULL,
-                    X.CODIGO_FORNECEDOR, F.CGC_CPF, X.MODALIDADE_PAGAMENTO,
-                    CASE WHEN LENGTH(X.FINALIDADE_DOC) = 0 THEN NULL ELSE X.FINALIDADE_DOC END, NULL, NULL, X.VALOR,
+                    X.CODIGO_FORNECEDOR, F.CGC_CPF, TO_CHAR(X.MODALIDADE_PAGAMENTO),
+                    CASE WHEN LENGTH(X.FINALIDADE_DOC) = 0 THEN NULL ELSE TO_CHAR(X.FINALIDADE_DOC) END, NULL, NULL,
+                    X.VALOR,
                     0, 0, 0, 0, 0, 0, NULL, NULL, 0, X.DATA_VENCIMENTO, X.DATA_VENCIMENTO,
                     X.CODIGO_COMPENSACAO, X.COMP_TIPO_SERVICO, X.CODIGO_BANCO_FORNECEDOR,
                     X.CODIGO_AGENCIA_FORNECEDOR, X.DIGITO_AGENCIA_FORNECEDOR, X.CONTA_CORRENTE,
@@ -99,7 +102,7 @@ const std::vector<SchemaObject>& PaymentItemObjects() {
                     VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO R
               WHERE F.CODIGO_FORNECEDOR (+) = X.CODIGO_FORNECEDOR
                 AND E.CODIGO_FORNECEDOR (+) = X.CODIGO_FORNECEDOR
-                AND D.MODALIDADE_PAGAMENTO (+) = X.MODALIDADE_PAGAMENTO
+                AND D.MODALIDADE_PAGAMENTO (+) = TO_CHAR(X.MODALIDADE_PAGAMENTO)
                 AND P.SEQUENCIAL_PAGAMENTO (+) = X.SEQUENCIAL_PAGAMENTO
                 AND R.SEQUENCIAL_CONTA_CORRENTE (+) = P.SEQUENCIAL_CONTA_CORRENTE)"}},
     };

@@ -15,9 +15,14 @@ public:
     const char* what() const noexcept override { return message_.c_str(); }
     // Name of the class, kept for technical information in error reports.
     virtual const char* ClassName() const noexcept { return "Exception"; }
+    // Set by the code that met the error after part of its action was committed or handed off, and whose message
+    // says so: the error stopped that action, whatever its kind.
+    void SetPartDone() noexcept { partDone_ = true; }
+    bool PartDone() const noexcept { return partDone_; }
 
 private:
     std::string message_;
+    bool partDone_ = false;
 };
 
 #define VALMO_EXCEPTION_CLASS(Name, Base)                                        \

@@ -23,10 +23,14 @@ bool RaisedByTheDatabasesRules(const std::string& text) {
 }
 
 // A value that is no number or date (a person's typing) is refused as the database's rules refuse; the other
-// errors stopped an action.
+// errors stopped an action, and so does a refusal met after part of the action was done.
+bool Refusal(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const rtl::Exception*>(&e); error && error->PartDone()) return false;
+    return dynamic_cast<const rtl::EConvertError*>(&e) != nullptr || RaisedByTheDatabasesRules(e.what());
+}
+
 void Count(const std::exception& e) {
-    if (dynamic_cast<const rtl::EConvertError*>(&e) == nullptr && !RaisedByTheDatabasesRules(e.what()))
-        ++exceptionsHandled;
+    if (!Refusal(e)) ++exceptionsHandled;
 }
 
 } // namespace

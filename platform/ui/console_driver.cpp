@@ -4,6 +4,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_placing.h"
 #include "platform/rtl/text.h"
+#include "platform/rtl/whole_file.h"
 #include "platform/ui/form.h"
 #include "platform/ui/stdctrls.h"
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -112,11 +112,7 @@ Answers ConsoleDriver::ParseAnswers(std::string_view text) {
 Answers ConsoleDriver::ReadAnswersFile(const std::string& path) {
     if (std::filesystem::is_directory(path))
         throw rtl::EInOutError("Cannot read the answers file " + path + ": it is a folder", EISDIR);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw rtl::EInOutError("Cannot read the answers file " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseAnswers(text.str());
+    return ParseAnswers(rtl::ReadWholeFile(path, "Cannot read the answers file"));
 }
 
 const AnswerLine* ConsoleDriver::Answering(std::string_view text) {

@@ -47,7 +47,8 @@ public:
     // and screen steps "> STEP"; blank lines and lines starting with '#' are skipped; a line without "=" or
     // without text before it, or a bad step, raises Exception naming its number.
     static Answers ParseAnswers(std::string_view text);
-    // Reads and parses a UTF-8 answers file; one that cannot be read, or a folder, raises EInOutError naming it.
+    // Reads and parses a UTF-8 answers file; one that cannot be opened or read to its end, or a folder, raises
+    // EInOutError naming it and the reason.
     static Answers ReadAnswersFile(const std::string& path);
 
     // Where the steps' `show` prints the form (the driver's stream until set).

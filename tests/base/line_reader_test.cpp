@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -52,6 +56,13 @@ struct Pipe {
     std::thread writer;
 };
 
+// The lines a pipe gives of the bytes.
+std::vector<std::string> PipedLines(const std::string& bytes, LineEnds ends, std::optional<size_t> width = {}) {
+    const Pipe pipe("line_reader_piped_test.fifo", bytes);
+    LineReader file(pipe.path, "arquivo", ends, LineReader::kChunkSize, width);
+    return Given(file);
+}
+
 TEST(LineReader, LinesEndByCrLfOrLfAndKeepTheirBytes) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"A\r\nB\r\n", {"A", "B"}},
@@ -78,22 +89,33 @@ TEST(LineReader, OnlyCrLfEndsARecordOfARemessa) {
     std::remove(WriteTemporary("", "line_reader_remessa_test.txt").c_str());
 }
 
-// The count pass and the line pass cut the file alike whatever the chunk: a CR LF split between two chunks
-// ends its line, a CR that no LF follows stays in its line. A rewind gives the same lines again.
+// The count pass and the line pass cut the file alike whatever the chunk, and a pipe as a file: a CR LF split
+// between two chunks ends its line, a CR that no LF follows stays in its line. Empty lines in a row, which the
+// count keeps as their number (a pipe holds the first of them alone), are given one by one, LF and CR LF mixed;
+// a line of a lone CR, or of a CR before a CR LF, is none of them. A rewind gives the same lines again.
 TEST(LineReader, EveryChunkSizeGivesTheLinesItCounted) {
     struct Case {
         std::string bytes;
         LineEnds ends;
         std::vector<std::string> lines;
     };
+    const std::vector<std::string> sixEmpty(6, "");
     const Case cases[] = {
         {"AB\r\nCD\r\n", LineEnds::CrLfOrLf, {"AB", "CD"}},
         {"AB\nC\r", LineEnds::CrLfOrLf, {"AB", "C"}},
         {"A\r\r\nB\r", LineEnds::CrLfOnly, {"A\r", "B\r"}},
         {"\r\n\r\nABCDEFG", LineEnds::CrLfOnly, {"", "", "ABCDEFG"}},
         {"A\n\rB\r\n", LineEnds::CrLfOnly, {"A\n\rB"}},
+        {"\n\n\n\n\n\n", LineEnds::CrLfOrLf, sixEmpty},
+        {"\r\n\n\r\n\r\n\n\n", LineEnds::CrLfOrLf, sixEmpty},
+        {"A\n\nB\n\n\n\nC", LineEnds::CrLfOrLf, {"A", "", "B", "", "", "", "C"}},
+        {"A\r\n\r\n\r\nB\r\n\r\n", LineEnds::CrLfOrLf, {"A", "", "", "B", ""}},
+        {"A\n\n\n\r", LineEnds::CrLfOrLf, {"A", "", "", ""}},
+        {"A\n\n\r\r\n\n\n", LineEnds::CrLfOrLf, {"A", "", "\r", "", ""}},
+        {"\r\n\r\n\n\r\n\r\nB\r\n", LineEnds::CrLfOnly, {"", "", "\n", "", "B"}},
+        {"A\r\n\r\n\r\n\r\n", LineEnds::CrLfOnly, {"A", "", "", ""}},
     };
-    for (const auto& [bytes, ends, lines] : cases)
+    for (const auto& [bytes, ends, lines] : cases) {
         for (const size_t chunkSize : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, LineReader::kChunkSize}) {
             LineReader file(WriteTemporary(bytes, "line_reader_chunk_test.txt"), "arquivo", ends, chunkSize);
             EXPECT_EQ(file.LineCount(), lines.size()) << bytes << " in chunks of " << chunkSize;
@@ -101,7 +123,80 @@ TEST(LineReader, EveryChunkSizeGivesTheLinesItCounted) {
             file.Rewind();
             EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize << ", rewound";
         }
+        const Pipe pipe("line_reader_chunk_test.fifo", bytes);
+        LineReader piped(pipe.path, "arquivo", ends);
+        EXPECT_EQ(piped.LineCount(), lines.size()) << bytes << " from a pipe";
+        EXPECT_EQ(Given(piped), lines) << bytes << " from a pipe";
+        piped.Rewind();
+        EXPECT_EQ(Given(piped), lines) << bytes << " from a pipe, rewound";
+    }
     std::remove(WriteTemporary("", "line_reader_chunk_test.txt").c_str());
+}
+
+// The first line's check gets the line as it is given, at once, whatever the chunk it ends in, from a file and
+// from a pipe; a file without lines is not checked.
+TEST(LineReader, TheFirstLineIsCheckedAsItIsGiven) {
+    const std::string blanks(100, ' ');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"ABCD\r\nEFGH\r\n", {"ABCD"}},
+        {"\n\n\nEFGH", {""}},
+        {"\r\nEFGH", {""}},
+        {"AB\r", {"AB"}},
+        {"ABCD" + blanks + "\r\nEFGH\r\n", {"ABCD  "}},
+        {"ABCD" + blanks + "X\r\n", {"ABCD  "}},
+        {"ABCDX\r\n", {"ABCDX"}},
+        {"", {}},
+    };
+    for (const auto& [bytes, checked] : cases) {
+        std::vector<std::string> seen;
+        const LineReader::FirstLineCheck check = [&](std::string_view line) { seen.emplace_back(line); };
+        for (const size_t chunkSize : {size_t{1}, size_t{3}, LineReader::kChunkSize}) {
+            seen.clear();
+            LineReader file(WriteTemporary(bytes, "line_reader_first_test.txt"), "arquivo", LineEnds::CrLfOrLf,
+                            chunkSize, 4, check);
+            EXPECT_EQ(seen, checked) << bytes << " in chunks of " << chunkSize;
+            EXPECT_EQ(file.NextLine(), checked.empty() ? std::nullopt : std::optional<std::string_view>(checked[0]))
+                << bytes << " in chunks of " << chunkSize;
+        }
+        if (bytes.empty()) continue; // a writer that writes nothing may be gone before the FIFO is read
+        seen.clear();
+        const Pipe pipe("line_reader_first_test.fifo", bytes);
+        const LineReader piped(pipe.path, "arquivo", LineEnds::CrLfOrLf, LineReader::kChunkSize, 4, check);
+        EXPECT_EQ(seen, checked) << bytes << " from a pipe";
+    }
+    std::remove(WriteTemporary("", "line_reader_first_test.txt").c_str());
+}
+
+// A check that refuses the first line ends the reading there: a pipe of 64 MB of empty lines is not read to its
+// end, its writer stopped by the reader's close.
+TEST(LineReader, AFirstLineRefusedEndsTheReadingBeforeTheRestIsRead) {
+    const std::string path = testing::TempDir() + "line_reader_refused_test.fifo";
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const auto ignored = std::signal(SIGPIPE, SIG_IGN);
+    bool stopped = false;
+    std::thread writer([&] {
+        const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::string lines(1 << 20, '\n');
+        for (int megabyte = 0; fd >= 0 && megabyte < 64 && !stopped; ++megabyte)
+            for (size_t at = 0; at < lines.size() && !stopped;) {
+                const ssize_t n = write(fd, lines.data() + at, lines.size() - at);
+                stopped = n < 0 && errno == EPIPE;
+                at += n > 0 ? static_cast<size_t>(n) : 0;
+            }
+        if (fd >= 0) close(fd);
+    });
+    EXPECT_EQ(testsupport::ErrorOf<rtl::Exception>([&] {
+                  const LineReader file(path, "arquivo de retorno", LineEnds::CrLfOrLf, LineReader::kChunkSize, 240,
+                                        [](std::string_view line) {
+                                            if (line.empty()) throw rtl::Exception("vazia");
+                                        });
+              }),
+              "vazia");
+    writer.join();
+    std::signal(SIGPIPE, ignored);
+    EXPECT_TRUE(stopped);
+    std::remove(path.c_str());
 }
 
 // A file written again after its lines were counted, before they are given or before they are given again,
@@ -124,6 +219,12 @@ TEST(LineReader, AFileThatChangesAfterItsCountIsAnError) {
         {"A\r\nB\r\nC\r\n", "A\r\nB##C\r\n", 2, 2},                       // lines 2 and 3 joined, as many bytes
         {"AB\r\nCD\r\n", "A\r\nBCD\r\n", 3, 1}, // as many bytes and lines, the first line shorter
         {"A\r\nBCD\r\n", "AB\r\nCD\r\n", 3, 1}, // as many bytes and lines, the first line longer
+        // Empty lines in a row, which the count keeps as their number and where the last one ends.
+        {"A\n\n\n\nB\n", "A\n\nX\n\nB\n", 2, 2},                       // a character among them
+        {"A\r\n\r\n\r\nB\r\n", "A\r\n\r\n\n\nB\r\n", LineReader::kChunkSize, 2}, // as many bytes, a line more
+        {"A\n\n\n\nB\n", "A\n\n\r\nB\n", 3, 2},                       // as many bytes, a line fewer
+        {"A\n\n\n\n", "A\n\n\n", 2, 2},                                 // the file ends among them
+        {"A\n\n\n", "A\n\n\nB", 2, 3},                                   // a line written after them
     };
     const std::string path = testing::TempDir() + "line_reader_changed_test.txt";
     for (const Case& c : cases)
@@ -278,6 +379,31 @@ TEST(LineReader, ALineIsHeldToTheRecordWidthAndACrLf) {
             EXPECT_EQ(Given(file), lines) << bytes << " in chunks of " << chunkSize << ", rewound";
         }
     std::remove(WriteTemporary("", "line_reader_width_test.txt").c_str());
+}
+
+// A pipe, which holds a line only to the record width and a CR LF, gives the lines a file gives: a line one or
+// two over its exact length, one longer the bytes held, its blanks past them left out whatever its line end.
+TEST(LineReader, APipeGivesTheLinesAFileGivesPastTheRecordWidth) {
+    const std::string blanks(100, ' ');
+    const std::string cases[] = {
+        "ABCD\r\nEFGH\n",
+        "ABCDX\r\nEF",
+        "ABCD  \r\nEF  \n",
+        "ABCD   \nEF   \r\n",
+        "ABCD  \r\r\n",
+        "ABCD" + blanks + "\r\nEFGH\r\n",
+        "ABCD" + blanks + "\nEFGH" + blanks,
+        "ABCD" + blanks + "\r\n\n\n" + blanks + "\r\n",
+        "ABCDXY" + blanks + "\r\nEF",
+        "ABCDXYZ\r\nEFGH\r\n",
+        "ABCD" + blanks + "X\r\nEFGH\r\n",
+    };
+    for (const std::string& bytes : cases) {
+        LineReader file(WriteTemporary(bytes, "line_reader_piped_width_test.txt"), "arquivo", LineEnds::CrLfOrLf,
+                        LineReader::kChunkSize, 4);
+        EXPECT_EQ(PipedLines(bytes, LineEnds::CrLfOrLf, 4), Given(file)) << bytes;
+    }
+    std::remove(WriteTemporary("", "line_reader_piped_width_test.txt").c_str());
 }
 
 // A pipe or a device is read only up to the line it cuts, which ends a device that never ends; its blanks past

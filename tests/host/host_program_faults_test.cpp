@@ -330,6 +330,38 @@ TEST_F(HostProgram, AReadOnlyDatabaseStopsEveryJobBeforeItsWork) {
     EXPECT_TRUE(fs::is_empty(folder / "remessa"));
 }
 
+// Guards the mend: an answers file that exists and could not be read (EIO) ran no step and ended the screen job
+// with 0. An answers or a settings file that cannot be read ends the job with 2, naming the file and the reason,
+// before any screen opens; the same files read whole run the job.
+TEST_F(HostProgram, AnAnswersOrSettingsFileThatCannotBeReadEndsWith2NamingItAndTheReason) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::string answers = Write("respostas.txt", "> show\n");
+    const std::string settings = Write("ajustes.ini", "VALMO_PRINTER_FOLDER=" + folder.string() + "\n");
+    const struct {
+        const char* name;
+        std::string error;
+    } unreadable[] = {
+        {"respostas.txt", "[error] Cannot read the answers file " + answers + ": Input/output error\n"},
+        {"ajustes.ini", "[error] Cannot read the settings file " + settings + ": Input/output error\n"},
+    };
+    for (const char* screen : {"cheques", "creditos"}) {
+        SCOPED_TRACE(screen);
+        const std::vector<std::string> args = {"--db", file, "--settings", settings, "--answers", answers, "screen",
+                                               screen};
+        for (const auto& u : unreadable) {
+            const ProgramRun run = hosttest::RunWithFaults(
+                folder, args,
+                {std::string("VALMO_FAULT_AT=read ") + u.name, "VALMO_FAULT_MODE=EIO", "VALMO_FAULT_REPORT=/dev/null"});
+            EXPECT_EQ(run.status, 2) << run.output;
+            EXPECT_EQ(run.output, u.error);
+        }
+        const ProgramRun read = hosttest::RunWithFaults(folder, args, {"VALMO_FAULT_REPORT=/dev/null"});
+        EXPECT_EQ(read.status, 0) << read.output;
+        EXPECT_NE(read.output.find("[step] line 1: show\n"), std::string::npos) << read.output;
+        EXPECT_NE(read.output.find("screen closed: " + std::string(screen) + "\n"), std::string::npos) << read.output;
+    }
+}
+
 // Guards the mend: a FIFO that no process writes to is refused at once; one with a writer is still read.
 TEST_F(HostProgram, AReturnFileThatIsAFifoWithNoWriterIsRefused) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);

@@ -18,6 +18,7 @@ using hosttest::QueryFile;
 using hosttest::RunSql;
 
 constexpr const char* kDiscoCheio = "database or disk is full";
+constexpr const char* kRegra = "Lançamento bloqueado pela regra R7.";
 
 // Runs a statement of SQLite's own SQL on the file.
 void Sqlite(const std::string& file, const std::string& sql) {
@@ -27,9 +28,19 @@ void Sqlite(const std::string& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// A trigger that fails the writes its condition picks with the error's text.
+void Falha(const std::string& file, const std::string& nome, const std::string& quando, const std::string& erro) {
+    Sqlite(file, "CREATE TRIGGER " + nome + " " + quando + " BEGIN SELECT RAISE(ABORT, '" + erro + "'); END");
+}
+
 // A trigger that fails the writes its condition picks as on a full disk.
 void FalhaComoDiscoCheio(const std::string& file, const std::string& nome, const std::string& quando) {
-    Sqlite(file, "CREATE TRIGGER " + nome + " " + quando + " BEGIN SELECT RAISE(ABORT, '" + kDiscoCheio + "'); END");
+    Falha(file, nome, quando, kDiscoCheio);
+}
+
+// A trigger that refuses the writes its condition picks as the database's rules do (RAISE_APPLICATION_ERROR).
+void RecusaPelaRegra(const std::string& file, const std::string& nome, const std::string& quando) {
+    Falha(file, nome, quando, std::string("ORA-20001: ") + kRegra);
 }
 
 class HostScreenErrors : public hosttest::HostSessionsCredits {
@@ -138,6 +149,90 @@ TEST_F(HostScreenErrors, AnActionThatSucceedsOrIsRefusedEndsTheJobWith0) {
     EXPECT_EQ(QueryFile(file, "SELECT COUNT(*) FROM VALMO_FIN.CREDITO_INDEFINIDO WHERE ID_CREDITO_INDEFINIDO = 275"),
               "0\n");
     EXPECT_EQ(Estado(276), "pending reversed\n");
+}
+
+// Guards the mend: a new credit refused by the database's rules after it was saved ended the job with 0, and the
+// error form showed the rule's text alone, without the note that the credit was saved. Refused before its save,
+// the job still ends with 0 and the form says that nothing was saved.
+TEST_F(HostScreenErrors, ARefusalByTheRulesAfterTheCreditWasSavedEndsTheJobWith2AndSaysSo) {
+    const std::string novos = "SELECT COUNT(*) FROM VALMO_FIN.CREDITO_INDEFINIDO c, VALMO_FIN.MOVIMENTO_BANCARIO m "
+                              "WHERE m.SEQUENCIAL_MOVIMENTO_BANCARIO = c.SEQUENCIAL_MOVIMENTO_BANCARIO AND "
+                              "m.DOCUMENTO = 'N-50'";
+    const struct {
+        const char* nome;
+        const char* quando;
+        int status;
+        std::string caixa; // the error form's text
+        const char* gravados;
+    } casos[] = {
+        {"refused before its save", "BEFORE INSERT ON \"VALMO_FIN.CREDITO_INDEFINIDO\"", 0,
+         std::string(kRegra) + "\nNada deste crédito novo foi gravado; faça de novo depois de corrigir a causa do erro.",
+         "0\n"},
+        // The hand-over of the movement data after the save, which the refresh of the list runs, is refused.
+        {"refused after its save",
+         "BEFORE INSERT ON \"VALMO_FIN.MOVIMENTO_CREDITO_PENDENTE\" WHEN EXISTS (SELECT 1 FROM "
+         "\"VALMO_FIN.MOVIMENTO_BANCARIO\" WHERE DOCUMENTO = 'N-50')",
+         2,
+         std::string(kRegra) + "\nOs dados do crédito foram gravados; a atualização da lista não: não lance o crédito "
+                               "de novo, reabra a lista para vê-lo.",
+         "1\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        RecusaPelaRegra(file, "regra", caso.quando);
+        const ProgramRun run = Outro(NovoCredito());
+        Sqlite(file, "DROP TRIGGER regra");
+        EXPECT_EQ(run.status, caso.status) << run.output;
+        EXPECT_NE(run.output.find("[form] Mensagem\n" + caso.caixa + " -> Cancel\n"), std::string::npos) << run.output;
+        EXPECT_EQ(QueryFile(file, novos), caso.gravados);
+    }
+}
+
+// Guards the mend: a cheque pass whose faces went to the printer and whose numbers the database's rules refused
+// ended the job with 0, and the error form showed the rule's text alone, without the cheques printed and not
+// numbered.
+TEST_F(HostScreenErrors, AChequePassPrintedAndRefusedByTheRulesEndsTheJobWith2AndNamesTheCheques) {
+    const std::filesystem::path impressora = folder / "printer";
+    std::filesystem::create_directories(impressora);
+    const std::string numerados = "SELECT COUNT(*) FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE CODIGO_ESPECIE_MOVIMENTO = "
+                                  "'CHE' AND DOCUMENTO <> '-'";
+    const std::string antes = QueryFile(file, numerados);
+    RecusaPelaRegra(file, "p", "BEFORE UPDATE OF DOCUMENTO ON \"VALMO_FIN.MOVIMENTO_BANCARIO\"");
+    const ProgramRun run = hosttest::RunHost(
+        "--db " + file + " --settings " + Write("settings.ini", "VALMO_PRINTER_FOLDER=" + impressora.string() + "\n") +
+        " --answers " +
+        Write("cheques.txt", "Deseja imprimir o(s) cheque(s) = Yes\nverso(s) = No\ncópia(s) = No\n"
+                             "relação de cheques = No\n> set AdrockSpinEdit1 756\n> press AdrockSpinEdit1 Tab\n"
+                             "> click b_executa\n> set AdrockSpinEdit3 1001\n> set AdrockSpinEdit4 1010\n"
+                             "> click B_Print\n") +
+        " screen cheques");
+    EXPECT_EQ(run.status, 2) << run.output;
+    const std::string caixa = "[form] Mensagem\n" + std::string(kRegra) +
+                              "\nOs cheques foram enviados à impressora, mas o número e o nominal destes cheques não "
+                              "foram gravados: 1001 (";
+    const size_t lista = run.output.find(caixa);
+    ASSERT_NE(lista, std::string::npos) << run.output;
+    const std::string cheques = run.output.substr(lista + caixa.size(), run.output.find('\n', lista + caixa.size()) -
+                                                                            lista - caixa.size());
+    EXPECT_NE(cheques.find("), 1002 ("), std::string::npos) << cheques;
+    EXPECT_NE(cheques.find("), 1003 ("), std::string::npos) << cheques;
+    EXPECT_TRUE(cheques.ends_with("). -> Cancel")) << cheques;
+    EXPECT_EQ(QueryFile(file, numerados), antes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(impressora), {}), 1);
+    EXPECT_NE(run.output.find("It went to the printer: running the job again prints it again.\n"), std::string::npos)
+        << run.output;
+}
+
+// Guards the mend: the help's exit statuses say what the README says of a screen job.
+TEST_F(HostScreenErrors, TheHelpSaysThatAScreenJobEndsWith2WhenAnErrorStoppedAnAction) {
+    const ProgramRun help = hosttest::RunHost("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("; 2 an error\n             (a screen job ends 2 when an error stopped one of its "
+                               "actions, a refusal by the\n             database's rules met after part of the "
+                               "action was saved or printed included; a\n             refusal shown and answered, or "
+                               "a value typed that is no number or date, ends 0)\n"),
+              std::string::npos)
+        << help.output;
 }
 
 // Guards the mend: a cheque pass whose faces went to the printer and whose numbers could not be recorded ended the

@@ -123,4 +123,45 @@ TEST_F(BoletoSessions, ARunWhoseTitlesAnotherSessionPrintedPrintsNothing) {
     EXPECT_TRUE(std::filesystem::exists(folder / "b.pdf"));
 }
 
+// Guards the mend: a title another session numbered, marked or deleted while clerk A's run waited at its set-up
+// is named by what it now holds, not by the number A's run would have given it; A prints and numbers the other
+// two with the numbers of their places in its run.
+TEST_F(BoletoSessions, ATitleAnotherSessionChangedIsNamedByTheNumberItNowHolds) {
+    const struct {
+        const char* change; // of title 6001, 004512-1, by another session
+        const char* named;
+    } cases[] = {
+        {"UPDATE VALMO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = 777, SITUACAO = 'I' WHERE "
+         "SEQUENCIAL_TITULO_RECEBER = 6001",
+         "004512-1 (número bancário 777)."},
+        {"UPDATE VALMO_FIN.TITULO_RECEBER SET SITUACAO = 'I' WHERE SEQUENCIAL_TITULO_RECEBER = 6001",
+         "004512-1 (sem número bancário)."},
+        {"DELETE FROM VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 6001", "004512-1 (excluído)."},
+    };
+    const std::string demo = Write("demo.db", hosttest::FileText(file));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        for (const char* left : {"-wal", "-shm"})
+            std::filesystem::remove(file + left);
+        std::filesystem::copy_file(demo, file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove_all(printer);
+        std::filesystem::create_directory(printer);
+        auto a = Clerk("a.pdf");
+        hosttest::RunSql(file, c.change);
+        const ProgramRun ofA = Accept(*a);
+        EXPECT_EQ(ofA.status, 0) << ofA.output;
+        EXPECT_NE(ofA.output.find(std::string(kByAnotherSession) + c.named), std::string::npos) << ofA.output;
+        EXPECT_NE(ofA.output.find("titles numbered: 2\n"), std::string::npos) << ofA.output;
+        EXPECT_EQ(hosttest::QueryFile(file, "SELECT SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO_BANCO, SITUACAO FROM "
+                                            "VALMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (6002, 6003) "
+                                            "ORDER BY 1"),
+                  "6002\t2\tI\n6003\t3\tI\n");
+        const std::vector<std::string> printed = Printouts();
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_EQ(printed[0].find("004512-1"), std::string::npos);
+        EXPECT_NE(printed[0].find("004513-1"), std::string::npos);
+        EXPECT_NE(printed[0].find("004514-1"), std::string::npos);
+    }
+}
+
 } // namespace

@@ -1,12 +1,14 @@
 // Two clerks at the cheque screen on one database, each a host program on a terminal that the test answers step
 // by step, over three unnumbered cheques of bank 756's account, each paying one title: each clerk's work list is
-// her own, so another clerk's opening, listing, deleting or closing changes none of what she prints; and a pass
-// that would give a number another session gave since the list was read prints nothing.
+// her own, so another clerk's opening, listing, deleting or closing changes none of what she prints; the cheques
+// another clerk numbered leave it once her pass finds them, so that she prints what one clerk alone would; and a
+// pass that would give a number another session gave since the list was read prints nothing.
 #include "host_sessions_cheques.h"
 #include "tests/platform/print/pdf_check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,16 @@ protected:
         return clerk;
     }
 
+    // The pass with its faces, refused once the set-up was accepted: what it showed up to the screen's prompt.
+    static std::string RefusedFaces(HostOnTerminal& clerk) {
+        clerk.Type("click B_Print");
+        clerk.WaitFor("Deseja imprimir o(s) cheque(s) ?");
+        clerk.Type("Sim");
+        clerk.WaitFor("[printer] Printer set-up");
+        clerk.Type("OK");
+        return clerk.WaitFor(Prompt(kScreen));
+    }
+
     // Yes to the backs (the set-up accepted) and to the copies (from copy 1), up to the list's question.
     static void PrintBacksAndCopies(HostOnTerminal& clerk) {
         clerk.Type("Sim");
@@ -100,6 +112,89 @@ protected:
             }
         EXPECT_NE(found, "") << "no printout holds " << text;
         return found;
+    }
+
+    // What one pass of a clerk with previews printed: its faces, backs and copies jobs and its list's lines.
+    struct Printed {
+        std::string faces, backs, copies;
+        std::vector<std::string> list;
+    };
+    // Yes to the backs, the copies and the list of a pass at its backs' question; what the pass printed, the
+    // printer folder having held the names `before` when the pass began.
+    Printed PrintTheRest(HostOnTerminal& clerk, const std::vector<std::string>& before) const {
+        PrintBacksAndCopies(clerk);
+        Printed printed;
+        printed.list = PrintList(clerk);
+        for (const std::string& name : hosttest::Names(printer)) {
+            if (std::find(before.begin(), before.end(), name) != before.end()) continue;
+            const std::string text = hosttest::FileText((printer / name).string());
+            std::string& job = text.find(kBacks) != std::string::npos       ? printed.backs
+                               : text.find("Copia: ") != std::string::npos ? printed.copies
+                                                                           : printed.faces;
+            EXPECT_EQ(job, "") << "two jobs of one kind:\n" << text;
+            job = text;
+        }
+        return printed;
+    }
+
+    // The backs of a backs job, decoded from its printer bytes: "sheet S, place P: titles" in printing order.
+    std::vector<std::string> Backs(const std::string& job) const {
+        const int largura = std::stoi(hosttest::QueryFile(file, "SELECT LARGURA FROM VALMO_FIN.BANCO WHERE "
+                                                                "CODIGO_BANCO = 756"));
+        std::vector<std::string> backs;
+        int sheet = 1;
+        for (const std::string& text : PrintedLines(job)) {
+            if (text == "\f") {
+                ++sheet;
+                continue;
+            }
+            for (size_t at = text.find(kBacks); at != std::string::npos; at = text.find(kBacks, at + 1)) {
+                std::string titles = text.substr(at + 41, 20);
+                titles.erase(titles.find_last_not_of(' ') + 1);
+                backs.push_back("sheet " + std::to_string(sheet) + ", place " +
+                                std::to_string((static_cast<int>(at) - 4) / largura) + ": " + titles);
+            }
+        }
+        return backs;
+    }
+
+    // The text lines of a job's Epson printer bytes, its printer codes taken out; "\f" where a sheet ends.
+    static std::vector<std::string> PrintedLines(const std::string& job) {
+        std::string text;
+        for (size_t i = 0; i < job.size(); ++i) {
+            const char c = job[i];
+            if (c == '\x1b') {
+                // ESC and its letter, with the bytes its letter takes.
+                const char code = i + 1 < job.size() ? job[i + 1] : 0;
+                i += code == '$' ? 3 : code == 'C' || code == '-' || code == 'W' ? 2 : 1;
+            } else if (c == '\x0c') {
+                text += "\r\n\f\r\n";
+            } else if (c != '\x12' && c != '\x14' && c != '\x0f' && c != '\x0e') {
+                text += c;
+            }
+        }
+        std::vector<std::string> lines;
+        for (size_t from = 0, end; from < text.size(); from = end + 2) {
+            end = text.find("\r\n", from);
+            if (end == std::string::npos) end = text.size();
+            lines.push_back(text.substr(from, end - from));
+        }
+        return lines;
+    }
+
+    // Clerk A numbers ALFA LTDA 1001 and BETA SA 1002 and prints the backs of her list.
+    void ANumbersTwoAndPrintsHerBacks(HostOnTerminal& a) const {
+        Steps(a, {"set AdrockSpinEdit4 1002"});
+        PrintFaces(a);
+        a.Type("Sim");
+        a.WaitFor("[printer] Printer set-up");
+        a.Type("OK");
+        a.WaitFor("Deseja imprimir a(s) cópia(s) de cheque(s) ?");
+        a.Type("Não");
+        a.WaitFor("relação de cheques emitidos ?");
+        a.Type("Não");
+        a.WaitFor(Prompt(kScreen));
+        ASSERT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t-\n");
     }
 
     static bool Holds(const std::vector<std::string>& lines, const std::string& text) {
@@ -212,12 +307,7 @@ TEST_F(ChequeListSessions, APassThatWouldGiveANumberAnotherSessionGaveMeanwhileP
     ASSERT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t-\n");
 
     Steps(*b, {"set AdrockSpinEdit4 1003"});
-    b->Type("click B_Print");
-    b->WaitFor("Deseja imprimir o(s) cheque(s) ?");
-    b->Type("Sim");
-    b->WaitFor("[printer] Printer set-up");
-    b->Type("OK");
-    const std::string refused = b->WaitFor(Prompt(kScreen));
+    const std::string refused = RefusedFaces(*b);
     EXPECT_NE(refused.find("[warning] O(s) número(s) 1001 foi(ram) dado(s) por outra sessão depois que a lista foi "
                            "lida: 1001 (ALFA LTDA, R$ 1.234,56); nada foi impresso."),
               std::string::npos)
@@ -246,6 +336,163 @@ TEST_F(ChequeListSessions, APassThatWouldGiveANumberAnotherSessionGaveMeanwhileP
                                         "SEQUENCIAL_CONTA_CORRENTE = 9302 AND CODIGO_ESPECIE_MOVIMENTO = 'CHE' "
                                         "GROUP BY DOCUMENTO HAVING COUNT(*) > 1"),
               "");
+    EXPECT_EQ(b->End().status, 0);
+    EXPECT_EQ(a->End().status, 0);
+}
+
+constexpr const char* kAlfaAndBetaByA = "[warning] Estes cheques foram numerados por outra sessão depois que a lista "
+                                       "foi lida e não foram impressos nem numerados de novo: 1001 (ALFA LTDA, R$ "
+                                       "1.234,56), 1002 (BETA SA, R$ 20,00).";
+
+// Guards the mend: the two cheques clerk A numbered after clerk B's list was read leave B's list once B's pass
+// finds them, before its faces: B's faces, backs, copies and list of issued cheques are, byte for byte, those of
+// one clerk alone whose list holds GAMA ME alone, and B's list keeps neither.
+TEST_F(ChequeListSessions, ChequesAnotherSessionNumberedLeaveTheListBeforeTheBacksCopiesAndListOfThePass) {
+    auto a = Clerk();
+    auto b = ClerkWithPreviews();
+    List(*a);
+    List(*b);
+    ANumbersTwoAndPrintsHerBacks(*a);
+    // A's backs, as one clerk's: every row of her list, in DOCUMENTO text order ("-" first).
+    const std::vector<std::string> backsOfA = {"sheet 1, place 0: NF-T3", "sheet 1, place 1: NF-T1",
+                                               "sheet 1, place 2: NF-T2"};
+    EXPECT_EQ(Backs(PrintoutWith(kBacks)), backsOfA);
+
+    const std::vector<std::string> beforeB = hosttest::Names(printer);
+    Steps(*b, {"set AdrockSpinEdit3 1003", "set AdrockSpinEdit4 1005"});
+    const std::string told = PrintFaces(*b);
+    EXPECT_NE(told.find(kAlfaAndBetaByA), std::string::npos) << told;
+    const Printed ofB = PrintTheRest(*b, beforeB);
+    EXPECT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t1003\n");
+    EXPECT_EQ(Backs(ofB.backs), std::vector<std::string>{"sheet 1, place 0: NF-T3"});
+    EXPECT_NE(ofB.faces.find("GAMA ME*"), std::string::npos) << ofB.faces;
+    for (const std::string* printed : {&ofB.faces, &ofB.copies})
+        for (const char* other : {"ALFA", "BETA", "1001", "1002"})
+            EXPECT_EQ(printed->find(other), std::string::npos) << other << "\n" << *printed;
+    EXPECT_NE(ofB.copies.find("Copia: 1/1"), std::string::npos) << ofB.copies;
+    EXPECT_EQ(ofB.copies.find("Copia: 2/"), std::string::npos) << ofB.copies;
+    EXPECT_TRUE(Holds(ofB.list, "GAMA ME")) << testing::PrintToString(ofB.list);
+    EXPECT_FALSE(Holds(ofB.list, "ALFA") || Holds(ofB.list, "BETA")) << testing::PrintToString(ofB.list);
+    const std::string listed = Shown(*b);
+    for (const char* cheque : {"ALFA", "BETA", "GAMA"})
+        EXPECT_EQ(listed.find(cheque), std::string::npos) << cheque << "\n" << listed;
+    for (const ProgramRun& ended : {b->End(), a->End()}) {
+        EXPECT_EQ(ended.status, 0) << ended.output;
+        EXPECT_EQ(ended.output.find("[error]"), std::string::npos) << ended.output;
+    }
+
+    // One clerk alone with the same rows: ALFA LTDA and BETA SA numbered before her list was read.
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '-' WHERE "
+                           "SEQUENCIAL_MOVIMENTO_BANCARIO = 7103");
+    auto alone = ClerkWithPreviews();
+    List(*alone);
+    const std::vector<std::string> beforeAlone = hosttest::Names(printer);
+    Steps(*alone, {"set AdrockSpinEdit3 1003", "set AdrockSpinEdit4 1005"});
+    EXPECT_EQ(PrintFaces(*alone).find("[warning]"), std::string::npos);
+    const Printed ofOne = PrintTheRest(*alone, beforeAlone);
+    EXPECT_EQ(alone->End().status, 0);
+    EXPECT_EQ(ofB.faces, ofOne.faces);
+    EXPECT_EQ(ofB.backs, ofOne.backs);
+    EXPECT_EQ(ofB.copies, ofOne.copies);
+    EXPECT_EQ(ofB.list, ofOne.list);
+}
+
+// Guards the mend: the places of a pass's range go to the cheques after those another session numbered: B's
+// range of one number prints and numbers GAMA ME, the cheque one clerk alone would have had there.
+TEST_F(ChequeListSessions, TheChequesAnotherSessionNumberedTakeNoPlaceInThePass) {
+    auto a = Clerk();
+    auto b = Clerk();
+    List(*a);
+    List(*b);
+    ANumbersTwoAndPrintsHerBacks(*a);
+
+    Steps(*b, {"set AdrockSpinEdit3 1003", "set AdrockSpinEdit4 1003"});
+    const std::string told = PrintFaces(*b);
+    EXPECT_NE(told.find(kAlfaAndBetaByA), std::string::npos) << told;
+    EndPass(*b);
+    EXPECT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t1003\n");
+    EXPECT_NE(PrintoutWith("GAMA ME*").find("(75,30)"), std::string::npos);
+    EXPECT_EQ(b->End().status, 0);
+    EXPECT_EQ(a->End().status, 0);
+}
+
+// Guards the mend: a cheque another session deleted after the list was read is named as deleted and leaves the
+// list as one numbered elsewhere does; the pass's numbers go to the others.
+TEST_F(ChequeListSessions, AChequeAnotherSessionDeletedLeavesTheList) {
+    auto b = Clerk();
+    List(*b);
+    hosttest::RunSql(file, "DELETE FROM VALMO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7101");
+    hosttest::RunSql(file, "DELETE FROM VALMO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 7101");
+    const std::string told = PrintFaces(*b);
+    EXPECT_NE(told.find("[warning] Estes cheques foram numerados por outra sessão depois que a lista foi lida e não "
+                        "foram impressos nem numerados de novo: excluído (ALFA LTDA, R$ 1.234,56)."),
+              std::string::npos)
+        << told;
+    EndPass(*b);
+    EXPECT_EQ(Cheques(), "7102\t1001\n7103\t1002\n");
+    const std::string listed = Shown(*b);
+    for (const char* cheque : {"ALFA", "BETA", "GAMA"})
+        EXPECT_EQ(listed.find(cheque), std::string::npos) << cheque << "\n" << listed;
+    EXPECT_EQ(b->End().status, 0);
+}
+
+// Guards the mend: when another session numbered every cheque of clerk B's list, B's pass names them and has no
+// back and no copy to print: its Yes to them asks for no printer set-up and no copy number.
+TEST_F(ChequeListSessions, APassWhoseEveryChequeAnotherSessionNumberedHasNoBackOrCopy) {
+    auto a = Clerk();
+    auto b = Clerk();
+    List(*a);
+    List(*b);
+    PrintFaces(*a);
+    EndPass(*a);
+    ASSERT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t1003\n");
+
+    const std::string told = PrintFaces(*b);
+    EXPECT_NE(told.find("[warning] Estes cheques foram numerados por outra sessão depois que a lista foi lida e não "
+                        "foram impressos nem numerados de novo: 1001 (ALFA LTDA, R$ 1.234,56), 1002 (BETA SA, R$ "
+                        "20,00), 1003 (GAMA ME, R$ 75,30)."),
+              std::string::npos)
+        << told;
+    b->Type("Sim");
+    const std::string backs = b->WaitFor("Deseja imprimir a(s) cópia(s) de cheque(s) ?");
+    EXPECT_EQ(backs.find("[printer]"), std::string::npos) << backs;
+    b->Type("Sim");
+    const std::string copies = b->WaitFor("relação de cheques emitidos ?");
+    EXPECT_EQ(copies.find(Prompt(kCopyDialog)), std::string::npos) << copies;
+    b->Type("Não");
+    b->WaitFor(Prompt(kScreen));
+    EXPECT_EQ(Printouts().size(), 1u);
+    EXPECT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t1003\n");
+    EXPECT_EQ(b->End().status, 0);
+    EXPECT_EQ(a->End().status, 0);
+}
+
+// Guards the mend: a cheque whose words do not fit the face, come into the pass in the place of those another
+// session numbered, is refused before anything is printed or written, and the list stays as it was.
+TEST_F(ChequeListSessions, WordsTooLongOfAChequeComeInThePlaceOfOthersAreRefusedBeforeAnythingIsPrinted) {
+    hosttest::RunSql(file, "UPDATE VALMO_FIN.MOVIMENTO_BANCARIO SET VALOR = 7777777777.77 WHERE "
+                           "SEQUENCIAL_MOVIMENTO_BANCARIO = 7103");
+    auto a = Clerk();
+    auto b = Clerk();
+    List(*a);
+    List(*b);
+    ANumbersTwoAndPrintsHerBacks(*a);
+    const size_t printed = Printouts().size();
+
+    Steps(*b, {"set AdrockSpinEdit3 1003", "set AdrockSpinEdit4 1003"});
+    const std::string refused = RefusedFaces(*b);
+    EXPECT_NE(refused.find("[error] O valor por extenso do cheque de R$ 7.777.777.777,77 (GAMA ME) tem "),
+              std::string::npos)
+        << refused;
+    EXPECT_NE(refused.find("não cabe nas duas linhas do cheque (110). Nenhum cheque foi impresso."), std::string::npos)
+        << refused;
+    EXPECT_EQ(refused.find("[warning]"), std::string::npos) << refused;
+    EXPECT_EQ(refused.find("verso(s)"), std::string::npos) << refused;
+    EXPECT_EQ(Cheques(), "7101\t1001\n7102\t1002\n7103\t-\n");
+    EXPECT_EQ(Printouts().size(), printed);
+    const std::string listed = Shown(*b);
+    for (const char* cheque : {"ALFA LTDA", "BETA SA", "GAMA ME"})
+        EXPECT_NE(listed.find(cheque), std::string::npos) << cheque << "\n" << listed;
     EXPECT_EQ(b->End().status, 0);
     EXPECT_EQ(a->End().status, 0);
 }

@@ -15,9 +15,9 @@ using hosttest::ChequeSessions;
 using hosttest::HostOnTerminal;
 using hosttest::ProgramRun;
 
-// Guards the mend: clerk B's pass, over a list read before clerk A's pass numbered two of its cheques, prints
-// and numbers only the third, names the two, and leaves them to A's pass; once A's pass is over, B's next
-// pass prints nothing and names them again.
+// Guards the mends: clerk B's pass, over a list read before clerk A's pass numbered two of its cheques, prints
+// and numbers only the third and names the two, which leave B's list with B's own, so that B has nothing left to
+// print, whatever A's pass does next.
 TEST_F(ChequeSessions, APassPrintsAndNumbersOnlyTheChequesAnotherSessionHasNotNumbered) {
     auto a = Clerk();
     auto b = Clerk();
@@ -44,21 +44,17 @@ TEST_F(ChequeSessions, APassPrintsAndNumbersOnlyTheChequesAnotherSessionHasNotNu
     EXPECT_NE(faceOfB.find("TRANSPORTES RIO GRANDE S/A*"), std::string::npos);
     EXPECT_EQ(faceOfB.find("METALURGICA"), std::string::npos);
     EXPECT_EQ(faceOfB.find("AGROPECUARIA"), std::string::npos);
-    // B's list is its own: A's two stay in it as B read them, and B's own left it.
-    const std::string listed = Shown(*b);
-    EXPECT_NE(listed.find("-         | AGROPECUARIA"), std::string::npos) << listed;
-    EXPECT_NE(listed.find("-         | METALURGICA"), std::string::npos) << listed;
-    EXPECT_EQ(listed.find("TRANSPORTES"), std::string::npos) << listed;
-
+    // A's two left B's list with B's own: B's list is empty, its pass and backs no longer to be had.
     EndPass(*a);
-    // A's whole pass is over: B's next pass prints nothing and names A's two again.
-    const std::string second = PrintFaces(*b);
-    EXPECT_NE(second.find("[warning] Estes cheques foram numerados por outra sessão depois que a lista foi lida e "
-                          "não foram impressos nem numerados de novo: 1001 (AGROPECUARIA BOA VISTA LTDA, R$ 320,40), "
-                          "1002 (METALURGICA PARANA LTDA, R$ 1.500,00)."),
-              std::string::npos)
-        << second;
-    EndPass(*b);
+    const std::string listed = Shown(*b);
+    for (const char* cheque : {"AGROPECUARIA", "METALURGICA", "TRANSPORTES"})
+        EXPECT_EQ(listed.find(cheque), std::string::npos) << cheque << "\n" << listed;
+    for (const char* button : {"B_Print: ", "b_verso: "}) {
+        const size_t shown = listed.find(button);
+        ASSERT_NE(shown, std::string::npos) << button << "\n" << listed;
+        EXPECT_NE(listed.substr(shown, listed.find('\n', shown) - shown).find("(disabled)"), std::string::npos)
+            << listed;
+    }
     EXPECT_EQ(Printouts().size(), 2u);
     EXPECT_EQ(Movements(), "7001\t1002\n7002\t1001\n7003\t1003\n");
     EXPECT_EQ(b->End().status, 0);

@@ -1,10 +1,11 @@
 // Two clerks printing the same duplicatas on the print component on one database, each a host program on a
 // terminal held at its printer set-up: a duplicata is printed and marked only while its situation is still as the
-// list read it.
+// list read it, and once however many rows list it.
 #include "host_sessions_printer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -139,6 +140,43 @@ TEST_F(DuplicataSessions, ATitleListedTwiceIsPrintedOnceWithoutAWarning) {
     EXPECT_EQ(setUps, 2u) << run.output;
     EXPECT_EQ(Situations(), "5001\tI\n5002\tI\n");
     EXPECT_EQ(hosttest::Names(printer).size(), 2u);
+}
+
+// Guards the mend: a duplicata on two rows of the printer file's invoice query (a second relationship to its
+// invoice, or one to the run's other invoice) is written and marked once, from its first row: the file is the one
+// a single row gives.
+TEST_F(DuplicataSessions, APrinterFileHoldsADuplicataListedTwiceOnce) {
+    const std::string settings = Write("settings.ini", "VALMO_PRINTER_FOLDER=" + printer.string() + "\n");
+    const auto printFile = [&](const std::string& name) {
+        const std::filesystem::path at = folder / name;
+        std::filesystem::create_directory(at);
+        const ProgramRun run = hosttest::RunHost("--db " + (at / "erp.db").string() + " --settings " + settings +
+                                                     " duplicatas kellomarsh",
+                                                 "cd " + at.string() + " && " VALMO_HOST_PROGRAM);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("duplicatas marked: 1\n"), std::string::npos) << run.output;
+        EXPECT_EQ(hosttest::QueryFile((at / "erp.db").string(), "SELECT SITUACAO_DUPLICATA FROM "
+                                                                "VALMO_FIN.TITULO_RECEBER WHERE "
+                                                                "SEQUENCIAL_TITULO_RECEBER = 5001"),
+                  "I\n");
+        return hosttest::FileText((at / "Dup.txt").string());
+    };
+    const auto demoIn = [&](const std::string& name) {
+        std::filesystem::create_directory(folder / name);
+        std::filesystem::copy_file(file, folder / name / "erp.db");
+        return (folder / name / "erp.db").string();
+    };
+    demoIn("one-row");
+    const std::string oneRow = printFile("one-row");
+    ASSERT_EQ(std::count(oneRow.begin(), oneRow.end(), '\x0f'), 1) << oneRow;
+    for (const char* invoice : {"6101", "6102"}) {
+        SCOPED_TRACE(invoice);
+        hosttest::RunSql(demoIn(invoice), std::string("INSERT INTO VALMO_FIN.RELACIONAMENTO_TITULO_RECEBER "
+                                                      "(SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES "
+                                                      "(5001, ") +
+                                              invoice + ")");
+        EXPECT_EQ(printFile(invoice), oneRow);
+    }
 }
 
 // Guards the mend: of two printer-file runs, the second begun while the first's printer program held its

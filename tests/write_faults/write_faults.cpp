@@ -12,11 +12,11 @@
 //                       " (folder)" after a folder's)
 //   VALMO_FAULT_FIFO    the FIFO that a paused call opens for reading: the call runs once the test has opened
 //                       it for writing and written to it or closed it
-//   VALMO_FAULT_NTH     with VALMO_FAULT_AT "pread TEXT": the N-th read (pread) of a file whose path contains
-//                       TEXT fails (1 by default); with "fcntl TEXT" and PAUSE: the process waits before its
-//                       N-th request of a write lock whose WHAT ("PATH F_WRLCK START", START the locked range's
-//                       first byte) contains TEXT, holding no lock the request asks for. Reads and lock requests
-//                       are never counted with the write-like calls
+//   VALMO_FAULT_NTH     with VALMO_FAULT_AT "pread TEXT" or "read TEXT": the N-th read (pread, or read) of a
+//                       file whose path contains TEXT fails (1 by default); with "fcntl TEXT" and PAUSE: the
+//                       process waits before its N-th request of a write lock whose WHAT ("PATH F_WRLCK START",
+//                       START the locked range's first byte) contains TEXT, holding no lock the request asks for.
+//                       Reads and lock requests are never counted with the write-like calls
 // The first process that loads the object owns it (VALMO_FAULT_OWNER): the programs it starts (a printer
 // command) inherit the environment and count nothing. Writes to the standard streams are not counted.
 #include <atomic>
@@ -134,10 +134,10 @@ bool NthNamed(const char* call, const std::string& what) {
     return ++matched == faultNth;
 }
 
-// True when this read is the one named to fail (errno set).
-bool ReadFails(const std::string& what) {
-    if (!NthNamed("pread", what)) return false;
-    Report("hit " + std::to_string(faultNth) + " pread " + what);
+// True when this read (pread or read) is the one named to fail (errno set).
+bool ReadFails(const char* call, const std::string& what) {
+    if (!NthNamed(call, what)) return false;
+    Report("hit " + std::to_string(faultNth) + " " + call + " " + what);
     errno = faultErrno;
     return true;
 }
@@ -230,12 +230,18 @@ extern "C" ssize_t writev(int fd, const iovec* vector, int count) {
 
 #define VALMO_FAULT_PREAD(name)                                                                                \
     extern "C" ssize_t name(int fd, void* buffer, size_t size, off_t offset) {                                 \
-        if (Counted(fd) && !faultCall.empty() && ReadFails(Fd(fd))) return -1;                                 \
+        if (Counted(fd) && faultCall == "pread" && ReadFails("pread", Fd(fd))) return -1;                      \
         static const auto real = Real<ssize_t (*)(int, void*, size_t, off_t)>(#name);                          \
         return real(fd, buffer, size, offset);                                                                 \
     }
 VALMO_FAULT_PREAD(pread)
 VALMO_FAULT_PREAD(pread64)
+
+extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+    if (Counted(fd) && faultCall == "read" && ReadFails("read", Fd(fd))) return -1;
+    static const auto real = Real<ssize_t (*)(int, void*, size_t)>("read");
+    return real(fd, buffer, size);
+}
 
 // A request of a lock on a range of the file, and the other commands, passed on.
 #define VALMO_FAULT_FCNTL(name)                                                                                \

@@ -55,8 +55,12 @@ Typed Decode(BuiltinCall& c) {
     return {sql + " END", c.a[2].type};
 }
 
+// TO_CHAR of a text without a model is the text itself; SQLite's own CAST also reads a text stored as a
+// blob of its bytes (as a program that binds bytes stores it) as that text, and needs no function of the
+// engine's, so that a view of it reads on a bare connection too.
 Typed ToChar(BuiltinCall& c) {
     const OracleType& type = c.a[0].type;
+    if (type.IsText() && c.Count() == 1) return {"CAST(" + c.a[0].sql + " AS TEXT)", OracleType::Varchar(type.length)};
     const char* kind = type.IsDate() ? "'D'" : type.IsNumber() ? "'N'" : type.IsText() ? "'T'" : "''";
     const bool literalModel = c.Count() > 1 && c.e.args[1]->kind == ExprKind::String;
     const int length = literalModel ? rtl::Length(c.e.args[1]->text) + 1 : 40;

@@ -43,6 +43,12 @@ TEST_F(ErpDatabase, RightsOfTheUser) {
 TEST_F(ErpDatabase, ErrorTranslation) {
     const std::pair<const char*, const char*> cases[] = {
         {"ORA-20001: Título já baixado\nORA-06512: at line 3", "Título já baixado"},
+        // The notes the code added of what was done stay; Oracle's error stack between them goes.
+        {"ORA-20001: Regra R7.\rOs cheques foram enviados à impressora: 1001.", "Regra R7.\rOs cheques foram enviados "
+                                                                                "à impressora: 1001."},
+        {"ORA-20001: Regra R7.\nORA-06512: at \"VALMO_FIN.P\", line 2\nORA-04088: error during execution of trigger "
+         "'VALMO_FIN.P'\nOs dados do crédito foram gravados.\r\rNão lance de novo.",
+         "Regra R7.\nOs dados do crédito foram gravados.\r\rNão lance de novo."},
         {"ORA-00942: table or view does not exist", "ORA-00942: table or view does not exist"},
         {"Sequence X não existe!", "Sequence X não existe!"},
     };

@@ -2,62 +2,20 @@
 // shell or another program writes it) runs as it runs with that FINALIDADE_DOC null, as Oracle holds it: the
 // writers that batch by it write the item in the batch of the items without one, the others refuse it as
 // they refuse a null one.
-#include "tests/host/host_program_run.h"
-#include "tests/host/payment_files/pay_job.h"
+#include "tests/host/payment_files/pay_outcome.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace {
 
-using hosttest::FileText;
-using hosttest::ProgramRun;
-using hosttest::QueryFile;
+using hosttest::PayAndRead;
+using hosttest::PayOutcome;
+using hosttest::RunSqlBare;
 
 using EmptyFinalidadePayJob = hosttest::HostProgramOnDemo;
-
-// Runs the statement on the database file without the project's layers, which bind and write '' as null;
-// the number of rows it changed.
-int RunSqlBare(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    int changed = -1;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
-        changed = sqlite3_changes(db);
-    sqlite3_close(db);
-    return changed;
-}
-
-// What a pay run leaves: its exit status, the remessa folder's files (the header's date and time, 144-157,
-// blanked), the payment's marks, the accounts' counters and the log.
-struct Outcome {
-    int status;
-    bool gerado;
-    std::map<std::string, std::string> files;
-    std::string marks, counters, log;
-};
-
-Outcome Pay(const std::string& database, const std::filesystem::path& remessa, const char* bank, int payment) {
-    std::filesystem::create_directories(remessa);
-    const ProgramRun run = hosttest::RunHost("--db " + database + " pay " + bank + " " + std::to_string(payment) +
-                                             " --dir " + remessa.string());
-    Outcome outcome{run.status, run.output.find(" gerado !\n") != std::string::npos, {}, {}, {}, {}};
-    for (const std::string& name : hosttest::Names(remessa)) {
-        std::string bytes = FileText((remessa / name).string());
-        if (bytes.size() > 157) bytes.replace(143, 14, 14, ' ');
-        outcome.files[name] = bytes;
-    }
-    outcome.marks = hosttest::SituacaoDoPagamento(database, payment);
-    outcome.counters = QueryFile(database, "SELECT SEQUENCIAL_CONTA_CORRENTE || '|' || SEQUENCIAL_PAGA_ELETRONICO "
-                                           "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
-    outcome.log = QueryFile(database, "SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || "
-                                      "OBSERVACAO FROM VALMO_FIN.LOG_REMESSA_PAGFOR ORDER BY 1");
-    return outcome;
-}
 
 struct Case {
     const char* bank;
@@ -83,8 +41,7 @@ const Case kCases[] = {
 // Guards the batches by FINALIDADE_DOC: the batch query made a batch of '' apart from the null one, which the
 // writer's "is null" items did not match, so the item was in no batch and the payment was marked sent without it.
 TEST_F(EmptyFinalidadePayJob, AnItemStoredWithAnEmptyFinalidadeRunsAsOneWithNone) {
-    const std::string before = QueryFile(file, "SELECT SEQUENCIAL_CONTA_CORRENTE || '|' || SEQUENCIAL_PAGA_ELETRONICO "
-                                               "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO ORDER BY 1");
+    const std::string before = hosttest::PaymentCounters(file);
     int run = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.bank) + " " + std::to_string(c.payment) + " " + c.where);
@@ -97,8 +54,8 @@ TEST_F(EmptyFinalidadePayJob, AnItemStoredWithAnEmptyFinalidadeRunsAsOneWithNone
         ASSERT_EQ(RunSqlBare(nulo, update + "NULL WHERE " + c.where), 1);
         ASSERT_EQ(RunSqlBare(vazio, update + "'' WHERE " + c.where), 1);
 
-        const Outcome expected = Pay(nulo, here / "remessa-nulo", c.bank, c.payment);
-        const Outcome outcome = Pay(vazio, here / "remessa-vazio", c.bank, c.payment);
+        const PayOutcome expected = PayAndRead(nulo, here / "remessa-nulo", c.bank, c.payment);
+        const PayOutcome outcome = PayAndRead(vazio, here / "remessa-vazio", c.bank, c.payment);
         EXPECT_EQ(outcome.status, expected.status);
         EXPECT_EQ(outcome.gerado, expected.gerado);
         EXPECT_EQ(outcome.files, expected.files);

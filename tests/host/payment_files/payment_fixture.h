@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,9 +66,12 @@ protected:
     std::string Value(const std::string& sql) { return QueryValue(database, sql); }
 
     // Sends the payment through the export, as the host calls it with its form variable and a new
-    // confirmation form; true when it ended normally, false on the silent abort.
-    bool Send(int payment, const std::string& exportName = "ex_gera_pagamento_eletronico_cnab240") {
+    // confirmation form; true when it ended normally, false on the silent abort. `afterReading` runs once
+    // the host has read the payment.
+    bool Send(int payment, const std::string& exportName = "ex_gera_pagamento_eletronico_cnab240",
+              const std::function<void()>& afterReading = {}) {
         envio->AbrePagamento(payment);
+        if (afterReading) afterReading();
         senha = &ui::CreateForm<host::TF_Enviar_Pagamento_Banco_Senha>(application);
         ui::TForm* variable = envio;
         try {

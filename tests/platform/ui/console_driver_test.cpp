@@ -252,7 +252,8 @@ TEST(ConsoleDriver, AnswersFileErrorsNameTheProblem) {
     };
     ExpectParseErrors(bad);
     const std::pair<std::string, std::string> unreadable[] = {
-        {"/nonexistent/answers.txt", "Cannot read the answers file /nonexistent/answers.txt"},
+        {"/nonexistent/answers.txt",
+         "Cannot read the answers file /nonexistent/answers.txt: No such file or directory"},
         {"/tmp", "Cannot read the answers file /tmp: it is a folder"},
     };
     for (const auto& [path, message] : unreadable) {

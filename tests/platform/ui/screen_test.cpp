@@ -143,6 +143,24 @@ TEST_F(Screen, OnlyErrorsThatStoppedAnActionAreCounted) {
     EXPECT_EQ(handled.size(), 5u);
 }
 
+// A refusal met after part of the action was done (its error says so) stopped the action: it is counted.
+TEST_F(Screen, ARefusalMetAfterPartOfTheActionWasDoneIsCounted) {
+    const auto partDone = [](auto error) {
+        error.SetPartDone();
+        return std::make_exception_ptr(error);
+    };
+    const std::exception_ptr errors[] = {
+        partDone(rtl::Exception("ORA-20001: Lançamento bloqueado pela regra R7.\rOs cheques foram enviados.")),
+        partDone(rtl::EConvertError("'abc' is not a valid floating point value")),
+    };
+    for (const std::exception_ptr& error : errors) {
+        const uint64_t before = ui::ExceptionsHandled();
+        application.HandleException(nullptr, error);
+        EXPECT_EQ(ui::ExceptionsHandled() - before, 1u) << handled.size();
+    }
+    EXPECT_EQ(handled.size(), 2u);
+}
+
 TEST_F(Screen, HandlerThatRaisesItselfLeavesTheAction) {
     TF_TestEntry& form = NewEntry();
     application.OnException = [](rtl::TComponent*, const rtl::Exception& e) {
