@@ -284,6 +284,15 @@ void TF_Identificacao_Credito::GeraMovimentoDevolucao() {
     movimentoDaGravacao_ = true;
 }
 
+void TF_Identificacao_Credito::LigaMovimentoDevolucao() {
+    db::TQuery& l = *Q_Identificao_Credito;
+    db::TQuery& liga = *Q_LigaDevolucao;
+    liga.ParamByName("sequencial_movimento_devolucao")
+        .SetValue(l.FieldByName("SEQUENCIAL_MOVIMENTO_DEVOLUCAO").Value());
+    liga.ParamByName("id_credito_indefinido").SetValue(l.FieldByName("ID_CREDITO_INDEFINIDO").Value());
+    liga.ExecSQL();
+}
+
 void TF_Identificacao_Credito::DesfazGravacao() {
     if (!std::exchange(movimentoDaGravacao_, false)) return;
     db::TQuery& l = *Q_Identificao_Credito;
@@ -363,22 +372,23 @@ void TF_Identificacao_Credito::AtualizaLinha() {
             return;
         }
         // The refresh posts the row again, which writes its identification date: the row and its totals are
-        // read under the write lock, after the detail screen's last question.
-        base::SobTravaDeEscrita(Q_Identificao_Credito->Database(),
-                                [this] { AtualizaValueFields("ID_CREDITO_INDEFINIDO"); });
+        // read under the write lock, after the detail screen's last question. Its own update writes nothing, so
+        // the devolution movement its post inserted is linked to the credit in the same transaction.
+        base::SobTravaDeEscrita(Q_Identificao_Credito->Database(), [this] {
+            ComecaGravacao();
+            AtualizaValueFields("ID_CREDITO_INDEFINIDO");
+            if (movimentoDaGravacao_) LigaMovimentoDevolucao();
+        });
     };
     try {
         atualiza();
+        // What the detail screen linked or stamped decides the row's buttons again.
+        LinhaAtual(Q_Identificao_Credito);
     } catch (const db::EDBEngineError& e) {
         if (!Detalhe->CreditoGravado()) throw;
-        db::EDBEngineError gravado(ComNota(e, "Os dados do crédito foram gravados; a atualização da lista não: não "
-                                              "lance o crédito de novo, reabra a lista para vê-lo."),
-                                   e.OracleCode(), e.EngineMessage());
-        gravado.SetPartDone();
-        throw gravado;
+        throw ErroComCreditoGravado(e, "a atualização da lista não: não lance o crédito de novo, reabra a lista "
+                                       "para vê-lo.");
     }
-    // What the detail screen linked or stamped decides the row's buttons again.
-    LinhaAtual(Q_Identificao_Credito);
 }
 
 void TF_Identificacao_Credito::B_NovoClick(rtl::TComponent*) {
@@ -522,6 +532,7 @@ VALMO_DEFINE_CLASS(TF_Identificacao_Credito, base::TF_EntryGrid2, [](rtl::ClassI
     c.Field<F>("q_VerificaCredito", &F::q_VerificaCredito);
     c.Field<F>("Q_VerificaExclusao", &F::Q_VerificaExclusao);
     c.Field<F>("Q_GeraMovimento", &F::Q_GeraMovimento);
+    c.Field<F>("Q_LigaDevolucao", &F::Q_LigaDevolucao);
     c.Field<F>("Q_Historico", &F::Q_Historico);
     c.Field<F>("Q_Especie", &F::Q_Especie);
     c.Field<F>("Q_Estorno", &F::Q_Estorno);

@@ -37,6 +37,7 @@ public:
     db::TQuery* q_VerificaCredito = nullptr;
     db::TQuery* Q_VerificaExclusao = nullptr;
     db::TQuery* Q_GeraMovimento = nullptr;
+    db::TQuery* Q_LigaDevolucao = nullptr;
     db::TQuery* Q_Historico = nullptr;
     db::TQuery* Q_Especie = nullptr;
     db::TQuery* Q_Estorno = nullptr;
@@ -126,6 +127,8 @@ private:
     void LimpaConta();
     // The credit's devolution movement of a 'V' credit that has none.
     void GeraMovimentoDevolucao();
+    // Writes the row's devolution movement key into the credit, for a post whose update statement does not.
+    void LigaMovimentoDevolucao();
     // The checks of a new credit's history and movement kind.
     void VerificaHistorico();
     // Whether the refresh of the current row after the detail screen closes must post it (under the write lock):

@@ -11,6 +11,7 @@
 #include "credit_identification/identificacao_credito_detalhe_devolucao.h"
 #include "credit_identification/identificacao_credito_titulo.h"
 #include "credit_identification/rateio_baixa.h"
+#include "credit_identification/saldo_titulo.h"
 #include "frame/library_objects.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -331,11 +332,16 @@ void TF_Identificacao_Credito_Detalhe::DbClienteKeyDown(rtl::TComponent*, uint16
 }
 
 void TF_Identificacao_Credito_Detalhe::FormClose(rtl::TComponent* sender, ui::TCloseAction& action) {
-    if (MainTable && ValorExcedeCredito(0)) {
-        AtualizaTotais(0);
-        rtl::Abort();
+    try {
+        if (MainTable && ValorExcedeCredito(0)) {
+            AtualizaTotais(0);
+            rtl::Abort();
+        }
+        TF_DetailGrid2::FormClose(sender, action);
+    } catch (const db::EDBEngineError& e) {
+        if (!creditoGravado_) throw;
+        throw ErroComCreditoGravado(e, "não lance o crédito de novo.");
     }
-    TF_DetailGrid2::FormClose(sender, action);
 }
 
 VALMO_DEFINE_CLASS(TF_Identificacao_Credito_Detalhe, base::TF_DetailGrid2, [](rtl::ClassInfo& c) {

@@ -347,8 +347,9 @@ private:
     // The credit header saved, its bank movement loaded and the row back in edit mode, when it is being
     // inserted or edited.
     void SalvaCabecalho();
-    // The credit header saved before an addition; "Erro! Não foi possível efetuar a baixa!" when it fails,
-    // with the reason when another session's unsaved work keeps the database.
+    // The credit header saved before an addition; "Erro! Não foi possível efetuar a baixa!" when it fails: a
+    // refusal's message and a silent abort, or a database error (not one of its rules) raised with that text,
+    // the error's and the note that nothing of the addition was saved.
     void GravaCabecalho();
     // The approval state of the searched title; a refusal with the message when it is not approved.
     void VerificaAprovacao(const char* mensagem);

@@ -20,6 +20,8 @@
 #include "platform/ui/dialogs.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace credit_identification {
 
@@ -349,11 +351,19 @@ void TF_Identificacao_Credito_Detalhe::SalvaCabecalho() {
 }
 
 void TF_Identificacao_Credito_Detalhe::GravaCabecalho() {
+    constexpr const char* kSemBaixa = "Erro! Não foi possível efetuar a baixa!";
     try {
         SalvaCabecalho();
-    } catch (const std::exception& e) {
-        if (!Ocupado(e)) Recusa("Erro! Não foi possível efetuar a baixa!");
-        Recusa(("Erro! Não foi possível efetuar a baixa!\r" + ComNotaNadaGravado(e, "desta baixa")).c_str());
+    } catch (const db::EDBEngineError& e) {
+        // A refusal by the database's rules refuses the addition; another database error stops it as an error,
+        // with what of it was saved.
+        if (std::string_view(e.what()).starts_with("ORA-20")) Recusa(kSemBaixa);
+        throw db::EDBEngineError(std::string(kSemBaixa) + "\r" +
+                                     (Ocupado(e) ? ComNotaNadaGravado(e, "desta baixa")
+                                                 : ComNotaNadaGravadoPorErro(e, "desta baixa")),
+                                 e.OracleCode(), e.EngineMessage());
+    } catch (const std::exception&) {
+        Recusa(kSemBaixa);
     }
 }
 

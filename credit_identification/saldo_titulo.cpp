@@ -3,6 +3,8 @@
 
 #include "platform/db/query.h"
 
+#include <string_view>
+
 namespace credit_identification {
 
 namespace {
@@ -57,6 +59,15 @@ std::string ComNotaNadaGravado(const std::exception& e, const char* acao) {
 
 std::string ComNotaNadaGravadoPorErro(const std::exception& e, const char* acao) {
     return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo depois de corrigir a causa do erro.");
+}
+
+db::EDBEngineError ErroComCreditoGravado(const db::EDBEngineError& e, const std::string& naoGravado) {
+    std::string texto = ComNota(e, "Os dados do crédito foram gravados; " + naoGravado);
+    if (const size_t dito = texto.find(db::kNothingChanged); dito < texto.find('\r'))
+        texto.erase(dito, std::string_view(db::kNothingChanged).size());
+    db::EDBEngineError gravado(texto, e.OracleCode(), e.EngineMessage());
+    gravado.SetPartDone();
+    return gravado;
 }
 
 std::string ComNota(const std::exception& e, const std::string& nota) {

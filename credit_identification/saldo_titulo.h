@@ -41,6 +41,11 @@ std::string ComNotaNadaGravado(const std::exception& e, const char* acao);
 // it had: the database's one-line text, a line break, the note.
 std::string ComNota(const std::exception& e, const std::string& nota);
 
+// The error met after the credit's save committed, as an error that part of its action was done before it: its
+// text with the note that the credit was saved and what of the action was not, after a line break; the database's
+// word that its failed read changed nothing is dropped.
+db::EDBEngineError ErroComCreditoGravado(const db::EDBEngineError& e, const std::string& naoGravado);
+
 // The error's text and, after a line break, that nothing of the action was saved and that it can be done again once
 // the error's cause (a full disk) is mended; a note an inner step gave the error is replaced.
 std::string ComNotaNadaGravadoPorErro(const std::exception& e, const char* acao);

@@ -15,6 +15,9 @@ inline constexpr int kResourceBusy = 54;
 // The error of a cached update whose statement changed no row, or more than one.
 inline constexpr const char* kUpdateFailed = "Update failed";
 
+// Said inside the text of a failed read of the database file: the failed statement changed nothing.
+inline constexpr const char* kNothingChanged = "; nothing was changed";
+
 class EDBEngineError : public rtl::EDatabaseError {
 public:
     explicit EDBEngineError(std::string message, int oracleCode = 0, std::string engineMessage = {})

@@ -118,6 +118,7 @@ Answers ConsoleDriver::ReadAnswersFile(const std::string& path) {
 const AnswerLine* ConsoleDriver::Answering(std::string_view text) {
     for (const AnswerLine& line : answers_) {
         if (text.find(line.substring) == std::string_view::npos) continue;
+        ++lineAnswers_;
         if (++answered_[line.number] >= kMostAnswersPerStep)
             Stop("Answers line " + std::to_string(line.number) + " (" + LineText(line) + "): it answered " +
                  std::to_string(kMostAnswersPerStep) +
@@ -200,6 +201,7 @@ TModalResult ConsoleDriver::MessageBox(const MessageRequest& box) {
         const TModalResult chosen = ModalResultFromName(line->answer);
         if (Offers(box.buttons, chosen)) result = chosen;
     } else if (closing_) {
+        AnsweredByClosing(box.text);
         result = ClosingAnswer(box);
         if (asks) note = closingNote_;
     } else if (person_ && ButtonCount(box.buttons) > 1) {
@@ -343,6 +345,7 @@ static std::string FormText(const TForm& form) {
 }
 
 void ConsoleDriver::FormShown(TForm& form, bool modal) {
+    closedAt_.erase(&form); // shown again, so it closed
     if (modal && person_ && steps_.empty() && failure_.empty() && !closing_) Print("form", FormText(form), "");
 }
 
@@ -358,8 +361,33 @@ void ConsoleDriver::ModalStep(TForm& form) {
 void ConsoleDriver::CloseForm(TForm& form) {
     if (!closing_) closingNote_ = kClosingNote;
     closing_ = true;
-    Print("form", FormText(form), "Cancel");
+    const std::string text = FormText(form);
+    // The form is still open after the host closed it: what that close showed is not answered again, and a close
+    // refused with nothing new is not tried again. A close that an answers line refused is left to that line's
+    // bound.
+    const auto tried = closedAt_.find(&form);
+    if (tried != closedAt_.end() && tried->second.lineAnswers == lineAnswers_) {
+        const size_t known = refusedClose_.size();
+        refusedClose_.insert(closingShown_.begin() + static_cast<std::ptrdiff_t>(tried->second.shown),
+                             closingShown_.end());
+        if (refusedClose_.size() == known)
+            Stop("The form " + form.Name() + " stayed open after the host closed it, showing nothing new: the job "
+                 "stops");
+    }
+    AnsweredByClosing(text);
+    Print("form", text, "Cancel");
+    closedAt_[&form] = {closingShown_.size(), lineAnswers_};
+    // A close takes what is still typed into the focused edit, and a value that is no number or date would refuse
+    // every close: the host's close forgets it, as Esc does.
+    if (TWinControl* focused = form.ActiveControl()) focused->DropTyping();
     form.SetModalResult(mrCancel);
+}
+
+void ConsoleDriver::AnsweredByClosing(const std::string& text) {
+    if (refusedClose_.contains(text))
+        Stop("A form stayed open after the host closed it, and closing it again would answer \"" +
+             ConsoleText(text.substr(0, text.find('\r'))) + "\" a second time: the job stops");
+    closingShown_.push_back(text);
 }
 
 void ConsoleDriver::RunScriptStep(TForm& form) {

@@ -6,9 +6,11 @@
 // cancelled (or the person gives the path); every answer is printed. Modal loops take the screen steps in
 // order, each printed as "[step] line N: STEP", or, with a person at the console and no steps, the steps the
 // person types. With no step left (or at the end of the person's input, at a step or at a question) the form
-// is closed with Cancel, and from then on what that closing asks and no answer line matches is answered No
-// (Cancel where there is no No; a printer set-up is declined), so nothing is saved, deleted or printed that no
-// step or answer asked for; the question at which the input ended is answered so too. A failed step stops the
+// is closed with Cancel (what is typed into its focused edit and not yet taken is forgotten), and from then on
+// what that closing asks and no answer line matches is answered No (Cancel where there is no No; a printer
+// set-up is declined), so nothing is saved, deleted or printed that no step or answer asked for; the question at
+// which the input ended is answered so too. A close that the form refuses is tried again while it shows
+// something new; what it showed is never answered twice: the job stops instead. A failed step stops the
 // script: every later form is closed so. An answer line that answers 1000 questions with no screen step in
 // between stops the job.
 #pragma once
@@ -20,6 +22,7 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +91,11 @@ private:
     void ThrowWhenStopped() const;
     // The answer of the host's closing to a box: No, else Cancel, else the box's default.
     static TModalResult ClosingAnswer(const MessageRequest& box);
+    // The host's close of the form with Cancel; a close the form refused is tried again only while it shows
+    // something new, and what it showed is not answered again (the job stops instead).
     void CloseForm(TForm& form);
+    // Records a box or form that the host's closing answers; one that a refused close showed stops the job.
+    void AnsweredByClosing(const std::string& text);
     void RunScriptStep(TForm& form);
     // Asks the person for a step and takes it; false at the end of the person's input.
     bool RunPersonStep(TForm& form);
@@ -117,6 +124,14 @@ private:
     bool closing_ = false; // the host closes the forms: no step is left, or the person's input has ended
     std::string closingNote_; // printed after the closing's answers
     std::map<int, int> answered_; // answers per line since the last screen step
+    long lineAnswers_ = 0;                  // the questions answer lines answered
+    std::vector<std::string> closingShown_; // the boxes and forms the closing answered, in order
+    struct Closed {
+        size_t shown;     // closingShown_'s size when the host closed the form
+        long lineAnswers; // lineAnswers_ then
+    };
+    std::map<const TForm*, Closed> closedAt_; // a form the host closed, not shown since
+    std::set<std::string> refusedClose_;      // what closes that a form refused showed
     int personLines_ = 0;
     std::string previewFolder_;
     int nextPreview_ = 1;

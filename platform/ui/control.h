@@ -127,6 +127,9 @@ public:
     virtual void DefaultKeyPress(char32_t) {}
     // Keys that the control takes itself instead of the form's dialog keys (Tab, Enter).
     virtual bool WantsKey(uint16_t) const { return false; }
+    // Forgets what was typed into the control and not yet taken into its data (a data-aware edit shows its
+    // field again), as Esc does; nothing for a control that keeps no such text.
+    virtual void DropTyping() {}
 
     // Focus moves: fire OnExit and OnEnter.
     virtual void DoEnter();

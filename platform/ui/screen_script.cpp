@@ -184,12 +184,14 @@ std::string ScreenScriptHelp() {
         "  > STEP         a screen step: the steps run in order, each on the form open at that moment (a dialog\n"
         "                 a step opens takes the next steps). With no step left the host closes the form with\n"
         "                 Cancel, and what that closing asks and no line answers is answered No: nothing is\n"
-        "                 saved or deleted that no step asked for. CONTROL is a component name of the form\n"
-        "                 (FORM.NAME for another form's). A step naming a missing control, or one that cannot\n"
-        "                 be done (a hidden or disabled control), stops the job:\n"
-        "                 \"Answers line N (STEP): reason\". On a terminal without --answers you type a screen's\n"
-        "                 steps, one a line (with or without \">\"); the end of the input (Ctrl+D) closes the\n"
-        "                 form as after the last step.\n"
+        "                 saved or deleted that no step asked for. The close forgets what is typed into the\n"
+        "                 focused edit and not yet taken; a close the form refuses is tried again while it\n"
+        "                 shows something new, and one that would answer a box again stops the job (2).\n"
+        "                 CONTROL is a component name of the form (FORM.NAME for another form's). A step\n"
+        "                 naming a missing control, or one that cannot be done (a hidden or disabled control),\n"
+        "                 stops the job: \"Answers line N (STEP): reason\". On a terminal without --answers\n"
+        "                 you type a screen's steps, one a line (with or without \">\"); the end of the input\n"
+        "                 (Ctrl+D) closes the form as after the last step.\n"
         "screen steps:\n";
     constexpr size_t kIndent = 28, kWidth = 106;
     for (const Verb& v : Verbs()) {

@@ -21,9 +21,12 @@ namespace {
 
 using namespace base;
 
-// Each test its own file: CTest runs them side by side.
+// Each test its own file, as CTest runs them side by side, and each process its own, as another checkout's
+// run may share the temporary folder.
+std::string Temporary(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "-" + name; }
+
 std::string WriteTemporary(const std::string& bytes, const std::string& name = "line_reader_test.txt") {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = Temporary(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -43,7 +46,7 @@ std::vector<std::string> Lines(const std::string& path, LineEnds ends) {
 
 // A FIFO at `name` that a thread writes the bytes to while a reader opens it; gone with its writer.
 struct Pipe {
-    Pipe(const std::string& name, const std::string& bytes) : path(testing::TempDir() + name) {
+    Pipe(const std::string& name, const std::string& bytes) : path(Temporary(name)) {
         std::remove(path.c_str());
         EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
         writer = std::thread([this, bytes] { std::ofstream(path, std::ios::binary) << bytes; });
@@ -170,7 +173,7 @@ TEST(LineReader, TheFirstLineIsCheckedAsItIsGiven) {
 // A check that refuses the first line ends the reading there: a pipe of 64 MB of empty lines is not read to its
 // end, its writer stopped by the reader's close.
 TEST(LineReader, AFirstLineRefusedEndsTheReadingBeforeTheRestIsRead) {
-    const std::string path = testing::TempDir() + "line_reader_refused_test.fifo";
+    const std::string path = Temporary("line_reader_refused_test.fifo");
     std::remove(path.c_str());
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     const auto ignored = std::signal(SIGPIPE, SIG_IGN);
@@ -226,7 +229,7 @@ TEST(LineReader, AFileThatChangesAfterItsCountIsAnError) {
         {"A\n\n\n\n", "A\n\n\n", 2, 2},                                 // the file ends among them
         {"A\n\n\n", "A\n\n\nB", 2, 3},                                   // a line written after them
     };
-    const std::string path = testing::TempDir() + "line_reader_changed_test.txt";
+    const std::string path = Temporary("line_reader_changed_test.txt");
     for (const Case& c : cases)
         for (const bool rewound : {false, true}) {
             WriteTemporary(c.before, "line_reader_changed_test.txt");
@@ -247,7 +250,7 @@ TEST(LineReader, AFileThatChangesAfterItsCountIsAnError) {
 // A file cut short after its count ends inside a line: the lines before the cut are given, the cut one never
 // is, whatever the chunk; the error comes in its place.
 TEST(LineReader, ALineCutShortIsNeverGiven) {
-    const std::string path = testing::TempDir() + "line_reader_cut_test.txt";
+    const std::string path = Temporary("line_reader_cut_test.txt");
     for (const size_t chunkSize : {size_t{2}, size_t{5}, LineReader::kChunkSize})
         for (const char* cut : {"A\r\nBB", "A\r\nBBBB\r", "A\r\n"}) {
             WriteTemporary("A\r\nBBBB\r\nC\r\n", "line_reader_cut_test.txt");

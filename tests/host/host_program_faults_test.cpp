@@ -410,4 +410,46 @@ TEST_F(HostProgram, OddAnswersSettingsAndPaymentNumbersAreRefusedNamingThem) {
     EXPECT_FALSE(fs::exists(folder / "Yes"));
 }
 
+// Guards the mend: a read of the database failing after the new credit's save committed (the list's refresh) was
+// told as "nothing was changed", alone or beside the note that the credit was saved, and a clerk entered the
+// credit again. Each read of the run fails in turn, until one the run never makes: a run that saved the credit
+// says so and never that nothing was changed; one that did not never says it was saved.
+TEST_F(HostProgram, AReadFailingAfterANewCreditsSaveSaysTheCreditWasSaved) {
+    ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
+    const std::string clean = (folder / "clean.db").string();
+    fs::copy_file(file, clean);
+    const std::string answers = Write("novo.txt", "> set Edit2 12345-6\n> press Edit2 Tab\n> click B_Novo\n"
+                                                  "> set DBEdit4 10\n> press DBEdit4 Tab\n> set DBEdit8 123,45\n"
+                                                  "> set DBEdit3 2\n> press DBEdit3 Tab\n> set DBEdit2 N-1\n"
+                                                  "> click B_Grava\n");
+    const std::string saved = "SELECT COUNT(*) FROM VALMO_FIN.CREDITO_INDEFINIDO c, VALMO_FIN.MOVIMENTO_BANCARIO m "
+                              "WHERE m.SEQUENCIAL_MOVIMENTO_BANCARIO = c.SEQUENCIAL_MOVIMENTO_BANCARIO "
+                              "AND m.DOCUMENTO = 'N-1' AND c.VALOR = 123.45";
+    int savedAndFailed = 0;
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(nth);
+        ASSERT_LT(nth, 1000) << "the run reads without end";
+        for (const char* part : {"-wal", "-shm"}) fs::remove(file + part);
+        fs::copy_file(clean, file, fs::copy_options::overwrite_existing);
+        const ProgramRun run = hosttest::RunWithFaults(
+            folder, {"--db", "erp.db", "--answers", answers, "screen", "creditos"},
+            {"VALMO_FAULT_AT=pread erp.db", "VALMO_FAULT_NTH=" + std::to_string(nth), "VALMO_FAULT_MODE=EIO",
+             "VALMO_FAULT_REPORT=/dev/null"});
+        const bool credit = QueryFile(file, saved) == "1\n";
+        if (run.status == 0) {
+            EXPECT_TRUE(credit) << run.output;
+            break;
+        }
+        EXPECT_EQ(run.status, 2) << run.output;
+        if (credit) {
+            ++savedAndFailed;
+            EXPECT_NE(run.output.find("\nOs dados do crédito foram gravados; "), std::string::npos) << run.output;
+            EXPECT_EQ(run.output.find("nothing was changed"), std::string::npos) << run.output;
+        } else {
+            EXPECT_EQ(run.output.find("foram gravados"), std::string::npos) << run.output;
+        }
+    }
+    EXPECT_GT(savedAndFailed, 0);
+}
+
 } // namespace

@@ -71,7 +71,7 @@ std::string FileFailureText(sqlite3* db, int primary, const std::string& message
     // format.
     const bool ioError = (code & 0xff) == SQLITE_IOERR || ((code & 0xff) == SQLITE_CORRUPT && error != 0);
     const std::string what = ioError ? "disk I/O error" : message;
-    const std::string kept = ioError && ReadFailure(code) ? "; nothing was changed" : "";
+    const std::string kept = ioError && ReadFailure(code) ? kNothingChanged : "";
     if ((code & 0xff) == SQLITE_FULL) return what + " (database file " + name + ": " + std::strerror(ENOSPC) + ")";
     if (ioError && error != 0) return what + " (database file " + name + ": " + std::strerror(error) + kept + ")";
     // A file that may be written is read-only to a connection whose write-ahead log could not be opened for

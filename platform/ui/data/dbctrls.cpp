@@ -57,6 +57,10 @@ void TDBEdit::DefaultKeyPress(char32_t key) {
     TCustomEdit::DefaultKeyPress(key);
 }
 
+void TDBEdit::DropTyping() {
+    if (Field() && link_.Modified()) link_.Reset();
+}
+
 void TDBEdit::DoEnter() {
     focused_ = true;
     if (!link_.Modified()) Show();

@@ -27,6 +27,7 @@ public:
     void DefaultKeyPress(char32_t key) override;
     void DoEnter() override;
     void DoExit() override;
+    void DropTyping() override;
     // Shows the field's value in a form of the caller's (an exit handler's own format) without it counting
     // as typed: nothing is written back into the field.
     void ShowText(const std::string& text);
