@@ -14,7 +14,8 @@ if [ "${1:-}" = --main ]; then
 fi
 
 host_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libboost-dev libcairo2-dev libicu-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang sqlite3 strace time valgrind)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang sqlite3 strace time valgrind
+  faketime)
 install_missing() {
   local missing=()
   for p in "$@"; do

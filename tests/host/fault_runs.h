@@ -4,6 +4,7 @@
 
 #include "host_program_run.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,15 +13,22 @@
 
 namespace hosttest {
 
-// Starts the host program with the arguments in the folder, the write-fault object preloaded with its
-// settings ("VALMO_FAULT_AT=3" ...) and none of this process's own.
+// The write-fault object, then the objects this process was preloaded with (libfaketime's moved clock), which
+// the program keeps.
+inline std::string PreloadsWithFaults() {
+    const char* given = std::getenv("LD_PRELOAD");
+    return std::string(VALMO_WRITE_FAULTS) + (given && *given ? std::string(":") + given : "");
+}
+
+// Starts the host program with the arguments in the folder, the write-fault object preloaded beside this
+// process's preloads, with its settings ("VALMO_FAULT_AT=3" ...) and none of this process's own.
 inline ChildRun StartWithFaults(const std::filesystem::path& folder, const std::vector<std::string>& args,
                                 const std::vector<std::string>& settings) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::string_view(*e).rfind("VALMO_FAULT_", 0) != 0 && std::string_view(*e).rfind("LD_PRELOAD=", 0) != 0)
             env.emplace_back(*e);
-    env.push_back(std::string("LD_PRELOAD=") + VALMO_WRITE_FAULTS);
+    env.push_back("LD_PRELOAD=" + PreloadsWithFaults());
     env.insert(env.end(), settings.begin(), settings.end());
     std::vector<char*> envp, argv = {const_cast<char*>(VALMO_HOST_PROGRAM)};
     for (std::string& e : env)

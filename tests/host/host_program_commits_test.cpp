@@ -159,8 +159,9 @@ TEST_F(HostProgramCommits, AReversalAndASettlementStayWhenALaterSaveIsRefused) {
     Exec("INSERT INTO VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, "
          "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE, CODIGO_INDICE, CODIGO_BANCO, "
          "DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL) VALUES (6101, 1, 301, 'T-6101', TO_DATE('01/12/2026', "
-         "'DD/MM/YYYY'), TO_DATE('31/12/2026', 'DD/MM/YYYY'), 100, 'DM', 1, 1, TO_DATE('31/12/2026', "
-         "'DD/MM/YYYY'), 1)");
+         "'DD/MM/YYYY'), TO_DATE('" +
+         hosttest::EndOfNextYear() + "', 'DD/MM/YYYY'), 100, 'DM', 1, 1, TO_DATE('" + hosttest::EndOfNextYear() +
+         "', 'DD/MM/YYYY'), 1)");
     struct Case {
         const char* what;
         std::string steps; // on the list of the pending credits, before the refused save

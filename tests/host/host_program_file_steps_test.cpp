@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -238,14 +237,7 @@ protected:
 
     const std::string remessa = (folder / "remessa").string() + "/";
     // The day's first file of the payment's date: "PG" + today's day and month + "00" + the extension.
-    const std::string name = [this] {
-        const std::time_t now = std::time(nullptr);
-        std::tm today{};
-        localtime_r(&now, &today);
-        char text[16];
-        std::strftime(text, sizeof text, "PG%d%m00", &today);
-        return std::string(text) + GetParam().extension;
-    }();
+    const std::string name = hosttest::FirstNameOfTheDay() + GetParam().extension;
 };
 
 // Guards the mend: the name is tested by its entry itself: a folder that is a file is a file error at once,

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/host/database_rows.h"
+#include "tests/host/todays_dates.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -24,22 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using hosttest::FileText;
+using hosttest::FirstNameOfTheDay;
 using hosttest::HeldRun;
 using hosttest::Names;
 using hosttest::ProgramRun;
 using hosttest::QueryFile;
 using hosttest::RunHost;
 using hosttest::SameBarTheClock;
-
-// The bare name of the first file of a payment date written today: "PG" + today's day and month + "00".
-std::string FirstNameOfTheDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm today{};
-    localtime_r(&now, &today);
-    char name[16];
-    std::strftime(name, sizeof name, "PG%d%m00", &today);
-    return name;
-}
 
 class Sessions : public hosttest::HostProgramOnDemo {
 protected:
@@ -365,10 +355,11 @@ protected:
     // The extension of the writer's files: Santander's ".TXT", the others' ".REM".
     static std::string Extension(const std::string& bank) { return bank == "santander" ? ".TXT" : ".REM"; }
 
-    // The host program on a terminal, to be held just before its marks through the write-fault object.
+    // The host program on a terminal, to be held just before its marks through the write-fault object (the
+    // preloads quoted: libfaketime's path holds a "$LIB" that the loader expands).
     std::string HeldProgram() const {
-        return std::string("env LD_PRELOAD=") + VALMO_WRITE_FAULTS +
-               " VALMO_FAULT_AT='fsync .gravando' VALMO_FAULT_MODE=PAUSE VALMO_FAULT_FIFO=" + fifo.string() +
+        return "env 'LD_PRELOAD=" + hosttest::PreloadsWithFaults() +
+               "' VALMO_FAULT_AT='fsync .gravando' VALMO_FAULT_MODE=PAUSE VALMO_FAULT_FIFO=" + fifo.string() +
                " VALMO_FAULT_REPORT=/dev/stderr " + VALMO_HOST_PROGRAM;
     }
     // Lets the held call run.

@@ -34,7 +34,8 @@ TEST_F(SharedDatabase, JobsStartAndReadWhileAnotherSessionWritesAndAWriterThatCa
     EXPECT_EQ(hosttest::Names(folder), (std::vector<std::string>{"erp.db", "remessa"}));
     const ProgramRun paid = RunHost("--db " + file + " pay cnab240 1");
     ASSERT_EQ(paid.status, 0) << paid.output;
-    const std::string remessa = (folder / "remessa" / "PG171200.REM").string();
+    const std::string written = hosttest::FirstNameOfTheDay() + ".REM";
+    const std::string remessa = (folder / "remessa" / written).string();
     const std::string retorno = (folder / "retorno.ret").string();
     host::WriteDemoReturn(remessa, retorno);
     const std::string unsent = hosttest::QueryFile(file, kPaymentTwo);
@@ -58,7 +59,7 @@ TEST_F(SharedDatabase, JobsStartAndReadWhileAnotherSessionWritesAndAWriterThatCa
     EXPECT_NE(pay.output.find("O pagamento não foi marcado como enviado"), std::string::npos) << pay.output;
     EXPECT_NE(pay.output.find(nothing), std::string::npos) << pay.output;
     EXPECT_EQ(hosttest::QueryFile(file, kPaymentTwo), unsent);
-    EXPECT_EQ(hosttest::Names(folder / "remessa"), std::vector<std::string>{"PG171200.REM"});
+    EXPECT_EQ(hosttest::Names(folder / "remessa"), std::vector<std::string>{written});
 }
 
 // December's pending credits of the account 12345-6, then the settlement screen.

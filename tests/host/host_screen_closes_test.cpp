@@ -31,6 +31,14 @@ protected:
         return hosttest::QueryRows(database, sql);
     }
 
+    // Demo title 6003 falls due at the end of next year, so that its receipt at today's date owes no interest
+    // on any day.
+    void TituloEmDia() const {
+        const std::string dia = "TO_DATE('" + hosttest::EndOfNextYear() + "', 'DD/MM/YYYY')";
+        Exec("UPDATE VALMO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = " + dia + ", DATA_VENCIMENTO_ORIGINAL = " + dia +
+             " WHERE SEQUENCIAL_TITULO_RECEBER = 6003");
+    }
+
     ProgramRun Bounded(const std::string& answers) const {
         return hosttest::RunHost("--db " + file + " --answers " + Write("answers.txt", answers) + " screen creditos",
                                  kBounded);
@@ -174,6 +182,7 @@ TEST_F(HostScreenCloses, TheEndOfAPersonsInputForgetsATypedValueThatIsNoNumberOr
 // written, but the job ended 0, as if it had done its work; the cheque's ends 2. Without that write the same
 // steps add the title and end 0.
 TEST_F(HostScreenCloses, AQuickTitleAdditionStoppedByAnotherSessionsWriteEndsTheJobWith2) {
+    TituloEmDia();
     const std::string baixa = kDoAno + "> rows DBGrid1 1\n> click B_Altera\n> set edPesquisa 6003\n"
                                        "> press edPesquisa Tab\n> click b_baixar\n";
     const char* const recebimentos = "SELECT COUNT(*) FROM VALMO_FIN.RECEBIMENTO_TITULO WHERE "
@@ -222,6 +231,7 @@ TEST_F(HostScreenCloses, AFormThatRefusesTheHostsCloseIsNotAskedTheSameAgain) {
 // addition) said nothing of the save; it says the credit was saved. The close's totals cannot be read: another
 // session dropped the devolutions' table meanwhile.
 TEST_F(HostScreenCloses, AnErrorOfTheDetailScreensCloseAfterItsSaveSaysTheCreditWasSaved) {
+    TituloEmDia();
     hosttest::HostOnTerminal a("--db " + file + " screen creditos", kBounded);
     const auto digita = [&a](const std::vector<std::string>& passos, const std::string& forma) {
         for (const std::string& passo : passos) {

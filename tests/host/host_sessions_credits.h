@@ -26,14 +26,15 @@ protected:
                      "CODIGO_INDICE) VALUES (39, 1, 1, '3064', '55555-5', '5', 'BB - CLERKS', 301, 'BB CLERKS', 'S', 1)");
     }
 
-    // An open title of the first company due at the end of the year, of that local company.
+    // An open title of the first company due at the end of next year, of that local company.
     void Titulo(int id, const char* valor, int empresaLocal = 1) {
         RunSql(file, "INSERT INTO VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                      "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_ESPECIE, CODIGO_INDICE, CODIGO_BANCO, "
                      "DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL) VALUES (" +
                          std::to_string(id) + ", 1, 301, 'T-" + std::to_string(id) +
-                         "', TO_DATE('01/11/2026', 'DD/MM/YYYY'), TO_DATE('31/12/2026', 'DD/MM/YYYY'), " + valor +
-                         ", 'DM', 1, 1, TO_DATE('31/12/2026', 'DD/MM/YYYY'), " + std::to_string(empresaLocal) + ")");
+                         "', TO_DATE('01/11/2026', 'DD/MM/YYYY'), TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), " +
+                         valor + ", 'DM', 1, 1, TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), " +
+                         std::to_string(empresaLocal) + ")");
     }
 
     // A pending manual credit of the clerks' account on that day, over a bank movement of its own.
@@ -48,14 +49,15 @@ protected:
                          std::to_string(id) + ", " + m + ", 2, " + valor + ", 'M', 'I', 'I')");
     }
 
-    // An open pre-dated cheque of the first company in reais, due at the end of the year.
+    // An open pre-dated cheque of the first company in reais, due at the end of next year.
     void Cheque(int id, const char* valor) {
         const std::string n = std::to_string(id);
         RunSql(file, "INSERT INTO VALMO_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                      "CODIGO_ESPECIE, NUMERO_CHEQUE, DATA_VENCIMENTO, VALOR, VENCIMENTO, CODIGO_EMPRESA_LOCAL, "
                      "CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, CODIGO_BARRA, CODIGO_INDICE) VALUES (" +
-                         n + ", 1, 301, 'CHP', " + n + ", TO_DATE('31/12/2026', 'DD/MM/YYYY'), " + valor +
-                         ", TO_DATE('31/12/2026', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '3419" + n + "', 1)");
+                         n + ", 1, 301, 'CHP', " + n + ", TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), " + valor +
+                         ", TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), 1, 341, '0745', '30011-9', '3419" + n +
+                         "', 1)");
     }
 
     // Titles 9246 and 9247, cheques 8240 and 8241, A's credit 249 and B's credit 250, all of 100,00.

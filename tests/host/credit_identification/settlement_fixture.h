@@ -4,6 +4,7 @@
 
 #include "credit_fixture.h"
 #include "platform/ui/data/dbgrid.h"
+#include "tests/host/todays_dates.h"
 
 #include <set>
 
@@ -26,7 +27,7 @@ protected:
              std::to_string(id) + ", " + m + ", 2, " + valor + ", 'M', 'I', 'I')");
     }
 
-    // An open title of the first company, due at the end of the year.
+    // An open title of the first company, due at the end of next year.
     void Titulo(int id, const char* valor) {
         Exec("INSERT INTO VALMO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
              "CODIGO_EMPRESA, CODIGO_CLIENTE, "
@@ -34,9 +35,8 @@ protected:
              "CODIGO_INDICE, CODIGO_BANCO, "
              "DATA_VENCIMENTO_ORIGINAL, CODIGO_EMPRESA_LOCAL) VALUES (" +
              std::to_string(id) + ", 1, 301, 'T-" + std::to_string(id) +
-             "', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('31/12/2026', "
-             "'DD/MM/YYYY'), " +
-             valor + ", 'DM', 1, 1, TO_DATE('31/12/2026', 'DD/MM/YYYY'), 1)");
+             "', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), " +
+             valor + ", 'DM', 1, 1, TO_DATE('" + EndOfNextYear() + "', 'DD/MM/YYYY'), 1)");
     }
 
     // The list of December's pending credits, then the settlement screen.

@@ -42,13 +42,7 @@ using hosttest::PrintedRows;
 // date, OK. Guards the reader's positions of segment N, which follow the tax form.
 TEST_F(HostProgram, ItauReturnOfTheWritersTaxFormsGivesBackTheirAmounts) {
     ASSERT_EQ(RunHost("--db " + file + " init").status, 0);
-    const std::filesystem::path out = folder / "out";
-    std::filesystem::create_directory(out);
-    const hosttest::ProgramRun pay = RunHost("--db " + file + " pay itau 17 --dir " + out.string());
-    ASSERT_EQ(pay.status, 0) << pay.output;
-    std::string remessa;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        remessa = FileText(entry.path().string());
+    const std::string remessa = hosttest::PaidRemessa(file, folder / "out", "itau", 17);
     ASSERT_FALSE(remessa.empty());
     std::string retorno;
     std::map<std::string, std::string> formOfKey; // the tax form of each segment N's key

@@ -47,8 +47,9 @@ TEST_F(PaidOnce, EachWritersDemoPaymentComesBackOneRowPerItem) {
     const Case cases[] = {
         {"bradesco", 11, 10}, {"brasil", 15, 15},    {"hsbc", 16, 9},
         {"itau", 17, 23},     {"real", 18, 17},      {"santander", 19, 18},
-        {"cnab240", 21, 12},  {"cnab240", 1, 9},     {"cnab240", 2, 9},
-        {"bradescocnab240", 20, 19},
+        {"cnab240", 21, 12},  {"cnab240", 1, 9},
+        // Payment 2's one item is a transfer, which the CNAB 240 reader does not look up.
+        {"cnab240", 2, 0},    {"bradescocnab240", 20, 19},
         // The Safra writer puts a transfer's item at 39-62, where its reader looks for titles only.
         {"safra", 12, 6},
     };

@@ -53,17 +53,20 @@ inline std::string ReturnOfRemessa(const std::string& bank, const std::string& r
     return retorno;
 }
 
-// The remessa that `pay BANK PAYMENT` writes into `out`; empty, with a test failure, when the job fails.
+// The remessa that `pay BANK PAYMENT` writes into `out`, read by the path the job prints last (the folder may
+// hold other payments' files); empty, with a test failure, when the job fails.
 inline std::string PaidRemessa(const std::string& database, const std::filesystem::path& out, const std::string& bank,
                                int payment) {
     std::filesystem::create_directories(out);
     const ProgramRun pay =
         RunHost("--db " + database + " pay " + bank + " " + std::to_string(payment) + " --dir " + out.string());
     EXPECT_EQ(pay.status, 0) << pay.output;
-    std::string remessa;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        remessa = FileText(entry.path().string());
-    EXPECT_FALSE(remessa.empty()) << bank;
+    const size_t end = pay.output.find_last_not_of('\n');
+    const size_t start = end == std::string::npos ? 0 : pay.output.rfind('\n', end) + 1;
+    const std::filesystem::path written = pay.output.substr(start, end == std::string::npos ? 0 : end - start + 1);
+    EXPECT_EQ(written.parent_path(), out) << pay.output;
+    const std::string remessa = FileText(written.string());
+    EXPECT_FALSE(remessa.empty()) << bank << ": " << pay.output;
     return remessa;
 }
 
