@@ -123,15 +123,18 @@ TEST_F(FirstRun, InitForceRemovesThePaymentFilesOfItsRemessaFolderNamingEachAndK
     ASSERT_EQ(RunHost(db + " pay cnab240 1").status, 0);
     ASSERT_EQ(Names(remessa).size(), 1u);
     const std::string sent = (remessa / Names(remessa)[0]).string();
-    for (const char* name : {"PG161299.TXT", "notes.txt", "pg161201.rem", "PG161201.REM.bak"})
+    // Today's names, as a writer makes them, beside names that only look like them.
+    const std::string day = hosttest::Today("%d%m");
+    const std::string text = "PG" + day + "99.TXT", lower = "pg" + day + "01.rem", copy = "PG" + day + "01.REM.bak";
+    for (const std::string& name : {text, std::string("notes.txt"), lower, copy})
         std::ofstream(remessa / name) << "x";
     const ProgramRun init = RunHost(db + " init --force");
     EXPECT_EQ(init.status, 0) << init.output;
-    for (const std::string& removed : {sent, (remessa / "PG161299.TXT").string()})
+    for (const std::string& removed : {sent, (remessa / text).string()})
         EXPECT_TRUE(Has(init, "remessa file removed: " + removed + "\n")) << init.output;
-    for (const char* kept : {"notes.txt", "pg161201.rem", "PG161201.REM.bak"})
+    for (const std::string& kept : {std::string("notes.txt"), lower, copy})
         EXPECT_TRUE(Has(init, "other file kept: " + (remessa / kept).string() + "\n")) << init.output;
-    EXPECT_EQ(Names(remessa), (std::vector<std::string>{"PG161201.REM.bak", "notes.txt", "pg161201.rem"}));
+    EXPECT_EQ(Names(remessa), (std::vector<std::string>{copy, "notes.txt", lower}));
     // The counter starts again and meets no old file.
     const ProgramRun again = RunHost(db + " pay cnab240 1");
     EXPECT_EQ(again.status, 0) << again.output;

@@ -44,10 +44,10 @@ protected:
 };
 
 TEST_F(BradescoCnab240, WritesTheDemoPaymentByteForByteAndMarksItSent) {
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(SendBradesco());
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("bradesco_cnab240_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), Fixture("bradesco_cnab240_demo.REM"));
+    EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
     // The counter rises on every account's row.
     EXPECT_EQ(Value("SELECT MIN(SEQUENCIAL_PAGA_ELETRONICO) || '-' || MAX(SEQUENCIAL_PAGA_ELETRONICO) "
                     "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"),
@@ -97,20 +97,20 @@ TEST_F(BradescoCnab240, WritesTheBranchesOfThePixMarkerTheAccountDigitAndTheBarC
     // A boleto without VALOR_DOCUMENTO: its due date's factor, VALOR_BRUTO and the check digit computed over
     // the other 43 digits (modulo 11, weights 2 to 9 from the right: 8).
     Item("30", "VALOR_DOCUMENTO = 0");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(SendBradesco());
-    EXPECT_EQ(LineStarting("PG141200.REM", "23700000"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "23700000"),
               Record({{1, "23700000"},
                       {18, "211444777000161000567890"},
                       {53, "033014000000067890X2VALMO INDUSTRIA DE MAQUINAS AGBANCO BRADESCO"},
                       {143, "11412202609301500522008901600PIX"}}));
-    EXPECT_EQ(LineStarting("PG141200.REM", "2370001300001A"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "2370001300001A"),
               Record({{1, "2370001300001A0000002370102030000000445564 TRANSPORTES RIO GRANDE S/A"},
                       {74, "D132"},
                       {94, "16122026BRL000000000000000000000000012500"},
                       {155, "00000000000000000000000"},
                       {230, "0"}}));
-    EXPECT_EQ(LineStarting("PG141200.REM", "2370014300001A"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "2370014300001A"),
               Record({{1, "2370014300001A0000183410102030000000445567 METALURGICA PARANA LTDA"},
                       {74, "D135"},
                       {94, "16122026BRL000000000000000000000000020000"},
@@ -118,7 +118,7 @@ TEST_F(BradescoCnab240, WritesTheBranchesOfThePixMarkerTheAccountDigitAndTheBarC
                       {220, "00020PP"},
                       {230, "0"}}));
     // 14/12/2026 is day 46370: factor 46370 - 35710 = 10660, read again from 1000 as 1660.
-    EXPECT_EQ(LineStarting("PG141200.REM", "2370012300001J"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "2370012300001J"),
               Record({{1, "2370012300001J00023798166000000328501090020091234567890123456TRANSPORTES RIO GRANDE S/A"},
                       {92, "14122026000000000032500000000000000000000000000000350"},
                       {145, "16122026000000000032850000000000000000D140"},
@@ -133,9 +133,9 @@ TEST_F(BradescoCnab240, APaymentWithoutBatchesGetsOnlyTheFileTrailer) {
          "ID_TITULO_PAGAR_MODALIDADE FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_PAGAMENTO = 20)");
     Exec("DELETE FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 20");
     user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(SendBradesco());
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM.recusado"),
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM.recusado"),
               Record({{1, "23799999"}, {18, "000000000001"}, {30, "000000"}}) + "\r\n");
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(user.Problems(), "");
@@ -145,8 +145,8 @@ TEST_F(BradescoCnab240, APaymentWithoutBatchesGetsOnlyTheFileTrailer) {
 // payment left unsent.
 TEST_F(BradescoCnab240, ADarfSimplesWithoutRevenueFailsTheFile) {
     Item("18", "VALOR_RECEITA_BRUTA_ACUMULADA = 0");
-    user.Expect("Erro ao gravar o arquivo " + Folder() +
-                "PG141200.REM: O item D146 do DARF Simples tem a receita bruta acumulada zerada: o percentual não "
+    user.Expect("Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM: O item D146 do DARF Simples tem a receita bruta acumulada zerada: o percentual não "
                 "pode ser calculado\rO arquivo não foi gerado.");
     EXPECT_FALSE(SendBradesco());
     EXPECT_EQ(Files(), std::vector<std::string>{});

@@ -14,10 +14,10 @@ using Brasil = PaymentScreen;
 // Every branch the demo payment holds: A and B of 01, 02, 03 (a title and a transfer), 04, 05 and 10, N of
 // every tax, J and J-52 of 30 and 31, their batch trailers, and the counts of both trailers.
 TEST_F(Brasil, WritesTheDemoPaymentByteForByteAndMarksItSent) {
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("brasil_demo.REM"));
-    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), Fixture("brasil_demo.REM"));
+    EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(Contadores(), "1-1"); // every account's counter rises
     EXPECT_EQ(user.Problems(), "");
 }
@@ -35,10 +35,10 @@ TEST_F(Brasil, WritesBillsAndTheFgtsComplement) {
            conta +
            "1514', PAGAMENTO_FGTS = 0 "
            "WHERE ID_TITULO_PAGAR_MODALIDADE = 1514");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("brasil_contas.REM"));
-    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), Fixture("brasil_contas.REM"));
+    EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -46,12 +46,12 @@ TEST_F(Brasil, WritesBillsAndTheFgtsComplement) {
 TEST_F(Brasil, APercentDiscountEntersSegmentB) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET TIPO_DESCONTO = 'P', DESCONTO = 10, "
          "DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1501");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     std::string expected = Fixture("brasil_demo.REM");
     // Line 4: the item's segment B.
     expected.replace(726 + 165, 15, "000000000001250");
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), expected);
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), expected);
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Brasil, BrasilItemProblems, testing::ValuesIn(kItemCase
 TEST_F(Brasil, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_RECEITA_BRUTA_ACUMULADA = 0 "
          "WHERE ID_TITULO_PAGAR_MODALIDADE = 1511");
-    user.Expect("Erro ao gravar o arquivo " + Folder() +
-                "PG141200.REM: O item D55 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode "
+    user.Expect("Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM: O item D55 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode "
                 "ser calculado\rO arquivo não foi gerado.");
     EXPECT_FALSE(Send(kPagamento, kExport));
     EXPECT_EQ(Files(), std::vector<std::string>{});
@@ -118,9 +118,9 @@ TEST_F(Brasil, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
 TEST_F(Brasil, AFailedFileCheckLeavesTheFileOnDiskAndThePaymentUnsent) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '00020' WHERE SEQUENCIAL_PAGAMENTO = 15");
     user.Expect("Arquivo com erro na linha 10 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");

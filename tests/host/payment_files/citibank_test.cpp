@@ -15,15 +15,15 @@ class CitibankWriter : public hosttest::PaymentScreen {
 protected:
     bool Send() { return PaymentScreen::Send(kPagamento, kExport); }
     std::string Situacao() { return PaymentScreen::Situacao(kPagamento); }
-    std::string Written() { return ReadFile(Folder() + "PG141200.REM"); }
+    std::string Written() { return ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"); }
 };
 
 // The counter of every account's row is raised; the confirmation form's totals are those the check compares.
 TEST_F(CitibankWriter, WritesTheDemoPaymentByteForByteAndRaisesEveryAccountsCounter) {
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send());
     EXPECT_EQ(Written(), Fixture("citibank_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(Contadores(), "1-1");
     EXPECT_EQ(Log(), std::vector<std::string>{});
     EXPECT_DOUBLE_EQ(senha->ValorPagar, 878.9);
@@ -65,12 +65,12 @@ TEST_F(CitibankWriter, ThePayLineCarriesTheDocumentValueAndTheTrailerTheGrossVal
         Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET " + std::string(c.titulo) + " WHERE SEQUENCIAL_TITULO_PAGAR = 1401");
         Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_PAGAMENTO = 100, " + std::string(c.modalidade) +
              " WHERE ID_TITULO_PAGAR_MODALIDADE = 1401");
-        user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+        user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
         ASSERT_TRUE(Send());
         const std::string file = Written();
         EXPECT_EQ(file.substr(75, 15), c.valor);
         EXPECT_EQ(file.substr(5 * kPay + 18, 15), "000000000085390");
-        EXPECT_EQ(Situacao(), "E/PG141200");
+        EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
         // The demo as it was, and the day's file number free again.
         Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET DESPESAS = 0, MULTA = 0, VALOR_MORA = 0, ABATIMENTO = 0, "
              "DESCONTO = 0, TIPO_DESCONTO = NULL, DATA_DESCONTO1 = NULL, DESCONTO_DIARIO = 0, "
@@ -78,7 +78,7 @@ TEST_F(CitibankWriter, ThePayLineCarriesTheDocumentValueAndTheTrailerTheGrossVal
              "DATA_VENCIMENTO_ORIGINAL = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1401");
         Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL "
              "WHERE SEQUENCIAL_PAGAMENTO = 14");
-        std::filesystem::remove(Folder() + "PG141200.REM");
+        std::filesystem::remove(Folder() + hosttest::DayPrefix() + "00.REM");
     }
     EXPECT_EQ(user.Problems(), "");
 }
@@ -91,7 +91,7 @@ TEST_F(CitibankWriter, CutsTheFieldsTheTableCutsAndFillsTheLinhaDigitavel) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET LINHA_DIGITAVEL_BOLETO = "
          "'34191090080140412345678901000000001900000001254', CODIGO_AGENCIA_FORNECEDOR = '10203' "
          "WHERE ID_TITULO_PAGAR_MODALIDADE = 1404");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send());
     const std::string file = Written();
     EXPECT_EQ(file.substr(433, 12), "123456789001");
@@ -108,17 +108,18 @@ TEST_F(CitibankWriter, MarksThePaymentOnlyWhenTheCheckPassesAndAsksUntilTheNameI
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 240' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 14");
     user.Expect("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     ASSERT_TRUE(Send());
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM.recusado"), Fixture("citibank_demo.REM"));
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM.recusado"), Fixture("citibank_demo.REM"));
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0-0");
-    std::ofstream(Folder() + "PG141200.REM") << "outro";
+    std::ofstream(Folder() + hosttest::DayPrefix() + "00.REM") << "outro";
 
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 600' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 14");
-    const std::string taken = "O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!";
-    user.Expect(taken).PickFile(Folder() + "PG141200.REM");
+    const std::string taken = "O arquivo " + Folder() + hosttest::DayPrefix() +
+                              "00.REM já existe no diretório! Por favor, digite outro nome!";
+    user.Expect(taken).PickFile(Folder() + hosttest::DayPrefix() + "00.REM");
     user.Expect(taken).PickFile(Folder() + "CITI.REM");
     user.Expect("Arquivo " + Folder() + "CITI.REM gerado !");
     ASSERT_TRUE(Send());
@@ -153,12 +154,12 @@ TEST_F(CitibankWriter, TheCpfCnpjSwitchIsConvertedToAWholeNumber) {
                             "UPDATE VALMO.CONFIG_VALMO SET VALIDAR_CNPJ_CPF = 0"}) {
         SCOPED_TRACE(off);
         Exec(off);
-        user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+        user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
         ASSERT_TRUE(Send());
-        EXPECT_EQ(Situacao(), "E/PG141200");
+        EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
         Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL "
              "WHERE SEQUENCIAL_PAGAMENTO = 14");
-        std::filesystem::remove(Folder() + "PG141200.REM");
+        std::filesystem::remove(Folder() + hosttest::DayPrefix() + "00.REM");
     }
     EXPECT_EQ(Log(), std::vector<std::string>{});
 
@@ -177,12 +178,12 @@ TEST_F(CitibankWriter, TheFolderIsTestedAsStoredAfterTheName) {
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ' '");
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    user.Expect("Arquivo  PG141200.REM gerado !");
+    user.Expect("Arquivo  " + hosttest::DayPrefix() + "00.REM gerado !");
     const bool sent = Send();
     std::filesystem::current_path(here);
     EXPECT_TRUE(sent);
-    EXPECT_EQ(Files(), std::vector<std::string>{" PG141200.REM"});
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Files(), std::vector<std::string>{" " + hosttest::DayPrefix() + "00.REM"});
+    EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -196,11 +197,12 @@ TEST_F(CitibankWriter, APaymentWithoutItemsEndsAfterTheNameAndFolderSteps) {
     EXPECT_FALSE(Send());
 
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + Folder() + "'");
-    std::ofstream(Folder() + "PG141200.REM") << "anterior";
-    user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!")
+    std::ofstream(Folder() + hosttest::DayPrefix() + "00.REM") << "anterior";
+    user.Expect("O arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM já existe no diretório! Por favor, digite outro nome!")
         .PickFile(Folder() + "OUTRO.REM");
     EXPECT_TRUE(Send());
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM"});
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Messages().size(), 2u);
@@ -216,8 +218,8 @@ TEST_F(CitibankWriter, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsen
         Send();
         ADD_FAILURE() << "the export ended without an error";
     } catch (const rtl::Exception& e) {
-        EXPECT_EQ(e.Message(), "Erro ao gravar o arquivo " + Folder() +
-                                   "PG141200.REM: Q_Arquivo: Field 'QTD_PAGAMENTOS' not found\rO arquivo não foi gerado.");
+        EXPECT_EQ(e.Message(), "Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() +
+                                   "00.REM: Q_Arquivo: Field 'QTD_PAGAMENTOS' not found\rO arquivo não foi gerado.");
     }
     EXPECT_EQ(user.Messages().size(), 0u);
     EXPECT_EQ(Files(), std::vector<std::string>{});

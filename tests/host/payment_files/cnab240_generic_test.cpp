@@ -20,7 +20,7 @@ TEST_F(PaymentScreen, WritesEachPaymentByteForByteAndMarksItSent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         // Each run is the next file of the day: PG1412 + 00, 01, 02.
-        const std::string name = "PG14120" + std::to_string(run++);
+        const std::string name = hosttest::DayPrefix() + "0" + std::to_string(run++);
         user.Expect("Arquivo " + Folder() + name + ".REM gerado !");
         ASSERT_TRUE(Send(c.payment));
         EXPECT_EQ(ReadFile(Folder() + name + ".REM"), Fixture(c.fixture));

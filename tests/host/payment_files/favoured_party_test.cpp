@@ -29,7 +29,8 @@ TEST_F(PaymentScreen, PagforAndSafraTellASupplierPaidItselfFromAFavouredParty) {
         {"safra", 12, 4, 264, "METALURGICA PARANA LTDA       "},
     };
     // The second file of the day gets the next number.
-    for (const auto& [bank, name] : {std::pair{"bradesco", "PG141200.REM"}, std::pair{"safra", "PG141201.REM"}}) {
+    for (const auto& [bank, name] : {std::pair{"bradesco", hosttest::DayPrefix() + "00.REM"},
+                                     std::pair{"safra", hosttest::DayPrefix() + "01.REM"}}) {
         const int payment = std::string(bank) == "bradesco" ? 11 : 12;
         user.Expect("Arquivo " + Folder() + name + " gerado !");
         ASSERT_TRUE(Send(payment, std::string("ex_gera_pagamento_eletronico_") + bank));

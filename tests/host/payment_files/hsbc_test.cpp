@@ -16,7 +16,7 @@ constexpr size_t Linha(size_t n) { return (n - 1) * kLinha; }
 
 class Hsbc : public PaymentScreen {
 protected:
-    std::string Path() const { return Folder() + "PG141200.REM"; }
+    std::string Path() const { return Folder() + hosttest::DayPrefix() + "00.REM"; }
 };
 
 // Every branch the demo payment holds: A and B of 01, 02, 03 (a title, and a transfer of service type 50),
@@ -25,7 +25,7 @@ TEST_F(Hsbc, WritesTheDemoPaymentByteForByteAndMarksItSent) {
     user.Expect("Arquivo " + Path() + " gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     EXPECT_EQ(ReadFile(Path()), Fixture("hsbc_demo.REM"));
-    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+    EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(Contadores(), "1-1"); // every account's counter rises
     EXPECT_EQ(user.Problems(), "");
 }
@@ -52,7 +52,7 @@ TEST_F(Hsbc, TheAmountsAreTheGrossValueLessTheAdditionsAndTheBatchTotalSumsThem)
     expected.replace(Linha(35) + 93, 15, "000000000000200");
     expected.replace(Linha(36) + 26, 15, "000000000029800");
     EXPECT_EQ(ReadFile(Path()), expected);
-    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+    EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -62,9 +62,9 @@ TEST_F(Hsbc, AnEmptyBarCodeDigitGivesAShortLineThatTheCheckRefusesAndThePaymentS
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET DIGITO_CODIGO_BARRA = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = "
          "1606");
     user.Expect("Arquivo com erro na linha 27 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
     std::string expected = Fixture("hsbc_demo.REM");
     expected.erase(Linha(27) + 21, 1);
     EXPECT_EQ(ReadFile(Path() + ".recusado"), expected);
@@ -78,7 +78,7 @@ TEST_F(Hsbc, AnEmptyBarCodeDigitGivesAShortLineThatTheCheckRefusesAndThePaymentS
 TEST_F(Hsbc, ABatchWithoutItemsGetsItsHeaderAndAnEmptyTrailerAndTheCheckRefusesTheTotal) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 16");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
     const std::string file = ReadFile(Path() + ".recusado");
     // The transfer's batch (modality 03, no service type): its header, then at once its trailer.

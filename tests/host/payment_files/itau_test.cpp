@@ -58,10 +58,10 @@ protected:
 };
 
 TEST_F(Itau, WritesTheDemoPaymentByteForByteAndMarksItSent) {
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(SendItau());
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("itau_demo.REM"));
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), Fixture("itau_demo.REM"));
+    EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
     // The counter rises on every account's row.
     EXPECT_EQ(Value("SELECT MIN(SEQUENCIAL_PAGA_ELETRONICO) || '-' || MAX(SEQUENCIAL_PAGA_ELETRONICO) "
                     "FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"),
@@ -106,7 +106,7 @@ TEST_F(Itau, LogsTheProblemsOfTheItemsAndWritesNoFile) {
 TEST_F(Itau, WithTheSwitchOffTheSuppliersDocumentIsNotTested) {
     Exec("UPDATE VALMO.CONFIG_VALMO SET VALIDAR_CNPJ_CPF = 0");
     Exec("UPDATE VALMO_MAT.FORNECEDOR SET CGC_CPF = '11222333000100' WHERE CODIGO_FORNECEDOR = 104");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     EXPECT_TRUE(SendItau());
     EXPECT_EQ(Log(), std::vector<std::string>{});
     EXPECT_EQ(user.Problems(), "");
@@ -123,28 +123,28 @@ TEST_F(Itau, WritesTheAccountDigitsAndTheAmountsOfEachCase) {
     Item("47", "CODIGO_BANCO_FORNECEDOR = '237'");
     // A late boleto with expenses: additions 1.00 and the fine 2.00, document value 425.50.
     Title("30", "DESPESAS = 1");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(SendItau());
-    EXPECT_EQ(LineStarting("PG141200.REM", "3410006300001A"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "3410006300001A"),
               Record({{1, "3410006300001A00000023701020 000000044556X1JOAO CARLOS DE SOUZA"},
                       {74, "75"},
                       {94, "16122026009000000000000000000000000025000"},
                       {155, "00000000000000000000000"},
                       {198, "00000000052998224725"},
                       {230, "0"}}));
-    EXPECT_EQ(LineStarting("PG141200.REM", "3410022300001A"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "3410022300001A"),
               Record({{1, "3410022300001A00000023701020 000000044556 7METALURGICA PARANA LTDA"},
                       {74, "81"},
                       {94, std::string("16122026") + "009" + "60746948" + "04" + "00000" + "000000000040000"},
                       {155, "00000000000000000000000"},
                       {198, "00000011222333000181"},
                       {230, "0"}}));
-    EXPECT_EQ(LineStarting("PG141200.REM", "3410018300001J"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "3410018300001J"),
               Record({{1, "3410018300001J00023794190000000450001090017141234567890123456JOAO CARLOS DE SOUZA"},
                       {92, "14122026000000000049535000000000004535000000000000350"},
                       {145, "16122026000000000049535000000000000000"},
                       {183, "83"}}));
-    EXPECT_EQ(LineStarting("PG141200.REM", "3410017300001J"),
+    EXPECT_EQ(LineStarting(hosttest::DayPrefix() + "00.REM", "3410017300001J"),
               Record({{1, "3410017300001J00034194190000000425001090017131234567890123456TRANSPORTES RIO GRANDE S/A"},
                       {92, "14122026000000000042550000000000000000000000000000350"},
                       {145, "16122026000000000042550000000000000000"},
@@ -172,9 +172,9 @@ TEST_F(Itau, ABatchWithoutItemsOrRecordsLeavesThePaymentUnsent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         Exec(c.change);
-        const std::string name = "PG141200.REM.recusado";
+        const std::string name = hosttest::DayPrefix() + "00.REM.recusado";
         user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
-        ExpectRefused("PG141200.REM");
+        ExpectRefused(hosttest::DayPrefix() + "00.REM");
         EXPECT_TRUE(SendItau());
         std::string header, trailer;
         const std::vector<std::string> lines = Lines(name);
@@ -200,9 +200,10 @@ TEST_F(Itau, APaymentWithoutBatchesGetsOnlyTheFileTrailer) {
          "ID_TITULO_PAGAR_MODALIDADE FROM VALMO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_PAGAMENTO = 17)");
     Exec("DELETE FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 17");
     user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(SendItau());
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM.recusado"), Record({{1, "34199999"}, {18, "000000000001"}}) + "\r\n");
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM.recusado"),
+              Record({{1, "34199999"}, {18, "000000000001"}}) + "\r\n");
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -211,8 +212,8 @@ TEST_F(Itau, APaymentWithoutBatchesGetsOnlyTheFileTrailer) {
 // payment left unsent.
 TEST_F(Itau, ADarfSimplesWithoutRevenueFailsTheFile) {
     Item("18", "VALOR_RECEITA_BRUTA_ACUMULADA = 0");
-    user.Expect("Erro ao gravar o arquivo " + Folder() +
-                "PG141200.REM: O item D89 do DARF Simples tem a receita bruta acumulada zerada: o percentual não "
+    user.Expect("Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM: O item D89 do DARF Simples tem a receita bruta acumulada zerada: o percentual não "
                 "pode ser calculado\rO arquivo não foi gerado.");
     EXPECT_FALSE(SendItau());
     EXPECT_EQ(Files(), std::vector<std::string>{});

@@ -25,8 +25,8 @@ protected:
     // The day's first file is the fixture, the payment marked as sent under its name and only the paying
     // account's counter raised.
     void ExpectSentAs(const std::string& fixture) {
-        EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture(fixture));
-        EXPECT_EQ(Situacao(), "E/PG141200");
+        EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), Fixture(fixture));
+        EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
         EXPECT_EQ(Contadores(), "1/1");
     }
     // The log rows as "title|message", in the order written.

@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_F(PagforWriter, WritesTheDemoPaymentByteForByteAndRaisesOnlyThePayingAccountsCounter) {
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     ExpectSentAs("pagfor_demo.REM");
     EXPECT_EQ(user.Problems(), "");
@@ -26,18 +26,19 @@ TEST_F(PagforWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     // The account type is written uncut: two digits lengthen the first detail.
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = '11' WHERE ID_TITULO_PAGAR_MODALIDADE = 1101");
     user.Expect("Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0/0");
 
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTA = '01' WHERE ID_TITULO_PAGAR_MODALIDADE = 1101");
     // The name is taken by another file: asked once, the chosen existing file is overwritten.
-    std::ofstream(Folder() + "PG141200.REM") << "outro";
-    user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!");
-    user.PickFile(Folder() + "PG141200.REM");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    std::ofstream(Folder() + hosttest::DayPrefix() + "00.REM") << "outro";
+    user.Expect("O arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM já existe no diretório! Por favor, digite outro nome!");
+    user.PickFile(Folder() + hosttest::DayPrefix() + "00.REM");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     ExpectSentAs("pagfor_demo.REM");
     EXPECT_EQ(user.Problems(), "");
@@ -46,7 +47,7 @@ TEST_F(PagforWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
 // Guards the mend: the file takes its final name only after the payment is marked as sent; a rename that
 // fails then leaves the file whole under its temporary name beside the final path, and the error names both.
 TEST_F(PagforWriter, ARenameThatFailsAfterTheMarkingNamesBothPaths) {
-    const std::string chosen = Folder() + "PG141200.REM";
+    const std::string chosen = Folder() + hosttest::DayPrefix() + "00.REM";
     std::filesystem::create_directory(chosen);
     std::ofstream(chosen + "/outro") << "x"; // a folder that is not empty takes no file's name
     user.Expect("O arquivo " + chosen + " já existe no diretório! Por favor, digite outro nome!");
@@ -60,7 +61,7 @@ TEST_F(PagforWriter, ARenameThatFailsAfterTheMarkingNamesBothPaths) {
                                    "está em " +
                                    chosen + ".gravando e deve ser renomeado para " + chosen + " antes de ir ao banco.");
     }
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(ReadFile(chosen + ".gravando"), Fixture("pagfor_demo.REM"));
     EXPECT_EQ(user.Problems(), "");
 }
@@ -135,7 +136,7 @@ TEST_F(PagforWriter, WritesTheAdditionsAndDeductionsOfATitle) {
              "DATA_VENCIMENTO = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1101");
         Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR SET ") + c.title + " WHERE SEQUENCIAL_TITULO_PAGAR = 1101");
         Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A' WHERE SEQUENCIAL_PAGAMENTO = 11");
-        const std::string path = Folder() + "PG14120" + std::to_string(run++) + ".REM";
+        const std::string path = Folder() + hosttest::DayPrefix() + "0" + std::to_string(run++) + ".REM";
         user.Expect("Arquivo " + path + " gerado !");
         ASSERT_TRUE(Send(kPagamento, kExport));
         const std::string detalhe = ReadFile(path).substr(502, 500);
@@ -149,9 +150,9 @@ TEST_F(PagforWriter, WritesTheAdditionsAndDeductionsOfATitle) {
 // A boleto of modality 31 without a document value gets neither additions nor deductions.
 TEST_F(PagforWriter, ABoletoWithoutDocumentValueHasNoAdditions) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_DOCUMENTO = 0 WHERE ID_TITULO_PAGAR_MODALIDADE = 1108");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    const std::string detalhe = ReadFile(Folder() + "PG141200.REM").substr(8 * 502, 500);
+    const std::string detalhe = ReadFile(Folder() + hosttest::DayPrefix() + "00.REM").substr(8 * 502, 500);
     EXPECT_EQ(detalhe.substr(194, 10) + "|" + detalhe.substr(204, 15) + "|" + detalhe.substr(234, 15),
               "0000000000|000000000030350|000000000000000");
     EXPECT_EQ(user.Problems(), "");
@@ -193,10 +194,10 @@ TEST_F(PagforWriter, ABlankOrNonNumericBankCodeIsCheckedNotConverted) {
     codes("'237'", "1108");
     codes("' '", "1101, 1102, 1104");
     codes("'X7'", "1107");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     EXPECT_EQ(Log(), std::vector<std::string>{});
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(user.Problems(), "");
 }
 

@@ -42,7 +42,7 @@ TEST_P(PaymentChangedBeforeItems, TheRunSaysWhyItWroteNothing) {
     const Case& c = GetParam();
     const std::string counters = Contadores();
     // The fixed clock's day, the payment's first file of the day.
-    user.Expect(*c.refusal != '\0' ? c.refusal : "Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect(*c.refusal != '\0' ? c.refusal : "Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     const bool sent = Send(c.payment, c.exportName, [&] { Change(c.change); });
     EXPECT_EQ(user.Problems(), "");
     if (*c.refusal == '\0') {

@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/dynamic_library.h"
+#include "platform/rtl/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/scripted_driver.h"
@@ -28,12 +29,19 @@
 
 namespace hosttest {
 
+// The moment the writers' screens run at: their clock stands still there, so what they write is the same on any
+// day.
+inline rtl::TDateTime FixedNow() { return rtl::EncodeDate(2026, 12, 14) + rtl::EncodeTime(9, 30, 15); }
+
+// "PG" and the fixed day's day and month: the start of the day's remessa names, before the run's counter.
+inline std::string DayPrefix() { return "PG" + rtl::FormatDateTime("ddmm", FixedNow()); }
+
 class PaymentScreen : public testing::Test {
 protected:
     using Export = void (*)(ui::TForm**, ui::TForm*);
 
     PaymentScreen() {
-        rtl::SetFixedNow(rtl::EncodeDate(2026, 12, 14) + rtl::EncodeTime(9, 30, 15));
+        rtl::SetFixedNow(FixedNow());
         host::OpenHostDatabase(database, ":memory:");
         host::FillDemoDatabase(database);
         Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + Folder() + "'");

@@ -11,7 +11,9 @@ const size_t kLinha = 242; // 240 columns and CR LF
 
 class Real : public hosttest::PaymentScreen {
 protected:
-    std::string Arquivo(const std::string& name = "PG141200.REM") { return ReadFile(Folder() + name); }
+    std::string Arquivo(const std::string& name = hosttest::DayPrefix() + "00.REM") {
+        return ReadFile(Folder() + name);
+    }
 
     // Sends the payment with the confirmation form's counts as the host left them.
     bool SendWithCounts(double qtdePagar, double qtdeGerada) {
@@ -29,7 +31,7 @@ protected:
     }
 
     // The file's lines, without their CR LF.
-    std::vector<std::string> Lines(const std::string& name = "PG141200.REM") {
+    std::vector<std::string> Lines(const std::string& name = hosttest::DayPrefix() + "00.REM") {
         std::vector<std::string> lines;
         const std::string file = Arquivo(name);
         for (size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
@@ -44,11 +46,11 @@ protected:
 TEST_F(Real, WritesTheDemoPaymentByteForByteAndMarksItSent) {
     Exec("INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
          "VALUES (1, 101, 'Título já está liquidado!')");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     EXPECT_EQ(Arquivo(), Fixture("real_demo.REM"));
     EXPECT_EQ(Log(), std::vector<std::string>{});
-    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+    EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(Contadores(), "1-1"); // every account's counter rises
     EXPECT_EQ(user.Problems(), "");
 }
@@ -59,7 +61,7 @@ TEST_F(Real, WritesTheDemoPaymentByteForByteAndMarksItSent) {
 TEST_F(Real, TheCompanyCodeTakesFourAgencyAndSevenAccountCharacters) {
     Exec("UPDATE VALMO_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '12345', NUMERO_CONTA = '567', DIGITO_CONTA = '1x' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 18");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 2u);
@@ -79,7 +81,7 @@ TEST_F(Real, TheNominalValueGoesToEverySegmentAndTheBatchTotals) {
            "DATA_DESCONTO1 = TO_DATE('17/12/2026', 'DD/MM/YYYY') "
            "WHERE SEQUENCIAL_TITULO_PAGAR IN (1801, 1805, 1807, 1809); "
            "UPDATE VALMO_FIN.TITULO_PAGAR SET DESPESAS = 10 WHERE SEQUENCIAL_TITULO_PAGAR = 1810");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     std::string expected = Fixture("real_demo.REM");
     const auto at = [&](size_t line, size_t first, const std::string& text) {
@@ -100,7 +102,7 @@ TEST_F(Real, TheNominalValueGoesToEverySegmentAndTheBatchTotals) {
     at(49, 153, "000000000022500");                  // VALOR_DOCUMENTO, unchanged
     at(50, 24, "000000000000023300");
     EXPECT_EQ(Arquivo(), expected);
-    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+    EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -145,11 +147,11 @@ TEST_F(Real, AMissingSwitchIsOff) {
         SCOPED_TRACE(config);
         Exec(config);
         Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 18");
-        std::filesystem::remove(Folder() + "PG141200.REM");
-        user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+        std::filesystem::remove(Folder() + hosttest::DayPrefix() + "00.REM");
+        user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
         ASSERT_TRUE(Send(kPagamento, kExport));
         EXPECT_EQ(Arquivo(), expected);
-        EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+        EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     }
     EXPECT_EQ(user.Problems(), "");
 }
@@ -184,9 +186,9 @@ TEST_F(Real, Modality20IsACreditOfVersion010AndModality19AnNThatTheCheckRefuses)
            "WHERE ID_TITULO_PAGAR_MODALIDADE = 1809");
     // Batches: 03, 05, 11, 17, 18, then 19 (the sixth, lines 23 to 25) and 20 (the seventh, lines 26 to 29).
     user.Expect("Arquivo com erro na linha 24 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    const std::vector<std::string> lines = Lines("PG141200.REM.recusado");
+    const std::vector<std::string> lines = Lines(hosttest::DayPrefix() + "00.REM.recusado");
     const std::string expected = Fixture("real_demo.REM");
     const auto demo = [&](size_t line, size_t first, size_t count) {
         return expected.substr((line - 1) * kLinha + first - 1, count);
@@ -199,7 +201,7 @@ TEST_F(Real, Modality20IsACreditOfVersion010AndModality19AnNThatTheCheckRefuses)
     EXPECT_EQ(lines[26], "3560007" + demo(3, 8, 233));
     EXPECT_EQ(lines[27], "3560007" + demo(4, 8, 233));
     EXPECT_EQ(lines[28], "35600075" + demo(5, 9, 232));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(Contadores(), "0-0");
     EXPECT_EQ(user.Problems(), "");
@@ -208,19 +210,19 @@ TEST_F(Real, Modality20IsACreditOfVersion010AndModality19AnNThatTheCheckRefuses)
 // QtdePagar starts at 0 and QtdeGerada does not: left at 0 by the host (here QtdePagar at 7) the file passes;
 // QtdeGerada at 5 on entry goes into the file trailer and the check finds the counts wrong.
 TEST_F(Real, ResetsQtdePagarButNotQtdeGerada) {
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(SendWithCounts(7, 0));
     EXPECT_EQ(Arquivo(), Fixture("real_demo.REM"));
     EXPECT_EQ(senha->QtdePagar, 34);
     EXPECT_EQ(senha->QtdeGerada, 58);
     Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 18");
-    std::filesystem::remove(Folder() + "PG141200.REM");
+    std::filesystem::remove(Folder() + hosttest::DayPrefix() + "00.REM");
     user.Expect("A quantidade de títulos que deveriam ser enviados ao banco,\rnão confere com a quantidade gerada!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(SendWithCounts(0, 5));
     std::string expected = Fixture("real_demo.REM");
     expected.replace(57 * kLinha + 23, 6, "000063");
-    EXPECT_EQ(Arquivo("PG141200.REM.recusado"), expected);
+    EXPECT_EQ(Arquivo(hosttest::DayPrefix() + "00.REM.recusado"), expected);
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -230,16 +232,16 @@ TEST_F(Real, ResetsQtdePagarButNotQtdeGerada) {
 TEST_F(Real, ABatchWithoutServiceTypeWritesNoItemAndTheCheckRefusesTheTotal) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 18");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    const std::vector<std::string> lines = Lines("PG141200.REM.recusado");
+    const std::vector<std::string> lines = Lines(hosttest::DayPrefix() + "00.REM.recusado");
     ASSERT_GE(lines.size(), 10u);
     // Batch 2 holds the DOC title alone; batch 3, the transfer's, no item.
     EXPECT_EQ(lines[5].substr(0, 17), "35600021C2003030 ");
     EXPECT_EQ(lines[8].substr(0, 41), "35600025         000004000000000000015000");
     EXPECT_EQ(lines[9].substr(0, 17), "35600031C0003030 ");
     EXPECT_EQ(lines[10].substr(0, 41), "35600035         000002000000000000000000");
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -250,9 +252,10 @@ TEST_F(Real, APaymentWithoutBatchesWritesOnlyTheFileTrailerAndTheCheckRefusesIt)
     Change("DELETE VALMO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_TITULO_PAGAR BETWEEN 1801 AND 1817; "
            "DELETE VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 18");
     user.Expect("Problemas com o Header do arquivo, tente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Arquivo("PG141200.REM.recusado"), "35699999         000000000001000000" + std::string(205, ' ') + "\r\n");
+    EXPECT_EQ(Arquivo(hosttest::DayPrefix() + "00.REM.recusado"),
+              "35699999         000000000001000000" + std::string(205, ' ') + "\r\n");
     EXPECT_EQ(Situacao(kPagamento), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -276,7 +279,8 @@ TEST_F(Real, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         Change(c.change);
-        user.Expect("Erro ao gravar o arquivo " + Folder() + "PG141200.REM: " + c.error + "\rO arquivo não foi gerado.");
+        user.Expect("Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() + "00.REM: " + c.error +
+                    "\rO arquivo não foi gerado.");
         EXPECT_FALSE(Send(kPagamento, kExport));
         EXPECT_EQ(Files(), std::vector<std::string>{});
         EXPECT_EQ(Situacao(kPagamento), "A/");

@@ -141,25 +141,26 @@ TEST_F(Pipeline, AFolderMissingOrBlankStopsWithItsMessage) {
 TEST_F(Pipeline, TheFolderIsUsedAsStored) {
     std::filesystem::create_directory(folder / "Remessa");
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = '" + Folder() + "Remessa'");
-    user.Expect("Arquivo " + Folder() + "RemessaPG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + "Remessa" + hosttest::DayPrefix() + "00.REM gerado !");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"REMESSAPG141200.REM", "Remessa"}));
-    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/PG141200");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"REMESSA" + hosttest::DayPrefix() + "00.REM", "Remessa"}));
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/" + hosttest::DayPrefix() + "00");
 }
 
 // A chosen name is written with its file name upper-cased, its folder as given: the existence test looks
 // for the upper-cased name, while the message and NOME_ARQUIVO keep the name as chosen.
 TEST_F(Pipeline, AnExistingFileAsksForAnotherNameUntilItIsFree) {
     std::filesystem::create_directory(folder / "sub");
-    std::ofstream(Folder() + "PG141200.REM") << "anterior";
+    std::ofstream(Folder() + hosttest::DayPrefix() + "00.REM") << "anterior";
     std::ofstream(Folder() + "sub/OUTRO.REM") << "outro";
-    user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!")
+    user.Expect("O arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM já existe no diretório! Por favor, digite outro nome!")
         .PickFile(Folder() + "sub/outro.rem")
         .Expect("O arquivo " + Folder() + "sub/outro.rem já existe no diretório! Por favor, digite outro nome!")
         .PickFile(Folder() + "sub/Escolhido.rem")
         .Expect("Arquivo " + Folder() + "sub/Escolhido.rem gerado !");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), "anterior");
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), "anterior");
     EXPECT_EQ(ReadFile(Folder() + "sub/OUTRO.REM"), "outro");
     EXPECT_EQ(ReadFile(Folder() + "sub/ESCOLHIDO.REM"), Fixture("transferencia_itau.REM"));
     EXPECT_FALSE(std::filesystem::exists(Folder() + "sub/Escolhido.rem"));
@@ -168,11 +169,11 @@ TEST_F(Pipeline, AnExistingFileAsksForAnotherNameUntilItIsFree) {
 }
 
 TEST_F(Pipeline, ACancelledDialogWritesNothing) {
-    std::ofstream(Folder() + "PG141200.REM") << "anterior";
+    std::ofstream(Folder() + hosttest::DayPrefix() + "00.REM") << "anterior";
     user.Expect("já existe no diretório!").CancelFile();
     EXPECT_FALSE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM"});
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), "anterior");
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM"});
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), "anterior");
     EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
     EXPECT_EQ(user.Problems(), "");
 }
@@ -181,8 +182,8 @@ TEST_F(Pipeline, ACancelledDialogWritesNothing) {
 TEST_F(Pipeline, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_RECEITA_BRUTA_ACUMULADA = 0 "
          "WHERE ID_TITULO_PAGAR_MODALIDADE = 509");
-    user.Expect("Erro ao gravar o arquivo " + Folder() +
-                "PG141200.REM: O item D11 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode "
+    user.Expect("Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM: O item D11 do DARF Simples tem a receita bruta acumulada zerada: o percentual não pode "
                 "ser calculado\rO arquivo não foi gerado.");
     EXPECT_FALSE(Send(host::kDemoPagamentoTodasModalidades));
     EXPECT_EQ(user.Messages().back().type, ui::TMsgDlgType::mtError);
@@ -200,18 +201,19 @@ TEST_F(Pipeline, AFailedFileCheckLeavesThePaymentUnsent) {
         Value("SELECT FINALIDADE_DOC FROM VALMO_FIN.TRANSFERENCIA_PAGAMENTO WHERE SEQUENCIAL_PAGAMENTO = 2");
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '00010' WHERE SEQUENCIAL_PAGAMENTO = 2");
     user.Expect("Arquivo com erro na linha 2 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
     EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
     EXPECT_EQ(Contadores(), "0");
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = '" + finalidade +
          "' WHERE SEQUENCIAL_PAGAMENTO = 2");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"PG141200.REM", "PG141200.REM.recusado"}));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.REM"), Fixture("transferencia_itau.REM"));
-    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/PG141200");
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{hosttest::DayPrefix() + "00.REM", hosttest::DayPrefix() + "00.REM.recusado"}));
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM"), Fixture("transferencia_itau.REM"));
+    EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -234,8 +236,8 @@ TEST_F(Pipeline, MarksThatFailInsideTheCallersTransactionAreUndoneTogether) {
         error = e.Message();
     }
     EXPECT_NE(error.find("marca recusada"), std::string::npos) << error;
-    EXPECT_NE(error.find("\rO pagamento não foi marcado como enviado; o arquivo " + Folder() +
-                         "PG141200.REM.gravando foi removido."),
+    EXPECT_NE(error.find("\rO pagamento não foi marcado como enviado; o arquivo " + Folder() + hosttest::DayPrefix() +
+                         "00.REM.gravando foi removido."),
               std::string::npos)
         << error;
     ASSERT_TRUE(database.InTransaction());
@@ -254,13 +256,14 @@ TEST_F(Pipeline, MarksThatFailInsideTheCallersTransactionAreUndoneTogether) {
 // sending of that date with a conversion error).
 TEST_F(Pipeline, TheDaysNumberPassesOverNamesThatDoNotEndInTwoDigits) {
     struct Case {
-        const char* names; // NOME_ARQUIVO of three other payments of the date
-        const char* sent;  // the name the payment then gets
+        std::string names; // NOME_ARQUIVO of three other payments of the date
+        std::string sent;  // the name the payment then gets
     };
+    const std::string day = hosttest::DayPrefix();
     const Case cases[] = {
-        {"'PGNOVO', 'PG161207.REM', NULL", "E/PG141200"},
-        {"'PGNOVO', 'PG141203', 'PG1412X9'", "E/PG141204"},
-        {"'PG1412100', 'OUTRO99', 'PG14127'", "E/PG141228"},
+        {"'PGNOVO', '" + day + "07.REM', NULL", "E/" + day + "00"},
+        {"'PGNOVO', '" + day + "03', '" + day + "X9'", "E/" + day + "04"},
+        {"'" + day + "100', 'OUTRO99', '" + day + "7'", "E/" + day + "28"},
     };
     const int others[] = {host::kDemoPagamentoTodasModalidades, host::kDemoPagamentoVazio, 17};
     for (const Case& c : cases) {
@@ -292,9 +295,9 @@ TEST_F(Pipeline, ALoneCarriageReturnInATextFailsTheFileCheck) {
     nome.ParamByName("NOME").SetAsString("Nome\rQuebrado");
     nome.ExecSQL();
     user.Expect("Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     EXPECT_TRUE(Send(host::kDemoPagamentoTransferencia));
-    EXPECT_NE(ReadFile(Folder() + "PG141200.REM.recusado").find("NOME\rQUEBRADO"), std::string::npos);
+    EXPECT_NE(ReadFile(Folder() + hosttest::DayPrefix() + "00.REM.recusado").find("NOME\rQUEBRADO"), std::string::npos);
     EXPECT_EQ(Situacao(host::kDemoPagamentoTransferencia), "A/");
     EXPECT_EQ(Contadores(), "0");
     EXPECT_EQ(user.Problems(), "");

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(SafraWriter, WritesTheDemoPaymentByteForByteAndRaisesOnlyThePayingAccountsCounter) {
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     ExpectSentAs("safra_demo.REM");
     EXPECT_EQ(user.Problems(), "");
@@ -28,19 +28,20 @@ TEST_F(SafraWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 4OO' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 12");
     user.Expect("Arquivo com erro na linha 1 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
     EXPECT_EQ(Situacao(), "A/");
     EXPECT_EQ(Contadores(), "0/0");
 
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET LEIAUTE_PAGFOR = 'CNAB 400' "
          "WHERE SEQUENCIAL_CONTA_CORRENTE = 12");
     // The name is taken by another file: asked once, the chosen existing file is overwritten.
-    std::ofstream(Folder() + "PG141200.REM") << "outro";
-    user.Expect("O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!");
-    user.PickFile(Folder() + "PG141200.REM");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    std::ofstream(Folder() + hosttest::DayPrefix() + "00.REM") << "outro";
+    user.Expect("O arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.REM já existe no diretório! Por favor, digite outro nome!");
+    user.PickFile(Folder() + hosttest::DayPrefix() + "00.REM");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
     ExpectSentAs("safra_demo.REM");
     EXPECT_EQ(user.Problems(), "");
@@ -51,9 +52,9 @@ TEST_F(SafraWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
 TEST_F(SafraWriter, ABoletoWithoutDocumentValueHasNoAdditions) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_DOCUMENTO = 0, NOSSO_NUMERO = '12345678901234567890' "
          "WHERE ID_TITULO_PAGAR_MODALIDADE = 1205");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    const std::string file = ReadFile(Folder() + "PG141200.REM");
+    const std::string file = ReadFile(Folder() + hosttest::DayPrefix() + "00.REM");
     const std::string cob = file.substr(5 * 402, 400);
     EXPECT_EQ(cob.substr(126, 13) + "|" + cob.substr(192, 16) + "|" + cob.substr(347, 13),
               "0000000022850|0000000000067890|0000000000000");
@@ -107,12 +108,12 @@ TEST_F(SafraWriter, TheFolderIsTestedAsStored) {
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ' '");
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    user.Expect("Arquivo  PG141200.REM gerado !");
+    user.Expect("Arquivo  " + hosttest::DayPrefix() + "00.REM gerado !");
     const bool sent = Send(kPagamento, kExport);
     std::filesystem::current_path(here);
     EXPECT_TRUE(sent);
-    EXPECT_EQ(Files(), std::vector<std::string>{" PG141200.REM"});
-    EXPECT_EQ(Situacao(), "E/PG141200");
+    EXPECT_EQ(Files(), std::vector<std::string>{" " + hosttest::DayPrefix() + "00.REM"});
+    EXPECT_EQ(Situacao(), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(user.Problems(), "");
 }
 

@@ -14,10 +14,10 @@ using Santander = PaymentScreen;
 // Every branch the demo payment holds: A and B of 01, 03 (a title and a transfer), 05, 10 and 20, O of 11,
 // N and B of every tax, J and J-52 of 30 and 31, I of 35, each batch header before its first detail.
 TEST_F(Santander, WritesTheDemoPaymentByteForByteAndMarksItSent) {
-    user.Expect("Arquivo " + Folder() + "PG141200.TXT gerado!");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.TXT gerado!");
     ASSERT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.TXT"), Fixture("santander_demo.TXT"));
-    EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.TXT"), Fixture("santander_demo.TXT"));
+    EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(Contadores(), "1-1"); // every account's counter rises
     EXPECT_EQ(user.Problems(), "");
 }
@@ -27,13 +27,13 @@ TEST_F(Santander, WritesTheDemoPaymentByteForByteAndMarksItSent) {
 TEST_F(Santander, APercentDiscountEntersSegmentB) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET TIPO_DESCONTO = 'P', DESCONTO = 10, "
          "DATA_DESCONTO1 = TO_DATE('16/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1901");
-    user.Expect("Arquivo " + Folder() + "PG141200.TXT gerado!");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.TXT gerado!");
     ASSERT_TRUE(Send(kPagamento, kExport));
     std::string expected = Fixture("santander_demo.TXT");
     // Line 4: the item's segment B.
     expected.replace(726 + 135, 15, "000000000013750");
     expected.replace(726 + 165, 15, "000000000001000");
-    EXPECT_EQ(ReadFile(Folder() + "PG141200.TXT"), expected);
+    EXPECT_EQ(ReadFile(Folder() + hosttest::DayPrefix() + "00.TXT"), expected);
     EXPECT_EQ(user.Problems(), "");
 }
 
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Santander, SantanderItemProblems, testing::ValuesIn(kIt
 TEST_F(Santander, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET VALOR_RECEITA_BRUTA_ACUMULADA = 0 "
          "WHERE ID_TITULO_PAGAR_MODALIDADE = 1912");
-    user.Expect("Erro ao gravar o arquivo " + Folder() +
-                "PG141200.TXT: O item D124 do DARF Simples tem a receita bruta acumulada zerada: o percentual não "
+    user.Expect("Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() +
+                "00.TXT: O item D124 do DARF Simples tem a receita bruta acumulada zerada: o percentual não "
                 "pode ser calculado\rO arquivo não foi gerado.");
     EXPECT_FALSE(Send(kPagamento, kExport));
     EXPECT_EQ(Files(), std::vector<std::string>{});
@@ -97,10 +97,10 @@ TEST_F(Santander, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
 TEST_F(Santander, ABatchWithoutItemsGetsOnlyItsTrailerAndTheCheckRefusesTheTotal) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_PAGAMENTO = 19");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
-    ExpectRefused("PG141200.TXT");
+    ExpectRefused(hosttest::DayPrefix() + "00.TXT");
     EXPECT_TRUE(Send(kPagamento, kExport));
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.TXT.recusado"});
-    const std::string file = ReadFile(Folder() + "PG141200.TXT.recusado");
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.TXT.recusado"});
+    const std::string file = ReadFile(Folder() + hosttest::DayPrefix() + "00.TXT.recusado");
     // Batch 3 (the transfer's DOC without a service type): no header, its trailer counting 1 and 0.00.
     EXPECT_EQ(file.find("\r\n03300031"), std::string::npos) << file;
     EXPECT_NE(file.find("\r\n03300035         000001000000000000000000"), std::string::npos) << file;

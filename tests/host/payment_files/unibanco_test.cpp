@@ -14,7 +14,7 @@ class UnibancoWriter : public hosttest::PaymentScreen {
 protected:
     bool Send() { return PaymentScreen::Send(kPagamento, kExport); }
 
-    std::string File(const std::string& name = "PG141200.REM") { return ReadFile(Folder() + name); }
+    std::string File(const std::string& name = hosttest::DayPrefix() + "00.REM") { return ReadFile(Folder() + name); }
 
     // Positions first..last (1-based) of the file's line (1-based), lines ended by CR LF.
     static std::string At(const std::string& file, size_t line, size_t first, size_t last) {
@@ -26,7 +26,7 @@ protected:
 
     // The payment's situation and name, and the remessa counters of the accounts.
     void ExpectSent() {
-        EXPECT_EQ(Situacao(kPagamento), "E/PG141200");
+        EXPECT_EQ(Situacao(kPagamento), "E/" + hosttest::DayPrefix() + "00");
         EXPECT_EQ(Contadores(), "1-1");
     }
     void ExpectUnsent() {
@@ -40,7 +40,7 @@ protected:
 TEST_F(UnibancoWriter, WritesTheDemoPaymentByteForByteAfterEmptyingTheLog) {
     Exec("INSERT INTO VALMO_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
          "VALUES (1001, 101, 'de outra remessa')");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send());
     EXPECT_EQ(File(), Fixture("unibanco_demo.REM"));
     ExpectSent();
@@ -67,7 +67,7 @@ TEST_F(UnibancoWriter, TheDatabaseComputesTheControlFieldOfEveryTypeTwoDetail) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_COMPENSACAO = '7', "
          "NUMERO_REFERENCIA_TRIBUTO = '98765432109876543' WHERE ID_TITULO_PAGAR_MODALIDADE = 1306");
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_COMPENSACAO = '9' WHERE ID_TITULO_PAGAR_MODALIDADE = 1307");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send());
     const std::string file = File();
     struct Case {
@@ -112,10 +112,10 @@ TEST_F(UnibancoWriter, ComputesTheAdditionsDeductionsAndDocumentValueOfEachTitle
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR SET DESCONTO_DIARIO = 1.25, "
          "DATA_VENCIMENTO_ORIGINAL = TO_DATE('12/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 1307");
     user.Expect("Arquivo com erro na linha 8 (Tamanho inválido).\rTente gerá-lo novamente!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     ASSERT_TRUE(Send());
     EXPECT_EQ(Situacao(kPagamento), "A/");
-    const std::string file = File("PG141200.REM.recusado");
+    const std::string file = File(hosttest::DayPrefix() + "00.REM.recusado");
     // Deductions, document value and additions of the boleto: 100 - (10 + 2) = 88.
     EXPECT_EQ(At(file, 9, 129, 167), "0000000000000" "0000000008800" "0000000001200");
     // The tax: 275 - 2.50; its deductions "-" and 13 digits, the next field one column further.
@@ -135,10 +135,10 @@ TEST_F(UnibancoWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '08' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301");
     user.Expect("Faltando linhas no arquivo, tente gerá-lo novamente!");
     user.Expect("O Valor Total a Pagar não confere com a soma \rdos valores de pagamento de cada título!");
-    ExpectRefused("PG141200.REM");
+    ExpectRefused(hosttest::DayPrefix() + "00.REM");
     ASSERT_TRUE(Send());
-    EXPECT_EQ(Files(), std::vector<std::string>{"PG141200.REM.recusado"});
-    const std::string file = File("PG141200.REM.recusado");
+    EXPECT_EQ(Files(), std::vector<std::string>{hosttest::DayPrefix() + "00.REM.recusado"});
+    const std::string file = File(hosttest::DayPrefix() + "00.REM.recusado");
     EXPECT_EQ(file.size(), 11 * kLinha);
     EXPECT_EQ(At(file, 2, 68, 82), "000000000000031");
     EXPECT_EQ(At(file, 2, 315, 320), "000003");
@@ -147,10 +147,11 @@ TEST_F(UnibancoWriter, MarksThePaymentOnlyWhenTheCheckPasses) {
     ExpectUnsent();
 
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '01' WHERE ID_TITULO_PAGAR_MODALIDADE = 1301");
-    std::ofstream(Folder() + "PG141200.REM") << "outro";
-    const std::string taken = "O arquivo " + Folder() + "PG141200.REM já existe no diretório! Por favor, digite outro nome!";
+    std::ofstream(Folder() + hosttest::DayPrefix() + "00.REM") << "outro";
+    const std::string taken = "O arquivo " + Folder() + hosttest::DayPrefix() +
+                              "00.REM já existe no diretório! Por favor, digite outro nome!";
     user.Expect(taken);
-    user.PickFile(Folder() + "PG141200.REM");
+    user.PickFile(Folder() + hosttest::DayPrefix() + "00.REM");
     user.Expect(taken);
     user.PickFile(Folder() + "OUTRO.REM");
     user.Expect("Arquivo " + Folder() + "OUTRO.REM gerado !");
@@ -213,7 +214,7 @@ TEST_F(UnibancoWriter, ChecksTheFreeFieldOfABoleto) {
                             {"1308|101|É necessário informar o \"Campo Livre\"(25 posições) na modalidade de pagamento!"});
 
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET CAMPO_LIVRE = ' 5123' WHERE ID_TITULO_PAGAR_MODALIDADE = 1308");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send());
     EXPECT_EQ(user.Problems(), "");
 }
@@ -228,7 +229,7 @@ TEST_F(UnibancoWriter, WritesTheOtherBranchesOfTheRecords) {
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = '1' WHERE ID_TITULO_PAGAR_MODALIDADE = 1302");
     Exec("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CONTRIBUINTE = '1' WHERE ID_TITULO_PAGAR_MODALIDADE = 1306");
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET MODALIDADE_PAGAMENTO = '03' WHERE SEQUENCIAL_PAGAMENTO = 13");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send());
     EXPECT_EQ(File(), Fixture("unibanco_ramos.REM"));
     EXPECT_EQ(user.Problems(), "");
@@ -240,12 +241,12 @@ TEST_F(UnibancoWriter, WritesThePurposeCodeOfAChequePayment) {
         {"2", "00636"}, {"3", "00617"}, {"4", "00606"}, {"7", "     "}, {"01", "     "}};
     for (const auto& [finalidade, codigo] : cases) {
         SCOPED_TRACE(finalidade);
-        std::filesystem::remove(Folder() + "PG141200.REM");
+        std::filesystem::remove(Folder() + hosttest::DayPrefix() + "00.REM");
         Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET FINALIDADE_DOC = '") + finalidade +
              "' WHERE ID_TITULO_PAGAR_MODALIDADE = 1302");
         Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL "
              "WHERE SEQUENCIAL_PAGAMENTO = 13");
-        user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+        user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
         ASSERT_TRUE(Send());
         EXPECT_EQ(At(File(), 3, 307, 311), codigo);
     }
@@ -269,8 +270,8 @@ TEST_F(UnibancoWriter, AnErrorWhileWritingRemovesTheFile) {
     for (const auto& [change, error, raised] : cases) {
         SCOPED_TRACE(error);
         Exec(std::string("UPDATE VALMO_FIN.TITULO_PAGAR_MODALIDADE SET ") + change);
-        const std::string message = "Erro ao gravar o arquivo " + Folder() + "PG141200.REM: " + error +
-                                    "\rO arquivo não foi gerado.";
+        const std::string message = "Erro ao gravar o arquivo " + Folder() + hosttest::DayPrefix() +
+                                    "00.REM: " + error + "\rO arquivo não foi gerado.";
         if (!raised) {
             user.Expect(message);
             EXPECT_FALSE(Send());
@@ -296,12 +297,12 @@ TEST_F(UnibancoWriter, AnErrorWhileWritingRemovesTheFile) {
 TEST_F(UnibancoWriter, AMissingDocumentSwitchIsOff) {
     Exec("UPDATE VALMO_MAT.FORNECEDOR SET CGC_CPF = '52998224700' WHERE CODIGO_FORNECEDOR = 103");
     Exec("UPDATE VALMO.CONFIG_VALMO SET VALIDAR_CNPJ_CPF = NULL");
-    user.Expect("Arquivo " + Folder() + "PG141200.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "00.REM gerado !");
     ASSERT_TRUE(Send());
 
     Exec("DELETE FROM VALMO.CONFIG_VALMO");
     Exec("UPDATE VALMO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A' WHERE SEQUENCIAL_PAGAMENTO = 13");
-    user.Expect("Arquivo " + Folder() + "PG141201.REM gerado !");
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + "01.REM gerado !");
     ASSERT_TRUE(Send());
     EXPECT_EQ(Log(), std::vector<std::string>{});
     EXPECT_EQ(user.Problems(), "");
@@ -328,11 +329,11 @@ TEST_F(UnibancoWriter, TheFolderIsTestedAsStored) {
     Exec("UPDATE VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = ' '");
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    user.Expect("Arquivo  PG141200.REM gerado !");
+    user.Expect("Arquivo  " + hosttest::DayPrefix() + "00.REM gerado !");
     const bool sent = Send();
     std::filesystem::current_path(here);
     EXPECT_TRUE(sent);
-    EXPECT_EQ(Files(), std::vector<std::string>{" PG141200.REM"});
+    EXPECT_EQ(Files(), std::vector<std::string>{" " + hosttest::DayPrefix() + "00.REM"});
     ExpectSent();
     EXPECT_EQ(user.Problems(), "");
 }

@@ -86,7 +86,7 @@ protected:
     // Sends the payment expecting its file; returns the file's bytes and leaves the payment as before.
     std::string SendForItsFile() {
         EXPECT_TRUE(Send(payment_, Export()));
-        EXPECT_EQ(Situacao(payment_), "E/PG141200");
+        EXPECT_EQ(Situacao(payment_), "E/" + hosttest::DayPrefix() + "00");
         if (Files().size() != 1u) {
             ADD_FAILURE() << "no file";
             return {};

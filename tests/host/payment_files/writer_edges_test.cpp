@@ -150,10 +150,10 @@ protected:
 
 TEST_P(WriterEdges, SendsTheDemoPaymentWithItsMessageExtensionAndCounters) {
     const Edges& w = GetParam();
-    user.Expect(Generated(Folder() + File("PG141200")));
+    user.Expect(Generated(Folder() + File(hosttest::DayPrefix() + "00")));
     EXPECT_TRUE(SendIt());
-    EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200")});
-    EXPECT_EQ(Situation(), "E/PG141200");
+    EXPECT_EQ(Files(), std::vector<std::string>{File(hosttest::DayPrefix() + "00")});
+    EXPECT_EQ(Situation(), "E/" + hosttest::DayPrefix() + "00");
     const std::string accounts = Value("SELECT COUNT(*) FROM VALMO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
     EXPECT_EQ(Counters(), w.counter == Counter::PayingAccount ? "1/1" : "1/" + accounts);
     EXPECT_EQ(user.Messages().size(), 1u);
@@ -170,10 +170,10 @@ TEST_P(WriterEdges, ALogRowOfAnEarlierRunStopsOnlyTheWritersThatDoNotEmptyTheLog
         EXPECT_EQ(Files(), std::vector<std::string>{});
         EXPECT_EQ(Situation(), "A/");
     } else {
-        user.Expect(Generated(Folder() + File("PG141200")));
+        user.Expect(Generated(Folder() + File(hosttest::DayPrefix() + "00")));
         EXPECT_TRUE(SendIt());
         EXPECT_EQ(Log(), std::vector<std::string>{});
-        EXPECT_EQ(Situation(), "E/PG141200");
+        EXPECT_EQ(Situation(), "E/" + hosttest::DayPrefix() + "00");
     }
     EXPECT_EQ(user.Problems(), "");
 }
@@ -200,21 +200,22 @@ TEST_P(WriterEdges, AFolderOfBlanksIsEmptyOnlyWhenTrimmed) {
     } else {
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(folder);
-        user.Expect(Generated("  " + File("PG141200")));
+        user.Expect(Generated("  " + File(hosttest::DayPrefix() + "00")));
         const bool sent = SendIt();
         std::filesystem::current_path(here);
         EXPECT_TRUE(sent);
-        EXPECT_EQ(Files(), std::vector<std::string>{"  " + File("PG141200")});
-        EXPECT_EQ(Situation(), "E/PG141200");
+        EXPECT_EQ(Files(), std::vector<std::string>{"  " + File(hosttest::DayPrefix() + "00")});
+        EXPECT_EQ(Situation(), "E/" + hosttest::DayPrefix() + "00");
     }
     EXPECT_EQ(user.Problems(), "");
 }
 
 // Asked once, a chosen file that exists is overwritten; asked until free, it is asked about again.
 TEST_P(WriterEdges, ATakenNameIsAskedOnceOrUntilFree) {
-    std::ofstream(Folder() + File("PG141200")) << "anterior";
+    std::ofstream(Folder() + File(hosttest::DayPrefix() + "00")) << "anterior";
     std::ofstream(Folder() + File("OUTRO")) << "outro";
-    user.Expect("O arquivo " + Folder() + File("PG141200") + " já existe no diretório! Por favor, digite outro nome!")
+    user.Expect("O arquivo " + Folder() + File(hosttest::DayPrefix() + "00") +
+                " já existe no diretório! Por favor, digite outro nome!")
         .PickFile(Folder() + File("OUTRO"));
     std::string chosen = "OUTRO";
     if (GetParam().takenName == TakenName::AskUntilFree) {
@@ -224,7 +225,7 @@ TEST_P(WriterEdges, ATakenNameIsAskedOnceOrUntilFree) {
     }
     user.Expect(Generated(Folder() + File(chosen)));
     EXPECT_TRUE(SendIt());
-    EXPECT_EQ(ReadFile(Folder() + File("PG141200")), "anterior");
+    EXPECT_EQ(ReadFile(Folder() + File(hosttest::DayPrefix() + "00")), "anterior");
     EXPECT_NE(ReadFile(Folder() + File(chosen)), "outro");
     if (chosen != "OUTRO") {
         EXPECT_EQ(ReadFile(Folder() + File("OUTRO")), "outro");
@@ -238,11 +239,11 @@ TEST_P(WriterEdges, APaymentWithoutItems) {
     RemoveItems();
     if (w.withoutItems == WithoutItems::FileWithoutBatches) {
         const char* check = w.withoutItemsCheck;
-        user.Expect(check ? check : Generated(Folder() + File("PG141200")));
-        if (check) ExpectRefused(File("PG141200"));
+        user.Expect(check ? check : Generated(Folder() + File(hosttest::DayPrefix() + "00")));
+        if (check) ExpectRefused(File(hosttest::DayPrefix() + "00"));
         EXPECT_TRUE(SendIt());
-        EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200") + (check ? ".recusado" : "")});
-        EXPECT_EQ(Situation(), check ? "A/" : "E/PG141200");
+        EXPECT_EQ(Files(), std::vector<std::string>{File(hosttest::DayPrefix() + "00") + (check ? ".recusado" : "")});
+        EXPECT_EQ(Situation(), check ? "A/" : "E/" + hosttest::DayPrefix() + "00");
     } else {
         EXPECT_TRUE(SendIt());
         EXPECT_EQ(user.Messages().size(), 0u);
@@ -256,14 +257,14 @@ TEST_P(WriterEdges, APaymentWithoutItems) {
 
 // A refused file is kept as NAME.recusado, an earlier refused file of the name replaced.
 TEST_P(WriterEdges, MarksThePaymentOnlyAfterAPassingCheck) {
-    std::ofstream(Folder() + File("PG141200") + ".recusado") << "recusado antes";
+    std::ofstream(Folder() + File(hosttest::DayPrefix() + "00") + ".recusado") << "recusado antes";
     Change(GetParam().failedCheck.sql);
     for (const char* message : GetParam().failedCheck.messages)
         user.Expect(message);
-    ExpectRefused(File("PG141200"));
+    ExpectRefused(File(hosttest::DayPrefix() + "00"));
     EXPECT_TRUE(SendIt());
-    EXPECT_EQ(Files(), std::vector<std::string>{File("PG141200") + ".recusado"});
-    EXPECT_NE(ReadFile(Folder() + File("PG141200") + ".recusado"), "recusado antes");
+    EXPECT_EQ(Files(), std::vector<std::string>{File(hosttest::DayPrefix() + "00") + ".recusado"});
+    EXPECT_NE(ReadFile(Folder() + File(hosttest::DayPrefix() + "00") + ".recusado"), "recusado antes");
     EXPECT_EQ(Situation(), "A/");
     EXPECT_EQ(Counters(), "0/0");
     EXPECT_EQ(user.Messages().back().type, ui::TMsgDlgType::mtInformation);
@@ -297,7 +298,7 @@ private:
 // raised to the host, naming the file and the reason, in every writer (also in those whose export went on
 // with its last steps after an error while writing).
 TEST_P(WriterEdges, AnErrorWhileWritingRemovesTheFileAndLeavesThePaymentUnsent) {
-    const std::string path = Folder() + File("PG141200");
+    const std::string path = Folder() + File(hosttest::DayPrefix() + "00");
     std::string error;
     {
         FileSizeLimit limit(500);

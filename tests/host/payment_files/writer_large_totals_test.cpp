@@ -11,15 +11,15 @@ using hosttest::PaymentScreen;
 struct Writer {
     const char* bank; // the export's suffix
     int payment;
-    const char* gerado; // the success message after the folder
+    const char* gerado; // the success message after the folder and the day's prefix
 };
 
 void PrintTo(const Writer& w, std::ostream* out) { *out << w.bank; }
 
 const Writer kWriters[] = {
-    {"brasil", 15, "PG141200.REM gerado !"},
-    {"real", 18, "PG141200.REM gerado !"},
-    {"santander", 19, "PG141200.TXT gerado!"},
+    {"brasil", 15, "00.REM gerado !"},
+    {"real", 18, "00.REM gerado !"},
+    {"santander", 19, "00.TXT gerado!"},
 };
 
 // The lines of the file that are batch trailers (record type "5" at position 8).
@@ -42,7 +42,7 @@ TEST_P(LargeBatchTotals, ReachTheBatchTrailerToTheCent) {
     Exec("UPDATE VALMO_FIN.TRANSFERENCIA_PAGAMENTO SET VALOR = 5000000000250.20 "
          "WHERE MODALIDADE_PAGAMENTO = '03' AND SEQUENCIAL_PAGAMENTO = " +
          payment);
-    user.Expect("Arquivo " + Folder() + w.gerado);
+    user.Expect("Arquivo " + Folder() + hosttest::DayPrefix() + w.gerado);
     ASSERT_TRUE(Send(w.payment, std::string("ex_gera_pagamento_eletronico_") + w.bank));
     ASSERT_EQ(Files().size(), 1u);
     const std::string file = ReadFile(Folder() + Files()[0]);
@@ -54,7 +54,7 @@ TEST_P(LargeBatchTotals, ReachTheBatchTrailerToTheCent) {
     // Each item's amount as stored, in its 15-digit field.
     EXPECT_NE(file.find("000500000000025019"), std::string::npos);
     EXPECT_NE(file.find("000500000000025020"), std::string::npos);
-    EXPECT_EQ(Situacao(w.payment), "E/PG141200");
+    EXPECT_EQ(Situacao(w.payment), "E/" + hosttest::DayPrefix() + "00");
     EXPECT_EQ(Contadores(), "1-1");
     EXPECT_EQ(user.Problems(), "");
 }
