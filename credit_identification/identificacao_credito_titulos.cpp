@@ -357,10 +357,8 @@ void TF_Identificacao_Credito_Detalhe::GravaCabecalho() {
         // A refusal by the database's rules refuses the addition; another database error stops it as an error,
         // with what of it was saved.
         if (db::RaisedByTheDatabasesRules(e.what())) Recusa(kSemBaixa);
-        throw db::EDBEngineError(std::string(kSemBaixa) + "\r" +
-                                     (Ocupado(e) ? ComNotaNadaGravado(e, "desta baixa")
-                                                 : ComNotaNadaGravadoPorErro(e, "desta baixa")),
-                                 e.OracleCode(), e.EngineMessage());
+        throw db::EDBEngineError(std::string(kSemBaixa) + "\r" + ComNotaNadaGravado(e, "desta baixa"), e.OracleCode(),
+                                 e.EngineMessage());
     } catch (const std::exception&) {
         Recusa(kSemBaixa);
     }

@@ -61,11 +61,7 @@ const char* QuandoFazerDeNovo(const std::exception& e) {
 }
 
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao) {
-    return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo " + kQuandoOutraSessaoDeixar);
-}
-
-std::string ComNotaNadaGravadoPorErro(const std::exception& e, const char* acao) {
-    return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo " + kDepoisDaCausa);
+    return ComNota(e, std::string("Nada ") + acao + " foi gravado; faça de novo " + QuandoFazerDeNovo(e));
 }
 
 void AnotaParteGravada(rtl::Exception& e, const std::string& nota) {

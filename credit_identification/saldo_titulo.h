@@ -34,7 +34,8 @@ inline constexpr const char* kBrutoAcimaDoAbertoDoCheque =
 bool Ocupado(const std::exception& e);
 
 // The error's text and, after a line break, that nothing of the action (named, as "deste estorno") was saved
-// and that it can be done again; a note an inner step gave the error is replaced.
+// and that it can be done again (QuandoFazerDeNovo: once the other session has saved or left its work, or once
+// the error's cause, a full disk, is mended); a note an inner step gave the error is replaced.
 std::string ComNotaNadaGravado(const std::exception& e, const char* acao);
 
 // A busy database's error with the note `nota` (what was saved, what was not and what to do) in place of any note
@@ -57,10 +58,6 @@ void AnotaCabecalhoGravado(rtl::Exception& e, const char* item);
 // was not (AnotaParteGravada).
 db::EDBEngineError ErroComCreditoGravado(const db::EDBEngineError& e, const std::string& naoGravado);
 
-// The error's text and, after a line break, that nothing of the action was saved and that it can be done again once
-// the error's cause (a full disk) is mended; a note an inner step gave the error is replaced.
-std::string ComNotaNadaGravadoPorErro(const std::exception& e, const char* acao);
-
 // Runs one action's writing, which saves all or nothing; a busy database's error leaves it with the note.
 template <typename Trabalho> void NadaGravadoSeOcupado(const char* acao, Trabalho trabalho) {
     try {
@@ -76,8 +73,7 @@ template <typename Trabalho> void NadaGravadoSeFalhar(const char* acao, Trabalho
     try {
         trabalho();
     } catch (const db::EDBEngineError& e) {
-        throw db::EDBEngineError(Ocupado(e) ? ComNotaNadaGravado(e, acao) : ComNotaNadaGravadoPorErro(e, acao),
-                                 e.OracleCode(), e.EngineMessage());
+        throw db::EDBEngineError(ComNotaNadaGravado(e, acao), e.OracleCode(), e.EngineMessage());
     }
 }
 
