@@ -59,6 +59,8 @@ FaultRun RunWithFault(const fs::path& folder, const std::vector<std::string>& ar
         if (line.rfind("hit ", 0) == 0) run.hit = line.substr(4);
         if (line.rfind("calls ", 0) == 0) run.calls = std::stol(line.substr(6));
     }
+    // The report of a run in the sweep's own folder lies beside that folder.
+    fs::remove(report);
     return run;
 }
 
