@@ -83,7 +83,11 @@ bool CnpjAlfanumericoValido(std::string_view text) {
     return v[12] == CheckDigit(v, weights.subspan(1)) && v[13] == CheckDigit(v, weights);
 }
 
-bool SoCaracteresDeCnpj(std::string_view text) { return DigitsOf(text, kCnpjSeparators).has_value(); }
+bool SoCaracteresDeCnpj(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || kCnpjSeparators.find(c) != std::string_view::npos;
+    });
+}
 
 int DigitoCodigoBarras(std::string_view text) {
     std::u32string code = rtl::ToChars(rtl::Trim(text));

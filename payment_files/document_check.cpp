@@ -94,13 +94,14 @@ std::string DocumentoFornecedor::VerificaPelaChave(PaymentForms& forms) {
 
 void VerificaCaracteresDocumentos(PaymentForms& forms, const ColunasCnpj& colunas, const std::string& jaRegistrado) {
     const db::TQuery& item = forms.arquivo;
-    std::vector<std::string> registrados = {jaRegistrado};
+    // The numbers logged for this item, each once; empty until one is.
+    std::vector<std::string> registrados;
     const auto verifica = [&](const std::string& coluna) {
         // Items read without the column carry no such number.
         const db::TField* documento = item.FindField(coluna);
         if (!documento) return;
         const std::string numero = documento->AsString();
-        if (base::SoCaracteresDeCnpj(numero) ||
+        if (base::SoCaracteresDeCnpj(numero) || numero == jaRegistrado ||
             std::find(registrados.begin(), registrados.end(), numero) != registrados.end())
             return;
         const char* tipoPessoa = TipoPessoaDoDocumento(coluna);

@@ -1,7 +1,6 @@
 // The count of each checked item's writings into the remessa file, and the stop when one is not one.
 #include "payment_files/itens_escritos.h"
 
-#include "payment_files/item_columns.h"
 #include "payment_files/remessa_pipeline.h"
 #include "payment_files/remessa_unit.h"
 #include "platform/db/database.h"
@@ -13,8 +12,8 @@
 
 namespace payment_files {
 
-std::pair<bool, double> ItensEscritos::ChaveDe(const db::TDataSet& itens) {
-    return {Texto(itens, "TIPO") == "T", itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO").AsFloat()};
+std::pair<bool, double> ItensEscritos::ChaveDe(const db::TField& tipo, const db::TField& sequencial) {
+    return {tipo.AsString() == "T", sequencial.AsFloat()};
 }
 
 void ItensEscritos::Esquece() { itens_.clear(); }
@@ -22,10 +21,12 @@ void ItensEscritos::Esquece() { itens_.clear(); }
 void ItensEscritos::Conferidos(db::TDataSet& itens) {
     Esquece();
     itens_.reserve(static_cast<size_t>(itens.RowCount()));
+    const db::TField &tipo = itens.FieldByName("TIPO"), &sequencial = itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO"),
+                     &titulo = itens.FieldByName("SEQUENCIAL_TITULO_PAGAR"),
+                     &fornecedor = itens.FieldByName("CODIGO_FORNECEDOR");
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        const auto [transferencia, chave] = ChaveDe(itens);
-        itens_.push_back({chave, itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat(),
-                          itens.FieldByName("CODIGO_FORNECEDOR").AsFloat(), static_cast<uint32_t>(itens_.size()), 0,
+        const auto [transferencia, chave] = ChaveDe(tipo, sequencial);
+        itens_.push_back({chave, titulo.AsFloat(), fornecedor.AsFloat(), static_cast<uint32_t>(itens_.size()), 0,
                           transferencia});
     }
     // An item the query gives twice is one item, at its first place.
@@ -36,7 +37,8 @@ void ItensEscritos::Conferidos(db::TDataSet& itens) {
 }
 
 void ItensEscritos::Escrito(const db::TDataSet& itens) {
-    const std::pair<bool, double> chave = ChaveDe(itens);
+    const std::pair<bool, double> chave =
+        ChaveDe(itens.FieldByName("TIPO"), itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO"));
     const auto item = std::lower_bound(itens_.begin(), itens_.end(), chave,
                                        [](const Item& a, const std::pair<bool, double>& c) { return a.Chave() < c; });
     if (item != itens_.end() && item->Chave() == chave && item->vezes < 2) item->vezes += 1;

@@ -44,7 +44,7 @@ private:
         bool transferencia = false;
         auto Chave() const { return std::pair(transferencia, chave); }
     };
-    static std::pair<bool, double> ChaveDe(const db::TDataSet& itens);
+    static std::pair<bool, double> ChaveDe(const db::TField& tipo, const db::TField& sequencial);
 
     std::vector<Item> itens_;
 };

@@ -38,9 +38,10 @@ LotesDoPagamento::LotesDoPagamento(PaymentForms& forms) {
 }
 
 void LotesDoPagamento::Verifica(PaymentForms& forms) const {
-    const std::string modalidade = Texto(forms.arquivo, "MODALIDADE_PAGAMENTO");
-    if (rtl::Trim(modalidade).empty() || lotes_.count(ChaveDoLote(forms.arquivo))) return;
-    GravaLogItem(forms, "O item não pertence a nenhum lote do arquivo (modalidade " + modalidade + ")!");
+    const std::pair<std::string, std::string> chave = ChaveDoLote(forms.arquivo);
+    if (rtl::Trim(chave.first).empty() || lotes_.count(chave)) return;
+    GravaLogItem(forms, "O item não pertence a nenhum lote do arquivo (modalidade " +
+                            Texto(forms.arquivo, "MODALIDADE_PAGAMENTO") + ")!");
 }
 
 void AbreLotes(PaymentForms& forms) {

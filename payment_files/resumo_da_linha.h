@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace payment_files {
 
@@ -16,8 +17,13 @@ struct HashDoResumo {
     std::size_t operator()(const ResumoDaLinha& r) const { return static_cast<std::size_t>(r[0]); }
 };
 
-// The row's columns in order, each its kind and its exact number or text, put in `bytes` (emptied first; a
-// loop passes one string for every row, so that its room is kept).
-ResumoDaLinha ResumeLinha(db::TDataSet& dados, int row, std::string& bytes);
+// Where ResumeLinha reads a row; a loop passes one for every row, so that its room is kept.
+struct LeituraDaLinha {
+    std::vector<db::ValueView> valores;
+    std::string bytes; // only its start is the row's: never shrunk
+};
+
+// The digest of the row's columns in order, each its kind and its exact number or text.
+ResumoDaLinha ResumeLinha(db::TDataSet& dados, int row, LeituraDaLinha& leitura);
 
 } // namespace payment_files

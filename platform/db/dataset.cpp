@@ -376,12 +376,23 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<rtl::Variant
     return false;
 }
 
+TRecord* TDataSet::RowRecord(int row) const {
+    if (row < 0 || row >= RowCount()) throw rtl::Exception("List index out of bounds (" + std::to_string(row) + ")");
+    return visible_[row];
+}
+
 TDataSet::RowView::RowView(TDataSet& dataSet, int row) : dataSet_(dataSet), previous_(dataSet.view_) {
-    if (row < 0 || row >= dataSet.RowCount()) throw rtl::Exception("List index out of bounds (" + std::to_string(row) + ")");
-    dataSet.view_ = dataSet.visible_[row];
+    dataSet.view_ = dataSet.RowRecord(row);
 }
 
 TDataSet::RowView::~RowView() { dataSet_.view_ = previous_; }
+
+void TDataSet::RowValues(int row, std::vector<ValueView>& values) const {
+    const TRecord& record = *RowRecord(row);
+    values.clear();
+    for (const TField* field : fields_.fields_)
+        values.push_back(field->column_ >= 0 ? rows_.Get(record, static_cast<size_t>(field->column_)) : ValueView());
+}
 
 void TDataSet::EnableControls() {
     if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {

@@ -115,6 +115,8 @@ public:
         TRecord* previous_;
     };
     RowView ViewRow(int row) { return RowView(*this, row); }
+    // The values of the fields, in their order, at row index `row`, read in place into `values`.
+    void RowValues(int row, std::vector<ValueView>& values) const;
 
     // Editing. Edit on an empty dataset inserts. Post and Cancel outside edit or insert state do nothing.
     // Without cached updates Post and Delete write at once; with them they change only the cache.
@@ -216,6 +218,8 @@ private:
     void TellDataSources(TDataEvent event, void* info);
     void CheckEditing() const;
     [[noreturn]] void RefuseFieldData(const TField& field) const;
+    // The record at row index `row`; an index out of range raises the list's error.
+    TRecord* RowRecord(int row) const;
     TRecord& EditedRecord(const TField& field);
     void FieldChanged(TField& field, TRecord& record);
     void MarkBlobModified(const TField& field, TRecord& record);

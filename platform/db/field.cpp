@@ -370,7 +370,10 @@ size_t TFields::NameHash::operator()(std::string_view name) const {
     return hash;
 }
 
-bool TFields::NameEqual::operator()(std::string_view a, std::string_view b) const { return rtl::SameText(a, b); }
+// Names are mostly looked up as they are written: the exact comparison first.
+bool TFields::NameEqual::operator()(std::string_view a, std::string_view b) const {
+    return a == b || rtl::SameText(a, b);
+}
 
 void TFields::Clear() {
     fields_.clear();
