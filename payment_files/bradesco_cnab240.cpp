@@ -21,13 +21,11 @@ namespace {
 
 const char* const kPrograma = "/*PRG #7863*/";
 
-void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
+void ValidaItem(PaymentForms& forms) {
     const db::TQuery& a = forms.arquivo;
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     const bool bradesco = m == "31" && Valor(a, "CODIGO_BANCO_FORNECEDOR") == 237;
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
-    if (Texto(a, "TIPO") == "D") liquidado.Verifica(forms);
-    VerificaCaracteresDocumentos(forms, ColunasCnpjBradesco240());
     if (rtl::Trim(m).empty())
         log("Modalidade de pagamento inválida ou não preenchida!");
     else if (VersaoLoteBradesco240(m).empty())
@@ -131,7 +129,7 @@ private:
             c_.sequencia += 1;
             CalculaValores(c_);
             GravaItem(modalidade);
-            Unidade().Escritos.Escrito(a);
+            f_.escritos.Escrito(a);
             c_.valorLote += Quantia(a, "VALOR_BRUTO");
         }
     }

@@ -28,14 +28,12 @@ bool ModalidadeGravavel(const std::string& m) {
     return Uma(m, kModalidadesAB) || Uma(m, kModalidadesJ) || Uma(m, kModalidadesN) || m == "11";
 }
 
-void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
+void ValidaItem(PaymentForms& forms) {
     const db::TQuery& a = forms.arquivo;
     const bool titulo = Texto(a, "TIPO") == "D";
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     const std::string servico = Texto(a, "FINALIDADE_DOC");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
-    if (titulo) liquidado.Verifica(forms);
-    VerificaCaracteresDocumentos(forms, ColunasCnpjBrasil());
     if (titulo) {
         if (m == "04" && servico != "30")
             log("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!");

@@ -51,7 +51,7 @@ void Cnab240Lotes::GravaLote(const std::string& modalidade) {
         c_.sequencia += 1;
         CalculaValoresDoItem();
         Segmentos(modalidade);
-        Unidade().Escritos.Escrito(a);
+        f_.escritos.Escrito(a);
         c_.valorLote += ValorNoLote();
     }
 }

@@ -24,13 +24,11 @@ bool ModalidadeGravavel(const std::string& m) {
     return Uma(m, {"01", "03", "05", "41", "43", "30", "31", "11", "16", "17", "18"});
 }
 
-void ValidaItem(PaymentForms& forms, TituloLiquidado& liquidado) {
+void ValidaItem(PaymentForms& forms) {
     const db::TQuery& a = forms.arquivo;
     const std::string tipo = Texto(a, "TIPO");
     const std::string m = Texto(a, "MODALIDADE_PAGAMENTO");
     auto log = [&forms](const std::string& text) { GravaLogItem(forms, text); };
-    if (tipo == "D") liquidado.Verifica(forms);
-    VerificaCaracteresDocumentos(forms, ColunasCnpjGenerico());
     if (rtl::Trim(m).empty())
         log("Modalidade de pagamento inválida ou não preenchida!");
     else if (!ModalidadeGravavel(m))

@@ -15,10 +15,8 @@ namespace payment_files {
 
 class ItensConferidos {
 public:
-    // Forgets what an earlier export read.
-    void Esquece();
-    // The rows of `itens`, every column as read (each row's digest), are the items the checks see; `versao` was taken
-    // before they were read.
+    // The rows of `itens`, every column as read (each row's digest), are the items the checks see, in place of
+    // any read before; `versao` was taken before they were read.
     void Anota(db::TDataSet& itens, int64_t versao);
     // The rows of a batch's items, as the file is written from them, `versao` taken after they were read: each
     // must be one of the checked items, as it is when no other session has committed since those were read.
@@ -37,6 +35,8 @@ public:
     bool LotesComoLidos(int64_t versao) const { return lotesLidos_ && versao == versaoLotes_; }
 
 private:
+    void Esquece();
+
     std::vector<ResumoDaLinha> linhas_;
     int64_t versao_ = 0;
     // linhas_, for the batches' look-ups, made at the first.

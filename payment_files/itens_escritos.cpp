@@ -16,10 +16,8 @@ std::pair<bool, double> ItensEscritos::ChaveDe(const db::TField& tipo, const db:
     return {tipo.AsString() == "T", sequencial.AsFloat()};
 }
 
-void ItensEscritos::Esquece() { itens_.clear(); }
-
 void ItensEscritos::Conferidos(db::TDataSet& itens) {
-    Esquece();
+    itens_.clear();
     itens_.reserve(static_cast<size_t>(itens.RowCount()));
     const db::TField &tipo = itens.FieldByName("TIPO"), &sequencial = itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO"),
                      &titulo = itens.FieldByName("SEQUENCIAL_TITULO_PAGAR"),
@@ -63,11 +61,11 @@ bool ItensEscritos::CadaUmUmaVez() const {
 }
 
 void CancelaSeAlgumItemNaoFoiEscritoUmaVez(PaymentForms& forms, const std::string& selectLog) {
-    const ItensEscritos& escritos = Unidade().Escritos;
+    const ItensEscritos& escritos = forms.escritos;
     if (escritos.CadaUmUmaVez()) return;
     // Items that another session deleted, moved or added since the checks are no fault of the batches: the
     // marks refuse them, under their lock, with their own message.
-    const ItensConferidos& conferidos = Unidade().Itens;
+    const ItensConferidos& conferidos = forms.itens;
     if (conferidos.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion()) &&
         !conferidos.Iguais(*AbreItensDoPagamento(forms)))
         return;

@@ -16,10 +16,8 @@ class PaymentForms;
 
 class ItensEscritos {
 public:
-    // Forgets what an earlier export noted: no item is checked.
-    void Esquece();
     // The rows of `itens` (Q_Arquivo as the checks read it) are the items the file must hold, none written
-    // yet; what an earlier export noted is forgotten.
+    // yet; what was noted before is forgotten.
     void Conferidos(db::TDataSet& itens);
     // The current row of `itens` has been written into the file once more. A row the checks did not read is
     // not counted: the marks refuse a batch's item that was never checked.
@@ -50,10 +48,10 @@ private:
 };
 
 // After the file is written and before the file check and the marks: when an item the checks read is not
-// in the file exactly once (RemessaUnit::Escritos), logs each such item, removes the file, shows the log and
+// in the file exactly once (PaymentForms::escritos), logs each such item, removes the file, shows the log and
 // "Envio do arquivo cancelado !" and ends with the silent abort (CancelaSeHouverLog with the writer's
 // `selectLog`); nothing is marked. When another session changed the payment's items since the checks read
-// them (RemessaUnit::Itens), the run goes on to the marks, which refuse the file for that.
+// them (PaymentForms::itens), the run goes on to the marks, which refuse the file for that.
 void CancelaSeAlgumItemNaoFoiEscritoUmaVez(PaymentForms& forms, const std::string& selectLog);
 
 } // namespace payment_files

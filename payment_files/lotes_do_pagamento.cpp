@@ -32,7 +32,7 @@ LotesDoPagamento::LotesDoPagamento(PaymentForms& forms) {
     db::TQuery& lote = forms.lote;
     const int64_t antes = lote.Database().Engine().DataVersion();
     ReabreLotes(forms);
-    Unidade().Itens.AnotaLotes(antes);
+    forms.itens.AnotaLotes(antes);
     for (lote.First(); !lote.Eof(); lote.Next())
         lotes_.insert(ChaveDoLote(lote));
 }
@@ -45,7 +45,7 @@ void LotesDoPagamento::Verifica(PaymentForms& forms) const {
 }
 
 void AbreLotes(PaymentForms& forms) {
-    if (!forms.lote.Active() || !Unidade().Itens.LotesComoLidos(forms.lote.Database().Engine().DataVersion()))
+    if (!forms.lote.Active() || !forms.itens.LotesComoLidos(forms.lote.Database().Engine().DataVersion()))
         ReabreLotes(forms);
 }
 

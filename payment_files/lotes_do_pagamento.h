@@ -13,7 +13,7 @@ namespace payment_files {
 
 class LotesDoPagamento {
 public:
-    // Reopens Q_Lote on Q_Pagamento's SEQUENCIAL_PAGAMENTO, noted as the checks' read (RemessaUnit::Itens), and
+    // Reopens Q_Lote on Q_Pagamento's SEQUENCIAL_PAGAMENTO, noted as the checks' read (PaymentForms::itens), and
     // keeps each batch's modality and FINALIDADE_DOC; a database error passes to the caller.
     explicit LotesDoPagamento(PaymentForms& forms);
 

@@ -25,11 +25,9 @@ void Gera(const char* exportacao, ui::TForm** envio, ui::TForm* senha, void (*es
     frame::RaiseLoadError();
     if (!envio || !*envio || !senha)
         throw rtl::Exception(std::string(exportacao) + ": as telas de envio do pagamento não foram informadas");
-    // Only the log rows, titles and items of this export's own checks count as its own.
+    // Only the log rows and titles of this export's own checks count as its own.
     payment_files::Unidade().LogDaExecucao.clear();
     payment_files::Unidade().TitulosEmAberto.clear();
-    payment_files::Unidade().Itens.Esquece();
-    payment_files::Unidade().Escritos.Esquece();
     escreve(**envio, *senha);
 }
 

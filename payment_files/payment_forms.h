@@ -1,8 +1,11 @@
-// The host's payment-sending and confirmation forms as the payment writers see them: their members reached
-// by name, never through host headers.
+// The host's payment-sending and confirmation forms as the payment writers see them, their members reached
+// by name, never through host headers; and what one export's checks read of the payment's items. A writer
+// makes one for each export.
 #pragma once
 
 #include "base/check_components.h"
+#include "payment_files/itens_conferidos.h"
+#include "payment_files/itens_escritos.h"
 #include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -29,6 +32,10 @@ public:
     ui::TOpenDialog& openDialog;
     base::TCheckCGC& checkCGC;
     base::TCheckCPF& checkCPF;
+    // The items as this export's checks and batches read them: the marks compare them with the payment's.
+    ItensConferidos itens;
+    // How often a batch writer wrote each item the checks read.
+    ItensEscritos escritos;
 
     std::string SqlArquivo() const { return envio.GetProperty("SQL_Arquivo").AsString(); }
     // The confirmation form's ValorPagar, ValorGerado, QtdePagar and QtdeGerada.

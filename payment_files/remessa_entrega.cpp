@@ -51,8 +51,8 @@ void GravaMarcas(PaymentForms& forms, const std::string& programa, const NomeRem
 // only when another session has committed since the checks read them. A file whose batches wrote a checked
 // item other than once gets here only because the items had changed when that was found, whatever they hold now.
 bool PagamentoAlterado(PaymentForms& forms) {
-    if (CabecalhosAlterados(forms) || !Unidade().Escritos.CadaUmUmaVez()) return true;
-    const ItensConferidos& itens = Unidade().Itens;
+    if (CabecalhosAlterados(forms) || !forms.escritos.CadaUmUmaVez()) return true;
+    const ItensConferidos& itens = forms.itens;
     if (!itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return false;
     return !itens.Iguais(*AbreItensDoPagamento(forms));
 }
@@ -173,7 +173,7 @@ void GuardaRecusado(const std::string& temporario, const NomeRemessa& nome) {
 // impede the marks now. A file written from items changed meanwhile is thus refused as such, not as a file
 // that fails its check; the marks test again under their lock.
 std::optional<std::string> ImpedidasAntesDaVerificacao(PaymentForms& forms, const std::string& programa) {
-    if (!Unidade().Itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return std::nullopt;
+    if (!forms.itens.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion())) return std::nullopt;
     return MarcasImpedidas(forms, programa);
 }
 

@@ -40,7 +40,7 @@ void GravaArquivo(const NomeRemessa& nome, const std::function<void()>& grava);
 // caller's, when one is active, under a savepoint of their own), the file renamed to its final name, and `mensagem`
 // shown. The marks are written only while the payment exists, is unsent or as Q_Pagamento read it (its SITUACAO and
 // NOME_ARQUIVO), no title that the checks found open is settled, and the payment's row and its paying account's
-// (CabecalhosAlterados) and its items (RemessaUnit::Itens) are as the run read them, all read under the write lock: a
+// (CabecalhosAlterados) and its items (PaymentForms::itens) are as the run read them, all read under the write lock: a
 // payment deleted, sent or changed by another session, or with a title settled, meanwhile gets no mark, the file is
 // removed, the error naming why is shown and the export ends with the silent abort. A failure before the marks are
 // committed removes the file and raises an error saying so; a failed rename raises an error naming both paths, the

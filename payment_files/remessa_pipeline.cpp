@@ -5,6 +5,7 @@
 #include "base/file_names.h"
 #include "payment_files/document_check.h"
 #include "payment_files/fill_routines.h"
+#include "payment_files/item_columns.h"
 #include "payment_files/itens_escritos.h"
 #include "payment_files/log_da_execucao.h"
 #include "payment_files/log_report.h"
@@ -68,13 +69,13 @@ void AbreItens(db::TQuery& q, PaymentForms& forms, const std::vector<std::string
 }
 
 // Reopens Q_Arquivo on a batch's items: SQL_Arquivo followed by the batch's lines, bound as AbreItens binds
-// them; the rows read are noted as a batch's items (RemessaUnit::Itens).
+// them; the rows read are noted as a batch's items (PaymentForms::itens).
 void ReabreItensDeLote(PaymentForms& forms, const std::vector<std::string>& linhasDoLote,
                        const std::function<void(db::TQuery&)>& bind) {
     db::TQuery& q = forms.arquivo;
     q.Close();
     AbreItens(q, forms, linhasDoLote, bind);
-    Unidade().Itens.AnotaLote(q, q.Database().Engine().DataVersion());
+    forms.itens.AnotaLote(q, q.Database().Engine().DataVersion());
 }
 
 } // namespace
@@ -104,7 +105,7 @@ void ReabreItens(PaymentForms& forms) {
     q.Close();
     const int64_t antes = q.Database().Engine().DataVersion();
     AbreItens(q, forms, {}, {});
-    Unidade().Itens.Anota(q, antes);
+    forms.itens.Anota(q, antes);
 }
 
 std::unique_ptr<db::TQuery> AbreItensDoPagamento(PaymentForms& forms) {
@@ -261,16 +262,18 @@ void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const
 }
 
 void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const ColunasCnpj& colunas,
-                               void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava) {
+                               void (*valida)(PaymentForms&), const std::function<void()>& grava) {
     ReabreItens(forms);
-    Unidade().Escritos.Conferidos(forms.arquivo);
+    forms.escritos.Conferidos(forms.arquivo);
     forms.SetTotal("ValorGerado", 0);
     Unidade().ErroRemessa = 0;
     VerificaCnpjEmpresa(forms, colunas);
     TituloLiquidado liquidado(programa);
     const LotesDoPagamento lotes(forms);
     for (forms.arquivo.First(); !forms.arquivo.Eof(); forms.arquivo.Next()) {
-        valida(forms, liquidado);
+        if (Texto(forms.arquivo, "TIPO") == "D") liquidado.Verifica(forms);
+        VerificaCaracteresDocumentos(forms, colunas);
+        valida(forms);
         lotes.Verifica(forms);
     }
     const std::string selectLog = "Select " + programa + " * from valmo_fin.log_remessa_pagfor";

@@ -26,7 +26,7 @@ void EsvaziaLogRemessa();
 void GravaLogItem(PaymentForms& forms, const std::string& mensagem);
 
 // Reopens Q_Arquivo from SQL_Arquivo, with SEQUENCIAL_PAGAMENTO and DATA_PAGAMENTO bound from Q_Pagamento:
-// the items the checks see, noted as such (RemessaUnit::Itens) for the marks.
+// the items the checks see, noted as such (PaymentForms::itens) for the marks.
 void ReabreItens(PaymentForms& forms);
 
 // The payment's items as they read now: a query of its own on "Data_Base" with SQL_Arquivo, bound and
@@ -116,13 +116,13 @@ void GravaConfereEMarca(PaymentForms& forms, const std::string& programa, const 
 void GravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const std::function<void()>& grava,
                          const std::function<void()>& aposGravar = {});
 
-// The whole run of a CNAB 240 writer whose items need only its own checks and the settled-title test: the
-// items reopened, ValorGerado and ErroRemessa at 0, the company's CNPJ checked (VerificaCnpjEmpresa on the
-// writer's `colunas`), `valida` on each item and the check that a batch of Q_Lote selects it (LotesDoPagamento),
-// the stop on a filled log
-// ("Select <programa> * from valmo_fin.log_remessa_pagfor"), then GravaVerificaEMarca with `grava`, the file
-// written holding each item once (CancelaSeAlgumItemNaoFoiEscritoUmaVez).
+// The whole run of a CNAB 240 batch writer: the items reopened, ValorGerado and ErroRemessa at 0, the
+// company's CNPJ checked (VerificaCnpjEmpresa on the writer's `colunas`); on each item the settled-title test
+// of a title, the characters of its documents (VerificaCaracteresDocumentos on `colunas`), the writer's own
+// checks (`valida`) and the check that a batch of Q_Lote selects it (LotesDoPagamento); the stop on a filled
+// log ("Select <programa> * from valmo_fin.log_remessa_pagfor"), then GravaVerificaEMarca with `grava`, the
+// file written holding each item once (CancelaSeAlgumItemNaoFoiEscritoUmaVez).
 void ValidaGravaVerificaEMarca(PaymentForms& forms, const std::string& programa, const ColunasCnpj& colunas,
-                               void (*valida)(PaymentForms&, TituloLiquidado&), const std::function<void()>& grava);
+                               void (*valida)(PaymentForms&), const std::function<void()>& grava);
 
 } // namespace payment_files

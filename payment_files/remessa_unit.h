@@ -2,8 +2,6 @@
 // resets it between exports except the writers themselves.
 #pragma once
 
-#include "payment_files/itens_conferidos.h"
-#include "payment_files/itens_escritos.h"
 #include "payment_files/remessa_file.h"
 
 #include <string>
@@ -30,10 +28,6 @@ struct RemessaUnit {
     // The titles that this export's settled-title test found open, in the test's order (a title of several items
     // once for each): the marks read them again.
     std::vector<double> TitulosEmAberto;
-    // The items that this export's checks and batches read: the marks compare them with the payment's.
-    ItensConferidos Itens;
-    // How often a batch writer wrote each item its checks read.
-    ItensEscritos Escritos;
 };
 
 RemessaUnit& Unidade();
