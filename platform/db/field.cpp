@@ -396,11 +396,20 @@ void TFields::BuildIndex() const {
                  std::all_of(fields_.begin(), fields_.end(), [](const TField* f) { return rtl::IsAscii(f->FieldName()); });
     if (indexUsed_)
         for (TField* f : fields_) index_.emplace(f->FieldName(), f);
+    found_.fill({});
     indexStale_ = false;
 }
 
 TField* TFields::FindField(std::string_view name) const {
     if (indexStale_) BuildIndex();
+    Found& last = found_[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % found_.size()];
+    if (last.name == name.data() && last.field && last.field->FieldName() == name) return last.field;
+    TField* field = Search(name);
+    if (field) last = {name.data(), field};
+    return field;
+}
+
+TField* TFields::Search(std::string_view name) const {
     if (indexUsed_ && rtl::IsAscii(name)) {
         const auto found = index_.find(name);
         return found == index_.end() ? nullptr : found->second;

@@ -11,6 +11,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/variant.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -192,6 +193,8 @@ private:
     void Add(TField* field);
     void Remove(TField* field);
     void BuildIndex() const;
+    // The first field of the name, through the index when it is used.
+    TField* Search(std::string_view name) const;
 
     struct NameHash {
         size_t operator()(std::string_view name) const;
@@ -204,6 +207,14 @@ private:
     // change; unused while a name outside ASCII is among them (those are searched in order). The payment
     // writers look up the fields of every item by name.
     mutable std::unordered_map<std::string_view, TField*, NameHash, NameEqual> index_;
+    // The field last found for a name, by where the caller's name lies: a writer looks up the same names for
+    // every item. A field is taken from here only when its name is exactly the one asked for; made again
+    // with the index.
+    struct Found {
+        const char* name = nullptr;
+        TField* field = nullptr;
+    };
+    mutable std::array<Found, 64> found_{};
     mutable bool indexStale_ = true;
     mutable bool indexUsed_ = false;
 };

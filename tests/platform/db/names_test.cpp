@@ -50,4 +50,31 @@ TEST_F(DatabaseTest, FieldsAreFoundByNameInShortAndLongListsTheFirstOfANameWinni
     }
 }
 
+// Guards the memory of the last fields found: a name asked from one place whose text changes, and a name asked
+// again after the query was reopened on other columns, find what the list holds now.
+TEST_F(DatabaseTest, AFieldFoundBeforeIsNotTakenForAnotherNameAskedFromThePlaceOfTheFirst) {
+    for (const char* columns : {"1 c1, 2 c2, 3 c3", "1 c1, 2 c2, 3 c3, 4 c4, 5 c5, 6 c6, 7 c7, 8 c8, 9 c9, 10 c10"}) {
+        auto q = Query(std::string("SELECT ") + columns + " FROM dual");
+        q->Open();
+        std::string name = "c1";
+        const char* const place = name.data();
+        const auto value = [&] {
+            const db::TField* field = q->FindField(name);
+            return field ? field->AsString() : "-";
+        };
+        EXPECT_EQ(value(), "1") << columns;
+        for (const auto& [asked, found] : {std::pair{"c2", "2"}, {"C2", "2"}, {"c4x", "-"}, {"c3", "3"}}) {
+            name = asked;
+            ASSERT_EQ(name.data(), place);
+            EXPECT_EQ(value(), found) << columns << ": " << asked;
+        }
+        q->Close();
+        q->SQL().SetText("SELECT 7 c3, 8 c1 FROM dual");
+        q->Open();
+        EXPECT_EQ(value(), "7") << columns;
+        name = "c2";
+        EXPECT_EQ(value(), "-") << columns;
+    }
+}
+
 } // namespace
