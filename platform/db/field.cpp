@@ -360,6 +360,7 @@ namespace {
 
 // Shorter lists are searched in order.
 constexpr size_t kIndexedFrom = 9;
+constexpr size_t kFoundPlaces = 64;
 
 } // namespace
 
@@ -396,12 +397,13 @@ void TFields::BuildIndex() const {
                  std::all_of(fields_.begin(), fields_.end(), [](const TField* f) { return rtl::IsAscii(f->FieldName()); });
     if (indexUsed_)
         for (TField* f : fields_) index_.emplace(f->FieldName(), f);
-    found_.fill({});
+    found_.assign(indexUsed_ ? kFoundPlaces : 0, {});
     indexStale_ = false;
 }
 
 TField* TFields::FindField(std::string_view name) const {
     if (indexStale_) BuildIndex();
+    if (found_.empty()) return Search(name);
     Found& last = found_[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % found_.size()];
     if (last.name == name.data() && last.field && last.field->FieldName() == name) return last.field;
     TField* field = Search(name);

@@ -11,7 +11,6 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/variant.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -209,12 +208,12 @@ private:
     mutable std::unordered_map<std::string_view, TField*, NameHash, NameEqual> index_;
     // The field last found for a name, by where the caller's name lies: a writer looks up the same names for
     // every item. A field is taken from here only when its name is exactly the one asked for; made again
-    // with the index.
+    // with the index, for lists that use it (small lists are many and quick to search).
     struct Found {
         const char* name = nullptr;
         TField* field = nullptr;
     };
-    mutable std::array<Found, 64> found_{};
+    mutable std::vector<Found> found_;
     mutable bool indexStale_ = true;
     mutable bool indexUsed_ = false;
 };
