@@ -9,68 +9,71 @@
 #include "platform/rtl/format.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 namespace payment_files {
 
-std::pair<bool, double> ItensEscritos::ChaveDe(const db::TField& tipo, const db::TField& sequencial) {
-    return {tipo.AsString() == "T", sequencial.AsFloat()};
+uint8_t* ItensEscritos::DoTipo::Vezes(double chave) {
+    const auto encontrada = std::lower_bound(chaves.begin(), chaves.end(), chave);
+    if (encontrada == chaves.end() || *encontrada != chave) return nullptr;
+    return &vezes[static_cast<size_t>(encontrada - chaves.begin())];
 }
 
 void ItensEscritos::Conferidos(db::TDataSet& itens) {
-    itens_.clear();
-    itens_.reserve(static_cast<size_t>(itens.RowCount()));
-    const db::TField &tipo = itens.FieldByName("TIPO"), &sequencial = itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO"),
-                     &titulo = itens.FieldByName("SEQUENCIAL_TITULO_PAGAR"),
-                     &fornecedor = itens.FieldByName("CODIGO_FORNECEDOR");
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        const auto [transferencia, chave] = ChaveDe(tipo, sequencial);
-        itens_.push_back({chave, titulo.AsFloat(), fornecedor.AsFloat(), static_cast<uint32_t>(itens_.size()), 0,
-                          transferencia});
+    titulos_.chaves.clear();
+    transferencias_.chaves.clear();
+    for (itens.First(); !itens.Eof(); itens.Next())
+        Tipo(itens).chaves.push_back(ChaveDe(itens));
+    // An item the query gives twice is one item.
+    for (DoTipo* tipo : {&titulos_, &transferencias_}) {
+        std::sort(tipo->chaves.begin(), tipo->chaves.end());
+        tipo->chaves.erase(std::unique(tipo->chaves.begin(), tipo->chaves.end()), tipo->chaves.end());
+        tipo->chaves.shrink_to_fit();
+        tipo->vezes.assign(tipo->chaves.size(), 0);
     }
-    // An item the query gives twice is one item, at its first place.
-    std::stable_sort(itens_.begin(), itens_.end(), [](const Item& a, const Item& b) { return a.Chave() < b.Chave(); });
-    itens_.erase(std::unique(itens_.begin(), itens_.end(),
-                             [](const Item& a, const Item& b) { return a.Chave() == b.Chave(); }),
-                 itens_.end());
 }
 
 void ItensEscritos::Escrito(const db::TDataSet& itens) {
-    const std::pair<bool, double> chave =
-        ChaveDe(itens.FieldByName("TIPO"), itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO"));
-    const auto item = std::lower_bound(itens_.begin(), itens_.end(), chave,
-                                       [](const Item& a, const std::pair<bool, double>& c) { return a.Chave() < c; });
-    if (item != itens_.end() && item->Chave() == chave && item->vezes < 2) item->vezes += 1;
+    uint8_t* const vezes = Tipo(itens).Vezes(ChaveDe(itens));
+    if (vezes && *vezes < 2) *vezes += 1;
 }
 
-void ItensEscritos::GravaLogDosNaoEscritosUmaVez() const {
-    std::vector<const Item*> fora;
-    for (const Item& item : itens_)
-        if (item.vezes != 1) fora.push_back(&item);
-    std::sort(fora.begin(), fora.end(), [](const Item* a, const Item* b) { return a->ordem < b->ordem; });
-    for (const Item* item : fora) {
+void ItensEscritos::GravaLogDosNaoEscritosUmaVez(db::TDataSet& itens) {
+    std::set<std::pair<const DoTipo*, double>> registrados;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        DoTipo& tipo = Tipo(itens);
+        const double chave = ChaveDe(itens);
+        const uint8_t* const vezes = tipo.Vezes(chave);
+        if (!vezes || *vezes == 1 || !registrados.insert({&tipo, chave}).second) continue;
+        const double titulo = itens.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat();
         const std::string qual =
-            item->transferencia ? " (transferência)" : " do título " + rtl::FloatToStr(item->titulo);
+            &tipo == &transferencias_ ? " (transferência)" : " do título " + rtl::FloatToStr(titulo);
         const char* const quantas =
-            item->vezes == 0 ? " não foi escrito no arquivo!" : " foi escrito mais de uma vez no arquivo!";
-        GravaLogRemessa("O item " + rtl::FloatToStr(item->chave) + qual + quantas, item->titulo, item->fornecedor);
+            *vezes == 0 ? " não foi escrito no arquivo!" : " foi escrito mais de uma vez no arquivo!";
+        GravaLogRemessa("O item " + rtl::FloatToStr(chave) + qual + quantas, titulo,
+                        itens.FieldByName("CODIGO_FORNECEDOR").AsFloat());
     }
 }
 
 bool ItensEscritos::CadaUmUmaVez() const {
-    return std::all_of(itens_.begin(), itens_.end(), [](const Item& item) { return item.vezes == 1; });
+    const auto umaVez = [](uint8_t vezes) { return vezes == 1; };
+    return std::all_of(titulos_.vezes.begin(), titulos_.vezes.end(), umaVez) &&
+           std::all_of(transferencias_.vezes.begin(), transferencias_.vezes.end(), umaVez);
 }
 
 void CancelaSeAlgumItemNaoFoiEscritoUmaVez(PaymentForms& forms, const std::string& selectLog) {
-    const ItensEscritos& escritos = forms.escritos;
+    ItensEscritos& escritos = forms.escritos;
     if (escritos.CadaUmUmaVez()) return;
     // Items that another session deleted, moved or added since the checks are no fault of the batches: the
     // marks refuse them, under their lock, with their own message.
     const ItensConferidos& conferidos = forms.itens;
-    if (conferidos.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion()) &&
-        !conferidos.Iguais(*AbreItensDoPagamento(forms)))
+    const std::unique_ptr<db::TQuery> agora = AbreItensDoPagamento(forms);
+    if (conferidos.PodemTerMudado(forms.pagamento.Database().Engine().DataVersion()) && !conferidos.Iguais(*agora))
         return;
     Unidade().ArquivoRemessa.Discard();
-    escritos.GravaLogDosNaoEscritosUmaVez();
+    // Read as the checks read them, the items give each one its title and supplier for the log.
+    escritos.GravaLogDosNaoEscritosUmaVez(*agora);
     CancelaSeHouverLog(forms, selectLog);
 }
 

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace payment_files {
@@ -24,27 +23,30 @@ public:
     void Escrito(const db::TDataSet& itens);
     // Whether each checked item has been written once (true while none is checked).
     bool CadaUmUmaVez() const;
-    // Logs each checked item written other than once, in the checks' order: "O item N ... não foi escrito
-    // no arquivo!" or "... foi escrito mais de uma vez no arquivo!", with its title and supplier; a database
-    // error passes to the caller.
-    void GravaLogDosNaoEscritosUmaVez() const;
+    // Logs each checked item written other than once, in the order of `itens`, the item query read again as
+    // the checks read it: "O item N ... não foi escrito no arquivo!" or "... foi escrito mais de uma vez no
+    // arquivo!", with the title and supplier `itens` gives it; a database error passes to the caller.
+    void GravaLogDosNaoEscritosUmaVez(db::TDataSet& itens);
 
 private:
-    // A checked item, kept in the order of its key (a transfer's or a title's SEQUENCIAL_ITEM_PAGAMENTO) for
-    // the writers' look-ups; `ordem` is its place in the checks' order, for the log. Small, as a payment may
-    // hold a hundred thousand items.
-    struct Item {
-        double chave = 0;
-        double titulo = 0;
-        double fornecedor = 0;
-        uint32_t ordem = 0;
-        uint16_t vezes = 0; // stops counting at 2: more than once is all the log says
-        bool transferencia = false;
-        auto Chave() const { return std::pair(transferencia, chave); }
+    // The checked items of one kind, titles or transfers: their keys (SEQUENCIAL_ITEM_PAGAMENTO) in order,
+    // for the writers' look-ups, and how often each was written (up to 2: more than once is all the log says).
+    // Nine bytes an item, as a payment may hold a hundred thousand.
+    struct DoTipo {
+        std::vector<double> chaves;
+        std::vector<uint8_t> vezes;
+        // How often the item of the key was written; null when the checks did not read it.
+        uint8_t* Vezes(double chave);
     };
-    static std::pair<bool, double> ChaveDe(const db::TField& tipo, const db::TField& sequencial);
+    // The kind of the current row of `itens`; its key.
+    DoTipo& Tipo(const db::TDataSet& itens) {
+        return itens.FieldByName("TIPO").AsString() == "T" ? transferencias_ : titulos_;
+    }
+    static double ChaveDe(const db::TDataSet& itens) {
+        return itens.FieldByName("SEQUENCIAL_ITEM_PAGAMENTO").AsFloat();
+    }
 
-    std::vector<Item> itens_;
+    DoTipo titulos_, transferencias_;
 };
 
 // After the file is written and before the file check and the marks: when an item the checks read is not
