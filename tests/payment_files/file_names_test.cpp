@@ -6,12 +6,14 @@
 #include "platform/db/database.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/format.h"
 #include "platform/ui/scripted_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -47,6 +49,8 @@ protected:
         parametro.ParamByName("pasta").SetAsString(folder);
         parametro.Open();
     }
+    // "PG" and the fixed day's day and month, as the names begin.
+    static std::string DayPrefix() { return "PG" + rtl::FormatDateTime("ddmm", rtl::Now()); }
     NomeRemessa Name(int remessa, RegraNome regra = RegraNome::PerguntaAteLivre) {
         form.Member<db::TQuery>("Q_Remessa").ParamByName("numero").SetAsInteger(remessa);
         payment_files::PaymentForms forms(form, form);
@@ -68,17 +72,17 @@ protected:
 
 TEST_F(FileNames, TodayAndTheDaysNumberInTheFolderAsStored) {
     const std::string folder = dir.string() + "/";
-    EXPECT_EQ(Name(4).caminho, folder + "PG131204.REM");
-    EXPECT_EQ(Name(4).nomePuro, "PG131204");
-    EXPECT_EQ(Name(100).caminho, folder + "PG1312100.REM");
+    EXPECT_EQ(Name(4).caminho, folder + DayPrefix() + "04.REM");
+    EXPECT_EQ(Name(4).nomePuro, DayPrefix() + "04");
+    EXPECT_EQ(Name(100).caminho, folder + DayPrefix() + "100.REM");
     // A folder stored without its final separator glues the name to it.
     Folder(dir.string() + "/REM");
-    EXPECT_EQ(Name(4).caminho, folder + "REMPG131204.REM");
+    EXPECT_EQ(Name(4).caminho, folder + "REM" + DayPrefix() + "04.REM");
     EXPECT_EQ(user.Problems(), "");
 }
 
 TEST_F(FileNames, AskOnceTakesTheChosenNameWithoutASecondTest) {
-    const std::string existing = Existing("PG131204.REM");
+    const std::string existing = Existing(DayPrefix() + "04.REM");
     const std::string other = Existing("OUTRO.REM");
     user.Expect("O arquivo " + existing + " já existe no diretório! Por favor, digite outro nome!").PickFile(other);
     const NomeRemessa name = Name(4, RegraNome::PerguntaUmaVez);
@@ -88,7 +92,7 @@ TEST_F(FileNames, AskOnceTakesTheChosenNameWithoutASecondTest) {
 }
 
 TEST_F(FileNames, AskUntilFreeTestsTheChosenNameAgain) {
-    const std::string existing = Existing("PG131204.REM");
+    const std::string existing = Existing(DayPrefix() + "04.REM");
     const std::string other = Existing("OUTRO.REM");
     user.Expect("O arquivo " + existing + " já existe").PickFile(other);
     user.Expect("O arquivo " + other + " já existe").PickFile((dir / "LIVRE.REM").string());
@@ -97,7 +101,7 @@ TEST_F(FileNames, AskUntilFreeTestsTheChosenNameAgain) {
 }
 
 TEST_F(FileNames, ACancelledDialogEndsWithTheSilentAbortByEitherRule) {
-    Existing("PG131204.REM");
+    Existing(DayPrefix() + "04.REM");
     for (RegraNome regra : {RegraNome::PerguntaUmaVez, RegraNome::PerguntaAteLivre}) {
         user.Expect("já existe no diretório!").CancelFile();
         EXPECT_THROW(Name(4, regra), rtl::EAbort);

@@ -61,7 +61,7 @@ protected:
     std::string Folder() const { return folder.string() + "/"; }
 
     // The information that follows the messages of a failed file check: the file of the folder kept as
-    // NAME.recusado. The name as the writer built it ("PG141200.REM").
+    // NAME.recusado. The name as the writer built it (DayPrefix() + "00.REM").
     void ExpectRefused(const std::string& name) {
         const std::string path = Folder() + name;
         user.Expect("O arquivo " + path + " não passou na verificação e foi renomeado para " + path +
