@@ -138,6 +138,11 @@ std::string RemoveTemporario(const std::string& temporario) {
     return "o arquivo " + temporario + " não pôde ser removido (" + motivo + ") e não vale como remessa";
 }
 
+// An error before the marks were committed: its text, that the payment is unsent and what became of the file.
+std::string TextoNaoMarcado(const std::string& erro, const std::string& temporario) {
+    return erro + "\rO pagamento não foi marcado como enviado; " + RemoveTemporario(temporario) + ".";
+}
+
 // The file under its final name; only a file chosen over in the dialog is replaced there.
 void PoeNoLugar(const std::string& temporario, const NomeRemessa& nome) {
     if (nome.substitui)
@@ -228,17 +233,15 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
         SincronizaNoDisco(temporario);
         impedimento = ImpedidasAntesDaVerificacao(forms, programa);
     } catch (const std::exception& e) {
-        throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
-                             RemoveTemporario(temporario) + ".");
+        throw rtl::Exception(TextoNaoMarcado(e.what(), temporario));
     }
     if (impedimento) Recusa(*impedimento, temporario);
     try {
         VerificaArquivoRemessa(forms);
     } catch (const rtl::EInOutError& e) {
         // A file that cannot be read back is neither passed nor refused: it is not kept.
-        throw rtl::EInOutError("Erro ao verificar o arquivo " + nome.arquivo + ": " + e.what() +
-                                   "\rO pagamento não foi marcado como enviado; " + RemoveTemporario(temporario) + ".",
-                               e.ErrorCode());
+        const std::string erro = "Erro ao verificar o arquivo " + nome.arquivo + ": " + e.what();
+        throw rtl::EInOutError(TextoNaoMarcado(erro, temporario), e.ErrorCode());
     } catch (...) {
         // A record the check cannot read as its bank's (a conversion error) is a failed check.
         Unidade().ErroRemessa = 1;
@@ -252,8 +255,7 @@ void EntregaRemessa(PaymentForms& forms, const std::string& programa, const Nome
     try {
         impedimento = MarcaEnviado(forms, programa, nome, soContaPagadora);
     } catch (const std::exception& e) {
-        throw rtl::Exception(std::string(e.what()) + "\rO pagamento não foi marcado como enviado; " +
-                             RemoveTemporario(temporario) + ".");
+        throw rtl::Exception(TextoNaoMarcado(e.what(), temporario));
     }
     if (impedimento) Recusa(*impedimento, temporario);
     try {
