@@ -26,7 +26,7 @@ inline std::string PayJob(const std::string& database, const std::string& bank, 
     return std::filesystem::path(path.substr(0, path.size() - 1)).filename();
 }
 
-// The payment's SITUACAO and NOME_ARQUIVO, as "E/PG161200".
+// The payment's SITUACAO and NOME_ARQUIVO, as "E/" and the file's name without its extension.
 inline std::string SituacaoDoPagamento(const std::string& database, int payment) {
     db::TDatabase connection(nullptr);
     host::OpenHostDatabase(connection, database);

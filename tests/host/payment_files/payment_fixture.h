@@ -97,7 +97,7 @@ protected:
         Exec(sql);
     }
 
-    // The payment's SITUACAO and NOME_ARQUIVO, as "E/PG141200".
+    // The payment's SITUACAO and NOME_ARQUIVO, as "E/" + DayPrefix() + "00".
     std::string Situacao(int payment) {
         return Value("SELECT SITUACAO || '/' || NOME_ARQUIVO FROM VALMO_FIN.PAGAMENTO_ELETRONICO "
                      "WHERE SEQUENCIAL_PAGAMENTO = " +
